@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+
+namespace zalt {
+
+enum class PenaltyKind : std::uint8_t { PENALTY_PLAIN, PENALTY_CLIMATE, PENALTY_OZONE };
+
+struct PendingPenalty {
+    const char* pendingPenaltyMessage = nullptr;
+    PenaltyKind pendingPenaltyKind = PenaltyKind::PENALTY_PLAIN;
+};
+extern PendingPenalty pendingPenalty;
+
+void penalize(const char* text, std::int16_t points);
+void penalizeClimate(const char* text, std::int16_t points);
+void penalizeOzone(const char* text, std::int16_t points);
+void showPendingPenalty();
+
+}  // namespace zalt

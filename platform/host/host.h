@@ -1,0 +1,57 @@
+// The layer beneath the platform: the only interface through which the game
+// reaches the machine. Two implementations: the SDL window (the real game) and
+// the headless host (tests and tools). Nothing above this folder includes an
+// SDL or POSIX header.
+#pragma once
+
+#include <cstdint>
+
+namespace zalt::host {
+
+// One key as the PC keyboard delivers it: the character code in the PC
+// character set (0 for keys without one) and the PC scan code.
+struct KeyPress {
+    std::uint8_t character = 0;
+    std::uint8_t scan = 0;
+};
+
+struct MouseReading {
+    std::int16_t x = 0;
+    std::int16_t y = 0;
+    bool left = false;
+    bool right = false;
+};
+
+class Host {
+public:
+    virtual ~Host() = default;
+
+    // One vertical retrace: show the given 320x200 page through the given
+    // palette (256 x 6-bit red, green, blue) and return at the start of the
+    // next frame, about 1/70 second after the previous one.
+    virtual void waitRetrace(const std::uint8_t* shownPage, const std::uint8_t* palette) = 0;
+
+    // The mouse (a driver answered the reset, with its button count).
+    virtual int mouseButtons() = 0;
+    virtual MouseReading readMouse() = 0;
+    virtual void setMousePosition(std::int16_t x, std::int16_t y) = 0;
+
+    // The keyboard buffer: peekKey leaves the key waiting, readKey removes it.
+    virtual bool peekKey(KeyPress& key) = 0;
+    virtual bool readKey(KeyPress& key) = 0;
+};
+
+// The host in use; set once by main or by a test before the game starts.
+void setHost(Host* host);
+Host& current();
+
+// Files, relative to the current directory; a backslash in a game file name
+// becomes the host's separator.
+// Reads up to count bytes: 0, or -1 if the file cannot be opened.
+int readFile(const char* name, std::uint8_t* dest, std::uint32_t count);
+// Replaces the file with count bytes by writing a new file beside it, flushing
+// it and renaming it into place: 0, or -1 if anything failed (the old file is
+// then untouched).
+int replaceFile(const char* name, const std::uint8_t* src, std::uint32_t count);
+
+}  // namespace zalt::host

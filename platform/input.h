@@ -1,0 +1,48 @@
+// Mouse, keyboard and pointer.
+#pragma once
+
+#include <cstdint>
+
+namespace zalt {
+
+constexpr std::uint16_t KEY_ENTER = 13;
+constexpr std::uint16_t KEY_ESCAPE = 27;
+constexpr std::uint16_t KEY_SPACE = 32;
+constexpr std::uint16_t KEY_UP = 256 + 0x48;
+constexpr std::uint16_t KEY_LEFT = 256 + 0x4B;
+constexpr std::uint16_t KEY_RIGHT = 256 + 0x4D;
+constexpr std::uint16_t KEY_DOWN = 256 + 0x50;
+
+struct PointerState {
+    std::uint8_t mousePresent = 0;
+    std::int16_t pointerX = 0;
+    std::int16_t pointerY = 0;
+    std::uint8_t leftDown = 0;
+    std::uint8_t rightDown = 0;
+    std::uint8_t prevLeftDown = 0;
+    std::uint8_t prevRightDown = 0;
+};
+extern PointerState pointer;
+
+void initMouse();
+void centrePointer();
+void updatePointer();
+std::uint16_t pollInput();
+
+// What the game is waiting for when it polls for a player's decision. Every
+// loop that waits for one calls awaitDecision right before its pollInput, so
+// that a driver (the script runner) knows the game is idle.
+enum class Decision : std::uint8_t {
+    none,
+    roomCommand,
+    startDialog,
+    saveDialog,
+    yesNo,
+    numberPad,
+    phoneBook,
+};
+void awaitDecision(Decision decision);
+// The decision awaited since the last call, and clears it.
+Decision takeAwaitedDecision();
+
+}  // namespace zalt

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace zalt {
+
+void titleSequence();
+
+}  // namespace zalt

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+
+namespace zalt {
+
+using VerbRoutine = void (*)(std::int16_t hotspot);
+
+// Slots of the VerbHandlerTable, in table order.
+enum VerbSlot : int {
+    SLOT_UNTERSUCHE = 0,
+    SLOT_NIMM = 1,
+    SLOT_BENUTZE = 2,
+    SLOT_OEFFNE = 3,
+    SLOT_LIES = 4,
+    SLOT_SETZE = 5,
+    SLOT_KAUFE = 6,
+    SLOT_GEHE = 7,
+    VERB_SLOTS = 8,
+};
+
+// The routine of a hotspot for a verb slot, or nullptr. Applies the one
+// state-dependent entry (the bird upstairs) to the current StateBlock.
+VerbRoutine verbRoutine(std::int16_t hotspot, int slot);
+
+}  // namespace zalt
