@@ -9,7 +9,6 @@
 #include "frame/game_files.h"
 #include "frame/room_entry.h"
 #include "frame/state_block.h"
-#include "frame/world_data.h"
 #include "platform/blit.h"
 #include "platform/display.h"
 #include "platform/font.h"
@@ -131,10 +130,10 @@ void startDialog() {
 }
 
 int runGame(BufferAllocator allocate) {
+    resetStateBlock();
     if (!allocate()) {
         return 0;
     }
-    stateBlock = initialStateBlock();
     const int videoMode = saveVideoMode();
     initDisplay();
     initMouse();

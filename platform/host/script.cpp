@@ -9,10 +9,13 @@
 
 #include "frame/scene_loop.h"
 #include "frame/state_block.h"
-#include "frame/world_data.h"
+#include "platform/blit.h"
 #include "platform/buffers.h"
+#include "platform/display.h"
 #include "platform/host/headless.h"
 #include "platform/host/pc_keys.h"
+#include "platform/input.h"
+#include "platform/palette.h"
 
 namespace zalt::host {
 
@@ -54,10 +57,6 @@ constexpr std::array<NamedKey, 17> NAMED_KEYS{{
     {"F9", {0, SCAN_F1 + 8}},
     {"F10", {0, SCAN_F1 + 9}},
 }};
-
-// The mouse driver's range.
-constexpr std::int16_t MOUSE_MAX_X = 319;
-constexpr std::int16_t MOUSE_MAX_Y = 192;
 
 bool isSpace(char c) {
     return c == ' ' || c == '\t' || c == '\r';
@@ -186,8 +185,8 @@ struct StopProgram {};
 
 class ScriptPlayer {
 public:
-    ScriptPlayer(std::vector<Command> commands, const ScriptOptions& options, ScriptResult& result)
-        : commands(std::move(commands)), options(options), result(result) {}
+    ScriptPlayer(std::vector<Command> script, const ScriptOptions& runOptions, ScriptResult& out)
+        : commands(std::move(script)), options(runOptions), result(out) {}
 
     void atRetrace(std::uint64_t frame, const std::uint8_t* page, const std::uint8_t* palette);
     void print(const std::string& line);
@@ -261,12 +260,12 @@ void ScriptPlayer::atRetrace(std::uint64_t frameNumber, const std::uint8_t* show
         print(stateLine(frame));
         throw StopProgram{};
     }
-    inputPending = !host.keys.empty() || host.mouse.left || host.mouse.right;
+    inputPending = host.keysWaiting() != 0 || host.mouse.left || host.mouse.right;
 }
 
 void ScriptPlayer::press(bool left, const Command& c) {
-    host.mouse.x = std::min(c.x, MOUSE_MAX_X);
-    host.mouse.y = std::min(c.y, MOUSE_MAX_Y);
+    host.mouse.x = std::min(c.x, POINTER_MAX_X);
+    host.mouse.y = std::min(c.y, POINTER_MAX_Y);
     (left ? host.mouse.left : host.mouse.right) = true;
     buttonHeld = true;
     decision = Decision::none;
@@ -279,8 +278,8 @@ bool ScriptPlayer::step(Command& c) {
             --waitLeft;
             return false;
         case Op::move:
-            host.mouse.x = std::min(c.x, MOUSE_MAX_X);
-            host.mouse.y = std::min(c.y, MOUSE_MAX_Y);
+            host.mouse.x = std::min(c.x, POINTER_MAX_X);
+            host.mouse.y = std::min(c.y, POINTER_MAX_Y);
             return true;
         case Op::click:
         case Op::rclick: {
@@ -354,7 +353,11 @@ std::string stateLine(std::uint64_t frame) {
 
 void resetGame() {
     freeBuffers();
-    stateBlock = initialStateBlock();
+    resetStateBlock();
+    resetDisplay();
+    resetPalette();
+    resetBlit();
+    resetPointer();
 }
 
 ScriptResult runScript(std::string_view scriptText, std::string_view workDir,

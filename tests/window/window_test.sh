@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # One check of the real game in a window, run under Xvfb (xvfb-run):
-#   window_test.sh CHECK ZALT GAME_DIR CLOSE_WINDOW
+#   window_test.sh CHECK ZALT GAME_DIR CLOSE_WINDOW FULL_SCREEN_WM
 # The game runs in a temporary copy of its game directory. Checks that need
 # pictures skip (status 77) when the game directory has none.
 set -euo pipefail
@@ -9,12 +9,15 @@ check=$1
 zalt=$2
 game_dir=$3
 close_window=$4
+full_screen_wm=$5
 
 scale=3
 work=$(mktemp -d)
 pid=
+wm_pid=
 cleanup() {
   if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill "$pid"; wait "$pid" 2>/dev/null || true; fi
+  if [ -n "$wm_pid" ]; then kill "$wm_pid" 2>/dev/null || true; wait "$wm_pid" 2>/dev/null || true; fi
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -64,7 +67,6 @@ shows_something() { awk -v b="$(brightness "$@")" 'BEGIN { exit !(b > 0.02) }'; 
 
 # The title ends at a key; the start dialog then opens over the panel.
 reach_start_dialog() {
-  xdotool key --window "$window" space
   xdotool key space
   wait_for 300 shows_something 0 128 320 72 || fail "the panel never appeared"
   wait_for 100 shows_something 217 143 88 54 || fail "the start dialog never appeared"
@@ -95,11 +97,15 @@ case $check in
     ;;
 
   full-screen)
+    # Full screen is the window manager's to grant; Xvfb has none of its own.
+    coproc WM { "$full_screen_wm"; }
+    wm_pid=$WM_PID
+    read -r -u "${WM[0]}" ready && [ "$ready" = ready ] || fail "the window manager did not start"
     start_game
     small="$((320 * scale))x$((200 * scale))"
     screen=$(xdotool getdisplaygeometry | tr ' ' x)
     for keys in F11 alt+Return; do
-      xdotool key --window "$window" "$keys"; xdotool key "$keys"
+      xdotool key "$keys"
       wait_for 50 geometry_is "$screen" || fail "$keys: window is $(geometry), not full screen $screen"
       xdotool key "$keys"
       wait_for 50 geometry_is "$small" || fail "$keys again: window is $(geometry), not $small"
