@@ -12,10 +12,13 @@
 #include "platform/blit.h"
 #include "platform/buffers.h"
 #include "platform/display.h"
+#include "platform/font.h"
 #include "platform/host/headless.h"
 #include "platform/host/pc_keys.h"
 #include "platform/input.h"
 #include "platform/palette.h"
+#include "platform/picture.h"
+#include "platform/ticker.h"
 
 namespace zalt::host {
 
@@ -358,6 +361,9 @@ void resetGame() {
     resetPalette();
     resetBlit();
     resetPointer();
+    resetPaletteTable();
+    resetText();
+    resetTicker();
 }
 
 ScriptResult runScript(std::string_view scriptText, std::string_view workDir,
