@@ -1,6 +1,7 @@
 // The house front, the garden and the item combinations: what each command
 // changes in the world and what it says.
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -95,7 +96,7 @@ TEST_F(HouseGarden, TheCarShowsOnlyWithTheGarageOpenAndTheKeyInHand) {
 }
 
 TEST_F(HouseGarden, WritingALetterUsesUpThePaper) {
-    for (const std::uint8_t letterBefore : {0, 1, 2}) {
+    for (const std::uint8_t letterBefore : {std::uint8_t{0}, std::uint8_t{1}, std::uint8_t{2}}) {
         resetStateBlock();
         carried(8) = 1;
         carried(13) = 1;
@@ -118,7 +119,7 @@ TEST_F(HouseGarden, StampingTheLetterUsesUpTheStamp) {
 }
 
 TEST_F(HouseGarden, PouringTheCreamFillsTheBowlAgain) {
-    for (const std::uint8_t bowlBefore : {1, 2, 3}) {
+    for (const std::uint8_t bowlBefore : {std::uint8_t{1}, std::uint8_t{2}, std::uint8_t{3}}) {
         resetStateBlock();
         carried(4) = bowlBefore;
         carried(7) = 1;

@@ -1,6 +1,7 @@
 // Inside the villa: the drawers, the oven and the box give what they hold one
 // command at a time; the plates, the switch, the heating and the keyboard.
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -95,7 +96,7 @@ TEST_F(Interior, TheBoxHoldsThePurse) {
 }
 
 TEST_F(Interior, ContainersOnlyOpenFromTheirTwoPartStates) {
-    for (const std::int16_t state : {0, 5, 6, 128, 131}) {
+    for (const std::int16_t state : std::initializer_list<std::int16_t>{0, 5, 6, 128, 131}) {
         thing(2).state = state;
         run(97, SLOT_OEFFNE);
         EXPECT_EQ(thing(2).state, state);
@@ -106,7 +107,7 @@ TEST_F(Interior, ContainersOnlyOpenFromTheirTwoPartStates) {
 }
 
 TEST_F(Interior, ThePlatesAreWashedAtTheTapOrInTheSink) {
-    for (const std::int16_t hotspot : {94, 96}) {
+    for (const std::int16_t hotspot : std::initializer_list<std::int16_t>{94, 96}) {
         resetStateBlock();
         messages.clear();
         run(hotspot, SLOT_BENUTZE);

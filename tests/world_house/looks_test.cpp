@@ -162,7 +162,7 @@ TEST_F(Looks, TheNoteShowsOneCreditsLine) {
 }
 
 TEST_F(Looks, EmptyRoutinesDoNothingAtAll) {
-    for (const auto [hotspot, slot] : {std::pair{85, SLOT_BENUTZE}, std::pair{117, SLOT_BENUTZE},
+    for (const auto& [hotspot, slot] : {std::pair{85, SLOT_BENUTZE}, std::pair{117, SLOT_BENUTZE},
                                        std::pair{71, SLOT_OEFFNE}}) {
         const StateBlock before = stateBlock;
         run(static_cast<std::int16_t>(hotspot), slot);

@@ -50,7 +50,7 @@ protected:
     ThingRecord& thing(int index) { return stateBlock.things[static_cast<std::size_t>(index)]; }
     std::uint8_t& carried(int item) { return stateBlock.carried[static_cast<std::size_t>(item)]; }
 
-    static std::string pc(const char* text) { return text; }
+    static std::string pc(const char* text) { return text != nullptr ? text : ""; }
 
     host::HeadlessHost machine;
     std::vector<std::string> messages;  // every text the ticker was given, in order
