@@ -112,10 +112,22 @@ struct StateBlock {
 
 using StateBytes = std::array<std::uint8_t, STATE_BLOCK_SIZE>;
 
+// Where the tables and the global variables lie in the game files.
+constexpr std::size_t THING_RECORD_SIZE = 6;
+constexpr std::size_t HOTSPOT_RECORD_SIZE = 32;
+constexpr std::size_t ROOM_RECORD_SIZE = 14;
+constexpr std::size_t THINGS_OFFSET = 0;
+constexpr std::size_t HOTSPOTS_OFFSET = 606;
+constexpr std::size_t ROOMS_OFFSET = 5886;
+constexpr std::size_t GLOBALS_OFFSET = 6124;
+
 void toBytes(const StateBlock& block, StateBytes& out);
 void fromBytes(const StateBytes& in, StateBlock& block);
 
 // The one block of the running game. It starts as the initial world.
 extern StateBlock stateBlock;
+
+// Puts the initial world back into stateBlock (a new program start).
+void resetStateBlock();
 
 }  // namespace zalt
