@@ -96,6 +96,9 @@ struct Sentence {
     }
 };
 
+// Only one room loop runs at a time; it starts every run afresh.
+Sentence runningSentence;
+
 struct Press {
     std::int16_t roomHit = -1;
     std::int16_t button = -1;
@@ -364,8 +367,13 @@ void nothingSpecial(std::int16_t) {
     showMessage(PC("Du siehst nichts besonderes."));
 }
 
+const char* commandSentence() {
+    return runningSentence.text.data();
+}
+
 std::int16_t roomLoop() {
-    Sentence sentence;
+    runningSentence = {};
+    Sentence& sentence = runningSentence;
     std::uint16_t code = 0;
     do {
         awaitDecision(Decision::roomCommand);
