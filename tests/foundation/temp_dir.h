@@ -18,14 +18,14 @@ namespace zalt::testing {
 class InTempDir : public ::testing::Test {
 protected:
     void SetUp() override {
-        previous = std::filesystem::current_path();
+        startDir = std::filesystem::current_path();
         std::string pattern = (std::filesystem::temp_directory_path() / "zalt-test-XXXXXX").string();
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
         dir = pattern;
         std::filesystem::current_path(dir);
     }
     void TearDown() override {
-        std::filesystem::current_path(previous);
+        std::filesystem::current_path(startDir);
         std::error_code ignored;
         std::filesystem::permissions(dir, std::filesystem::perms::owner_all, ignored);
         std::filesystem::remove_all(dir, ignored);
@@ -40,7 +40,7 @@ protected:
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
 
-    std::filesystem::path previous;
+    std::filesystem::path startDir;
     std::filesystem::path dir;
 };
 
