@@ -37,14 +37,14 @@ constexpr std::int16_t SCENE_RESTART = 17;
 constexpr std::int16_t SCENE_QUIT = 18;
 
 // Hotspot index ranges.
-constexpr std::int16_t HOTSPOT_DIALOG_FIRST = 0;    // 0 left button, 1 right button
-constexpr std::int16_t HOTSPOT_KEYPAD_FIRST = 2;    // 2..13
-constexpr std::int16_t HOTSPOT_ITEM_FIRST = 14;     // item k is hotspot 14 + k
-constexpr std::int16_t HOTSPOT_PANEL_FIRST = 30;    // button b is hotspot 30 + b
+constexpr std::int16_t HOTSPOT_DIALOG_FIRST = 0;  // 0 left button, 1 right button
+constexpr std::int16_t HOTSPOT_KEYPAD_FIRST = 2;  // 2..13
+constexpr std::int16_t HOTSPOT_ITEM_FIRST = 14;   // item k is hotspot 14 + k
+constexpr std::int16_t HOTSPOT_PANEL_FIRST = 30;  // button b is hotspot 30 + b
 constexpr std::int16_t HOTSPOT_SCROLL_UP = 45;
 constexpr std::int16_t HOTSPOT_SCROLL_DOWN = 46;
-constexpr std::int16_t HOTSPOT_ROW_FIRST = 47;      // 47..52
-constexpr std::int16_t HOTSPOT_ROOM_FIRST = 53;     // 53..164
+constexpr std::int16_t HOTSPOT_ROW_FIRST = 47;   // 47..52
+constexpr std::int16_t HOTSPOT_ROOM_FIRST = 53;  // 53..164
 
 struct ThingRecord {  // 6 bytes
     std::int16_t kind = 0;

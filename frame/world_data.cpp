@@ -13,6 +13,7 @@ struct TextEntry {
 };
 
 // The picture files the rooms load.
+// clang-format off
 constexpr TextEntry PICTURE_FILES[] = {
     {0x020A, PC("grafik\\anwalt.lbm")},
     {0x021C, PC("grafik\\anwalt_a.lbm")},
@@ -40,9 +41,11 @@ constexpr TextEntry PICTURE_FILES[] = {
     {0x0491, PC("grafik\\wohnzimm.lbm")},
     {0x04A5, PC("grafik\\wohnzi_o.lbm")},
 };
+// clang-format on
 
 // Object names, panel labels and keypad digits, each ending as the sentence
 // builder needs it. Five keys name an empty text, each a key of its own.
+// clang-format off
 constexpr TextEntry NAMES[] = {
     {0x04B9, PC("Untersuche ")},
     {0x04C5, PC("Benutze ")},
@@ -147,14 +150,17 @@ constexpr TextEntry NAMES[] = {
     {0x0822, PC("Nix ")},
     {0x0827, PC("")},
 };
+// clang-format on
 
 // The messages shown on entering a room.
+// clang-format off
 constexpr TextEntry ENTRY_MESSAGES[] = {
     {0x32ED, PC("Hier unten ist es ziemlich kühl!")},
     {0x3406, PC("Die Hitze in diesem Zimmer ist fast unerträglich.  Bei längerem Aufenthalt brauchst Du bald ein neues Hemd!")},
     {0x3BD6, PC("Im Falle eines Falles hat Inge wirklich alles.")},
     {0x3D91, PC("Willkommen, mein Herr!   Möbel Göbel bietet Ihnen eine reichhaltige Auswahl an Einrichtungsgegenständen aller Art.")},
 };
+// clang-format on
 
 consteval bool sameText(const char* a, const char* b) {
     for (; *a != 0 || *b != 0; ++a, ++b) {
@@ -205,6 +211,7 @@ struct WalkEntry {
     std::span<const WalkPair> table;
 };
 
+// clang-format off
 constexpr WalkEntry WALK_TABLES[] = {
     {0x0828, WALK_ROOM_9},
     {0x083C, WALK_ROOM_11},
@@ -219,6 +226,7 @@ constexpr WalkEntry WALK_TABLES[] = {
     {0x0888, WALK_ROOM_15},
     {0x088C, WALK_ROOM_4},
 };
+// clang-format on
 
 consteval bool walkTablesCoverTheScreen() {
     for (const WalkEntry& e : WALK_TABLES) {
@@ -237,6 +245,7 @@ struct ThingRow {
     ThingRecord record;
 };
 
+// clang-format off
 constexpr ThingRow THINGS[] = {
     // thing, {kind, state, partner}, and the hotspots that show it
     {1, {0, 0, 31}},  // 29
@@ -295,6 +304,7 @@ constexpr ThingRow THINGS[] = {
     {96, {0, 9, 0}},  // 90
     {99, {0, 9, 0}},  // 64, 147
 };
+// clang-format on
 
 struct Point {
     std::int16_t x = 0;
@@ -324,6 +334,7 @@ struct HotspotRow {
     Place walk;
 };
 
+// clang-format off
 constexpr HotspotRow HOTSPOTS[] = {
     // The dialog buttons, the keypad, the inventory items, the panel buttons,
     // the inventory arrows and rows.
@@ -494,8 +505,10 @@ constexpr HotspotRow HOTSPOTS[] = {
     /* 163 */ {NAME("Waschmaschine "), 90, 0, {0, 0}, {99, 29}, {181, 60}, 0, {}, {230, 100, 3}},
     /* 164 */ {NAME("Tür "), 89, 128, {0, 65}, {33, 61}, {287, 48}, 12, {300, 118, 3}, {260, 105, 1}},
 };
+// clang-format on
 static_assert(std::size(HOTSPOTS) == HOTSPOT_COUNT);
 
+// clang-format off
 constexpr RoomRecord ROOMS[] = {
     // background, overlay, entry message, first hotspot, count, walk table, hero, perspective
     /* 0 */ {0, 0, 0, 0, 0, 0, 0, 128},
@@ -516,6 +529,7 @@ constexpr RoomRecord ROOMS[] = {
     /* 15 laundromat */ {0, 0, 0, 162, 3, 0x0888, 1, 160},
     /* 16 car ride */ {0x0230, 0x0230, 0, 0, 0, 0, 0, 160},
 };
+// clang-format on
 static_assert(std::size(ROOMS) == ROOM_COUNT);
 
 constexpr Hotspot toHotspot(const HotspotRow& r) {

@@ -36,14 +36,16 @@ TEST_F(FileBlock, ReadsUpToTheCount) {
     };
     // A short file fills only its own length; of a longer one only count bytes
     // are read; a picture-sized count moves every byte.
-    for (const Case c : {Case{100, 6162}, Case{0, 6162}, Case{7000, 6162}, Case{100000, PICTURE_FILE_LIMIT}}) {
+    for (const Case c :
+         {Case{100, 6162}, Case{0, 6162}, Case{7000, 6162}, Case{100000, PICTURE_FILE_LIMIT}}) {
         const auto file = pattern(c.fileSize, 7);
         writeBytes("zalt.gam", file);
         std::vector<std::uint8_t> dest(c.count + 16, 0xAB);
         ASSERT_EQ(readFileBlock("zalt.gam", dest.data(), c.count), 0) << c.fileSize;
         const std::size_t filled = std::min<std::size_t>(c.fileSize, c.count);
         for (std::size_t i = 0; i < dest.size(); ++i) {
-            ASSERT_EQ(dest[i], i < filled ? file[i] : 0xAB) << "file " << c.fileSize << ", byte " << i;
+            ASSERT_EQ(dest[i], i < filled ? file[i] : 0xAB)
+                << "file " << c.fileSize << ", byte " << i;
         }
     }
 }

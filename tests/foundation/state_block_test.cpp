@@ -51,10 +51,13 @@ TEST(StateBlockBytes, HotspotRecordIsSixteenWordsInFileOrder) {
     StateBytes bytes{};
     toBytes(initialStateBlock(), bytes);
     // Hotspot 58, the bicycle pump in front of the house.
-    const std::uint16_t expected[16] = {23, 4, 154, 29, 16, 2, 198, 71, 0x0617, 0, 0, 0, 0, 178, 100, 1};
-    for (std::size_t f = 0; f < 16; ++f) EXPECT_EQ(wordAt(bytes, 606 + 58 * 32 + 2 * f), expected[f]) << f;
+    const std::uint16_t expected[16] = {23,     4, 154, 29, 16, 2,   198, 71,
+                                        0x0617, 0, 0,   0,  0,  178, 100, 1};
+    for (std::size_t f = 0; f < 16; ++f)
+        EXPECT_EQ(wordAt(bytes, 606 + 58 * 32 + 2 * f), expected[f]) << f;
     // Room 9, the computer room.
-    const std::uint8_t room[14] = {0x4F, 0x02, 0x63, 0x02, 0x06, 0x34, 108, 0, 12, 0, 0x28, 0x08, 1, 160};
+    const std::uint8_t room[14] = {0x4F, 0x02, 0x63, 0x02, 0x06, 0x34, 108,
+                                   0,    12,   0,    0x28, 0x08, 1,    160};
     for (std::size_t i = 0; i < 14; ++i) EXPECT_EQ(bytes[5886 + 9 * 14 + i], room[i]) << i;
 }
 
@@ -88,7 +91,8 @@ TEST(StateBlockBytes, EveryByteSurvivesTheWayThroughTheBlock) {
     // Each byte a different value (mod 251, so that no two neighbours agree),
     // through the block and back: nothing is lost, moved or swapped.
     StateBytes pattern{};
-    for (std::size_t i = 0; i < pattern.size(); ++i) pattern[i] = static_cast<std::uint8_t>((i * 7 + 3) % 251);
+    for (std::size_t i = 0; i < pattern.size(); ++i)
+        pattern[i] = static_cast<std::uint8_t>((i * 7 + 3) % 251);
     StateBlock b{};
     fromBytes(pattern, b);
     StateBytes again{};
@@ -100,12 +104,12 @@ TEST(StateBlockBytes, EveryByteSurvivesTheWayThroughTheBlock) {
 TEST(StateBlockBytes, ScriptChangesSurviveTheRoundTrip) {
     StateBlock b = initialStateBlock();
     b.heroStep = 17;
-    b.carried[2] = 2;                // the stamped letter
-    b.carried[4] = 3;                // the bowl with whipped cream
-    b.hotspots[62].name = 0x056B;    // "Auto "
-    b.hotspots[144].x = -12;         // a piece moved
+    b.carried[2] = 2;              // the stamped letter
+    b.carried[4] = 3;              // the bowl with whipped cream
+    b.hotspots[62].name = 0x056B;  // "Auto "
+    b.hotspots[144].x = -12;       // a piece moved
     b.hotspots[144].pieceY = 150;
-    b.rooms[9].entryMessage = 0;     // the heating was switched off
+    b.rooms[9].entryMessage = 0;  // the heating was switched off
     b.things[31].state = STATE_OPEN;
     b.things[1].kind = THING_CONVEYANCE;
     b.penaltyCount = 4;

@@ -16,10 +16,11 @@
 namespace zalt::testing {
 
 class InTempDir : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         startDir = std::filesystem::current_path();
-        std::string pattern = (std::filesystem::temp_directory_path() / "zalt-test-XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "zalt-test-XXXXXX").string();
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
         dir = pattern;
         std::filesystem::current_path(dir);
@@ -33,7 +34,8 @@ protected:
 
     static void writeBytes(const std::string& name, const std::vector<std::uint8_t>& bytes) {
         std::ofstream out(name, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        out.write(reinterpret_cast<const char*>(bytes.data()),
+                  static_cast<std::streamsize>(bytes.size()));
     }
     static std::vector<std::uint8_t> readBytes(const std::string& name) {
         std::ifstream in(name, std::ios::binary);

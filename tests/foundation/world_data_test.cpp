@@ -19,7 +19,8 @@ namespace {
 TEST(WorldData, BuiltNewGameFileIsTheBlockInMemory) {
     std::ifstream in(std::string(ZALT_GAME_DIR) + "/zalt.dat", std::ios::binary);
     ASSERT_TRUE(in) << "zalt.dat was not built into " << ZALT_GAME_DIR;
-    const std::vector<unsigned char> file{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::vector<unsigned char> file{std::istreambuf_iterator<char>(in),
+                                          std::istreambuf_iterator<char>()};
     StateBytes expected{};
     toBytes(initialStateBlock(), expected);
     ASSERT_EQ(file.size(), STATE_BLOCK_SIZE);
@@ -29,14 +30,16 @@ TEST(WorldData, BuiltNewGameFileIsTheBlockInMemory) {
 TEST(WorldData, EveryKeyFieldOfTheInitialBlockNamesAListedKeyOfItsKind) {
     const StateBlock& b = initialStateBlock();
     for (int i = 0; i < HOTSPOT_COUNT; ++i) {
-        EXPECT_EQ(textKind(b.hotspots[static_cast<std::size_t>(i)].name), TextKind::Name) << "hotspot " << i;
+        EXPECT_EQ(textKind(b.hotspots[static_cast<std::size_t>(i)].name), TextKind::Name)
+            << "hotspot " << i;
     }
     for (int r = 0; r < ROOM_COUNT; ++r) {
         const RoomRecord& room = b.rooms[static_cast<std::size_t>(r)];
         for (TextKey file : {room.backgroundFile, room.overlayFile}) {
             EXPECT_TRUE(file == 0 || textKind(file) == TextKind::PictureFile) << "room " << r;
         }
-        EXPECT_TRUE(room.entryMessage == 0 || textKind(room.entryMessage) == TextKind::EntryMessage) << "room " << r;
+        EXPECT_TRUE(room.entryMessage == 0 || textKind(room.entryMessage) == TextKind::EntryMessage)
+            << "room " << r;
         EXPECT_TRUE(room.walkTable == 0 || isWalkKey(room.walkTable)) << "room " << r;
     }
     EXPECT_EQ(firstBrokenRule(b), nullptr) << firstBrokenRule(b);
@@ -57,8 +60,8 @@ TEST(WorldData, TextsFitTheGapsBetweenTheirKeys) {
     for (std::size_t i = 0; i + 1 < keys.size(); ++i) {
         const auto span = static_cast<std::size_t>(keys[i + 1] - keys[i]);
         const std::size_t stored = std::strlen(textForKey(keys[i])) + 1;
-        const bool other = std::find(std::begin(followedByOtherData), std::end(followedByOtherData), keys[i]) !=
-                           std::end(followedByOtherData);
+        const bool other = std::find(std::begin(followedByOtherData), std::end(followedByOtherData),
+                                     keys[i]) != std::end(followedByOtherData);
         if (other) {
             EXPECT_GT(span, stored) << std::hex << keys[i];
         } else {
@@ -74,7 +77,8 @@ TEST(WorldData, WalkTablesFitTheGapsBetweenTheirKeys) {
     ASSERT_EQ(keys.size(), 12u);
     EXPECT_EQ(keys.front(), 0x0827 + 1);
     for (std::size_t i = 0; i + 1 < keys.size(); ++i) {
-        EXPECT_EQ(keys[i + 1] - keys[i], 4 * static_cast<int>(walkTableForKey(keys[i]).size())) << std::hex << keys[i];
+        EXPECT_EQ(keys[i + 1] - keys[i], 4 * static_cast<int>(walkTableForKey(keys[i]).size()))
+            << std::hex << keys[i];
     }
     for (WalkKey k : keys) {
         int columns = 0;
@@ -85,10 +89,14 @@ TEST(WorldData, WalkTablesFitTheGapsBetweenTheirKeys) {
 
 TEST(WorldData, TextsAreInThePcCharacterSet) {
     EXPECT_STREQ(textForKey(0x0571), "Autoschl\x81ssel ");
-    EXPECT_STREQ(textForKey(0x04CE), "\x99" "ffne/Schliesse ");
+    EXPECT_STREQ(textForKey(0x04CE),
+                 "\x99"
+                 "ffne/Schliesse ");
     EXPECT_STREQ(textForKey(0x020A), "grafik\\anwalt.lbm");
     EXPECT_STREQ(textForKey(0x3D91),
-                 "Willkommen, mein Herr!   M\x94" "bel G\x94" "bel bietet Ihnen eine reichhaltige Auswahl an "
+                 "Willkommen, mein Herr!   M\x94"
+                 "bel G\x94"
+                 "bel bietet Ihnen eine reichhaltige Auswahl an "
                  "Einrichtungsgegenst\x84nden aller Art.");
     EXPECT_STREQ(textForKey(0x056B), "Auto ");
     for (int empty : {0x0549, 0x054A, 0x054B, 0x054C, 0x0827}) {
