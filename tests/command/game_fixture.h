@@ -28,7 +28,7 @@
 namespace zalt::testing {
 
 class GameTest : public InTempDir {
-protected:
+  protected:
     void SetUp() override {
         InTempDir::SetUp();
         host::setHost(&headless);
@@ -65,22 +65,27 @@ protected:
     // Clicks at (x, y) once the game awaits the decision, releasing the
     // button a frame later.
     void clickWhenAwaited(Decision decision, std::int16_t x, std::int16_t y) {
-        headless.onFrame = [this, decision, x, y, pressed = false](std::uint64_t, const std::uint8_t*,
-                                                                   const std::uint8_t*) mutable {
+        headless.onFrame = [this, decision, x, y, pressed = false](
+                               std::uint64_t, const std::uint8_t*, const std::uint8_t*) mutable {
+            const Decision awaited = takeAwaitedDecision();
             if (pressed) {
                 headless.mouse.left = false;
                 return;
             }
-            if (takeAwaitedDecision() != decision) return;
+            if (awaited != decision) return;
             headless.mouse = {x, y, true, false};
             pressed = true;
         };
     }
 
-    std::uint8_t drawPixel(int x, int y) const { return display.pages[display.drawPage][320 * y + x]; }
-    std::uint8_t shownPixel(int x, int y) const {
-        return display.pages[display.shownPage][320 * y + x];
+    static std::uint8_t pagePixel(int page, int x, int y) {
+        return display.pages[static_cast<std::size_t>(page)][static_cast<std::size_t>(320 * y + x)];
     }
+    static std::uint8_t backgroundPixel(int x, int y) {
+        return display.background[static_cast<std::size_t>(320 * y + x)];
+    }
+    static std::uint8_t drawPixel(int x, int y) { return pagePixel(display.drawPage, x, y); }
+    static std::uint8_t shownPixel(int x, int y) { return pagePixel(display.shownPage, x, y); }
 
     host::HeadlessHost headless;
 };
@@ -104,7 +109,7 @@ std::vector<std::uint8_t> chunkyPicture(PixelFn pixel, std::uint8_t tint) {
     header[1] = 320 & 255;
     header[2] = 0;
     header[3] = 200;
-    header[8] = 8;  // planes
+    header[8] = 8;   // planes
     header[10] = 1;  // ByteRun1
     std::vector<std::uint8_t> colours;
     for (int i = 0; i < 256; ++i) {
@@ -114,7 +119,8 @@ std::vector<std::uint8_t> chunkyPicture(PixelFn pixel, std::uint8_t tint) {
     for (int y = 0; y < 200; ++y) {
         for (int x0 = 0; x0 < 320; x0 += 64) {  // literal runs of 64 inside the row
             body.push_back(63);
-            for (int x = x0; x < x0 + 64; ++x) body.push_back(pixel(x, y));
+            for (int x = x0; x < x0 + 64; ++x)
+                body.push_back(static_cast<std::uint8_t>(pixel(x, y)));
         }
     }
     out.insert(out.end(), {'F', 'O', 'R', 'M', 0, 0, 0, 0, 'P', 'B', 'M', ' '});
@@ -122,7 +128,8 @@ std::vector<std::uint8_t> chunkyPicture(PixelFn pixel, std::uint8_t tint) {
     chunk("CMAP", colours);
     chunk("BODY", body);
     const auto length = static_cast<std::uint32_t>(out.size() - 8);
-    for (int k = 0; k < 4; ++k) out[static_cast<std::size_t>(4 + k)] = static_cast<std::uint8_t>(length >> (24 - 8 * k));
+    for (int k = 0; k < 4; ++k)
+        out[static_cast<std::size_t>(4 + k)] = static_cast<std::uint8_t>(length >> (24 - 8 * k));
     return out;
 }
 

@@ -11,7 +11,7 @@ namespace zalt {
 namespace {
 
 class Inventory : public testing::GameTest {
-protected:
+  protected:
     void carry(std::initializer_list<int> items) {
         stateBlock.carried.fill(0);
         for (int item : items) stateBlock.carried[static_cast<std::size_t>(item)] = 1;
@@ -38,7 +38,12 @@ TEST_F(Inventory, ScrollingMovesTheFirstRowByOneCarriedItem) {
         std::uint64_t frames;  // two per redraw
     };
     const Case cases[] = {
-        {"eight items, down twice: the third heads the window", {0, 2, 3, 5, 7, 9, 11, 14}, 0, "dd", 3, 4},
+        {"eight items, down twice: the third heads the window",
+         {0, 2, 3, 5, 7, 9, 11, 14},
+         0,
+         "dd",
+         3,
+         4},
         {"down with the last item on top does nothing", {0, 2, 14}, 14, "d", 14, 0},
         {"up at the first item redraws the unchanged window", {0, 2}, 0, "u", 0, 2},
         {"up skips items that are not carried", {0, 3, 9}, 9, "u", 3, 2},
@@ -69,10 +74,9 @@ TEST_F(Inventory, AddItemBringsTheNewItemToTheFirstRow) {
 }
 
 TEST_F(Inventory, DrawingBlanksExactlyTheWindow) {
-    std::uint8_t* page = display.pages[display.drawPage].data();
-    std::fill(page, page + PAGE_BYTES, std::uint8_t{77});
+    for (auto& page : display.pages) page.fill(77);
     drawInventory();
-    auto at = [page](int x, int y) { return page[320 * y + x]; };
+    auto at = [](int x, int y) { return drawPixel(x, y); };
     for (int y = 143; y <= 196; ++y) {
         for (int x = 217; x <= 304; ++x) ASSERT_EQ(at(x, y), 0) << x << ", " << y;
     }

@@ -11,7 +11,8 @@ namespace {
 using Penalties = testing::GameTest;
 
 TEST_F(Penalties, PointsAddUpAndTheLaterRecordIsShown) {
-    const char* oil = PC("Bei der gewöhnlichen Verbrennung von Öl wird CO2 frei und der Treibhauseffekt verstärkt!");
+    const char* oil = PC(
+        "Bei der gewöhnlichen Verbrennung von Öl wird CO2 frei und der Treibhauseffekt verstärkt!");
     const char* foam = PC("In der Regel enthalten diese Schäume FCKW!");
     penalizeClimate(oil, 5);
     EXPECT_EQ(stateBlock.penaltyCount, 5);

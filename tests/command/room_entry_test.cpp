@@ -4,12 +4,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <span>
 #include <string>
 #include <tuple>
-#include <cstdlib>
 
 #include "command/game_fixture.h"
 #include "platform/pc_text.h"
@@ -21,13 +21,13 @@ namespace {
 using testing::chunkyPicture;
 
 class RoomEntry : public testing::GameTest {
-protected:
+  protected:
     // Writes grafik/<name>: colour `colour` everywhere but a marker in the top row.
     void writePicture(const std::string& name, std::uint8_t colour, std::uint8_t tint) {
         std::filesystem::create_directories("grafik");
-        writeBytes("grafik/" + name,
-                   chunkyPicture([colour](int x, int y) { return y == 0 && x < 8 ? 1 : colour; },
-                                 tint));
+        writeBytes(
+            "grafik/" + name,
+            chunkyPicture([colour](int x, int y) { return y == 0 && x < 8 ? 1 : colour; }, tint));
     }
     static std::uint8_t pixelOf(const PictureBuffer& picture) { return picture.at(100, 100); }
 };
@@ -40,13 +40,17 @@ TEST_F(RoomEntry, ExpandsTheWalkTableIntoEveryColumn) {
     };
     const Case cases[] = {
         {"one pair fills the screen", {{320, 114}}, {{0, 114}, {319, 114}}},
-        {"pairs follow each other", {{27, 110}, {43, 96}, {250, 110}},
+        {"pairs follow each other",
+         {{27, 110}, {43, 96}, {250, 110}},
          {{26, 110}, {27, 96}, {69, 96}, {70, 110}, {319, 110}}},
-        {"counts of zero and below write nothing", {{0, 50}, {-3, 60}, {320, 70}},
+        {"counts of zero and below write nothing",
+         {{0, 50}, {-3, 60}, {320, 70}},
          {{0, 70}, {319, 70}}},
-        {"a table longer than the screen stops at column 319", {{100, 10}, {300, 20}, {50, 30}},
+        {"a table longer than the screen stops at column 319",
+         {{100, 10}, {300, 20}, {50, 30}},
          {{99, 10}, {100, 20}, {319, 20}}},
-        {"columns a short table does not reach keep their floor", {{10, 1}},
+        {"columns a short table does not reach keep their floor",
+         {{10, 1}},
          {{9, 1}, {10, 77}, {319, 77}}},
     };
     for (const Case& c : cases) {
@@ -74,7 +78,7 @@ TEST_F(RoomEntry, SetsRoomPerspectiveAndHeroFlagWhateverTheyWereBefore) {
         std::uint8_t perspective;
         std::uint8_t heroVisible;
     };
-    const Case cases[] = {{1, 128, 0}, {2, 128, 0}, {3, 112, 1}, {6, 160, 0},
+    const Case cases[] = {{1, 128, 0},  {2, 128, 0},  {3, 112, 1}, {6, 160, 0},
                           {12, 160, 1}, {15, 160, 1}, {16, 160, 0}};
     for (const Case& c : cases) {
         stateBlock.heroVisible = c.heroVisible == 0 ? 1 : 0;
@@ -97,13 +101,14 @@ TEST_F(RoomEntry, BothPagesAndTheBackgroundPageShowTheRoomInItsBackgroundsColour
     EXPECT_EQ(displayPalette()[3 * 40], (40 + 8) >> 2);
     for (int y = 0; y < ROOM_VIEW_HEIGHT; y += 7) {
         for (int x = 0; x < SCREEN_WIDTH; x += 5) {
-            EXPECT_EQ(display.background[320 * y + x], buffers.backgroundBuffer->at(x, y));
+            EXPECT_EQ(backgroundPixel(x, y), buffers.backgroundBuffer->at(x, y));
         }
     }
     // Away from the pointer, the two display pages hold the same finished room.
     for (int y = 0; y < SCREEN_HEIGHT; ++y) {
         for (int x = 0; x < SCREEN_WIDTH; ++x) {
-            const bool nearPointer = std::abs(x - pointer.pointerX) < 20 && std::abs(y - pointer.pointerY) < 10;
+            const bool nearPointer =
+                std::abs(x - pointer.pointerX) < 20 && std::abs(y - pointer.pointerY) < 10;
             if (!nearPointer && drawPixel(x, y) != shownPixel(x, y)) {
                 FAIL() << "pages differ at " << x << ", " << y;
             }
@@ -119,7 +124,7 @@ TEST_F(RoomEntry, MissingPicturesLeaveBuffersAndPaletteAsTheyWere) {
     EXPECT_EQ(pixelOf(*buffers.backgroundBuffer), 9);
     EXPECT_EQ(pixelOf(*buffers.overlayBuffer), 10);
     EXPECT_EQ(paletteTable[0], 33);
-    EXPECT_EQ(display.background[320 * 50 + 50], 9) << "the room is drawn from what the buffer holds";
+    EXPECT_EQ(backgroundPixel(50, 50), 9) << "the room is drawn from what the buffer holds";
 }
 
 TEST_F(RoomEntry, EntryMessageWaitsUntilItHasPassedOrInputArrives) {
@@ -138,7 +143,7 @@ TEST_F(RoomEntry, EntryMessageWaitsUntilItHasPassedOrInputArrives) {
 }
 
 class Laundromat : public RoomEntry {
-protected:
+  protected:
     void SetUp() override {
         RoomEntry::SetUp();
         writePicture("eink2_o.lbm", 20, 0);
@@ -148,7 +153,7 @@ protected:
         EXPECT_EQ(pixelOf(*buffers.overlayBuffer), 20) << why;
         EXPECT_EQ(pixelOf(*buffers.backgroundBuffer), 40) << why;
         EXPECT_EQ(paletteTable[3 * 40], (40 + 8) >> 2) << why;
-        EXPECT_EQ(display.background[320 * 100 + 100], 40) << why;
+        EXPECT_EQ(backgroundPixel(100, 100), 40) << why;
     }
 };
 
@@ -178,7 +183,8 @@ TEST_F(Laundromat, ReloadsTheStreetWhenSomethingElseWasDecodedIntoTheBuffers) {
     const Case cases[] = {
         {"the save dialog's panel picture in the background buffer",
          [] { buffers.backgroundBuffer->pixels.fill(3); }},
-        {"an animation's frames in the overlay buffer", [] { buffers.overlayBuffer->at(5, 5) = 7; }},
+        {"an animation's frames in the overlay buffer",
+         [] { buffers.overlayBuffer->at(5, 5) = 7; }},
         {"the hero sheet's colours in the palette", [] { paletteTable[100] = 1; }},
         {"a game saved in the laundromat, loaded after a restart",
          [] {

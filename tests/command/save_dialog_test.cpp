@@ -10,7 +10,7 @@ namespace zalt {
 namespace {
 
 class SaveDialog : public testing::GameTest {
-protected:
+  protected:
     void SetUp() override {
         GameTest::SetUp();
         buffers.backgroundBuffer->pixels.fill(0);  // no panel picture: a black box
@@ -33,7 +33,7 @@ TEST_F(SaveDialog, BarIsFifteenPixelsAPointOnBothPages) {
         clickWhenAwaited(Decision::saveDialog, CANCEL_X, CANCEL_Y);
         saveDialog();
         for (int page = 0; page < 2; ++page) {
-            auto at = [page](int x, int y) { return display.pages[static_cast<std::size_t>(page)][320 * y + x]; };
+            auto at = [page](int x, int y) { return pagePixel(page, x, y); };
             for (int x = 217; x <= 310; ++x) {
                 const bool bar = x >= 224 && x <= c.lastBarColumn;
                 for (int y = 182; y <= 194; ++y) {
@@ -68,13 +68,27 @@ TEST_F(SaveDialog, WaitsForAButtonIgnoringOtherInput) {
     headless.onFrame = [this, &pass](std::uint64_t, const std::uint8_t*, const std::uint8_t*) {
         if (takeAwaitedDecision() != Decision::saveDialog) return;
         switch (pass++) {
-            case 0: headless.pushKey({27, 1}); break;                  // Esc
-            case 1: headless.mouse = {100, 60, true, false}; break;    // the room
-            case 2: headless.mouse.left = false; break;
-            case 3: headless.mouse = {SAVE_X, SAVE_Y, false, true}; break;  // a right click
-            case 4: headless.mouse.right = false; break;
-            case 5: headless.mouse.x = SAVE_X; headless.pushKey({13, 0x1C}); break;  // Enter
-            default: break;
+            case 0:
+                headless.pushKey({27, 1});
+                break;  // Esc
+            case 1:
+                headless.mouse = {100, 60, true, false};
+                break;  // the room
+            case 2:
+                headless.mouse.left = false;
+                break;
+            case 3:
+                headless.mouse = {SAVE_X, SAVE_Y, false, true};
+                break;  // a right click
+            case 4:
+                headless.mouse.right = false;
+                break;
+            case 5:
+                headless.mouse.x = SAVE_X;
+                headless.pushKey({13, 0x1C});
+                break;  // Enter
+            default:
+                break;
         }
     };
     saveDialog();
