@@ -17,6 +17,7 @@
 #include "platform/pc_text.h"
 #include "platform/picture.h"
 #include "platform/ticker.h"
+#include "scene/frame_tables.h"
 #include "world/effects.h"
 #include "world/picture_places.h"
 
@@ -264,7 +265,8 @@ void runCall(std::span<const CallStep> steps) {
 
 void enterNumber() {
     for (int page = 0; page < 2; ++page) {
-        if (buffers.backgroundBuffer != nullptr) blitOpaque(*buffers.backgroundBuffer, PAD_PICTURE);
+        if (buffers.backgroundBuffer != nullptr)
+            blitOpaque(*buffers.backgroundBuffer, NUMBER_PAD_BLIT);
         presentFrame();
     }
     resetDialledNumber();
@@ -312,9 +314,9 @@ void telephone(std::int16_t) {
 
 void phoneBook(std::int16_t) {
     loadIntoBackground(PHONE_BOOK_PICTURE);
-    if (buffers.backgroundBuffer != nullptr) blitOpaque(*buffers.backgroundBuffer, PHONE_BOOK_PAGE);
+    if (buffers.backgroundBuffer != nullptr) blitOpaque(*buffers.backgroundBuffer, PHONE_BOOK_BLIT);
     presentFrame();
-    if (buffers.backgroundBuffer != nullptr) blitOpaque(*buffers.backgroundBuffer, PHONE_BOOK_PAGE);
+    if (buffers.backgroundBuffer != nullptr) blitOpaque(*buffers.backgroundBuffer, PHONE_BOOK_BLIT);
     do {
         presentFrame();
         awaitDecision(Decision::phoneBook);

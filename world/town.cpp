@@ -39,12 +39,12 @@ bool doorOpen(std::int16_t hotspot) {
 
 void placePiece(const PiecePlace& place) {
     Hotspot& hotspot = stateBlock.hotspots[static_cast<std::size_t>(place.hotspot)];
-    hotspot.pieceX = place.pieceX;
-    hotspot.pieceY = place.pieceY;
-    hotspot.width = place.width;
-    hotspot.height = place.height;
-    hotspot.x = place.x;
-    hotspot.y = place.y;
+    hotspot.pieceX = place.piece.sx;
+    hotspot.pieceY = place.piece.sy;
+    hotspot.width = place.piece.width;
+    hotspot.height = place.piece.height;
+    hotspot.x = place.piece.dx;
+    hotspot.y = place.piece.dy;
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "command/penalties.h"
 #include "platform/pc_text.h"
+#include "scene/frame_tables.h"
 #include "scene/household.h"
 #include "scene/rides.h"
 #include "world/effects.h"
@@ -17,10 +18,10 @@
 
 namespace zalt {
 
-// A new place for a hotspot's piece in the overlay picture and on the screen.
+// A new piece for a hotspot: its place in the overlay picture and on the screen.
 struct PiecePlace {
     std::int16_t hotspot;
-    std::int16_t pieceX, pieceY, width, height, x, y;
+    BlitRect piece;
 };
 
 // A purchase that renovates the villa: a deed, the thing at home made new, a
@@ -73,7 +74,7 @@ inline constexpr const char* EXTINGUISHER_TEXT =
     PC("Inges Lehrling bringt den Löscher nachher bei Dir vorbei.");
 
 // The solid table, once delivered, stands in the living room as a bigger piece.
-inline constexpr PiecePlace SOLID_TABLE_PIECE{82, 171, 39, 93, 30, 108, 81};
+inline constexpr PiecePlace SOLID_TABLE_PIECE{82, NEW_TABLE_PIECE};
 
 inline constexpr GoodBuy GOOD_BUYS[] = {
     {137, 0x0200, 4, GOOD_BUY_TEXT},                       // oak bed: the bed upstairs
