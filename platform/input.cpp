@@ -11,9 +11,6 @@ PointerState pointer;
 
 namespace {
 
-// The decision the caller is about to poll for, and the one a poll found no
-// input for: only then is the game idle, waiting for the player.
-Decision armed = Decision::none;
 Decision awaited = Decision::none;
 
 // The arrow keys move the pointer in steps of 8, within 0..312 and 0..192.
@@ -39,7 +36,6 @@ void moveByArrow(std::uint8_t scan) {
 
 void resetPointer() {
     pointer = PointerState{};
-    armed = Decision::none;
     awaited = Decision::none;
 }
 
@@ -85,13 +81,11 @@ std::uint16_t pollInput() {
         if (pointer.leftDown && !pointer.prevLeftDown) code = KEY_ENTER;
         if (pointer.rightDown && !pointer.prevRightDown) code = KEY_SPACE;
     }
-    if (code == 0 && armed != Decision::none) awaited = armed;
-    armed = Decision::none;
     return code;
 }
 
 void awaitDecision(Decision decision) {
-    armed = decision;
+    awaited = decision;
 }
 
 Decision takeAwaitedDecision() {

@@ -39,10 +39,7 @@ std::uint16_t pollInput();
 
 // What the game is waiting for when it polls for a player's decision. Every
 // loop that waits for one calls awaitDecision right before its pollInput, so
-// that a driver (the script runner) knows the game is idle: when that poll
-// finds no input, the decision counts as awaited. A poll that takes input
-// (even input the loop ignores) does not count, so a driver that fed the
-// input sees the game idle again only once it polls in vain.
+// that a driver (the script runner) knows the game is idle.
 enum class Decision : std::uint8_t {
     none,
     roomCommand,
@@ -53,7 +50,7 @@ enum class Decision : std::uint8_t {
     phoneBook,
 };
 void awaitDecision(Decision decision);
-// The decision awaited since the last call (the latest one), and clears it.
+// The decision awaited since the last call, and clears it.
 Decision takeAwaitedDecision();
 
 }  // namespace zalt

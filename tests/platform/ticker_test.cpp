@@ -205,7 +205,11 @@ protected:
     }
     void play() {
         machine.mouse.left = machine.mouse.right = false;
-        if (takeAwaitedDecision() != Decision::yesNo) return;
+        // The poll that took the last act's input also awaited the answer.
+        const bool tookInput = acted;
+        acted = false;
+        if (takeAwaitedDecision() != Decision::yesNo || tookInput) return;
+        acted = true;
         ++prompts;
         if (acts.empty()) {
             // The question should have been answered by now: end it.
@@ -224,6 +228,7 @@ protected:
     std::deque<Act> acts;
     int prompts = 0;
     bool pushed = false;
+    bool acted = false;
 };
 
 TEST_F(AskYesNoTest, JaAndNein) {
