@@ -1,6 +1,7 @@
 // The zalt-script tool as a player replaying a session runs it: exit codes,
 // the printed state lines and the shot files.
 #include <gtest/gtest.h>
+#include <stdlib.h>
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -21,15 +22,17 @@ protected:
     void SetUp() override {
         tool = fs::path(ZALT_GAME_DIR) / "zalt-script";
         if (!fs::exists(tool)) GTEST_SKIP() << "zalt-script is not built";
-        dir = fs::temp_directory_path() / "zalt-script-tool-test";
-        fs::remove_all(dir);
-        fs::create_directories(dir);
+        std::string pattern = (fs::temp_directory_path() / "zalt-script-tool-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir = pattern;
         zalt::StateBytes bytes;
         zalt::toBytes(zalt::initialStateBlock(), bytes);
         std::ofstream(dir / "zalt.dat", std::ios::binary)
             .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
-    void TearDown() override { fs::remove_all(dir); }
+    void TearDown() override {
+        if (!dir.empty()) fs::remove_all(dir);
+    }
 
     static std::string readText(const fs::path& file) {
         std::ifstream in(file);
