@@ -33,19 +33,7 @@ constexpr Expected EXPECTED[] = {
     {114, "B"},  {115, "UBO"}, {116, "UB"}, {117, "B"}, {118, "OG"}, {119, "U"},
 };
 
-// Slots whose routines the telephone, terminal and town scripts bind.
-constexpr Expected BOUND_ELSEWHERE[] = {
-    {16, "B"}, {19, "L"}, {63, "O"}, {113, "B"}, {114, "B"},
-};
-
 constexpr std::string_view SLOT_LETTERS = "UNBOLSKG";  // in slot order
-
-bool boundElsewhere(std::int16_t hotspot, char verb) {
-    for (const Expected& entry : BOUND_ELSEWHERE) {
-        if (entry.hotspot == hotspot && entry.verbs.find(verb) != std::string_view::npos) return true;
-    }
-    return false;
-}
 
 class VerbTable : public ::testing::Test {
 protected:
@@ -57,9 +45,7 @@ TEST_F(VerbTable, EveryHotspotOfTheVillaAnswersExactlyItsVerbs) {
         std::string bound;
         for (int slot = 0; slot < VERB_SLOTS; ++slot) {
             const char verb = SLOT_LETTERS[static_cast<std::size_t>(slot)];
-            if (verbRoutine(entry.hotspot, slot) != nullptr || boundElsewhere(entry.hotspot, verb)) {
-                bound += verb;
-            }
+            if (verbRoutine(entry.hotspot, slot) != nullptr) bound += verb;
         }
         std::string expected;
         for (const char verb : SLOT_LETTERS) {
