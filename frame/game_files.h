@@ -1,6 +1,10 @@
 // Reading and writing the game files "zalt.dat" and "zalt.gam".
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
 #include "frame/state_block.h"
 
 namespace zalt {
@@ -8,14 +12,23 @@ namespace zalt {
 constexpr const char* NEW_GAME_FILE = "zalt.dat";
 constexpr const char* SAVED_GAME_FILE = "zalt.gam";
 
-// Reads a game file into the block. A file that cannot be opened, or whose
-// merged block fails isPlayableBlock, leaves the block as it was: false.
+// Reads a game file into the block. A file shorter than the block replaces
+// only its own length. A file that cannot be opened, or whose merged block
+// fails isPlayableBlock, leaves the block as it was: false.
 bool loadGameFile(const char* name, StateBlock& block);
 
-// Writes the whole block to the file, safely (the old file survives a failed write).
+// The same for a file's bytes already in memory (the first 6162 are used).
+bool mergeGameFileBytes(std::span<const std::uint8_t> file, StateBlock& block);
+
+// Writes the whole block to the file, safely (the old file survives a failed
+// write): 0, or -1 if the file could not be written.
 int saveGameFile(const char* name, const StateBlock& block);
 
 // Every number and key of a block that the rest of the game relies on.
 bool isPlayableBlock(const StateBlock& block);
+
+// The first rule of isPlayableBlock that the block breaks, in words, or
+// nullptr for a playable block.
+const char* firstBrokenRule(const StateBlock& block);
 
 }  // namespace zalt

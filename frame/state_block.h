@@ -37,14 +37,14 @@ constexpr std::int16_t SCENE_RESTART = 17;
 constexpr std::int16_t SCENE_QUIT = 18;
 
 // Hotspot index ranges.
-constexpr std::int16_t HOTSPOT_DIALOG_FIRST = 0;    // 0 left button, 1 right button
-constexpr std::int16_t HOTSPOT_KEYPAD_FIRST = 2;    // 2..13
-constexpr std::int16_t HOTSPOT_ITEM_FIRST = 14;     // item k is hotspot 14 + k
-constexpr std::int16_t HOTSPOT_PANEL_FIRST = 30;    // button b is hotspot 30 + b
+constexpr std::int16_t HOTSPOT_DIALOG_FIRST = 0;  // 0 left button, 1 right button
+constexpr std::int16_t HOTSPOT_KEYPAD_FIRST = 2;  // 2..13
+constexpr std::int16_t HOTSPOT_ITEM_FIRST = 14;   // item k is hotspot 14 + k
+constexpr std::int16_t HOTSPOT_PANEL_FIRST = 30;  // button b is hotspot 30 + b
 constexpr std::int16_t HOTSPOT_SCROLL_UP = 45;
 constexpr std::int16_t HOTSPOT_SCROLL_DOWN = 46;
-constexpr std::int16_t HOTSPOT_ROW_FIRST = 47;      // 47..52
-constexpr std::int16_t HOTSPOT_ROOM_FIRST = 53;     // 53..164
+constexpr std::int16_t HOTSPOT_ROW_FIRST = 47;   // 47..52
+constexpr std::int16_t HOTSPOT_ROOM_FIRST = 53;  // 53..164
 
 struct ThingRecord {  // 6 bytes
     std::int16_t kind = 0;
@@ -112,10 +112,22 @@ struct StateBlock {
 
 using StateBytes = std::array<std::uint8_t, STATE_BLOCK_SIZE>;
 
+// Where the tables and the global variables lie in the game files.
+constexpr std::size_t THING_RECORD_SIZE = 6;
+constexpr std::size_t HOTSPOT_RECORD_SIZE = 32;
+constexpr std::size_t ROOM_RECORD_SIZE = 14;
+constexpr std::size_t THINGS_OFFSET = 0;
+constexpr std::size_t HOTSPOTS_OFFSET = 606;
+constexpr std::size_t ROOMS_OFFSET = 5886;
+constexpr std::size_t GLOBALS_OFFSET = 6124;
+
 void toBytes(const StateBlock& block, StateBytes& out);
 void fromBytes(const StateBytes& in, StateBlock& block);
 
 // The one block of the running game. It starts as the initial world.
 extern StateBlock stateBlock;
+
+// Puts the initial world back into stateBlock (a new program start).
+void resetStateBlock();
 
 }  // namespace zalt

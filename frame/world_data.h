@@ -17,6 +17,15 @@ struct WalkPair {
 // The initial StateBlock (things, hotspots, rooms, globals).
 const StateBlock& initialStateBlock();
 
+// What a listed TextKey names: a picture file, a name (object, label, digit,
+// or one of the empty texts), or a message shown on entering a room.
+enum class TextKind { None, PictureFile, Name, EntryMessage };
+TextKind textKind(TextKey key);
+
+// Every listed key, for the checks of a loaded block and for the tests.
+std::span<const TextKey> listedTextKeys();
+std::span<const WalkKey> listedWalkKeys();
+
 // The constant text a TextKey names, in the PC character set, or nullptr for
 // key 0 and for every key that is not listed.
 const char* textForKey(TextKey key);

@@ -7,6 +7,9 @@
 
 namespace zalt {
 
+// The fill colour back to 0.
+void resetBlit();
+
 void blitOpaque(const PictureBuffer& source, const BlitRect& rect);
 void blitTransparent(const PictureBuffer& source, BlitRect& rect);
 void showPicture(const PictureBuffer& source);

@@ -24,6 +24,14 @@ struct PointerState {
 };
 extern PointerState pointer;
 
+// The mouse driver's range: the pointer never goes below row 192, so the
+// 8-row pointer always fits on the screen.
+constexpr std::int16_t POINTER_MAX_X = 319;
+constexpr std::int16_t POINTER_MAX_Y = 192;
+
+// The pointer and buttons as before initMouse; no decision awaited.
+void resetPointer();
+
 void initMouse();
 void centrePointer();
 void updatePointer();

@@ -5,6 +5,12 @@
 
 namespace zalt {
 
+constexpr int PALETTE_BYTES = 768;
+constexpr int FADE_LEVELS = 128;
+
+// Black display palette and fade table, as at power-on.
+void resetPalette();
+
 void blackPalette();
 void loadPalette(const std::uint8_t* table);
 void fadeIn(const std::uint8_t* table);

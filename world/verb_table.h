@@ -1,3 +1,4 @@
+// The VerbHandlerTable: which routine answers which verb on which hotspot.
 #pragma once
 
 #include <cstdint>
@@ -7,7 +8,7 @@ namespace zalt {
 using VerbRoutine = void (*)(std::int16_t hotspot);
 
 // Slots of the VerbHandlerTable, in table order.
-enum VerbSlot : int {
+enum VerbSlot : std::int8_t {
     SLOT_UNTERSUCHE = 0,
     SLOT_NIMM = 1,
     SLOT_BENUTZE = 2,
@@ -17,6 +18,14 @@ enum VerbSlot : int {
     SLOT_KAUFE = 6,
     SLOT_GEHE = 7,
     VERB_SLOTS = 8,
+};
+
+// One filled slot. Every group of world scripts lists its own bindings in its
+// header (world/*.h); the table is assembled from all of them at compile time.
+struct VerbBinding {
+    std::int16_t hotspot;
+    VerbSlot slot;
+    VerbRoutine routine;
 };
 
 // The routine of a hotspot for a verb slot, or nullptr. Applies the one

@@ -1,9 +1,9 @@
 // The headless host: no window; every retrace advances a virtual clock at
-// once and hands the frame to a callback that may feed input for the next one.
+// once and hands the frame to a callback that may feed input for later frames.
 #pragma once
 
+#include <array>
 #include <cstdint>
-#include <deque>
 #include <functional>
 
 #include "platform/host/host.h"
@@ -17,6 +17,11 @@ public:
     using FrameHook = std::function<void(std::uint64_t frame, const std::uint8_t* page,
                                          const std::uint8_t* palette)>;
 
+    // Frames come 70 times a second on the virtual clock.
+    static constexpr std::uint64_t FRAMES_PER_SECOND = 70;
+    // Like the PC's keyboard buffer: a key pressed while it is full is dropped.
+    static constexpr std::size_t KEY_BUFFER_SIZE = 16;
+
     void waitRetrace(const std::uint8_t* shownPage, const std::uint8_t* palette) override;
     int mouseButtons() override { return mouseButtonCount; }
     MouseReading readMouse() override { return mouse; }
@@ -24,13 +29,29 @@ public:
     bool peekKey(KeyPress& key) override;
     bool readKey(KeyPress& key) override;
 
-    void pushKey(KeyPress key) { keys.push_back(key); }
+    // false when the buffer is full and the key was dropped.
+    bool pushKey(KeyPress key);
+    std::size_t keysWaiting() const { return keyCount; }
+    void clearKeys() { keyCount = 0; }
+
+    // Microseconds of virtual time since the host was made.
+    std::uint64_t virtualMicroseconds() const { return frame * 1000000 / FRAMES_PER_SECOND; }
+
+    // The last page and palette presented (null before the first retrace).
+    const std::uint8_t* lastPage() const { return shownPage_; }
+    const std::uint8_t* lastPalette() const { return palette_; }
 
     int mouseButtonCount = 2;  // 0 plays without a mouse
     MouseReading mouse{};
-    std::deque<KeyPress> keys;
     std::uint64_t frame = 0;
     FrameHook onFrame;
+
+private:
+    std::array<KeyPress, KEY_BUFFER_SIZE> keys{};
+    std::size_t keyHead = 0;
+    std::size_t keyCount = 0;
+    const std::uint8_t* shownPage_ = nullptr;
+    const std::uint8_t* palette_ = nullptr;
 };
 
 }  // namespace zalt::host

@@ -53,5 +53,8 @@ int readFile(const char* name, std::uint8_t* dest, std::uint32_t count);
 // it and renaming it into place: 0, or -1 if anything failed (the old file is
 // then untouched).
 int replaceFile(const char* name, const std::uint8_t* src, std::uint32_t count);
+// Reads up to count bytes: the number of bytes read, or -1 if the file cannot
+// be opened or read. The picture loader needs the true length of what it got.
+long readFileCount(const char* name, std::uint8_t* dest, std::uint32_t count);
 
 }  // namespace zalt::host

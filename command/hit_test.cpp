@@ -1,0 +1,37 @@
+// The pointer hit test of every dialog, the panel and the rooms.
+#include "command/hit_test.h"
+
+#include "frame/state_block.h"
+#include "platform/input.h"
+
+namespace zalt {
+
+namespace {
+
+bool clickable(const Hotspot& hotspot) {
+    if (hotspot.showMask == MASK_REMOVED || hotspot.showMask == MASK_DECOR) return false;
+    if (hotspot.thing < 0 || hotspot.thing >= THING_COUNT) return false;
+    return stateBlock.things[static_cast<std::size_t>(hotspot.thing)].state != STATE_GONE;
+}
+
+bool holdsPointer(const Hotspot& hotspot) {
+    const int x = pointer.pointerX;
+    const int y = pointer.pointerY;
+    return hotspot.x <= x && x < hotspot.x + hotspot.width && hotspot.y <= y &&
+           y < hotspot.y + hotspot.height;
+}
+
+}  // namespace
+
+std::int16_t hitTest(std::int16_t first, std::int16_t count) {
+    for (int position = 0; position < count; ++position) {
+        const int index = first + position;
+        if (index < 0) continue;
+        if (index >= HOTSPOT_COUNT) break;
+        const Hotspot& hotspot = stateBlock.hotspots[static_cast<std::size_t>(index)];
+        if (holdsPointer(hotspot) && clickable(hotspot)) return static_cast<std::int16_t>(position);
+    }
+    return -1;
+}
+
+}  // namespace zalt

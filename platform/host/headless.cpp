@@ -1,0 +1,38 @@
+// The headless host: frames cost no time, input comes from whoever drives it.
+#include "platform/host/headless.h"
+
+namespace zalt::host {
+
+void HeadlessHost::waitRetrace(const std::uint8_t* shownPage, const std::uint8_t* palette) {
+    ++frame;
+    shownPage_ = shownPage;
+    palette_ = palette;
+    if (onFrame) onFrame(frame, shownPage, palette);
+}
+
+void HeadlessHost::setMousePosition(std::int16_t x, std::int16_t y) {
+    mouse.x = x;
+    mouse.y = y;
+}
+
+bool HeadlessHost::pushKey(KeyPress key) {
+    if (keyCount == keys.size()) return false;
+    keys[(keyHead + keyCount) % keys.size()] = key;
+    ++keyCount;
+    return true;
+}
+
+bool HeadlessHost::peekKey(KeyPress& key) {
+    if (keyCount == 0) return false;
+    key = keys[keyHead];
+    return true;
+}
+
+bool HeadlessHost::readKey(KeyPress& key) {
+    if (!peekKey(key)) return false;
+    keyHead = (keyHead + 1) % keys.size();
+    --keyCount;
+    return true;
+}
+
+}  // namespace zalt::host

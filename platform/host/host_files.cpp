@@ -1,0 +1,122 @@
+// Files on a POSIX system. The game names its files with a backslash
+// ("grafik\haus.lbm"); here that becomes the directory separator.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstddef>
+#include <cstdio>
+#include <cstring>
+
+#include "platform/host/host.h"
+
+namespace zalt::host {
+namespace {
+
+// Long enough for every name the game uses and the ".new" beside it; a longer
+// name is refused rather than cut.
+constexpr std::size_t PATH_LIMIT = 1024;
+constexpr char NEW_SUFFIX[] = ".new";
+
+struct HostPath {
+    char text[PATH_LIMIT + sizeof(NEW_SUFFIX)]{};
+    std::size_t length = 0;
+};
+
+bool toHostPath(const char* name, HostPath& path) {
+    if (name == nullptr || name[0] == 0) return false;
+    const std::size_t length = std::strlen(name);
+    if (length >= PATH_LIMIT) return false;
+    for (std::size_t i = 0; i < length; ++i) path.text[i] = name[i] == '\\' ? '/' : name[i];
+    path.text[length] = 0;
+    path.length = length;
+    return true;
+}
+
+// The new file is written beside the old one, so that the rename stays
+// within one directory and replaces the old file in one step.
+HostPath newFileBeside(const HostPath& path) {
+    HostPath next = path;
+    std::memcpy(next.text + path.length, NEW_SUFFIX, sizeof(NEW_SUFFIX));
+    next.length = path.length + sizeof(NEW_SUFFIX) - 1;
+    return next;
+}
+
+bool writeAll(int fd, const std::uint8_t* src, std::uint32_t count) {
+    std::size_t done = 0;
+    while (done < count) {
+        const ssize_t n = ::write(fd, src + done, count - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;  // a full disk, a size limit, an I/O error
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// Makes the rename itself durable; a directory that cannot be synced does not
+// undo a replacement that has already happened.
+void syncDirectoryOf(const HostPath& path) {
+    HostPath dir = path;
+    std::size_t slash = dir.length;
+    while (slash > 0 && dir.text[slash - 1] != '/') --slash;
+    if (slash == 0) {
+        dir.text[0] = '.';
+        dir.text[1] = 0;
+    } else {
+        dir.text[slash] = 0;
+    }
+    const int fd = ::open(dir.text, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+}  // namespace
+
+int readFile(const char* name, std::uint8_t* dest, std::uint32_t count) {
+    HostPath path;
+    if (!toHostPath(name, path)) return -1;
+    int fd = -1;
+    do {
+        fd = ::open(path.text, O_RDONLY | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) return -1;
+    std::size_t done = 0;
+    bool failed = false;
+    while (done < count) {
+        const ssize_t n = ::read(fd, dest + done, count - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            failed = true;  // a directory, an I/O error: nothing usable was read
+            break;
+        }
+        if (n == 0) break;  // a short file fills only its own length
+        done += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    return failed ? -1 : 0;
+}
+
+int replaceFile(const char* name, const std::uint8_t* src, std::uint32_t count) {
+    HostPath path;
+    if (!toHostPath(name, path)) return -1;
+    const HostPath next = newFileBeside(path);
+    int fd = -1;
+    do {
+        fd = ::open(next.text, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) return -1;
+    bool ok = writeAll(fd, src, count);
+    ok = ok && ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    ok = ok && ::rename(next.text, path.text) == 0;
+    if (!ok) {
+        ::unlink(next.text);  // the old file was never touched
+        return -1;
+    }
+    syncDirectoryOf(path);
+    return 0;
+}
+
+}  // namespace zalt::host

@@ -1,0 +1,97 @@
+// Mouse, keyboard and the keyboard-driven pointer for players without a mouse.
+#include "platform/input.h"
+
+#include <algorithm>
+
+#include "platform/host/host.h"
+
+namespace zalt {
+
+PointerState pointer;
+
+namespace {
+
+Decision awaited = Decision::none;
+
+// The arrow keys move the pointer in steps of 8, within 0..312 and 0..192.
+struct ArrowMove {
+    std::uint8_t scan;
+    bool vertical;
+    int step;
+};
+constexpr ArrowMove ARROW_MOVES[] = {
+    {0x4B, false, -8}, {0x4D, false, 8}, {0x48, true, -8}, {0x50, true, 8}};
+
+void moveByArrow(std::uint8_t scan) {
+    for (const ArrowMove& move : ARROW_MOVES) {
+        if (move.scan != scan) continue;
+        std::int16_t& value = move.vertical ? pointer.pointerY : pointer.pointerX;
+        const int farLimit = move.vertical ? 192 : 312;
+        const bool room = move.step < 0 ? value > 7 : value < farLimit;
+        if (room) value = static_cast<std::int16_t>(value + move.step);
+    }
+}
+
+}  // namespace
+
+void resetPointer() {
+    pointer = PointerState{};
+    awaited = Decision::none;
+}
+
+void initMouse() {
+    const int buttons = host::current().mouseButtons();
+    pointer.mousePresent = static_cast<std::uint8_t>(buttons > 0 ? buttons & 0xFF : 0);
+    centrePointer();
+}
+
+void centrePointer() {
+    if (pointer.mousePresent) {
+        host::current().setMousePosition((320 + 16) / 2, (200 + 16) / 2);
+        return;
+    }
+    pointer.pointerX = (320 / 2) & ~7;
+    pointer.pointerY = (200 / 2) & ~7;
+}
+
+void updatePointer() {
+    host::Host& machine = host::current();
+    if (pointer.mousePresent) {
+        const host::MouseReading mouse = machine.readMouse();
+        pointer.leftDown = mouse.left ? 1 : 0;
+        pointer.rightDown = mouse.right ? 1 : 0;
+        // The driver keeps the mouse inside the range set at start-up.
+        pointer.pointerX = std::clamp<std::int16_t>(mouse.x, 0, POINTER_MAX_X);
+        pointer.pointerY = std::clamp<std::int16_t>(mouse.y, 0, POINTER_MAX_Y);
+        return;
+    }
+    host::KeyPress key;
+    if (!machine.peekKey(key) || key.character != 0) return;
+    moveByArrow(key.scan);
+    machine.readKey(key);
+}
+
+std::uint16_t pollInput() {
+    std::uint16_t code = 0;
+    host::KeyPress key;
+    if (host::current().readKey(key)) {
+        code = key.character != 0 ? key.character : static_cast<std::uint16_t>(256 + key.scan);
+    }
+    if (pointer.mousePresent) {
+        if (pointer.leftDown && !pointer.prevLeftDown) code = KEY_ENTER;
+        if (pointer.rightDown && !pointer.prevRightDown) code = KEY_SPACE;
+    }
+    return code;
+}
+
+void awaitDecision(Decision decision) {
+    awaited = decision;
+}
+
+Decision takeAwaitedDecision() {
+    const Decision decision = awaited;
+    awaited = Decision::none;
+    return decision;
+}
+
+}  // namespace zalt
