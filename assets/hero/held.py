@@ -25,66 +25,49 @@ import math
 import os
 import sys
 
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+from swatches import hero_frame_rects, load_palette  # noqa: E402
+
 # Where each frame lies in the sheet: x, y, width; every frame is 66 rows.
-FRAME_RECTS = [
-    (1, 0, 46), (48, 0, 38), (87, 0, 24), (112, 0, 28), (141, 0, 26), (168, 0, 38),
-    (207, 0, 46), (254, 0, 38), (293, 0, 24), (1, 67, 28), (30, 67, 26), (57, 67, 38),
-    (1, 134, 27), (29, 134, 25), (55, 134, 25), (81, 134, 25), (107, 134, 25), (133, 134, 25),
-    (162, 134, 27), (190, 134, 25), (216, 134, 25), (242, 134, 25), (268, 134, 25), (294, 134, 25),
-]
+FRAME_RECTS = hero_frame_rects()
 FRAME_H = 66
 
 # ---------------------------------------------------------------------------
-# Colours (entries of assets/palette.gpl). Index 0 is the hole of a sprite, so
-# the darkest outline is a dark brown, never pure black.
+# Colours: indices of the master palette, assets/palette.gpl. Index 0 is the
+# hole of a sprite, so the outline is a warm near-black, never 0.
 
-CLEAN = {
-    'outline':   '#28180c',
-    'skin_hi':   '#f8c898',
-    'skin':      '#e0a070',
-    'skin_sh':   '#b07048',
-    'mouth':     '#985038',
-    'eye':       '#28180c',
-    'hair_hi':   '#8c5c30',
-    'hair':      '#5c3818',
-    'hair_sh':   '#38200c',
-    'jacket_hi': '#f86850',
-    'jacket':    '#d83028',
-    'jacket_sh': '#982018',
-    'stripe':    '#40c8c0',
-    'stripe_sh': '#209088',
-    'shirt':     '#f0ecd8',
-    'shirt_sh':  '#c0b8a0',
-    'jeans_hi':  '#80a0e0',
-    'jeans':     '#5070b8',
-    'jeans_sh':  '#304880',
-    'belt':      '#583820',
-    'shoe_hi':   '#f8f8f0',
-    'shoe':      '#d0d0c8',
-    'shoe_sh':   '#909088',
-    'sole':      '#585450',
-}
+
+PAL = load_palette()
+INDEX = {hexc: i for i, hexc in PAL.items()}
+
+
+def colours(**idx):
+    return {name: PAL[i] for name, i in idx.items()}
+
+
+CLEAN = colours(
+    outline=18, eye=18,
+    skin_hi=46, skin=45, skin_sh=43, mouth=41,
+    hair_hi=70, hair=68, hair_sh=66,
+    jacket_hi=37, jacket=36, jacket_sh=35,
+    stripe=86, stripe_sh=84,
+    shirt=126, shirt_sh=124,
+    jeans_hi=77, jeans=76, jeans_sh=75,
+    shoe_hi=253, shoe=15, shoe_sh=12, sole=6,
+)
 
 DIRTY = dict(CLEAN)
-DIRTY.update({
-    'jacket_hi': '#d06048',
-    'jacket':    '#b03828',
-    'jacket_sh': '#782818',
-    'stripe':    '#70a898',
-    'stripe_sh': '#487868',
-    'shirt':     '#c8b890',
-    'shirt_sh':  '#988868',
-    'jeans_hi':  '#7888a8',
-    'jeans':     '#586888',
-    'jeans_sh':  '#384458',
-    'shoe_hi':   '#c0a880',
-    'shoe':      '#988058',
-    'shoe_sh':   '#685438',
-    'sole':      '#403020',
-})
-MUD = '#6c4c28'
-MUD_DARK = '#443018'
-LEAF = '#c8902c'
+DIRTY.update(colours(
+    jacket_hi=109, jacket=108, jacket_sh=107,
+    stripe=84, stripe_sh=82,
+    shirt=133, shirt_sh=131,
+    jeans_hi=204, jeans=203, jeans_sh=202,
+    shoe_hi=149, shoe=147, shoe_sh=145, sole=22,
+))
+MUD = PAL[141]
+MUD_DARK = PAL[138]
+LEAF = PAL[100]
 
 # ---------------------------------------------------------------------------
 # The figure, in pixels of a 66-row frame.
@@ -293,6 +276,19 @@ def shift(p, o, s=1.0):
     return (p[0] + o[0] * s, p[1] + o[1] * s)
 
 
+def stain(cv, c, size, colour, seed):
+    """A blot of mud: an irregular polygon, never smaller than 2 px across."""
+    rnd = (seed * 7919) % 1000 / 1000.0
+    n = 6
+    size = max(size, 1.7)
+    points = []
+    for k in range(n):
+        a = 2 * math.pi * k / n + rnd
+        r = size * (0.75 + 0.5 * (((seed + k) * 2654435761) % 97) / 97.0)
+        points.append((c[0] + math.cos(a) * r, c[1] + math.sin(a) * r * 0.8))
+    cv.poly(points, colour)
+
+
 def lerp(p, q, t):
     return (p[0] + (q[0] - p[0]) * t, p[1] + (q[1] - p[1]) * t)
 
@@ -312,9 +308,11 @@ def shaded_capsule(part, p, q, w, hi, mid, sh):
 # Views. Each returns the frame's drawing as SVG elements in frame coordinates
 # (x from the frame's left edge, y from its top edge).
 
-def darker(col, f=0.78):
-    r, g, b = int(col[1:3], 16), int(col[3:5], 16), int(col[5:7], 16)
-    return '#%02x%02x%02x' % (int(r * f), int(g * f), int(b * f))
+def darker(col, f=None):
+    """One step down the colour's ramp of the palette (ramps are runs of 8,
+    dark to light): the limbs on the far side of the body."""
+    i = INDEX[col]
+    return PAL[i - 1] if i % 8 else col
 
 
 def side_view(k, W, C, dirty):
@@ -360,9 +358,9 @@ def side_view(k, W, C, dirty):
         if dirty:
             def mud(cv, knee=knee, ankle=ankle, hip=hip, far=far):
                 col = darker(MUD, 0.8) if far else MUD
-                cv.ellipse(lerp(knee, ankle, 0.15), 2.2, 1.8, col)
-                cv.ellipse(lerp(knee, ankle, 0.75), 2.0, 1.4, col)
-                cv.ellipse(lerp(hip, knee, 0.55), 1.4, 1.2, MUD_DARK if not far else col)
+                stain(cv, lerp(knee, ankle, 0.15), 2.2, col, 1)
+                stain(cv, lerp(knee, ankle, 0.75), 1.9, col, 2)
+                stain(cv, lerp(hip, knee, 0.55), 1.7, MUD_DARK if not far else col, 3)
             part.details.append(mud)
         return part
 
@@ -391,7 +389,7 @@ def side_view(k, W, C, dirty):
         part.details.append(knuckle)
         if dirty and not far:
             def mud(cv, e=e, w_=w_):
-                cv.ellipse(lerp(e, w_, 0.45), 1.5, 1.3, MUD)
+                stain(cv, lerp(e, w_, 0.45), 1.7, MUD, 4)
             part.details.append(mud)
         return part
 
@@ -430,10 +428,10 @@ def side_view(k, W, C, dirty):
                      S(sh_z + 2.4, top - 2.6), S(sh_z + 1.0, top - 0.8)], C['shirt'])
             cv.line(S(sh_z + 1.5, top - 0.3), S(sh_z + 0.1, top + 1.8), 1.0, C['skin_sh'])
             if dirty:
-                cv.ellipse(S(z0 + 2.2, hem + 4.5), 1.9, 1.5, MUD)
-                cv.ellipse(S(z0 - 1.4, hem + 9.5), 1.3, 1.1, MUD_DARK)
-                cv.ellipse(S(sh_z + 2.6, top - 9.0), 1.0, 0.9, MUD)
-                cv.ellipse(S(z0 - 2.6, hem + 2.0), 1.0, 0.8, LEAF)
+                stain(cv, S(z0 + 2.2, hem + 4.5), 2.0, MUD, 5)
+                stain(cv, S(z0 - 1.4, hem + 9.5), 1.7, MUD_DARK, 6)
+                stain(cv, S(sh_z + 2.6, top - 9.0), 1.7, MUD, 7)
+                stain(cv, S(z0 - 2.6, hem + 2.0), 1.7, LEAF, 8)
         part.details.append(shading)
         return part
 
@@ -542,9 +540,9 @@ def front_view(k, W, C, dirty, toward):
         part.details.append(shoe_detail)
         if dirty:
             def mud(cv, knee=knee, ankle=ankle, hip=hip, side=side):
-                cv.ellipse(lerp(knee, ankle, 0.2), 2.0, 1.6, MUD)
-                cv.ellipse(lerp(hip, knee, 0.6 if side > 0 else 0.3), 1.3, 1.2, MUD_DARK)
-                cv.ellipse(lerp(knee, ankle, 0.8), 1.6, 1.2, MUD)
+                stain(cv, lerp(knee, ankle, 0.2), 2.0, MUD, 9)
+                stain(cv, lerp(hip, knee, 0.6 if side > 0 else 0.3), 1.7, MUD_DARK, 10)
+                stain(cv, lerp(knee, ankle, 0.8), 1.7, MUD, 11)
             part.details.append(mud)
         items.append((depth(leg['knee'][0]) * 0.1 - 5, part))
 
@@ -595,10 +593,10 @@ def front_view(k, W, C, dirty, toward):
         if not toward:
             cv.line(T(sx, top - 0.2, 0), T(sx, hem + 1.2, 0), 0.8, C['jacket_sh'])
         if dirty:
-            cv.ellipse(T(-3.6 + sx, hem + 4.0, 0), 1.8, 1.5, MUD)
-            cv.ellipse(T(3.8 + sx, hem + 9.5, 0), 1.3, 1.1, MUD_DARK)
-            cv.ellipse(T(-1.0 + sx, hem + 11.5, 0), 1.0, 0.9, MUD if toward else MUD_DARK)
-            cv.ellipse(T(4.6 + sx, hem + 2.2, 0), 1.0, 0.8, LEAF)
+            stain(cv, T(-3.6 + sx, hem + 4.0, 0), 2.0, MUD, 12)
+            stain(cv, T(3.8 + sx, hem + 9.5, 0), 1.7, MUD_DARK, 13)
+            stain(cv, T(-1.0 + sx, hem + 11.5, 0), 1.7, MUD if toward else MUD_DARK, 14)
+            stain(cv, T(4.6 + sx, hem + 2.2, 0), 1.7, LEAF, 15)
     tp.details.append(torso_detail)
     items.append((0, tp))
 
@@ -625,7 +623,7 @@ def front_view(k, W, C, dirty, toward):
         part.details.append(arm_detail)
         if dirty and side > 0:
             def mud(cv, e=e, w_=w_):
-                cv.ellipse(lerp(e, w_, 0.5), 1.4, 1.3, MUD)
+                stain(cv, lerp(e, w_, 0.5), 1.7, MUD, 16)
             part.details.append(mud)
         d = depth(hand[2])
         items.append((d * 0.5 if d > 0 else d * 0.5 - 1.0, part))

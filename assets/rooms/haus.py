@@ -18,90 +18,78 @@ screen and clipped to its rectangle.
 import math
 import os
 import random
+import sys
+
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+from swatches import hotspot_rects, load_palette  # noqa: E402
 
 W, H = 320, 200
 VIEW_H = 128
 
-# Hotspots of room 3 with a piece: screen rectangle (x, y, width, height).
-PIECES = {
-    53: (101, 12, 29, 14),    # flaking paint, tower top
-    54: (190, 25, 29, 9),     # flaking paint under the right eaves
-    55: (144, 21, 20, 20),    # the solar collector
-    56: (162, 28, 25, 24),    # flaking paint above the front door
-    57: (84, 52, 30, 22),     # the plumber's new pipe and tap
-    58: (198, 71, 16, 2),     # the bicycle pump
-    59: (161, 53, 27, 35),    # the front door, open
-    60: (146, 40, 17, 49),    # flaking paint beside the door
-    61: (263, 79, 43, 17),    # the leaf heap
-    62: (25, 58, 47, 39),     # the garage, open, with the convertible
-    63: (188, 73, 48, 28),    # the bicycle
-    64: (199, 93, 99, 16),    # the fence
-    65: (123, 65, 18, 52),    # the certificate man
-    66: (297, 72, 17, 48),    # the bus stop
-}
+# Hotspots of room 3 with a piece, 53 to 66: screen rectangle (x, y, width,
+# height) from the world data. 53, 54, 56, 60 flaking paint; 55 the solar
+# collector; 57 the plumber's new pipe and tap; 58 the pump; 59 the front door,
+# open; 61 the leaf heap; 62 the garage, open, with the convertible; 63 the
+# bicycle; 64 the fence; 65 the certificate man; 66 the bus stop.
+PIECES = hotspot_rects(53, 67)
 
 # ---------------------------------------------------------------------------
-# Colours, all entries of the master palette (assets/palette.gpl).
+# Colours: indices of the master palette, assets/palette.gpl (ramps of 8,
+# dark to light).
 
-C = {
-    'outline': '#2c1c14', 'outline_cool': '#1c2430',
+
+PAL = load_palette()
+
+C = {name: PAL[i] for name, i in dict(
+    outline=19, outline_cool=200,
     # sky
-    'sky0': '#3c6cc0', 'sky1': '#5a88d0', 'sky2': '#7ca4dc', 'sky3': '#a4c4e8', 'sky4': '#cadcf0',
-    'cloud': '#f0f4f8', 'cloud_sh': '#c8d4e4',
-    # plaster of the villa
-    'wall_hi': '#f6e4b8', 'wall': '#e6cc94', 'wall_sh': '#caa86c', 'wall_dk': '#a4804c',
-    # stucco trim
-    'trim_hi': '#fcf6e8', 'trim': '#e8dcc4', 'trim_sh': '#c4b496', 'trim_dk': '#988a70',
-    # stone of the plinth and steps
-    'stone_hi': '#b8ac98', 'stone': '#948874', 'stone_sh': '#70665a', 'stone_dk': '#4c443c',
+    sky0=176, sky1=177, sky2=178, sky3=180, sky4=182, cloud=183, cloud_sh=207,
+    # plaster of the villa, stucco trim, sandstone
+    wall_hi=151, wall=150, wall_sh=149, wall_dk=148,
+    trim_hi=127, trim=126, trim_sh=124, trim_dk=122,
+    stone_hi=198, stone=197, stone_sh=195, stone_dk=193,
     # roof
-    'tile_hi': '#d8704c', 'tile': '#b44e34', 'tile_sh': '#8a3828', 'tile_dk': '#5c2418',
-    'moss': '#70802c', 'moss_dk': '#4c5c20',
+    tile_hi=117, tile=116, tile_sh=114, tile_dk=113, moss=173, moss_dk=171,
+    # dirt, bare render and brick where the paint has come off
+    grime1=123, grime2=122, grime3=121, algae=172, bare=125, bare_sh=124,
+    brick=108, brick_sh=107,
     # windows
-    'glass_hi': '#a8c8e0', 'glass': '#5c7c98', 'glass_sh': '#3c5068', 'glass_dk': '#243040',
-    'curtain': '#e8e0c8', 'curtain_sh': '#b8ac90',
-    # wood
-    'door_hi': '#a85c3c', 'door': '#803c28', 'door_sh': '#5c281c', 'door_dk': '#3c1a12',
-    'brass': '#e8c048', 'brass_sh': '#a07828',
-    # garage door
-    'gdoor_hi': '#8ca07c', 'gdoor': '#6c8060', 'gdoor_sh': '#4c5c44', 'gdoor_dk': '#34402e',
-    'rust': '#a05828', 'rust_dk': '#703818',
+    glass_hi=79, glass=77, glass_sh=75, glass_dk=29, curtain=126, curtain_sh=123,
+    # front door, brass
+    door_hi=108, door=107, door_sh=106, door_dk=105, brass=213, brass_sh=211,
+    # garage door, rust
+    gdoor_hi=174, gdoor=173, gdoor_sh=172, gdoor_dk=170, rust=244, rust_dk=242,
     # greens
-    'grass_hi': '#98bc50', 'grass': '#74a038', 'grass_sh': '#54802c', 'grass_dk': '#38581c',
-    'leaf_hi': '#8cbc48', 'leaf': '#5c9030', 'leaf_sh': '#3c6c24', 'leaf_dk': '#244818',
-    'far_hi': '#8cac78', 'far': '#6c8c64', 'far_sh': '#546e54',
-    'trunk_hi': '#8c6c50', 'trunk': '#644834', 'trunk_sh': '#443024',
+    grass_hi=157, grass=156, grass_sh=155, grass_dk=154,
+    leaf_hi=157, leaf=155, leaf_sh=164, leaf_dk=162,
+    far_hi=167, far=166, far_sh=165,
+    trunk_hi=196, trunk=194, trunk_sh=193,
     # ground
-    'pave_hi': '#d0c8bc', 'pave': '#b0a89c', 'pave_sh': '#8c857a', 'pave_dk': '#645e56',
-    'kerb_hi': '#dcd8d0', 'kerb': '#aca8a0', 'kerb_sh': '#7c7870',
-    'road_hi': '#6c6c6c', 'road': '#545454', 'road_sh': '#404040',
-    'flag_hi': '#d4c4a4', 'flag': '#b8a484', 'flag_sh': '#8c7c64',
-    'cobble_hi': '#aca496', 'cobble': '#8c8478', 'cobble_sh': '#686258',
+    pave_hi=199, pave=198, pave_sh=197, pave_dk=195,
+    kerb_hi=15, kerb=13, kerb_sh=11,
+    road_hi=8, road=7, road_sh=6,
+    flag_hi=124, flag=123, flag_sh=121,
+    cobble_hi=198, cobble=197, cobble_sh=195,
     # autumn leaves
-    'au_hi': '#f0c048', 'au': '#e09030', 'au_sh': '#b86424', 'au_dk': '#7c4018',
+    au_hi=93, au=100, au_sh=245, au_dk=243,
     # fence
-    'fence_hi': '#b08050', 'fence': '#886038', 'fence_sh': '#644424', 'fence_dk': '#442c18',
-    # metal
-    'chrome_hi': '#e8ecf0', 'chrome': '#a8b0b8', 'chrome_sh': '#707880',
-    'tyre': '#34302c', 'tyre_hi': '#5c5650',
-    'bike': '#2c7c5c', 'bike_hi': '#48a47c', 'bike_sh': '#1c5440',
-    'pump': '#e03828', 'pump_hi': '#ff7858', 'pump_sh': '#9c2018',
-    'copper_hi': '#f0a868', 'copper': '#c87840', 'copper_sh': '#8c4c24',
-    'hose': '#48a040', 'hose_hi': '#78c860', 'hose_sh': '#2c6c28',
-    'solar': '#283c78', 'solar_hi': '#5878c0', 'solar_sh': '#18244c',
-    'sign_y': '#f0d020', 'sign_y_sh': '#c0a010', 'sign_g': '#208048',
-    'white': '#f4f4ec',
+    fence_hi=148, fence=146, fence_sh=145, fence_dk=144,
+    # metal, rubber, the bicycle, the pump, the plumber's copper, the collector
+    chrome_hi=252, chrome=206, chrome_sh=204, tyre=5, tyre_hi=7,
+    bike=83, bike_hi=85, bike_sh=81,
+    pump=36, pump_hi=37, pump_sh=34,
+    copper_hi=102, copper=100, copper_sh=98,
+    hose_hi=238, hose=236, hose_sh=234,
+    solar=186, solar_hi=190, solar_sh=184,
+    sign_y=93, sign_y_sh=91, sign_g=235, white=253,
     # the certificate man
-    'loden_hi': '#70985c', 'loden': '#4c7440', 'loden_sh': '#345430',
-    'trouser': '#a89878', 'trouser_sh': '#7c7058',
-    'skin_hi': '#f8c898', 'skin': '#e0a070', 'skin_sh': '#b07048',
-    'hair': '#8c8c88', 'hair_sh': '#5c5c58',
-    'shoe': '#4c3424',
-    # the convertible
-    'car_hi': '#fff070', 'car': '#f0c820', 'car_sh': '#b88c10', 'car_dk': '#7c5c0c',
-    'inside': '#3c3430', 'inside_sh': '#282220', 'inside_hi': '#584c44',
-    'lamp': '#fcf8d8',
-}
+    loden_hi=166, loden=164, loden_sh=162, trouser=133, trouser_sh=131,
+    skin_hi=46, skin=45, skin_sh=43, hair=12, hair_sh=9, shoe=22,
+    # the convertible and the dark inside of garage and hall
+    car_hi=95, car=93, car_sh=91, car_dk=89,
+    inside=193, inside_sh=192, inside_hi=194, lamp=127,
+).items()}
 
 # ---------------------------------------------------------------------------
 # A small SVG writer. Everything has crisp edges: the picture is mapped to
@@ -498,26 +486,42 @@ def ground(lay, rng):
         lay.px(x, y, C['au_hi'])
     # shadow of the chestnut on the lawn
     lay.ellipse(292, 92, 34, 4, C['grass_sh'])
-    # driveway to the garage: cobbles
+    # gravel drive to the garage, two worn tracks, weeds down the middle
     lay.poly([(27, 96), (70, 96), (72, 110), (25, 110)], C['cobble'])
-    for y in range(96, 110, 2):
-        off = (y // 2) % 2 * 2
-        for x in range(26 + off, 72, 4):
-            lay.rect(x, y, 3, 1, C['cobble_hi'])
-            lay.rect(x + 3, y, 1, 2, C['cobble_sh'])
-        lay.rect(26, y + 1, 46, 1, C['cobble_sh'])
+    speckle(lay, 25, 96, 48, 14, [C['cobble_hi'], C['cobble_sh'], C['pave_sh']], 0.35, rng,
+            inside=lambda x, y: 27 - 2 * (y - 96) / 14.0 <= x <= 70 + 2 * (y - 96) / 14.0)
+    for top_x, bot_x in ((36, 34), (58, 60)):
+        for y in range(96, 110):
+            t = (y - 96) / 14.0
+            cx = top_x + (bot_x - top_x) * t
+            half = 2 + 1.5 * t
+            for x in range(int(cx - half), int(cx + half) + 1):
+                if rng.random() < 0.6:
+                    lay.px(x, y, C['cobble_sh'] if rng.random() < 0.7 else C['pave_dk'])
+    for _ in range(30):
+        wy = rng.randrange(97, 110)
+        wx = rng.randrange(43, 52)
+        lay.px(wx, wy, rng.choice([C['grass_sh'], C['grass'], C['grass_dk']]))
     lay.line((27, 96), (25, 110), C['grass_dk'], 1)
     lay.line((70, 96), (72, 110), C['grass_dk'], 1)
-    # the path to the door: flagstones
-    lay.poly([(156, 96), (193, 96), (195, 110), (154, 110)], C['flag_sh'])
-    stones = [(157, 96, 11, 3), (169, 96, 9, 3), (179, 96, 13, 3),
-              (156, 100, 8, 4), (165, 100, 13, 4), (179, 100, 14, 4),
-              (155, 105, 14, 5), (170, 105, 10, 5), (181, 105, 13, 5)]
-    for sx, sy, sw, sh in stones:
-        lay.rect(sx, sy, sw, sh - 1, C['flag'])
-        lay.rect(sx, sy, sw, 1, C['flag_hi'])
-        lay.rect(sx, sy, 1, sh - 1, C['flag_hi'])
-        speckle(lay, sx, sy + 1, sw, sh - 2, [C['flag_sh'], C['flag_hi']], 0.12, rng)
+    # the path to the door: flagstones set in the lawn
+    lay.poly([(156, 96), (193, 96), (195, 110), (154, 110)], C['grass_sh'])
+    stones = [[(157, 96), (167, 96), (167, 98), (157, 98)],
+              [(169, 96), (178, 96), (178, 98), (169, 98)],
+              [(180, 96), (192, 96), (192, 98), (180, 98)],
+              [(156, 100), (163, 100), (164, 103), (156, 103)],
+              [(165, 100), (177, 100), (177, 103), (166, 103)],
+              [(179, 100), (193, 100), (193, 103), (179, 103)],
+              [(155, 105), (168, 105), (168, 109), (155, 109)],
+              [(170, 105), (180, 105), (181, 109), (170, 109)],
+              [(182, 105), (194, 105), (194, 109), (183, 109)]]
+    for st in stones:
+        lay.poly(st, C['flag'])
+        (ax, ay), (bx, _by) = st[0], st[1]
+        lay.rect(ax, ay, bx - ax, 1, C['flag_hi'])
+        lay.rect(st[3][0], st[3][1], st[2][0] - st[3][0], 1, C['flag_sh'])
+    speckle(lay, 155, 96, 40, 14, [C['flag_sh'], C['flag_hi']], 0.05, rng,
+            inside=lambda x, y: True)
     # the pavement, in perspective toward a vanishing point above the street
     vx, vy = 160, -60
     lay.rect(0, 110, W, 9, C['pave'])
@@ -805,20 +809,29 @@ def garage_closed(lay, rng):
 
 
 def garage_door(lay, rng):
+    """An up-and-over door of ribbed sheet metal, its green paint faded and
+    rust running down from the top."""
     x, y, w, h = 30, 66, 37, 30
     lay.rect(x, y, w, h, C['gdoor'])
-    for xx in range(x, x + w, 3):
-        lay.rect(xx, y, 1, h, C['gdoor_hi'])
-        lay.rect(xx + 2, y, 1, h, C['gdoor_sh'])
-    lay.rect(x, y, w, 1, C['gdoor_dk'])
+    for xx in range(x + 1, x + w, 3):
+        lay.rect(xx, y + 1, 1, h - 2, C['gdoor_sh'])
+    # faded, chalky patches where the sun hits
+    for fx, fy, fw, fh in ((31, 68, 8, 5), (42, 70, 5, 9), (33, 80, 6, 6)):
+        for yy in range(fy, fy + fh):
+            for xx in range(fx, fx + fw):
+                if (xx + yy) % 2 == 0 and (xx - x - 1) % 3:
+                    lay.px(xx, yy, C['gdoor_hi'])
+    lay.rect(x, y, w, 1, C['gdoor_hi'])
+    lay.rect(x, y + 1, w, 1, C['gdoor_dk'])
     lay.rect(x, y + h - 1, w, 1, C['gdoor_dk'])
-    # rust: streaks from the top, a patch at the bottom, a dent
-    for rx, ry, rl in ((33, 67, 7), (47, 67, 4), (58, 67, 9), (62, 80, 5)):
-        lay.rect(rx, ry, 1, rl, C['rust'])
-        lay.px(rx, ry + rl, C['rust_dk'])
-    lay.poly([(31, 96), (34, 90), (40, 92), (45, 89), (49, 93), (56, 91), (60, 96)], C['rust'])
-    lay.poly([(33, 96), (36, 93), (41, 94), (46, 92), (50, 95), (55, 96)], C['rust_dk'])
-    lay.ellipse(52, 78, 3, 2, C['gdoor_sh'])
+    # rust: streaks from the top edge, a rusted-through foot
+    for rx, ln in ((33, 7), (38, 3), (47, 5), (55, 9), (59, 4), (64, 6)):
+        lay.rect(rx, y + 2, 1, ln, C['rust'])
+        lay.px(rx, y + 2 + ln, C['rust_dk'])
+    for xx in range(x, x + w):
+        top = y + h - 2 - int(1.5 + 1.5 * math.sin(xx * 0.7) + (xx % 5 == 0))
+        lay.rect(xx, top, 1, y + h - 1 - top, C['rust'] if xx % 3 else C['rust_dk'])
+    lay.ellipse(52, 78, 3, 2, C['gdoor_sh'])          # a dent
     lay.ellipse(51.5, 77.5, 2, 1, C['gdoor_hi'])
     # handle
     lay.rect(46, 86, 6, 2, C['chrome_sh'])
@@ -882,11 +895,30 @@ class Pixels:
                 x = x1 + 1
 
 
+def value_noise(rng, w, h, cell):
+    """Smooth noise in 0..1 over a w x h area, from a random grid of the given
+    cell size, bilinearly interpolated."""
+    gw, gh = int(w / cell) + 2, int(h / cell) + 2
+    grid = [[rng.random() for _ in range(gw)] for _ in range(gh)]
+
+    def at(x, y):
+        gx, gy = x / float(cell), y / float(cell)
+        ix, iy = int(gx), int(gy)
+        fx, fy = gx - ix, gy - iy
+        fx, fy = fx * fx * (3 - 2 * fx), fy * fy * (3 - 2 * fy)
+        a = grid[iy][ix] * (1 - fx) + grid[iy][ix + 1] * fx
+        b = grid[iy + 1][ix] * (1 - fx) + grid[iy + 1][ix + 1] * fx
+        return a * (1 - fy) + b * fy
+    return at
+
+
 def flaking(px, rng, keep_out=(), patches=4, grime=0.5, damp_rows=0, cracks=2, bricks=True,
-            streak_from=()):
-    """Run-down plaster on a piece of the facade: grime, patches where the paint
-    has come off down to grey render or brick, curled edges, cracks and rising
-    damp. keep_out lists rectangles (glass) that stay transparent."""
+            streak_from=(), ledges=()):
+    """Run-down plaster on a piece of the facade: a dirty wash with soft,
+    dithered edges, streaks running down from ledges, patches where the paint
+    has come off down to grey render or brick, cracks and rising damp.
+    keep_out lists rectangles (glass) that stay transparent; ledges lists
+    rows (stucco) where only a little dirt sits."""
     x0, y0, w, h = px.x0, px.y0, px.w, px.h
 
     def free(x, y):
@@ -897,69 +929,97 @@ def flaking(px, rng, keep_out=(), patches=4, grime=0.5, damp_rows=0, cracks=2, b
                 return False
         return True
 
-    # grime: streaks running down from ledges, thinning out
-    for sx, sy, ln in streak_from:
-        for y in range(sy, sy + ln):
-            t = (y - sy) / float(ln)
-            for x in range(sx - 1, sx + 2):
-                if free(x, y) and rng.random() > t * 0.9 + (0.3 if x != sx else 0):
-                    px.set(x, y, C['wall_sh'] if rng.random() > 0.3 else C['wall_dk'])
-    for _ in range(int(w * h * grime * 0.12)):
-        x, y = x0 + rng.randrange(w), y0 + rng.randrange(h)
-        if free(x, y):
-            px.set(x, y, rng.choice([C['wall_sh'], C['wall_sh'], C['wall_dk']]))
-    # peeled patches
-    for i in range(patches):
-        cx = x0 + rng.uniform(0.15, 0.85) * w
-        cy = y0 + rng.uniform(0.2, 0.8) * h
-        r = rng.uniform(2.5, 5.5)
-        ry = r * rng.uniform(0.6, 1.1)
+    def on_ledge(y):
+        return any(a <= y <= b for a, b in ledges)
+
+    noise = value_noise(rng, w, h, 5.0)
+    fine = value_noise(rng, w, h, 2.0)
+    rain = value_noise(rng, w * 4, h, 7.0)
+    streak_x = {sx: (sy, ln) for sx, sy, ln in streak_from}
+    for y in range(y0, y0 + h):
+        for x in range(x0, x0 + w):
+            if not free(x, y):
+                continue
+            # fade out toward the rectangle's edges so no straight border shows
+            ex = min(x - x0 + 0.5, x0 + w - x - 0.5) / 4.0
+            ey = min(y - y0 + 0.5, y0 + h - y - 0.5) / 4.0
+            edge = max(0.0, min(1.0, ex, ey))
+            d = (noise(x - x0, y - y0) * 0.55 + fine(x - x0, y - y0) * 0.15
+                 + rain((x - x0) * 4, y - y0) * 0.3) * edge
+            d = d * (0.55 + grime)
+            for sx, (sy, ln) in streak_x.items():
+                if sy <= y < sy + ln:
+                    t = (y - sy) / float(ln)
+                    half = 1.6 * (1 - t) + 0.4
+                    if abs(x + 0.5 - sx) <= half:
+                        d += 0.7 * (1 - t * 0.6)
+            if damp_rows and y >= y0 + h - damp_rows:
+                t = (y - (y0 + h - damp_rows)) / float(damp_rows)
+                d += 0.5 * t + 0.25 * math.sin(x * 0.9 + y * 0.3)
+            if on_ledge(y):
+                d *= 0.5
+            checker = (x + y) % 2 == 0
+            if damp_rows and y >= y0 + h - damp_rows + 4 and d > 0.9:
+                c = C['algae'] if checker else C['grime3']
+            elif d > 0.9:
+                c = C['grime3']
+            elif d > 0.74:
+                c = C['grime2'] if checker or d > 0.82 else C['grime3']
+            elif d > 0.56:
+                c = C['grime1'] if checker or d > 0.64 else C['grime2']
+            elif d > 0.44:
+                c = C['grime1'] if checker else None
+            else:
+                c = None
+            if c:
+                px.set(x, y, c)
+    # peeled patches: (centre x, centre y, radius x, radius y)
+    for cx, cy, r, ry in patches:
         wob = [rng.uniform(0.7, 1.25) for _ in range(9)]
         cells = []
         for y in range(int(cy - ry - 2), int(cy + ry + 3)):
             for x in range(int(cx - r - 2), int(cx + r + 3)):
                 a = math.atan2((y + 0.5 - cy) / ry, (x + 0.5 - cx) / r)
                 k = wob[int((a + math.pi) / (2 * math.pi) * 9) % 9]
-                d = math.hypot((x + 0.5 - cx) / (r * k), (y + 0.5 - cy) / (ry * k))
-                if d <= 1.0 and free(x, y):
+                dd = math.hypot((x + 0.5 - cx) / (r * k), (y + 0.5 - cy) / (ry * k))
+                if dd <= 1.0 and free(x, y) and not on_ledge(y):
                     cells.append((x, y))
         cellset = set(cells)
+        deep = bricks and len(cells) > 20
+        inner = [(x, y) for x, y in cells
+                 if all((x + dx, y + dy) in cellset for dx, dy in ((-2, 0), (2, 0), (0, -2), (0, 2)))]
         for x, y in cells:
-            px.set(x, y, C['stone_hi'] if (x + y) % 5 else C['stone'])
-        if bricks and len(cells) > 14:
-            for x, y in cells:
+            px.set(x, y, C['bare_sh'] if (x * 3 + y) % 7 else C['grime1'])
+        if deep:
+            for x, y in inner:
                 row = (y - y0) // 2
                 if (y - y0) % 2 == 1 or (x + row * 2) % 5 == 0:
-                    px.set(x, y, C['stone_sh'])
+                    px.set(x, y, C['grime2'])
                 else:
-                    px.set(x, y, C['tile_sh'] if (x // 5 + row) % 3 else C['tile'])
+                    px.set(x, y, C['brick'] if (x // 5 + row) % 3 else C['brick_sh'])
         for x, y in cells:
-            # curled paint on the upper left rim, a shadow on the lower right
+            # shadow under the upper left rim, curled paint catching the light
             if (x - 1, y) not in cellset or (x, y - 1) not in cellset:
-                px.set(x, y, C['stone_dk'])
-            if ((x + 1, y) not in cellset or (x, y + 1) not in cellset) and free(x + 1, y + 1):
-                if (x + 1, y + 1) not in cellset:
-                    px.set(x + 1, y + 1, C['wall_hi'])
-    # cracks: a wandering dark line
+                px.set(x, y, C['grime3'])
+            for nx, ny in ((x + 1, y), (x, y + 1)):
+                if (nx, ny) not in cellset and free(nx, ny) and not on_ledge(ny):
+                    px.set(nx, ny, C['wall_hi'])
+    # cracks: a wandering dark line with a light lip
     for _ in range(cracks):
-        x = x0 + rng.uniform(0.2, 0.8) * w
-        y = y0 + rng.uniform(0.0, 0.4) * h
-        for _ in range(int(h * 0.8)):
-            if free(x, y):
-                px.set(x, y, C['stone_dk'])
+        x = x0 + rng.uniform(0.25, 0.75) * w
+        y = y0 + rng.uniform(0.0, 0.3) * h
+        for _ in range(int(h * 0.7)):
+            if free(x, y) and not on_ledge(y):
+                px.set(x, y, C['grime3'])
+                if free(x + 1, y) and rng.random() < 0.5:
+                    px.set(x + 1, y, C['wall_hi'])
             x += rng.choice([-1, 0, 0, 1])
             y += 1
-            if rng.random() < 0.15 and free(x + 1, y):
-                px.set(x + 1, y, C['wall_dk'])
-    # rising damp at the foot of the wall: a dark band with a wavy top edge
-    # and white salt blooms
+    # salt blooms at the top of the damp
     if damp_rows:
-        for x in range(x0, x0 + w):
-            top = y0 + h - damp_rows + int(2.5 * math.sin(x * 0.7) + rng.uniform(-1, 1))
-            for y in range(top, y0 + h):
-                if free(x, y):
-                    px.set(x, y, C['wall_dk'] if y > top + 1 else C['wall_sh'])
-            if free(x, top) and rng.random() < 0.3:
+        for x in range(x0 + 1, x0 + w - 1):
+            top = y0 + h - damp_rows + int(1.5 * math.sin(x * 0.9))
+            if free(x, top) and rng.random() < 0.35:
                 px.set(x, top, C['trim_hi'])
 
 
@@ -975,7 +1035,7 @@ def background(pic):
     villa(pic, lay, random.Random(19))
     front_gardens(lay, random.Random(23))
     # rows 128 and below are never shown
-    lay.rect(0, VIEW_H, W, H - VIEW_H, '#000000')
+    lay.rect(0, VIEW_H, W, H - VIEW_H, PAL[0])
 
 
 PIECE_DRAW = {}
@@ -993,8 +1053,9 @@ def piece(h):
 def flakes_tower(pic, lay, rng, x, y, w, h):
     px = Pixels((x, y, w, h))
     glass = [(105, 18, 5, 9), (121, 18, 5, 9)]
-    flaking(px, rng, keep_out=glass, patches=4, grime=0.7, cracks=1,
-            streak_from=[(103, 16, 9), (112, 16, 10), (118, 16, 8), (128, 16, 9)])
+    flaking(px, rng, keep_out=glass, patches=[(116, 21, 3.5, 4.5), (102.5, 23, 2.5, 3)],
+            grime=0.75, cracks=1, ledges=[(11, 15)],
+            streak_from=[(102, 16, 9), (112, 16, 10), (118, 16, 8), (128, 16, 9)])
     # the cornice above has lost bits of its brackets
     for bx in (101, 108, 116, 125):
         px.set(bx, 14, C['wall_dk'])
@@ -1007,7 +1068,9 @@ def flakes_tower(pic, lay, rng, x, y, w, h):
 def flakes_eaves(pic, lay, rng, x, y, w, h):
     px = Pixels((x, y, w, h))
     glass = [(196, 32, 13, 2)]
-    flaking(px, rng, keep_out=glass, patches=3, grime=0.8, cracks=0, bricks=False,
+    flaking(px, rng, keep_out=glass, patches=[(214, 30.5, 4, 2.8), (191.5, 30, 2, 2.5)],
+            grime=0.8, cracks=0,
+            ledges=[(23, 27)],
             streak_from=[(192, 28, 6), (199, 28, 4), (213, 28, 6), (217, 28, 6)])
     for bx in range(191, 218, 5):
         px.set(bx, 26, C['wall_dk'])
@@ -1018,15 +1081,19 @@ def flakes_eaves(pic, lay, rng, x, y, w, h):
 def flakes_door(pic, lay, rng, x, y, w, h):
     px = Pixels((x, y, w, h))
     glass = [(168, 32, 13, 14)]
-    flaking(px, rng, keep_out=glass, patches=5, grime=0.6, cracks=2,
-            streak_from=[(164, 29, 18), (184, 29, 18), (170, 48, 3), (178, 48, 3)])
+    flaking(px, rng, keep_out=glass,
+            patches=[(164.5, 39, 2.6, 6), (184, 41, 2.8, 5), (176, 29.5, 4, 1.8)],
+            grime=0.7, cracks=2, ledges=[(47, 51)],
+            streak_from=[(164, 29, 18), (184, 29, 18), (170, 49, 3), (178, 49, 3)])
     px.emit(lay)
 
 
 @piece(60)
 def flakes_corner(pic, lay, rng, x, y, w, h):
     px = Pixels((x, y, w, h))
-    flaking(px, rng, patches=4, grime=0.6, damp_rows=14, cracks=2,
+    flaking(px, rng, patches=[(153, 63, 5, 7), (157, 77, 3, 3), (150, 47, 2.5, 2.5)],
+            grime=0.7, damp_rows=16, cracks=2, ledges=[(39, 43), (50, 54)],
+            keep_out=[(146, 85, 17, 4)],
             streak_from=[(148, 44, 20), (155, 44, 14), (160, 55, 22)])
     px.emit(lay)
 
@@ -1047,7 +1114,10 @@ def solar_collector(pic, lay, rng, x, y, w, h):
     px.fill(146, 31, 13, 6, C['solar'])
     for yy in range(24, 37):
         if yy != 30:
-            px.set(152, yy, C['solar_sh'])
+            for xx in (149, 152, 155):
+                px.set(xx, yy, C['solar_sh'])
+    px.hline(146, 158, 27, C['solar_sh'])
+    px.hline(146, 158, 33, C['solar_sh'])
     # reflections
     for i in range(4):
         px.set(147 + i, 28 - i, C['solar_hi'])
@@ -1215,44 +1285,54 @@ def garage_open(pic, lay, rng, x, y, w, h):
     px.hline(x0, x1, y0 + 3, C['gdoor_dk'])
     for xx in range(x0, x1 + 1, 3):
         px.set(xx, y0 + 1, C['gdoor'])
-    # the convertible, seen from the front
-    car_x0, car_x1 = 33, 63
-    mid = (car_x0 + car_x1) / 2.0
-    # tyres
-    px.fill(car_x0 + 1, 89, 5, 7, C['tyre'])
-    px.fill(car_x1 - 5, 89, 5, 7, C['tyre'])
-    px.hline(car_x0 + 2, car_x0 + 4, 89, C['tyre_hi'])
-    px.hline(car_x1 - 4, car_x1 - 2, 89, C['tyre_hi'])
-    # windscreen frame and glass, low and raked; seats behind it
-    px.fill(car_x0 + 5, 73, car_x1 - car_x0 - 9, 6, C['chrome'])
-    px.fill(car_x0 + 6, 74, car_x1 - car_x0 - 11, 4, C['glass'])
-    px.hline(car_x0 + 6, car_x1 - 6, 74, C['glass_hi'])
-    px.fill(car_x0 + 8, 75, 4, 3, C['door'])
-    px.fill(car_x1 - 11, 75, 4, 3, C['door'])
-    px.set(mid, 74, C['chrome_sh'])
-    # body: bonnet, wings, lamps, grille, bumper
-    px.fill(car_x0, 79, car_x1 - car_x0 + 1, 9, C['car'])
-    px.hline(car_x0 + 1, car_x1 - 1, 79, C['car_hi'])
-    px.hline(car_x0, car_x1, 80, C['car_hi'])
-    px.fill(car_x0, 81, 2, 6, C['car_sh'])
-    px.fill(car_x1 - 1, 81, 2, 6, C['car_sh'])
-    px.hline(car_x0, car_x1, 87, C['car_dk'])
-    for lx in (car_x0 + 2, car_x1 - 6):
-        px.fill(lx, 82, 5, 3, C['lamp'])
-        px.set(lx, 82, C['white'])
-        px.hline(lx, lx + 4, 85, C['car_sh'])
-    px.fill(mid - 5, 82, 11, 4, C['inside_sh'])
-    for xx in range(int(mid - 4), int(mid + 6), 2):
-        px.vline(xx, 82, 85, C['chrome_sh'])
-    px.fill(car_x0 - 1, 88, car_x1 - car_x0 + 3, 2, C['chrome'])
-    px.hline(car_x0 - 1, car_x1 + 1, 88, C['chrome_hi'])
-    # number plate
-    px.fill(mid - 4, 90, 9, 2, C['white'])
-    px.hline(mid - 3, mid + 3, 91, C['chrome_sh'])
-    # floor and the shadow under the car
-    px.hline(x0, x1, 95, C['stone_dk'])
-    px.fill(car_x0 + 6, 90, car_x1 - car_x0 - 11, 5, C['inside_sh'])
-    px.fill(mid - 4, 90, 9, 2, C['white'])
+    # the convertible, seen from the front: low, wide, top down
+    l, r = 32, 64
+    mid = (l + r) / 2.0
+    # shadow on the floor and the tyres
+    px.fill(l + 2, 92, r - l - 3, 4, C['inside_sh'])
+    px.fill(l + 1, 88, 5, 8, C['tyre'])
+    px.fill(r - 5, 88, 5, 8, C['tyre'])
+    px.vline(l + 1, 89, 94, C['tyre_hi'])
+    px.vline(r - 5, 89, 94, C['tyre_hi'])
+    # windscreen: a low chrome frame, the seats and the wheel seen through it
+    for i, yy in enumerate(range(75, 81)):
+        inset = 6 - i * 0.4
+        px.hline(l + inset + 2, r - inset - 2, yy, C['glass'])
+        px.set(l + inset + 1, yy, C['chrome'])
+        px.set(r - inset - 1, yy, C['chrome'])
+    px.hline(l + 8, r - 8, 74, C['chrome_hi'])
+    px.hline(l + 9, r - 9, 75, C['glass_hi'])
+    for hx in (l + 10, r - 13):
+        px.fill(hx, 77, 4, 3, C['door'])
+        px.hline(hx, hx + 3, 77, C['door_hi'])
+    for k in range(7):
+        a = math.pi * (1.1 + k * 0.8 / 6)
+        px.set(l + 12 + math.cos(a) * 3, 80 + math.sin(a) * 2, C['tyre'])
+    # body: wings rounded over the wheels, the bonnet between them
+    for yy in range(81, 89):
+        t = (yy - 81) / 7.0
+        inset = 2 - t * 2 if yy < 84 else 0
+        px.hline(l + inset, r - inset, yy, C['car'])
+    px.hline(l + 2, r - 2, 81, C['car_hi'])
+    px.hline(l + 1, r - 1, 82, C['car_hi'])
+    px.hline(mid - 6, mid + 6, 83, C['car_hi'])
+    px.vline(l, 84, 88, C['car_sh'])
+    px.vline(r, 84, 88, C['car_dk'])
+    px.vline(r - 1, 84, 88, C['car_sh'])
+    px.hline(l, r, 88, C['car_sh'])
+    # round lamps, a slim grille, chrome bumper and the number plate
+    for lx in (l + 4, r - 6):
+        px.fill(lx, 84, 3, 3, C['lamp'])
+        px.set(lx, 84, C['white'])
+        px.set(lx + 2, 86, C['chrome_sh'])
+        px.hline(lx - 1, lx + 3, 83, C['car_sh'])
+    px.fill(mid - 6, 85, 13, 2, C['inside_sh'])
+    for xx in range(int(mid - 5), int(mid + 7), 2):
+        px.set(xx, 85, C['chrome_sh'])
+    px.hline(l - 1, r + 1, 89, C['chrome_hi'])
+    px.hline(l - 1, r + 1, 90, C['chrome_sh'])
+    px.fill(mid - 5, 91, 11, 3, C['white'])
+    px.hline(mid - 4, mid + 4, 92, C['chrome_sh'])
     px.emit(lay)
 
 
@@ -1458,7 +1538,6 @@ def build():
 
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
-    import sys
     out = sys.argv[1] if len(sys.argv) > 1 else here
     with open(os.path.join(out, 'haus.svg'), 'w', encoding='utf-8') as fh:
         fh.write(build())
