@@ -1,12 +1,24 @@
+// The videotext terminal upstairs: a main page and the airline, railway and
+// flower pages, chosen by digits on the number pad.
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "world/verb_table.h"
 
 namespace zalt {
 
-// The verb routines of this group bind here (filled by the world scripts).
-inline constexpr std::array<VerbBinding, 0> TERMINAL_BINDINGS{};
+// The title and four entry lines of a page.
+using MenuTexts = std::array<const char*, 5>;
+
+// Blanks the room view and writes the page on both display pages.
+void drawMenuPage(const MenuTexts& texts);
+
+void computerTerminal(std::int16_t hotspot);
+
+inline constexpr std::array<VerbBinding, 1> TERMINAL_BINDINGS{{
+    {113, SLOT_BENUTZE, &computerTerminal},
+}};
 
 }  // namespace zalt

@@ -1,0 +1,161 @@
+// Start-up, the start dialog, the scene loop and shut-down.
+#include "frame/scene_loop.h"
+
+#include <array>
+
+#include "command/hit_test.h"
+#include "command/notary.h"
+#include "command/room_loop.h"
+#include "frame/game_files.h"
+#include "frame/room_entry.h"
+#include "frame/state_block.h"
+#include "platform/blit.h"
+#include "platform/display.h"
+#include "platform/font.h"
+#include "platform/input.h"
+#include "platform/palette.h"
+#include "platform/picture.h"
+#include "scene/penalty_animations.h"
+#include "scene/title.h"
+
+namespace zalt {
+
+namespace {
+
+constexpr const char* PANEL_PICTURE = "grafik\\display.lbm";
+constexpr const char* FONT_PICTURE = "grafik\\font_vga.lbm";
+constexpr const char* HERO_PICTURE = "grafik\\held.lbm";
+constexpr const char* DIRTY_HERO_PICTURE = "grafik\\held_s.lbm";
+
+// The panel is the top of display.lbm; the start dialog box sits beside it.
+constexpr BlitRect PANEL_RECT{0, 0, 320, 72, 0, 128};
+constexpr BlitRect START_DIALOG_RECT{126, 76, 88, 54, 217, 143};
+
+constexpr std::int16_t FIRST_ROOM = 1;
+constexpr std::int16_t LAST_ROOM = 16;
+
+// One scene routine per room; room 0 does not exist.
+constexpr std::array<SceneRoutine, ROOM_COUNT> SceneHandlerTable{
+    nullptr,             // 0
+    notaryIntroScene,    // 1
+    notaryVerdictScene,  // 2
+    roomLoop,            // 3
+    roomLoop,            // 4
+    roomLoop,            // 5
+    lolitaScene,         // 6
+    roomLoop,            // 7
+    roomLoop,            // 8
+    roomLoop,            // 9
+    roomLoop,            // 10
+    roomLoop,            // 11
+    roomLoop,            // 12
+    roomLoop,            // 13
+    roomLoop,            // 14
+    roomLoop,            // 15
+    trafficJamScene,     // 16
+};
+
+bool isRoom(std::int16_t code) {
+    return code >= FIRST_ROOM && code <= LAST_ROOM;
+}
+
+// The scene chain of one game, from the room the start dialog left in the
+// block to SCENE_RESTART or SCENE_QUIT.
+std::int16_t playScenes() {
+    for (;;) {
+        enterRoom(stateBlock.currentRoom);
+        std::int16_t code = sceneRoutine(stateBlock.currentRoom)();
+        // A code that names neither a room nor an end of the chain would
+        // send the loop into nothing; it ends the game like a restart does.
+        if (!isRoom(code) && code != SCENE_QUIT) {
+            code = SCENE_RESTART;
+        }
+        stateBlock.currentRoom = code;
+        if (!isRoom(code)) {
+            return code;
+        }
+    }
+}
+
+}  // namespace
+
+SceneRoutine sceneRoutine(std::int16_t room) {
+    if (!isRoom(room)) {
+        return nullptr;
+    }
+    return SceneHandlerTable[static_cast<std::size_t>(room)];
+}
+
+void drawPanel() {
+    loadPicture(PANEL_PICTURE, *buffers.backgroundBuffer);
+    blitOpaque(*buffers.backgroundBuffer, PANEL_RECT);
+    setFillColour(0);
+    fillRect(217, 143, 304, 196);
+    saveBackground();
+    presentFrame();
+    restoreScreen();
+    presentFrame();
+    loadPalette(paletteTable);
+}
+
+void startDialog() {
+    loadPicture(PANEL_PICTURE, *buffers.backgroundBuffer);
+    for (int page = 0; page < 2; ++page) {
+        blitOpaque(*buffers.backgroundBuffer, START_DIALOG_RECT);
+        presentFrame();
+    }
+    // After a restart the block still holds the ended chain's scene code; a
+    // file that could not be read leaves it there, so the dialog stays until
+    // the block names a room to play.
+    for (;;) {
+        awaitDecision(Decision::startDialog);
+        bool hit = false;
+        if (pollInput() == KEY_ENTER) {
+            const std::int16_t button = hitTest(HOTSPOT_DIALOG_FIRST, 2);
+            if (button == 0) {
+                loadGameFile(NEW_GAME_FILE, stateBlock);
+                hit = true;
+            } else if (button == 1) {
+                loadGameFile(SAVED_GAME_FILE, stateBlock);
+                hit = true;
+            }
+        }
+        presentFrame();
+        if (hit && isRoom(stateBlock.currentRoom)) {
+            break;
+        }
+    }
+    loadPicture(stateBlock.heroDirty != 0 ? DIRTY_HERO_PICTURE : HERO_PICTURE,
+                *buffers.heroBuffer);
+}
+
+int runGame(BufferAllocator allocate) {
+    resetStateBlock();
+    if (!allocate()) {
+        return 0;
+    }
+    const int videoMode = saveVideoMode();
+    initDisplay();
+    initMouse();
+    // The font is built even from a sheet that could not be read.
+    loadPicture(FONT_PICTURE, *buffers.backgroundBuffer);
+    buildFont(*buffers.backgroundBuffer);
+    titleSequence();
+    clearScreens();
+    initPointer();
+    drawPanel();
+
+    for (;;) {
+        startDialog();
+        if (playScenes() == SCENE_QUIT) {
+            break;
+        }
+    }
+
+    stopPointer();
+    restoreVideoMode(videoMode);
+    freeBuffers();
+    return 0;
+}
+
+}  // namespace zalt

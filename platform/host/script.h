@@ -1,0 +1,66 @@
+// Replaying a session: the real program on the headless host, its input
+// taken from a script of one command a line.
+//
+//   wait N        present N frames without input
+//   move X Y      put the pointer at (X, Y) from the next frame on
+//   click X Y     move there, press the left button for one frame, release it
+//   rclick X Y    the same with the right button
+//   key K         one key press: Return, Escape, Space, Left, Right, Up, Down,
+//                 F1 .. F10, or one printable character
+//   idle          present frames until the game waits for the player's decision
+//   shot FILE     write the frame on screen as a 320 x 200 PNG
+//   state         print the state line
+//
+// '#' at the start of a word begins a comment; blank lines are ignored.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/input.h"
+
+namespace zalt::host {
+
+constexpr std::uint64_t IDLE_FRAME_LIMIT = 200000;
+
+constexpr int SCRIPT_DONE = 0;       // the script or the program ended
+constexpr int SCRIPT_FAILED = 1;     // a command could not be carried out
+constexpr int SCRIPT_MALFORMED = 2;  // a line is not a command
+
+struct ScriptResult {
+    int exitCode = SCRIPT_DONE;
+    std::vector<std::string> lines;       // every state line printed, the final one last
+    std::string error;                    // names the line when exitCode is not 0
+    std::vector<Decision> idleDecisions;  // what the game awaited when each idle ended
+    bool programEnded = false;            // the program ended by itself
+    int programStatus = 0;                // its exit status then
+};
+
+// Writes 320 x 200 pixels of red, green, blue bytes, row by row, as a PNG.
+using ShotWriter = std::function<bool(const std::string& file, const std::uint8_t* rgb)>;
+
+struct ScriptOptions {
+    ShotWriter writeShot;                            // shots fail the run without it
+    std::function<void(const std::string&)> onLine;  // each state line as it is printed
+    // The program to drive; the whole game when empty.
+    std::function<int()> program;
+    int mouseButtons = 2;  // 0 plays without a mouse
+};
+
+// Runs the program in workDir (the current directory when empty) under the
+// script and returns to the previous directory. When the script ends first,
+// the program is stopped where it is; afterwards the game's global state is
+// reset either way, so another script may follow in the same process.
+ScriptResult runScript(std::string_view scriptText, std::string_view workDir,
+                       const ScriptOptions& options = {});
+
+// The state line of the running game at the given frame.
+std::string stateLine(std::uint64_t frame);
+
+// Every global of the game back to its state at program start.
+void resetGame();
+
+}  // namespace zalt::host

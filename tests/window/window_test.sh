@@ -1,0 +1,157 @@
+#!/usr/bin/env bash
+# One check of the real game in a window, on an X server of its own (Xvfb):
+#   window_test.sh CHECK ZALT GAME_DIR CLOSE_WINDOW FULL_SCREEN_WM
+# The game runs in a temporary copy of its game directory. Checks that need
+# pictures skip (status 77) when the game directory has none.
+set -euo pipefail
+
+if [ -z "${ZALT_WINDOW_TEST_XVFB:-}" ]; then
+  # Start the search for a free display somewhere random, so that checks
+  # started at the same moment elsewhere do not pick the same one.
+  ZALT_WINDOW_TEST_XVFB=1 exec xvfb-run -a -n $((100 + RANDOM % 800)) \
+    -s "-screen 0 1280x1024x24" "$0" "$@"
+fi
+
+check=$1
+zalt=$2
+game_dir=$3
+close_window=$4
+full_screen_wm=$5
+
+scale=3
+work=$(mktemp -d)
+pid=
+wm_pid=
+cleanup() {
+  if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill "$pid"; wait "$pid" 2>/dev/null || true; fi
+  if [ -n "$wm_pid" ]; then kill "$wm_pid" 2>/dev/null || true; wait "$wm_pid" 2>/dev/null || true; fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+skip() { echo "SKIP: $*"; exit 77; }
+
+need_pictures() {
+  for picture in "$@"; do
+    [ -f "$work/grafik/$picture" ] || skip "grafik/$picture is missing"
+  done
+}
+
+# Runs a test until it holds, at most the given number of tenths of a second.
+wait_for() {
+  local tenths=$1; shift
+  for _ in $(seq "$tenths"); do
+    if "$@"; then return 0; fi
+    sleep 0.1
+  done
+  return 1
+}
+
+start_game() {
+  cp "$game_dir/zalt.dat" "$work/" 2>/dev/null || true
+  [ -d "$game_dir/grafik" ] && cp -r "$game_dir/grafik" "$work/"
+  cd "$work"
+  "$zalt" &
+  pid=$!
+  window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Zalt$' | head -1) \
+    || fail "no window named Zalt appeared"
+  xdotool mousemove --window "$window" $((160 * scale)) $((100 * scale))
+}
+
+geometry() {
+  xdotool getwindowgeometry --shell "$window" | awk -F= '/^WIDTH/{w=$2} /^HEIGHT/{h=$2} END{print w "x" h}'
+}
+geometry_is() { [ "$(geometry)" = "$1" ]; }
+
+# Mean brightness (0..1) of a rectangle of the game's screen, in game pixels.
+brightness() {
+  import -window "$window" png:- 2>/dev/null \
+    | convert - -crop "$(($3 * scale))x$(($4 * scale))+$(($1 * scale))+$(($2 * scale))" +repage \
+        -colorspace gray -format '%[fx:mean]' info:
+}
+shows_something() { awk -v b="$(brightness "$@")" 'BEGIN { exit !(b > 0.02) }'; }
+
+# The title ends at a key; the start dialog then opens over the panel.
+reach_start_dialog() {
+  xdotool key space
+  wait_for 300 shows_something 0 128 320 72 || fail "the panel never appeared"
+  wait_for 100 shows_something 217 143 88 54 || fail "the start dialog never appeared"
+}
+
+cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$pid/stat"; }
+
+case $check in
+  window)
+    start_game
+    geometry_is "$((320 * scale))x$((200 * scale))" || fail "window is $(geometry), not 960x600"
+    ;;
+
+  panel)
+    need_pictures display.lbm font_vga.lbm
+    start_game
+    reach_start_dialog
+    ;;
+
+  new-game)
+    need_pictures display.lbm font_vga.lbm anwalt.lbm
+    start_game
+    reach_start_dialog
+    shows_something 0 0 320 128 && fail "the room area shows a picture before a game was chosen"
+    # The left button of the start dialog starts a new game.
+    xdotool mousemove --window "$window" $((241 * scale)) $((164 * scale)) click 1
+    wait_for 300 shows_something 0 0 320 128 || fail "no room appeared after the new-game button"
+    ;;
+
+  full-screen)
+    # Full screen is the window manager's to grant; Xvfb has none of its own.
+    coproc WM { "$full_screen_wm"; }
+    wm_pid=$WM_PID
+    read -r -u "${WM[0]}" ready && [ "$ready" = ready ] || fail "the window manager did not start"
+    start_game
+    small="$((320 * scale))x$((200 * scale))"
+    screen=$(xdotool getdisplaygeometry | tr ' ' x)
+    for keys in F11 alt+Return; do
+      xdotool key "$keys"
+      wait_for 50 geometry_is "$screen" || fail "$keys: window is $(geometry), not full screen $screen"
+      xdotool key "$keys"
+      wait_for 50 geometry_is "$small" || fail "$keys again: window is $(geometry), not $small"
+    done
+    ;;
+
+  close)
+    start_game
+    sleep 1
+    "$close_window" "$window"
+    wait_for 100 bash -c "! kill -0 $pid 2>/dev/null" || fail "the game did not end when its window was closed"
+    status=0; wait "$pid" || status=$?
+    pid=
+    [ "$status" -eq 0 ] || fail "exit status $status"
+    [ ! -e "$work/zalt.gam" ] || fail "closing the window wrote zalt.gam"
+    ;;
+
+  idle-cpu)
+    start_game
+    if [ -f "$work/grafik/display.lbm" ]; then
+      reach_start_dialog
+    else
+      xdotool key space
+      sleep 5  # the title's fade-out, with nothing to see
+    fi
+    sleep 1
+    seconds=10
+    ticks_per_second=$(getconf CLK_TCK)
+    before=$(cpu_ticks)
+    sleep "$seconds"
+    after=$(cpu_ticks)
+    share=$(awk -v t=$((after - before)) -v hz="$ticks_per_second" -v s="$seconds" \
+      'BEGIN { printf "%.2f", 100 * t / hz / s }')
+    echo "idle CPU in the start dialog: $share % of one core over $seconds s"
+    awk -v p="$share" 'BEGIN { exit !(p < 5) }' || fail "idle CPU $share % is 5 % or more"
+    ;;
+
+  *)
+    fail "unknown check $check"
+    ;;
+esac
+echo "PASS: $check"

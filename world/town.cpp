@@ -1,0 +1,114 @@
+// The town's routines: the purchases, the letter, the dry cleaner's and the
+// snack-bar doors.
+#include "world/town.h"
+
+#include "command/inventory.h"
+#include "frame/state_block.h"
+#include "platform/buffers.h"
+#include "platform/picture.h"
+#include "platform/ticker.h"
+
+namespace zalt {
+
+namespace {
+
+constexpr std::int16_t THING_MAILBOX = 9;
+constexpr std::int16_t THING_CERTIFICATE_MAN = 86;
+constexpr std::int16_t CERTIFICATE_MAN_SHOWN = 4;
+constexpr std::int16_t ITEM_LETTER = 2;
+constexpr std::uint8_t LETTER_STAMPED = 2;
+constexpr std::int16_t DEED_LETTER_POSTED = 0x0002;
+constexpr std::int16_t STATE_NEW = 8;
+
+template <typename Entry, std::size_t N>
+const Entry* entryFor(const Entry (&table)[N], std::int16_t hotspot) {
+    for (const Entry& entry : table) {
+        if (entry.hotspot == hotspot) return &entry;
+    }
+    return nullptr;
+}
+
+ThingRecord& thingOf(std::int16_t hotspot) {
+    const auto thing = stateBlock.hotspots[static_cast<std::size_t>(hotspot)].thing;
+    return stateBlock.things[static_cast<std::size_t>(thing)];
+}
+
+bool doorOpen(std::int16_t hotspot) {
+    return thingOf(hotspot).state == STATE_OPEN;
+}
+
+void placePiece(const PiecePlace& place) {
+    Hotspot& hotspot = stateBlock.hotspots[static_cast<std::size_t>(place.hotspot)];
+    hotspot.pieceX = place.piece.sx;
+    hotspot.pieceY = place.piece.sy;
+    hotspot.width = place.piece.width;
+    hotspot.height = place.piece.height;
+    hotspot.x = place.piece.dx;
+    hotspot.y = place.piece.dy;
+}
+
+}  // namespace
+
+void goodBuy(std::int16_t hotspot) {
+    const GoodBuy* buy = entryFor(GOOD_BUYS, hotspot);
+    if (buy == nullptr) return;
+    stateBlock.deedBits = static_cast<std::int16_t>(stateBlock.deedBits | buy->deed);
+    stateBlock.things[static_cast<std::size_t>(buy->homeThing)].state = STATE_NEW;
+    showMessage(buy->text);
+    if (buy->delivered != nullptr) placePiece(*buy->delivered);
+}
+
+void badBuy(std::int16_t hotspot) {
+    const BadBuy* buy = entryFor(BAD_BUYS, hotspot);
+    if (buy != nullptr) buy->record(buy->text, buy->points);
+}
+
+void gainItem(std::int16_t hotspot) {
+    const TownGood* good = entryFor(TOWN_GOODS, hotspot);
+    if (good == nullptr) return;
+    addItem(good->item);
+    if (good->text != nullptr) showMessage(good->text);
+}
+
+void postLetter(std::int16_t) {
+    if (stateBlock.things[THING_MAILBOX].state == 0) {
+        showMessage(PC("Erst den Einwurfschlitz öffnen."));
+        return;
+    }
+    if (stateBlock.carried[ITEM_LETTER] != LETTER_STAMPED) {
+        showMessage(PC("Der Kasten ist nur für frankierte Briefe."));
+        return;
+    }
+    stateBlock.carried[ITEM_LETTER] = 0;
+    stateBlock.inventoryTop = 0;
+    showMessage(PC("Der Brief wird in den nächsten Tagen zugestellt."));
+    stateBlock.deedBits = static_cast<std::int16_t>(stateBlock.deedBits | DEED_LETTER_POSTED);
+    stateBlock.things[THING_CERTIFICATE_MAN].state = CERTIFICATE_MAN_SHOWN;
+}
+
+void dryCleaner(std::int16_t) {
+    stateBlock.heroFacing = FACING_TOWARD;
+    stateBlock.heroDirty = 0;
+    if (buffers.heroBuffer != nullptr) loadPicture("grafik\\held.lbm", *buffers.heroBuffer);
+    penalizeOzone(PC("Deine Wäsche wäre im Waschsalon auf umweltfreundlichere Weise sauber "
+                     "geworden."),
+                  2);
+}
+
+void snackBarDoorLook(std::int16_t hotspot) {
+    const SnackBarDoor* door = entryFor(SNACK_BAR_DOORS, hotspot);
+    if (door != nullptr && doorOpen(hotspot)) showMessage(door->lookText);
+}
+
+void snackBarDoor(std::int16_t hotspot) {
+    const SnackBarDoor* door = entryFor(SNACK_BAR_DOORS, hotspot);
+    if (door == nullptr || !doorOpen(hotspot)) return;
+    if (door->points != 0) {
+        penalize(door->enterText, door->points);
+    } else {
+        showMessage(door->enterText);
+    }
+    stateBlock.heroFacing = FACING_TOWARD;
+}
+
+}  // namespace zalt
