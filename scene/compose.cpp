@@ -11,12 +11,12 @@
 #include "platform/blit.h"
 #include "platform/buffers.h"
 #include "platform/display.h"
+#include "scene/frame_tables.h"
 
 namespace zalt {
 
 namespace {
 
-constexpr std::int16_t HERO_FRAME_HEIGHT = 66;
 constexpr int CYCLE_LENGTH = 12;
 constexpr std::uint8_t MIRRORED = 128;
 
@@ -26,17 +26,6 @@ constexpr std::array<std::array<std::uint8_t, CYCLE_LENGTH>, 4> HeroCycleTable =
     {128, 129, 130, 131, 132, 133, 134, 135, 136, 137, 138, 139},  // right
     {18, 19, 20, 21, 22, 23, 146, 147, 148, 149, 150, 151},        // away
     {12, 13, 14, 15, 16, 17, 140, 141, 142, 143, 144, 145},        // toward
-}};
-
-// Where each frame lies in the hero sheet; every frame is 66 rows high.
-struct HeroFrameRect {
-    std::int16_t x, y, width;
-};
-constexpr std::array<HeroFrameRect, 24> HeroFrameRects = {{
-    {1, 0, 46},     {48, 0, 38},    {87, 0, 24},    {112, 0, 28},   {141, 0, 26},   {168, 0, 38},
-    {207, 0, 46},   {254, 0, 38},   {293, 0, 24},   {1, 67, 28},    {30, 67, 26},   {57, 67, 38},
-    {1, 134, 27},   {29, 134, 25},  {55, 134, 25},  {81, 134, 25},  {107, 134, 25}, {133, 134, 25},
-    {162, 134, 27}, {190, 134, 25}, {216, 134, 25}, {242, 134, 25}, {268, 134, 25}, {294, 134, 25},
 }};
 
 // A piece shows when its mask and its thing's state share a bit; 5 in either
@@ -141,7 +130,7 @@ void drawHero() {
     const auto scale = static_cast<std::int16_t>(block.perspectiveBase + block.heroY - 128);
     const std::uint8_t entry = HeroCycleTable[static_cast<std::size_t>(block.heroFacing)]
                                              [static_cast<std::size_t>(block.heroStep / 2)];
-    const HeroFrameRect& frame = HeroFrameRects[entry & 127];
+    const SheetRect& frame = HeroFrameRects[entry & 127];
     // Products of 16 bits, as the scale table was worked out with.
     const auto width =
         static_cast<std::int16_t>(static_cast<std::int16_t>(frame.width * scale) >> 7);

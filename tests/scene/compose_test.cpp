@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "scene/compose.h"
+#include "scene/frame_tables.h"
 #include "scene_fixture.h"
 
 namespace zalt::testing {
@@ -158,16 +159,11 @@ INSTANTIATE_TEST_SUITE_P(Edges, ScaledBlitClipTest,
                              return std::string(param.param.what);
                          });
 
-// Hero frames as the sheet holds them (x, y, width), for the checks below.
-struct SheetFrame {
-    int x, y, width;
-};
-
 struct FrameCase {
     const char* what;
     std::int16_t facing;
     std::int16_t step;
-    SheetFrame frame;
+    std::size_t frame;
     bool mirrored;
 };
 
@@ -177,19 +173,20 @@ class HeroFrameTest : public SceneTest, public ::testing::WithParamInterface<Fra
 // sheet's rectangle, turned round where the cycle mirrors it.
 TEST_P(HeroFrameTest, DrawsTheCycleFrameAtItsFeet) {
     const FrameCase& c = GetParam();
+    const SheetRect& frame = HeroFrameRects[c.frame];
     paint(heroSheet(), [](int x, int y) { return 1 + (x * 7 + y * 3) % 254; });
     placeHero(160, 100, 156, c.facing, c.step);  // 156 + 100 - 128 = 128
     drawHero();
 
     const Box box = boxNot(0);
-    EXPECT_EQ(box.width(), c.frame.width);
+    EXPECT_EQ(box.width(), frame.width);
     EXPECT_EQ(box.height(), 66);
-    EXPECT_EQ(box.left, 160 - c.frame.width / 2);
+    EXPECT_EQ(box.left, 160 - frame.width / 2);
     EXPECT_EQ(box.bottom, 99);
     for (int y = 0; y < 66; ++y) {
-        for (int x = 0; x < c.frame.width; ++x) {
-            const int sheetX = c.frame.x + (c.mirrored ? c.frame.width - 1 - x : x);
-            ASSERT_EQ(drawPixel(box.left + x, box.top + y), heroSheet().at(sheetX, c.frame.y + y))
+        for (int x = 0; x < frame.width; ++x) {
+            const int sheetX = frame.x + (c.mirrored ? frame.width - 1 - x : x);
+            ASSERT_EQ(drawPixel(box.left + x, box.top + y), heroSheet().at(sheetX, frame.y + y))
                 << "at " << x << ", " << y;
         }
     }
@@ -197,14 +194,13 @@ TEST_P(HeroFrameTest, DrawsTheCycleFrameAtItsFeet) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cycle, HeroFrameTest,
-    ::testing::Values(
-        FrameCase{"left_first", FACING_LEFT, 0, {1, 0, 46}, false},
-        FrameCase{"left_last", FACING_LEFT, 23, {57, 67, 38}, false},
-        FrameCase{"right_step_5_is_frame_2_mirrored", FACING_RIGHT, 5, {87, 0, 24}, true},
-        FrameCase{"away_first", FACING_AWAY, 0, {162, 134, 27}, false},
-        FrameCase{"away_step_23_is_frame_23_mirrored", FACING_AWAY, 23, {294, 134, 25}, true},
-        FrameCase{"toward_step_13_is_frame_12_mirrored", FACING_TOWARD, 13, {1, 134, 27}, true},
-        FrameCase{"toward_step_11", FACING_TOWARD, 11, {133, 134, 25}, false}),
+    ::testing::Values(FrameCase{"left_first", FACING_LEFT, 0, 0, false},
+                      FrameCase{"left_last", FACING_LEFT, 23, 11, false},
+                      FrameCase{"right_step_5_is_frame_2_mirrored", FACING_RIGHT, 5, 2, true},
+                      FrameCase{"away_first", FACING_AWAY, 0, 18, false},
+                      FrameCase{"away_step_23_is_frame_23_mirrored", FACING_AWAY, 23, 23, true},
+                      FrameCase{"toward_step_13_is_frame_12_mirrored", FACING_TOWARD, 13, 12, true},
+                      FrameCase{"toward_step_11", FACING_TOWARD, 11, 17, false}),
     [](const ::testing::TestParamInfo<FrameCase>& param) { return std::string(param.param.what); });
 
 struct SizeCase {
