@@ -127,6 +127,30 @@ TEST_F(PlayRoom, OpensTheDoorsItWalksThrough) {
     EXPECT_EQ(whereIn(seen[2].line), "room=7 hero=64,108,1");
 }
 
+TEST_F(PlayRoom, RidesOffOnTheRepairedBicycle) {
+    StateBlock block = frontOfTheHouse();
+    block.things[22] = {THING_CONVEYANCE, 130, 0};  // pumped up and unlocked
+    writeGame("zalt.dat", block);
+    play(NEW_GAME + command(BENUTZE, 63) + "state\n");
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(whereIn(seen[0].line), "room=10 hero=160,120,1");
+}
+
+TEST_F(PlayRoom, TheBirdDiesAtTheDoorOnlyWhileTheHeatingIsOn) {
+    if (verbRoutine(118, SLOT_GEHE) == nullptr)
+        GTEST_SKIP() << "the bird's routine is not bound yet";
+    StateBlock block = frontOfTheHouse();
+    block.currentRoom = 9;
+    block.heroX = 58;
+    block.heroY = 115;
+    writeGame("zalt.dat", block);
+    play(NEW_GAME + command(GEHE, 118) + "state\n" + command(GEHE, 118) + "state\n");
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_EQ(whereIn(seen[0].line).substr(0, 7), "room=9 ");
+    EXPECT_EQ(seen[0].block.things[88].state, 16);
+    EXPECT_EQ(whereIn(seen[1].line), "room=7 hero=212,100,0");
+}
+
 TEST_F(PlayRoom, ScrollsAnInventoryOfEightItems) {
     StateBlock block = frontOfTheHouse();
     for (int item : {2, 3, 5, 7, 9, 11, 14}) block.carried[static_cast<std::size_t>(item)] = 1;
