@@ -127,6 +127,43 @@ TEST_F(PlayRoom, OpensTheDoorsItWalksThrough) {
     EXPECT_EQ(whereIn(seen[2].line), "room=7 hero=64,108,1");
 }
 
+TEST_F(PlayRoom, RidesOffOnTheRepairedBicycle) {
+    StateBlock block = frontOfTheHouse();
+    block.things[22] = {THING_CONVEYANCE, 130, 0};  // pumped up and unlocked
+    writeGame("zalt.dat", block);
+    play(NEW_GAME + command(BENUTZE, 63) + "state\n");
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(whereIn(seen[0].line), "room=10 hero=160,120,1");
+}
+
+TEST_F(PlayRoom, TheDoorUpstairsLeadsOutOnlyOnceTheBirdIsSafe) {
+    if (verbRoutine(118, SLOT_GEHE) == nullptr)
+        GTEST_SKIP() << "the bird's routine is not bound yet";
+    struct Case {
+        const char* what;
+        std::int16_t heating;
+        std::int16_t bird;
+        const char* where;
+    };
+    const Case cases[] = {
+        {"the heating on, the bird alive: its routine runs instead", STATE_OPEN, 10, "room=9 "},
+        {"the bird dead: an open passage", STATE_OPEN, 16, "room=7 "},
+        {"the heating off: an open passage", 0, 10, "room=7 "},
+    };
+    for (const Case& c : cases) {
+        StateBlock block = frontOfTheHouse();
+        block.currentRoom = 9;
+        block.heroX = 58;
+        block.heroY = 115;
+        block.things[39].state = c.heating;
+        block.things[88].state = c.bird;
+        writeGame("zalt.dat", block);
+        play(NEW_GAME + command(GEHE, 118) + "state\n");
+        ASSERT_EQ(seen.size(), 2u);
+        EXPECT_EQ(whereIn(seen[0].line).substr(0, 7), c.where) << c.what;
+    }
+}
+
 TEST_F(PlayRoom, ScrollsAnInventoryOfEightItems) {
     StateBlock block = frontOfTheHouse();
     for (int item : {2, 3, 5, 7, 9, 11, 14}) block.carried[static_cast<std::size_t>(item)] = 1;
