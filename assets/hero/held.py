@@ -438,35 +438,37 @@ def side_view(k, W, C, dirty):
     def head_part():
         part = Part()
         hx, hy = head_c
-        # skull and face (facing left: the face is on the left)
-        part.blob((hx, hy), 4.4, 5.3, C['skin'])
-        part.poly([(hx - 4.2, hy - 1.8), (hx - 5.9, hy + 0.6), (hx - 4.4, hy + 1.4)], C['skin'])
-        part.poly([(hx - 4.3, hy + 2.0), (hx - 4.0, hy + 4.9), (hx - 1.8, hy + 5.6),
-                   (hx + 0.8, hy + 4.0), (hx - 1.0, hy + 1.5)], C['skin'])
-        hair = [(hx - 5.2, hy - 2.0), (hx - 5.0, hy - 4.6), (hx - 2.8, hy - 6.6),
-                (hx + 1.0, hy - 6.9), (hx + 4.2, hy - 5.2), (hx + 5.4, hy - 1.6),
-                (hx + 5.0, hy + 2.6), (hx + 3.2, hy + 4.6), (hx + 2.2, hy + 1.4),
-                (hx + 0.6, hy - 1.6), (hx - 2.2, hy - 2.8), (hx - 3.8, hy - 1.6)]
-        part.poly(hair, C['hair'])
+        # skull and face in profile (facing left: the face is on the left)
+        face_line = [(-1.0, -5.8), (-3.6, -4.6), (-4.5, -2.0), (-4.6, -0.8), (-6.0, 1.2),
+                     (-4.8, 1.8), (-5.0, 2.7), (-4.6, 3.3), (-4.5, 4.4), (-3.0, 5.4),
+                     (-1.0, 5.2), (0.6, 3.8), (2.0, 2.4), (4.2, 0.6), (4.5, -2.0),
+                     (3.2, -4.8)]
+        part.poly([(hx + u, hy + v) for u, v in face_line], C['skin'])
+        hair = [(-4.9, -2.2), (-5.2, -4.4), (-3.4, -6.6), (0.0, -7.2), (3.6, -6.0),
+                (5.3, -3.2), (5.3, 0.2), (4.6, 3.0), (2.8, 4.0), (1.9, 1.6), (1.4, -0.6),
+                (-0.8, -2.4), (-2.6, -3.2), (-3.8, -2.0)]
+        part.poly([(hx + u, hy + v) for u, v in hair], C['hair'])
 
         def face(cv):
-            cv.ellipse((hx - 2.2, hy + 0.6), 1.6, 2.2, C['skin_hi'])
-            cv.poly([(hx + 2.2, hy + 1.2), (hx + 3.0, hy + 4.4), (hx + 0.4, hy + 5.3),
-                     (hx - 0.6, hy + 3.4)], C['skin_sh'])
+            # light on the cheek and brow, shade under the jaw
+            cv.poly([(hx - 4.0, hy - 1.6), (hx - 2.0, hy - 2.2), (hx - 1.4, hy + 1.6),
+                     (hx - 3.8, hy + 1.4)], C['skin_hi'])
+            cv.poly([(hx + 1.6, hy + 1.8), (hx + 0.4, hy + 4.2), (hx - 1.6, hy + 5.0),
+                     (hx - 0.8, hy + 3.4)], C['skin_sh'])
             # ear
-            cv.ellipse((hx + 0.9, hy + 0.6), 1.1, 1.5, C['skin'])
-            cv.rect(hx + 0.7, hy + 0.3, 1.0, 1.0, C['skin_sh'])
-            # eye, brow, mouth
-            cv.rect(hx - 3.6, hy - 0.6, 1.0, 1.3, C['eye'])
-            cv.line((hx - 4.6, hy - 1.8), (hx - 2.6, hy - 1.9), 0.9, C['hair_sh'])
-            cv.rect(hx - 4.6, hy + 2.6, 1.4, 0.9, C['mouth'])
+            cv.rect(hx + 0.1, hy - 0.4, 2.0, 2.6, C['skin'])
+            cv.rect(hx + 1.1, hy + 0.2, 1.0, 1.4, C['skin_sh'])
+            # eye under the brow, mouth
+            cv.rect(hx - 3.0, hy - 0.9, 1.0, 1.6, C['eye'])
+            cv.rect(hx - 3.6, hy - 2.1, 2.4, 1.0, C['hair_sh'])
+            cv.rect(hx - 4.6, hy + 2.8, 1.6, 0.9, C['mouth'])
             # hair light and shade
-            cv.poly([(hx - 4.4, hy - 3.2), (hx - 2.6, hy - 6.0), (hx + 0.8, hy - 6.4),
-                     (hx + 0.6, hy - 5.2), (hx - 2.2, hy - 4.4)], C['hair_hi'])
-            cv.poly([(hx + 3.4, hy - 3.6), (hx + 5.0, hy - 1.4), (hx + 4.6, hy + 2.4),
-                     (hx + 3.2, hy + 3.8), (hx + 3.0, hy - 0.6)], C['hair_sh'])
+            cv.poly([(hx - 4.6, hy - 3.6), (hx - 3.0, hy - 6.0), (hx + 0.6, hy - 6.6),
+                     (hx + 0.6, hy - 5.4), (hx - 2.4, hy - 4.6)], C['hair_hi'])
+            cv.poly([(hx + 3.6, hy - 4.0), (hx + 5.0, hy - 2.6), (hx + 4.8, hy + 1.8),
+                     (hx + 3.0, hy + 3.4), (hx + 2.8, hy - 0.8)], C['hair_sh'])
             if dirty:
-                cv.rect(hx - 2.8, hy + 1.6, 1.2, 1.0, MUD)
+                cv.rect(hx - 2.4, hy + 1.8, 1.2, 1.0, MUD)
         part.details.append(face)
         return part
 
