@@ -647,6 +647,15 @@ def villa(pic, lay, rng):
     # --- annex and tower -------------------------------------------------
     wall(lay, 71, 46, 25, 42, rng)
     wall(lay, 96, 12, 38, 76, rng)
+    # the walls darken softly toward the ground and away from the light
+    lay.add('<linearGradient id="wallshade" x1="0" y1="0" x2="0" y2="1">'
+            '<stop offset="0" stop-color="%s" stop-opacity="0"/>'
+            '<stop offset="1" stop-color="%s" stop-opacity="0.85"/></linearGradient>'
+            % (C['wall_sh'], C['wall_sh']))
+    lay.open(' id="wall-shading" data-dither="ordered"')
+    for wx, ww in ((71, 25), (96, 38), (134, 25), (159, 80)):
+        lay.rect(wx, 66, ww, 19, 'url(#wallshade)')
+    lay.close()
 
     # roofs
     right_roof = [(154, 23), (243, 23), (218, 5), (180, 5)]
