@@ -32,6 +32,9 @@ from swatches import hero_frame_rects, load_palette  # noqa: E402
 # Where each frame lies in the sheet: x, y, width; every frame is 66 rows.
 FRAME_RECTS = hero_frame_rects()
 FRAME_H = 66
+# The soles' outline lies on the frame's bottom row, so the soles stand one row
+# above it.
+GROUND = FRAME_H - 1
 
 # ---------------------------------------------------------------------------
 # Colours: indices of the master palette, assets/palette.gpl. Index 0 is the
@@ -77,10 +80,10 @@ THIGH, SHIN = 15.5, 14.5
 LEG = THIGH + SHIN
 HIP_X = 3.4            # hip joints left and right of the middle
 ANKLE_X = 3.0
-TORSO = 17.0           # hip joints to shoulder line
+TORSO = 16.4           # hip joints to shoulder line
 SHOULDER_X = 6.8
 UPPER_ARM, FOREARM = 9.8, 8.6
-HEAD_UP = 7.4          # shoulder line to the middle of the head
+HEAD_UP = 7.0          # shoulder line to the middle of the head
 LEAN = 1.2             # shoulders ahead of the hips when walking
 
 # Foot outline in foot coordinates: u forward from the ankle, v up from it.
@@ -134,6 +137,8 @@ def foot_points(k):
     pu, pv = rot(pivot_local[0], pivot_local[1], pitch)
     ankle = (pivot_world[0] - pu, pivot_world[1] - pv)
     pts = [(ankle[0] + p[0], ankle[1] + p[1]) for p in (rot(u, v, pitch) for u, v in FOOT_SIDE)]
+    # the toes of a foot rolling over its ball bend on the ground, not into it
+    pts = [(z, max(0.0, y)) for z, y in pts]
     return ankle, pts, pitch
 
 
@@ -321,7 +326,7 @@ def side_view(k, W, C, dirty):
     cx = W / 2.0
 
     def S(z, y):
-        return (cx - z, FRAME_H - y)
+        return (cx - z, GROUND - y)
 
     hip_h = P['hip_h']
     sh_y = hip_h + TORSO
@@ -490,8 +495,8 @@ def front_view(k, W, C, dirty, toward):
     # toward: the figure's left (x > 0) is on the screen's right
     def S(x, y, z):
         if toward:
-            return (cx + x, FRAME_H - y + kd * z)
-        return (cx - x, FRAME_H - y - kd * z)
+            return (cx + x, GROUND - y + kd * z)
+        return (cx - x, GROUND - y - kd * z)
 
     def depth(z):
         return z if toward else -z
@@ -506,7 +511,7 @@ def front_view(k, W, C, dirty, toward):
         x = leg['side'] * ANKLE_X
         for z, y in leg['foot']:
             lowest = max(lowest, S(x, y, z)[1])
-    drop = FRAME_H - lowest
+    drop = GROUND - lowest
 
     def T(x, y, z):
         p = S(x, y, z)
@@ -533,10 +538,10 @@ def front_view(k, W, C, dirty, toward):
         shoe_c = T(ax, (min(ys) + max(ys)) / 2.0, toe_z - 2.5 if toward else min(zs) + 1.0)
         lift = leg['ankle'][1] - ANKLE_H
         ry = 2.2 + (0.5 if toward and leg['pitch'] > 4 else 0.0)
-        part.blob((shoe_c[0], min(shoe_c[1] + 0.6, FRAME_H - 2.2)), 3.3, ry, C['shoe'])
+        part.blob((shoe_c[0], min(shoe_c[1] + 0.6, GROUND - 2.2)), 3.3, ry, C['shoe'])
 
         def shoe_detail(cv, c=shoe_c, ry=ry):
-            y = min(c[1] + 0.6, FRAME_H - 2.2)
+            y = min(c[1] + 0.6, GROUND - 2.2)
             cv.rect(c[0] - 3.2, y + ry - 1.0, 6.4, 1.0, C['sole'])
             cv.ellipse((c[0] - 0.8, y - 0.8), 1.5, 0.9, C['shoe_hi'])
         part.details.append(shoe_detail)
