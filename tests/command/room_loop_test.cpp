@@ -108,7 +108,7 @@ class RoomLoop : public testing::GameTest {
         carryOnly({0, 4, 6});  // note, bowl, whisk
     }
     void TearDown() override {
-        verbLookup = verbRoutine;
+        resetRoomLoop();
         effect = nullptr;
         GameTest::TearDown();
     }
