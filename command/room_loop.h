@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "world/verb_table.h"
+
 namespace zalt {
 
 // The scene routine of every playable room: builds and executes commands.
@@ -9,5 +11,14 @@ std::int16_t roomLoop();
 
 // The default answer to "Untersuche ".
 void nothingSpecial(std::int16_t hotspot);
+
+// The sentence of the running (or the last) room loop as the message line
+// shows it, for tests and the script runner.
+const char* commandSentence();
+
+// Where the room loop looks up verb routines: the VerbHandlerTable. Tests of
+// the loop's own rules point it at routines of their own and set it back.
+using VerbLookup = VerbRoutine (*)(std::int16_t hotspot, int slot);
+extern VerbLookup verbLookup;
 
 }  // namespace zalt

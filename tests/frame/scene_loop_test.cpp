@@ -1,6 +1,7 @@
 // Start-up, the start dialog and the scene loop, played through the script
 // runner in a game directory made for each test.
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -33,15 +34,17 @@ constexpr std::int16_t NEW_GAME_MARK = 0x0081;
 class GameDirectory : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("zalt-frame-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir);
+        std::string pattern = (fs::temp_directory_path() / "zalt-frame-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir = pattern;
         fs::create_directories(dir / "grafik");
         StateBlock newGame = initialStateBlock();
         newGame.deedBits = NEW_GAME_MARK;
         writeBlock("zalt.dat", newGame);
     }
-    void TearDown() override { fs::remove_all(dir); }
+    void TearDown() override {
+        if (!dir.empty()) fs::remove_all(dir);
+    }
 
     void writeBlock(const char* name, const StateBlock& block) {
         StateBytes bytes;

@@ -1,9 +1,16 @@
 #!/usr/bin/env bash
-# One check of the real game in a window, run under Xvfb (xvfb-run):
+# One check of the real game in a window, on an X server of its own (Xvfb):
 #   window_test.sh CHECK ZALT GAME_DIR CLOSE_WINDOW FULL_SCREEN_WM
 # The game runs in a temporary copy of its game directory. Checks that need
 # pictures skip (status 77) when the game directory has none.
 set -euo pipefail
+
+if [ -z "${ZALT_WINDOW_TEST_XVFB:-}" ]; then
+  # Start the search for a free display somewhere random, so that checks
+  # started at the same moment elsewhere do not pick the same one.
+  ZALT_WINDOW_TEST_XVFB=1 exec xvfb-run -a -n $((100 + RANDOM % 800)) \
+    -s "-screen 0 1280x1024x24" "$0" "$@"
+fi
 
 check=$1
 zalt=$2

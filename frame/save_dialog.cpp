@@ -1,0 +1,61 @@
+// The save dialog over the inventory window, with the penalty bar.
+#include "frame/save_dialog.h"
+
+#include <algorithm>
+
+#include "command/hit_test.h"
+#include "frame/game_files.h"
+#include "frame/state_block.h"
+#include "platform/blit.h"
+#include "platform/buffers.h"
+#include "platform/display.h"
+#include "platform/input.h"
+#include "platform/picture.h"
+
+namespace zalt {
+
+namespace {
+
+constexpr const char* PANEL_PICTURE = "grafik\\display.lbm";
+constexpr BlitRect SAVE_BOX{216, 76, 88, 54, 217, 143};
+constexpr std::uint8_t BAR_COLOUR = 33;
+constexpr std::int16_t BAR_LEFT = 224;
+constexpr std::int16_t BAR_TOP = 183;
+constexpr std::int16_t BAR_BOTTOM = 193;
+constexpr int BAR_PIXELS_PER_POINT = 15;
+// The bar ends at the box's right edge, however many points a saved game brings.
+constexpr int BAR_RIGHT_LIMIT = SAVE_BOX.dx + SAVE_BOX.width - 1;
+
+constexpr std::int16_t BUTTON_NO = 0;
+constexpr std::int16_t BUTTON_SAVE = 1;
+
+void drawSaveBox() {
+    blitOpaque(*buffers.backgroundBuffer, SAVE_BOX);
+    const int points = stateBlock.penaltyCount;
+    if (points > 0) {
+        const int right = std::min(BAR_LEFT - 1 + BAR_PIXELS_PER_POINT * points, BAR_RIGHT_LIMIT);
+        fillRect(BAR_LEFT, BAR_TOP, static_cast<std::int16_t>(right), BAR_BOTTOM);
+    }
+    presentFrame();
+}
+
+}  // namespace
+
+void saveDialog() {
+    loadPicture(PANEL_PICTURE, *buffers.backgroundBuffer);
+    setFillColour(BAR_COLOUR);
+    drawSaveBox();
+    drawSaveBox();
+
+    std::int16_t button = -1;
+    while (button != BUTTON_NO && button != BUTTON_SAVE) {
+        awaitDecision(Decision::saveDialog);
+        if (pollInput() == KEY_ENTER) {
+            button = hitTest(HOTSPOT_DIALOG_FIRST, 2);
+            if (button == BUTTON_SAVE) saveGameFile(SAVED_GAME_FILE, stateBlock);
+        }
+        presentFrame();
+    }
+}
+
+}  // namespace zalt
