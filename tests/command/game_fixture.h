@@ -27,6 +27,33 @@
 
 namespace zalt::testing {
 
+// One thing the player does once the game waits for a decision.
+struct Action {
+    enum Kind : std::uint8_t { click, key, note } kind = click;
+    std::int16_t x = 0;
+    std::int16_t y = 0;
+    host::KeyPress press{};
+    Decision when = Decision::roomCommand;
+};
+inline Action clickAt(std::int16_t x, std::int16_t y, Decision when = Decision::roomCommand) {
+    return {Action::click, x, y, {}, when};
+}
+// The centre of a hotspot's rectangle in the new-game world.
+inline Action clickHotspot(int hotspot, Decision when = Decision::roomCommand) {
+    const Hotspot& h = initialStateBlock().hotspots[static_cast<std::size_t>(hotspot)];
+    return clickAt(static_cast<std::int16_t>(h.x + h.width / 2),
+                   static_cast<std::int16_t>(h.y + h.height / 2), when);
+}
+// A key, with the pointer moved to (x, y) first.
+inline Action keyAt(std::uint8_t character, std::uint8_t scan, std::int16_t x = -1,
+                    std::int16_t y = -1) {
+    return {Action::key, x, y, {character, scan}, Decision::roomCommand};
+}
+// Remembers the command sentence at that moment.
+inline Action note() {
+    return {Action::note, 0, 0, {}, Decision::roomCommand};
+}
+
 class GameTest : public InTempDir {
   protected:
     void SetUp() override {
@@ -77,6 +104,60 @@ class GameTest : public InTempDir {
             pressed = true;
         };
     }
+
+    // Plays the actions one by one, each once the game awaits its decision,
+    // and Esc after the last. A game that never waits again is stopped with
+    // Esc keys after a frame cap, and the test fails.
+    void play(std::vector<Action> actions) {
+        script = std::move(actions);
+        next = 0;
+        notes.clear();
+        decisions.clear();
+        headless.onFrame = [this](std::uint64_t frame, const std::uint8_t*, const std::uint8_t*) {
+            const Decision decision = takeAwaitedDecision();
+            if (frame > FRAME_CAP) {
+                if (frame == FRAME_CAP + 1)
+                    ADD_FAILURE() << "the game stopped waiting for the player";
+                headless.pushKey({27, 1});
+                return;
+            }
+            // The frame after an input is the one in which the game took it.
+            if (inputGiven) {
+                inputGiven = false;
+                headless.mouse.left = false;
+                return;
+            }
+            if (decision == Decision::none) return;
+            decisions.push_back(decision);
+            while (next < script.size() && script[next].kind == Action::note) {
+                notes.emplace_back(commandSentence());
+                ++next;
+            }
+            if (next == script.size()) {
+                headless.pushKey({27, 1});
+                inputGiven = true;
+                return;
+            }
+            const Action& a = script[next++];
+            if (a.when != decision) {
+                ADD_FAILURE() << "action " << next - 1 << " waited for another decision";
+            }
+            if (a.kind == Action::click) {
+                headless.mouse = {a.x, a.y, true, false};
+            } else {
+                if (a.x >= 0) headless.mouse = {a.x, a.y, false, false};
+                headless.pushKey(a.press);
+            }
+            inputGiven = true;
+        };
+    }
+
+    static constexpr std::uint64_t FRAME_CAP = 200000;
+    std::vector<Action> script;
+    std::size_t next = 0;
+    bool inputGiven = false;
+    std::vector<std::string> notes;   // the sentences at the note actions
+    std::vector<Decision> decisions;  // every decision the game waited for
 
     static std::uint8_t pagePixel(int page, int x, int y) {
         return display.pages[static_cast<std::size_t>(page)][static_cast<std::size_t>(320 * y + x)];

@@ -1,0 +1,448 @@
+// The room loop's sentences and its own rules around the verb routines,
+// played with the mouse and the keyboard in the new-game world. Verb routines
+// are recorders here, so that every rule shows which routine it picked.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "command/game_fixture.h"
+#include "command/inventory.h"
+#include "platform/pc_text.h"
+
+namespace zalt {
+namespace {
+
+struct Call {
+    std::int16_t hotspot;
+    int slot;
+    bool operator==(const Call&) const = default;
+};
+
+// The routines that exist in a scenario, and what they were called with.
+std::vector<Call> routines;
+std::vector<Call> calls;
+std::function<void(const Call&)> effect;
+
+template <int Slot>
+void recordCall(std::int16_t hotspot) {
+    calls.push_back({hotspot, Slot});
+    if (effect) effect({hotspot, Slot});
+}
+constexpr std::array<VerbRoutine, VERB_SLOTS> RECORDERS = {
+    recordCall<0>, recordCall<1>, recordCall<2>, recordCall<3>,
+    recordCall<4>, recordCall<5>, recordCall<6>, recordCall<7>,
+};
+
+VerbRoutine fakeLookup(std::int16_t hotspot, int slot) {
+    for (const Call& r : routines) {
+        if (r == Call{hotspot, slot}) return RECORDERS[static_cast<std::size_t>(slot)];
+    }
+    return nullptr;
+}
+
+// Panel buttons, inventory rows and the places of the villa's front (room 3).
+enum Button : int {
+    UNTERSUCHE = 0,
+    BENUTZE = 1,
+    OEFFNE = 2,
+    GEHE = 3,
+    LIES = 4,
+    NIMM = 5,
+    SCHREIBE = 6,
+    KAUFE = 7,
+    SETZE = 8,
+    SPEICHERN = 9,
+    MIT = 10,
+    JA = 11,
+    CANCEL = 13,
+    EXECUTE = 14,
+    SCROLL_UP = 15,
+    SCROLL_DOWN = 16,
+    ROW_0 = 17,
+};
+constexpr std::int16_t PUMP = 58;
+constexpr std::int16_t FRONT_DOOR = 59;
+constexpr std::int16_t LEAF_HEAP = 61;
+constexpr std::int16_t BICYCLE = 63;
+constexpr std::int16_t HOUSE = 67;
+constexpr std::int16_t BOWL = 18;   // item 4
+constexpr std::int16_t WHISK = 20;  // item 6
+constexpr std::int16_t NOTE = 14;   // item 0
+
+using testing::Action;
+
+Action button(int b) {
+    return testing::clickHotspot(HOTSPOT_PANEL_FIRST + b);
+}
+Action spot(std::int16_t hotspot) {
+    return testing::clickHotspot(hotspot);
+}
+Action row(int r) {
+    return button(ROW_0 + r);
+}
+Action note() {
+    return testing::note();
+}
+
+struct Scenario {
+    const char* what;
+    std::vector<Call> routines;
+    std::vector<Action> actions;
+    std::int16_t result;
+    std::vector<Call> calls;
+    std::vector<const char*> notes;
+};
+
+class RoomLoop : public testing::GameTest {
+  protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        routines.clear();
+        calls.clear();
+        effect = nullptr;
+        verbLookup = fakeLookup;
+        carryOnly({0, 4, 6});  // note, bowl, whisk
+    }
+    void TearDown() override {
+        verbLookup = verbRoutine;
+        effect = nullptr;
+        GameTest::TearDown();
+    }
+    static void carryOnly(std::initializer_list<int> items) {
+        stateBlock.carried.fill(0);
+        for (int item : items) stateBlock.carried[static_cast<std::size_t>(item)] = 1;
+        stateBlock.inventoryTop = 0;
+    }
+    std::int16_t playInRoom(std::int16_t room, std::vector<Action> actions) {
+        enterRoom(room);
+        play(std::move(actions));
+        return roomLoop();
+    }
+    // Each scenario from a new game in front of the house, carrying the note,
+    // the bowl and the whisk. The front door opens with the shared toggle,
+    // here played by a recorder.
+    template <std::size_t N>
+    void playScenarios(const Scenario (&scenarios)[N]) {
+        for (const Scenario& s : scenarios) {
+            SCOPED_TRACE(s.what);
+            stateBlock = initialStateBlock();
+            carryOnly({0, 4, 6});
+            routines = s.routines;
+            routines.push_back({FRONT_DOOR, SLOT_OEFFNE});
+            calls.clear();
+            effect = [](const Call& c) {
+                if (c == Call{FRONT_DOOR, SLOT_OEFFNE}) stateBlock.things[37].state ^= STATE_OPEN;
+            };
+            EXPECT_EQ(playInRoom(3, s.actions), s.result);
+            EXPECT_EQ(calls, s.calls);
+            ASSERT_EQ(notes.size(), s.notes.size());
+            for (std::size_t i = 0; i < notes.size(); ++i) {
+                EXPECT_EQ(notes[i], s.notes[i]) << "note " << i;
+            }
+            EXPECT_EQ(stateBlock.currentRoom, 3) << "nothing here leaves the room";
+        }
+    }
+};
+
+TEST_F(RoomLoop, SentencesGrowAndShrinkByTheStateTables) {
+    const Scenario scenarios[] = {
+        {"an object before any verb does nothing",
+         {{FRONT_DOOR, SLOT_UNTERSUCHE}},
+         {spot(FRONT_DOOR), note(), spot(FRONT_DOOR), note()},
+         SCENE_QUIT,
+         {},
+         {"", ""}},
+        {"a verb, then another verb replaces it",
+         {},
+         {button(UNTERSUCHE), note(), button(NIMM), note(), spot(FRONT_DOOR), note()},
+         SCENE_QUIT,
+         {},
+         {PC("Untersuche "), PC("Nimm (etwas aus) "), PC("Nimm (etwas aus) Haustür ")}},
+        {"buttons without a role before an object do nothing",
+         {},
+         {button(UNTERSUCHE), button(JA), button(MIT), note()},
+         SCENE_QUIT,
+         {},
+         {PC("Untersuche ")}},
+        {"with an object chosen, other verbs, saving and scrolling are ignored",
+         {},
+         {button(UNTERSUCHE), spot(FRONT_DOOR), button(BENUTZE), button(SPEICHERN),
+          button(SCROLL_DOWN), row(1), note()},
+         SCENE_QUIT,
+         {},
+         {PC("Untersuche Haustür ")}},
+        {"\"mit \" joins a second object only after \"Benutze \"",
+         {},
+         {button(UNTERSUCHE), spot(FRONT_DOOR), button(MIT), note(), button(CANCEL), note(),
+          button(BENUTZE), spot(PUMP), button(MIT), note(), spot(BICYCLE), note()},
+         SCENE_QUIT,
+         {},
+         {PC("Untersuche Haustür "), "", "Benutze Fahrradpumpe mit ",
+          "Benutze Fahrradpumpe mit Fahrrad "}},
+        {"cancel while waiting for the partner starts again",
+         {},
+         {button(BENUTZE), spot(PUMP), button(MIT), button(UNTERSUCHE), note(), button(CANCEL),
+          note(), spot(FRONT_DOOR), note()},
+         SCENE_QUIT,
+         {},
+         {"Benutze Fahrradpumpe mit ", "", ""}},
+        {"cancel or execute while waiting for an object drop the verb",
+         {{FRONT_DOOR, SLOT_UNTERSUCHE}},
+         {button(UNTERSUCHE), button(CANCEL), note(), spot(FRONT_DOOR), note(), spot(FRONT_DOOR),
+          button(GEHE), button(EXECUTE), spot(FRONT_DOOR), note(), button(EXECUTE), note()},
+         SCENE_QUIT,
+         {},
+         {"", PC("Haustür "), PC("Haustür "), ""}},
+        {"inventory rows name the item shown there; an empty row names nothing",
+         {},
+         {button(LIES), row(3), note(), row(2), note()},
+         SCENE_QUIT,
+         {},
+         {"Lies ", "Lies Schneebesen "}},
+    };
+    playScenarios(scenarios);
+}
+
+TEST_F(RoomLoop, ExecutingPicksTheRoutineByTheBuiltInRules) {
+    const Scenario scenarios[] = {
+        {"a second press on the room object confirms",
+         {{FRONT_DOOR, SLOT_UNTERSUCHE}},
+         {button(UNTERSUCHE), spot(FRONT_DOOR), spot(FRONT_DOOR), note()},
+         SCENE_QUIT,
+         {{FRONT_DOOR, SLOT_UNTERSUCHE}},
+         {""}},
+        {"an inventory object is confirmed only by the execute button",
+         {{NOTE, SLOT_LIES}},
+         {button(LIES), row(0), row(0), note(), button(EXECUTE), note()},
+         SCENE_QUIT,
+         {{NOTE, SLOT_LIES}},
+         {"Lies Notiz ", ""}},
+        {"each verb reaches its own slot",
+         {{HOUSE, SLOT_KAUFE}, {HOUSE, SLOT_SETZE}, {HOUSE, SLOT_OEFFNE}, {HOUSE, SLOT_LIES}},
+         {button(KAUFE), spot(HOUSE), spot(HOUSE), button(SETZE), spot(HOUSE), spot(HOUSE),
+          button(OEFFNE), spot(HOUSE), spot(HOUSE), button(LIES), spot(HOUSE), spot(HOUSE)},
+         SCENE_QUIT,
+         {{HOUSE, SLOT_KAUFE}, {HOUSE, SLOT_SETZE}, {HOUSE, SLOT_OEFFNE}, {HOUSE, SLOT_LIES}},
+         {}},
+        {"\"Schreibe \" has no routines whatever the table holds",
+         {{FRONT_DOOR, SLOT_UNTERSUCHE},
+          {FRONT_DOOR, SLOT_NIMM},
+          {FRONT_DOOR, SLOT_BENUTZE},
+          {FRONT_DOOR, SLOT_OEFFNE},
+          {FRONT_DOOR, SLOT_LIES},
+          {FRONT_DOOR, SLOT_SETZE},
+          {FRONT_DOOR, SLOT_KAUFE},
+          {FRONT_DOOR, SLOT_GEHE}},
+         {button(SCHREIBE), spot(FRONT_DOOR), spot(FRONT_DOOR)},
+         SCENE_QUIT,
+         {},
+         {}},
+        {"the whisk's routine runs for whisk with bowl",
+         {{WHISK, SLOT_BENUTZE}, {BOWL, SLOT_BENUTZE}},
+         {button(BENUTZE), row(2), button(MIT), row(1), note(), button(EXECUTE)},
+         SCENE_QUIT,
+         {{WHISK, SLOT_BENUTZE}},
+         {PC("Benutze Schneebesen mit Schüssel ")}},
+        {"and for bowl with whisk, through the whisk's partner",
+         {{WHISK, SLOT_BENUTZE}, {BOWL, SLOT_BENUTZE}},
+         {button(BENUTZE), row(1), button(MIT), row(2), button(EXECUTE)},
+         SCENE_QUIT,
+         {{WHISK, SLOT_BENUTZE}},
+         {}},
+        {"a second room object is confirmed by a second press on it",
+         {{PUMP, SLOT_BENUTZE}},
+         {button(BENUTZE), spot(PUMP), button(MIT), spot(BICYCLE), spot(BICYCLE)},
+         SCENE_QUIT,
+         {{PUMP, SLOT_BENUTZE}},
+         {}},
+        {"partners that do not match do nothing",
+         {{PUMP, SLOT_BENUTZE}, {FRONT_DOOR, SLOT_BENUTZE}},
+         {button(BENUTZE), spot(PUMP), button(MIT), spot(FRONT_DOOR), button(EXECUTE)},
+         SCENE_QUIT,
+         {},
+         {}},
+        {"one object whose thing has a partner does nothing",
+         {{PUMP, SLOT_BENUTZE}},
+         {button(BENUTZE), spot(PUMP), spot(PUMP)},
+         SCENE_QUIT,
+         {},
+         {}},
+        {"one object without a partner runs its routine",
+         {{HOUSE, SLOT_BENUTZE}},
+         {button(BENUTZE), spot(HOUSE), spot(HOUSE)},
+         SCENE_QUIT,
+         {{HOUSE, SLOT_BENUTZE}},
+         {}},
+        {"\"Gehe zu \" with a routine only runs the routine, even through an open door",
+         {{FRONT_DOOR, SLOT_GEHE}},
+         {button(OEFFNE), spot(FRONT_DOOR), spot(FRONT_DOOR), button(GEHE), spot(FRONT_DOOR),
+          spot(FRONT_DOOR)},
+         SCENE_QUIT,
+         {{FRONT_DOOR, SLOT_OEFFNE}, {FRONT_DOOR, SLOT_GEHE}},
+         {}},
+        {"the Enter key confirms like a press at the pointer",
+         {{FRONT_DOOR, SLOT_UNTERSUCHE}},
+         {testing::keyAt(13, 0x1C, 31, 151), testing::keyAt(13, 0x1C, 174, 70), note(),
+          testing::keyAt(13, 0x1C)},
+         SCENE_QUIT,
+         {{FRONT_DOOR, SLOT_UNTERSUCHE}},
+         {PC("Untersuche Haustür ")}},
+    };
+    playScenarios(scenarios);
+}
+
+}  // namespace
+}  // namespace zalt
+
+namespace zalt {
+namespace {
+
+TEST_F(RoomLoop, LeavingPutsTheHeroAtTheArrivalOfTheDoorOrVehicle) {
+    // A closed door: the hero walks there and stays.
+    routines = {{FRONT_DOOR, SLOT_OEFFNE}};
+    effect = [](const Call&) { stateBlock.things[37].state ^= STATE_OPEN; };
+    std::vector<Action> throughTheDoor = {
+        button(GEHE),     spot(FRONT_DOOR), spot(FRONT_DOOR), note(),           button(OEFFNE),
+        spot(FRONT_DOOR), spot(FRONT_DOOR), button(GEHE),     spot(FRONT_DOOR), spot(FRONT_DOOR)};
+    EXPECT_EQ(playInRoom(3, throughTheDoor), 4);
+    EXPECT_EQ(notes.size(), 1u) << "still in front of the house after the first try";
+    EXPECT_EQ(std::tie(stateBlock.heroX, stateBlock.heroY, stateBlock.heroFacing),
+              std::make_tuple(std::int16_t{226}, std::int16_t{98}, std::int16_t{3}));
+
+    // The repaired bicycle rides off, with and without a routine of its own.
+    for (bool withRoutine : {true, false}) {
+        SCOPED_TRACE(withRoutine ? "with the ride" : "without a routine");
+        stateBlock = initialStateBlock();
+        stateBlock.things[22] = {THING_CONVEYANCE, 130, 0};
+        routines.clear();
+        if (withRoutine) routines.push_back({BICYCLE, SLOT_BENUTZE});
+        calls.clear();
+        EXPECT_EQ(playInRoom(3, {button(BENUTZE), spot(BICYCLE), spot(BICYCLE)}), 10);
+        EXPECT_EQ(calls.size(), withRoutine ? 1u : 0u);
+        EXPECT_EQ(std::tie(stateBlock.heroX, stateBlock.heroY, stateBlock.heroFacing),
+                  std::make_tuple(std::int16_t{160}, std::int16_t{120}, std::int16_t{1}));
+    }
+
+    // A conveyance in the inventory: the car key drives off to the traffic jam.
+    stateBlock = initialStateBlock();
+    carryOnly({0, 15});
+    stateBlock.things[1].kind = THING_CONVEYANCE;
+    routines.clear();
+    EXPECT_EQ(playInRoom(3, {button(BENUTZE), row(1), button(EXECUTE)}), 16);
+}
+
+TEST_F(RoomLoop, GameEndsAfterTheCommandThatWonOrLostIt) {
+    struct Case {
+        const char* what;
+        std::function<void()> routine;
+        bool onTheBicycle;
+        std::int16_t pointsBefore;
+        std::int16_t result;
+    };
+    const char* heater = PC("Wer im Keller heizt, ist selbst schuld!");
+    const Case cases[] = {
+        {"the certificate", [] { stateBlock.gameFinished = 1; }, false, 0, 2},
+        {"five points", [heater] { penalizeClimate(heater, 5); }, false, 0, SCENE_RESTART},
+        {"five points while riding off", [heater] { penalizeClimate(heater, 5); }, true, 0,
+         SCENE_RESTART},
+        {"five points and the certificate",
+         [heater] {
+             stateBlock.gameFinished = 1;
+             penalize(heater, 5);
+         },
+         false, 0, SCENE_RESTART},
+        {"the fifth point of several", [heater] { penalize(heater, 1); }, false, 4, SCENE_RESTART},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        stateBlock = initialStateBlock();
+        stateBlock.penaltyCount = c.pointsBefore;
+        if (c.onTheBicycle) stateBlock.things[22] = {THING_CONVEYANCE, 130, 0};
+        routines = {{BICYCLE, SLOT_BENUTZE}, {HOUSE, SLOT_UNTERSUCHE}};
+        effect = [&c](const Call&) { c.routine(); };
+        const std::int16_t target = c.onTheBicycle ? BICYCLE : HOUSE;
+        const int verb = c.onTheBicycle ? BENUTZE : UNTERSUCHE;
+        const std::uint64_t before = headless.frame;
+        EXPECT_EQ(playInRoom(3, {button(verb), spot(target), spot(target)}), c.result);
+        EXPECT_EQ(pendingPenalty.pendingPenaltyMessage, nullptr) << "the text was shown first";
+        if (c.result == SCENE_RESTART) {
+            EXPECT_GE(headless.frame - before, static_cast<std::uint64_t>(textWidth(heater)) + 301);
+        }
+        EXPECT_NE(std::tie(stateBlock.heroX, stateBlock.heroY),
+                  std::make_tuple(std::int16_t{160}, std::int16_t{120}))
+            << "the hero did not arrive in the town";
+    }
+}
+
+TEST_F(RoomLoop, EscapeQuitsInEveryStateWithoutExecuting) {
+    const std::vector<Action> prefixes[] = {
+        {},
+        {button(UNTERSUCHE)},
+        {button(UNTERSUCHE), spot(FRONT_DOOR)},
+        {button(BENUTZE), row(2), button(MIT)},
+        {button(BENUTZE), row(2), button(MIT), row(1)},
+    };
+    routines = {{FRONT_DOOR, SLOT_UNTERSUCHE}, {WHISK, SLOT_BENUTZE}};
+    for (const auto& prefix : prefixes) {
+        std::vector<Action> actions = prefix;
+        actions.push_back(testing::keyAt(27, 1));
+        actions.push_back(button(EXECUTE));  // never reached
+        EXPECT_EQ(playInRoom(3, actions), SCENE_QUIT) << prefix.size() << " presses before Esc";
+        EXPECT_EQ(next, prefix.size() + 1);
+        EXPECT_TRUE(calls.empty());
+    }
+}
+
+TEST_F(RoomLoop, NimmRemovesATakeablePieceBeforeItsRoutineRuns) {
+    std::int16_t maskSeen = 0;
+    routines = {{PUMP, SLOT_NIMM}};
+    effect = [&maskSeen](const Call& c) {
+        maskSeen = stateBlock.hotspots[static_cast<std::size_t>(c.hotspot)].showMask;
+    };
+    playInRoom(
+        3, {button(NIMM), spot(PUMP), spot(PUMP), button(NIMM), spot(LEAF_HEAP), spot(LEAF_HEAP)});
+    EXPECT_EQ(maskSeen, MASK_REMOVED);
+    EXPECT_EQ(stateBlock.hotspots[PUMP].showMask, MASK_REMOVED);
+    EXPECT_EQ(stateBlock.hotspots[LEAF_HEAP].showMask, 4) << "without a routine the piece stays";
+    EXPECT_EQ(calls, (std::vector<Call>{{PUMP, SLOT_NIMM}}));
+}
+
+TEST_F(RoomLoop, UntersucheWithoutRoutineSaysThereIsNothingSpecial) {
+    // Examining and writing walk alike; only the answer tells them apart.
+    const std::vector<Action> write = {button(SCHREIBE), spot(FRONT_DOOR), spot(FRONT_DOOR)};
+    const std::vector<Action> look = {button(UNTERSUCHE), spot(FRONT_DOOR), spot(FRONT_DOOR)};
+    std::uint64_t start = headless.frame;
+    playInRoom(3, write);
+    const std::uint64_t writing = headless.frame - start;
+    start = headless.frame;
+    playInRoom(3, look);
+    const std::uint64_t looking = headless.frame - start;
+    EXPECT_EQ(looking - writing,
+              static_cast<std::uint64_t>(textWidth(PC("Du siehst nichts besonderes."))) + 301 + 2);
+}
+
+TEST_F(RoomLoop, SpeichernOpensTheSaveDialogAndEmptiesTheSentence) {
+    const std::vector<Action> actions = {button(UNTERSUCHE), button(SPEICHERN),
+                                         testing::clickAt(264 + 17, 160 + 5, Decision::saveDialog),
+                                         note()};
+    playInRoom(3, actions);
+    EXPECT_EQ(decisions[2], Decision::saveDialog);
+    EXPECT_EQ(notes, std::vector<std::string>{""});
+    EXPECT_EQ(readBytes("zalt.gam").size(), STATE_BLOCK_SIZE);
+}
+
+TEST_F(RoomLoop, EightItemsScrollAndTheLastRowHoldsTheEighth) {
+    carryOnly({0, 2, 3, 5, 7, 9, 11, 14});
+    playInRoom(3, {button(UNTERSUCHE), button(SCROLL_DOWN), button(SCROLL_DOWN), row(5), note(),
+                   button(CANCEL), button(UNTERSUCHE), row(0), note()});
+    EXPECT_EQ(notes,
+              (std::vector<std::string>{"Untersuche Briefmarke ", PC("Untersuche Broschüre ")}));
+    EXPECT_EQ(stateBlock.inventoryTop, 3);
+}
+
+}  // namespace
+}  // namespace zalt

@@ -1,0 +1,119 @@
+"""Small helpers for the scripts that write our SVG source art: palette
+colours by index, pixel art from character grids, and text in the game's own
+font, all on whole pixels so that they come out exactly at 1x."""
+import os
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+
+
+def load_palette(path=os.path.join(ROOT, "assets", "palette.gpl")):
+    colours = []
+    for line in open(path):
+        fields = line.split()
+        if len(fields) >= 3 and all(f.isdigit() for f in fields[:3]):
+            colours.append("#%02x%02x%02x" % tuple(int(f) for f in fields[:3]))
+    assert len(colours) == 256
+    return colours
+
+
+def load_font(path=os.path.join(ROOT, "assets", "font", "font.txt")):
+    """code -> list of 8 strings of 8 characters ('#' ink)."""
+    glyphs, code = {}, None
+    for line in open(path):
+        line = line.rstrip("\n")
+        if not line:
+            code = None
+        elif line.startswith(";"):
+            continue
+        elif line.startswith("glyph "):
+            code = int(line.split()[1])
+            glyphs[code] = []
+        elif code is not None:
+            glyphs[code].append(line)
+    return glyphs
+
+
+PC = {"ü": 129, "ä": 132, "Ä": 142, "ö": 148, "Ö": 153, "Ü": 154}
+
+
+class Svg:
+    def __init__(self, palette):
+        self.pal = palette
+        self.parts = []
+        self.font = load_font()
+        self.defs = []
+
+    def colour(self, c):
+        return self.pal[c] if isinstance(c, int) else c
+
+    def add(self, text):
+        self.parts.append(text)
+
+    def rect(self, x, y, w, h, c, extra=""):
+        if w > 0 and h > 0:
+            self.add('<rect x="%d" y="%d" width="%d" height="%d" fill="%s"%s/>' % (x, y, w, h, self.colour(c), extra))
+
+    def pixel_art(self, x0, y0, rows, colours):
+        """rows: strings; colours: char -> palette index ('.' and ' ' are empty)."""
+        for dy, row in enumerate(rows):
+            dx = 0
+            while dx < len(row):
+                ch = row[dx]
+                run = 1
+                while dx + run < len(row) and row[dx + run] == ch:
+                    run += 1
+                if ch not in ". ":
+                    self.rect(x0 + dx, y0 + dy, run, 1, colours[ch])
+                dx += run
+
+    def glyph_width(self, code):
+        rows = self.font.get(code, [])
+        last = -1
+        for r in rows:
+            for i, ch in enumerate(r):
+                if ch == "#":
+                    last = max(last, i)
+        return 7 if code == 32 else last + 1
+
+    def text_width(self, text):
+        return sum(self.glyph_width(PC.get(ch, ord(ch))) + 1 for ch in text)
+
+    def text(self, x, y, text, c, shadow=None):
+        """Draws text with the game's font; the cursor advances as the game's does."""
+        if shadow is not None:
+            self.text(x + 1, y + 1, text, shadow)
+        for ch in text:
+            code = PC.get(ch, ord(ch))
+            rows = self.font.get(code, [])
+            self.pixel_art(x, y, [r.replace("#", "i") for r in rows], {"i": c})
+            x += self.glyph_width(code) + 1
+        return x
+
+    def centred_text(self, x, y, w, text, c, shadow=None):
+        # The blank column after the last letter does not count for centring.
+        tw = self.text_width(text) - 1
+        return self.text(x + (w - tw) // 2, y, text, c, shadow)
+
+    def bevel(self, x, y, w, h, light, dark, raised=True):
+        top, bottom = (light, dark) if raised else (dark, light)
+        self.rect(x, y, w, 1, top)
+        self.rect(x, y, 1, h, top)
+        self.rect(x, y + h - 1, w, 1, bottom)
+        self.rect(x + w - 1, y, 1, h, bottom)
+
+    def group(self, gid, body_fn, extra=""):
+        self.add('<g id="%s" inkscape:groupmode="layer" inkscape:label="%s"%s>' % (gid, gid, extra))
+        body_fn()
+        self.add("</g>")
+
+    def write(self, path, title):
+        with open(path, "w") as f:
+            f.write('<?xml version="1.0" encoding="UTF-8"?>\n')
+            f.write('<!-- %s -->\n' % title)
+            f.write('<svg xmlns="http://www.w3.org/2000/svg" '
+                    'xmlns:inkscape="http://www.inkscape.org/namespaces/inkscape" '
+                    'width="320" height="200" viewBox="0 0 320 200" shape-rendering="crispEdges">\n')
+            if self.defs:
+                f.write("<defs>\n" + "\n".join(self.defs) + "\n</defs>\n")
+            f.write("\n".join(self.parts))
+            f.write("\n</svg>\n")
