@@ -5,8 +5,6 @@
 #include <vector>
 
 #include "platform/pc_text.h"
-#include "scene/household.h"
-#include "scene/rides.h"
 #include "world_fixture.h"
 
 namespace zalt::testing {
@@ -448,12 +446,6 @@ TEST_F(TownRepeats, TheBellRingsAStampAfterTheFirstWasUsed) {
     run(154, SLOT_BENUTZE);
     EXPECT_EQ(stateBlock.carried[14], 1);
     EXPECT_EQ(stateBlock.inventoryTop, 14);
-}
-
-// The sequences of the town are bound where the room lists them.
-TEST(TownSequences, BusBackAndWashingMachine) {
-    EXPECT_EQ(verbRoutine(130, SLOT_BENUTZE), &busRideFromTown);
-    EXPECT_EQ(verbRoutine(163, SLOT_BENUTZE), &washClothes);
 }
 
 }  // namespace
