@@ -56,7 +56,7 @@ CLEAN = colours(
     jacket_hi=37, jacket=36, jacket_sh=35,
     stripe=86, stripe_sh=84,
     shirt=126, shirt_sh=124,
-    jeans_hi=77, jeans=76, jeans_sh=75,
+    jeans_wash=78, jeans_hi=77, jeans=76, jeans_sh=75,
     shoe_hi=253, shoe=15, shoe_sh=12, sole=6,
 )
 
@@ -65,7 +65,7 @@ DIRTY.update(colours(
     jacket_hi=109, jacket=108, jacket_sh=107,
     stripe=84, stripe_sh=82,
     shirt=133, shirt_sh=131,
-    jeans_hi=204, jeans=203, jeans_sh=202,
+    jeans_wash=205, jeans_hi=204, jeans=203, jeans_sh=202,
     shoe_hi=149, shoe=147, shoe_sh=145, sole=22,
 ))
 MUD = PAL[141]
@@ -338,7 +338,7 @@ def side_view(k, W, C, dirty):
     def leg_part(leg, far):
         f = 0.8 if far else 1.0
         c = {n: (darker(C[n], f) if far else C[n]) for n in
-             ('jeans_hi', 'jeans', 'jeans_sh', 'shoe_hi', 'shoe', 'shoe_sh', 'sole')}
+             ('jeans_wash', 'jeans_hi', 'jeans', 'jeans_sh', 'shoe_hi', 'shoe', 'shoe_sh', 'sole')}
         part = Part()
         hip = S(*leg['hip'][::1]) if False else S(leg['hip'][0], leg['hip'][1])
         knee = S(leg['knee'][0], leg['knee'][1])
@@ -349,6 +349,13 @@ def side_view(k, W, C, dirty):
         shaded_capsule(part, knee, ankle, 5.6, c['jeans_hi'], c['jeans'], c['jeans_sh'])
         foot = [S(z, y) for z, y in leg['foot']]
         part.poly(foot, c['shoe'])
+
+        def stonewash(cv, hip=hip, knee=knee, c=c):
+            # early-nineties jeans: washed pale down the front of the thigh
+            o = toward_light(hip, knee, 1.2)
+            cv.line(shift(lerp(hip, knee, 0.35), o), shift(lerp(hip, knee, 0.8), o), 2.2,
+                    c['jeans_wash'])
+        part.details.append(stonewash)
 
         def shoe_detail(cv, leg=leg, c=c):
             # sole along the bottom, a light toe cap
@@ -530,6 +537,10 @@ def front_view(k, W, C, dirty, toward):
         part.capsule(top, hip, 7.0, C['jeans'])
         shaded_capsule(part, hip, knee, 6.6, C['jeans_hi'], C['jeans'], C['jeans_sh'])
         shaded_capsule(part, knee, ankle, 5.5, C['jeans_hi'], C['jeans'], C['jeans_sh'])
+
+        def stonewash(cv, hip=hip, knee=knee):
+            cv.line(lerp(hip, knee, 0.4), lerp(hip, knee, 0.9), 2.6, C['jeans_wash'])
+        part.details.append(stonewash)
         # the shoe: from the front a rounded toe, from behind a heel
         zs = [z for z, y in leg['foot']]
         ys = [y for z, y in leg['foot']]

@@ -1384,6 +1384,12 @@ def bicycle(pic, lay, rng, x, y, w, h):
             t = i / float(n)
             px.set(p[0] + (q[0] - p[0]) * t - 0.5, p[1] + (q[1] - p[1]) * t - 0.5, col)
 
+    # its shadow on the lawn, cast to the lower right
+    for xx in range(192, 236):
+        px.set(xx, 100, C['grass_dk'] if xx > 196 else C['flag_sh'])
+    for xx in range(203, 236, 1):
+        if xx % 3:
+            px.set(xx, 99, C['grass_dk'])
     for c in (rear, front):
         # spokes first, then rim and tyre
         for k in range(12):
@@ -1455,8 +1461,10 @@ def certificate_man(pic, lay, rng, x, y, w, h):
         px.vline(lx + 3, 98, 112, C['trouser_sh'])
         px.fill(lx - 1 if lx < cx else lx, 113, 6, 3, out)
         px.fill(lx if lx < cx else lx + 1, 113, 4, 2, C['shoe'])
-    px.hline(126, 138, 116, C['road_sh'] if False else out)
-    px.clear(126, 116)
+    for xx in range(127, 141):
+        px.set(xx, 116, C['pave_dk'])
+    for xx in range(132, 141):
+        px.set(xx, 115, C['pave_sh'])
     # coat
     for yy in range(78, 99):
         t = (yy - 78) / 20.0
@@ -1525,6 +1533,8 @@ def bus_stop(pic, lay, rng, x, y, w, h):
     px.vline(305, 86, 118, C['chrome'])
     px.vline(306, 86, 118, C['chrome_sh'])
     px.hline(303, 307, 119, C['stone_dk'])
+    px.hline(307, 313, 119, C['kerb_sh'])
+    px.hline(307, 310, 118, C['pave_sh'])
     # disc
     cx_, cy_ = 305.0, 79.5
     px.disc(cx_, cy_, 7.9, 7.9, C['sign_g'])
