@@ -367,6 +367,11 @@ void nothingSpecial(std::int16_t) {
     showMessage(PC("Du siehst nichts besonderes."));
 }
 
+void resetRoomLoop() {
+    runningSentence = {};
+    verbLookup = verbRoutine;
+}
+
 const char* commandSentence() {
     return runningSentence.text.data();
 }
