@@ -34,7 +34,7 @@ skip() { echo "SKIP: $*"; exit 77; }
 
 need_pictures() {
   for picture in "$@"; do
-    [ -f "$work/grafik/$picture" ] || skip "grafik/$picture is missing"
+    [ -f "$game_dir/grafik/$picture" ] || skip "grafik/$picture is missing"
   done
 }
 
@@ -81,6 +81,20 @@ reach_start_dialog() {
 
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$pid/stat"; }
 
+# The game's share of one core (user and system time of all its threads)
+# over ten seconds; a check fails only at 5 % or more.
+measure_idle_cpu() {
+  local seconds=10 before after share
+  sleep 1
+  before=$(cpu_ticks)
+  sleep "$seconds"
+  after=$(cpu_ticks)
+  share=$(awk -v t=$((after - before)) -v hz="$(getconf CLK_TCK)" -v s="$seconds" \
+    'BEGIN { printf "%.2f", 100 * t / hz / s }')
+  echo "idle CPU in $1: $share % of one core over $seconds s"
+  awk -v p="$share" 'BEGIN { exit !(p < 5) }' || fail "idle CPU in $1 is $share %, 5 % or more"
+}
+
 case $check in
   window)
     start_game
@@ -94,7 +108,7 @@ case $check in
     ;;
 
   new-game)
-    need_pictures display.lbm font_vga.lbm anwalt.lbm
+    need_pictures display.lbm font_vga.lbm haus.lbm
     start_game
     reach_start_dialog
     shows_something 0 0 320 128 && fail "the room area shows a picture before a game was chosen"
@@ -131,23 +145,15 @@ case $check in
     ;;
 
   idle-cpu)
+    # The game waiting in the start dialog, then in front of the villa.
+    need_pictures display.lbm font_vga.lbm haus.lbm
     start_game
-    if [ -f "$work/grafik/display.lbm" ]; then
-      reach_start_dialog
-    else
-      xdotool key space
-      sleep 5  # the title's fade-out, with nothing to see
-    fi
-    sleep 1
-    seconds=10
-    ticks_per_second=$(getconf CLK_TCK)
-    before=$(cpu_ticks)
-    sleep "$seconds"
-    after=$(cpu_ticks)
-    share=$(awk -v t=$((after - before)) -v hz="$ticks_per_second" -v s="$seconds" \
-      'BEGIN { printf "%.2f", 100 * t / hz / s }')
-    echo "idle CPU in the start dialog: $share % of one core over $seconds s"
-    awk -v p="$share" 'BEGIN { exit !(p < 5) }' || fail "idle CPU $share % is 5 % or more"
+    reach_start_dialog
+    measure_idle_cpu "the start dialog"
+    xdotool mousemove --window "$window" $((241 * scale)) $((164 * scale)) click 1
+    wait_for 300 shows_something 0 0 320 128 || fail "no room appeared after the new-game button"
+    xdotool mousemove --window "$window" $((160 * scale)) $((60 * scale))
+    measure_idle_cpu "the first room"
     ;;
 
   *)
