@@ -26,6 +26,10 @@ void record(const char* text, std::int16_t points, PenaltyKind kind) {
 
 }  // namespace
 
+void resetPendingPenalty() {
+    pendingPenalty = {};
+}
+
 void penalize(const char* text, std::int16_t points) {
     record(text, points, PenaltyKind::PENALTY_PLAIN);
 }

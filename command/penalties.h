@@ -12,6 +12,9 @@ struct PendingPenalty {
 };
 extern PendingPenalty pendingPenalty;
 
+// Nothing pending, as at program start.
+void resetPendingPenalty();
+
 void penalize(const char* text, std::int16_t points);
 void penalizeClimate(const char* text, std::int16_t points);
 void penalizeOzone(const char* text, std::int16_t points);

@@ -21,4 +21,7 @@ const char* commandSentence();
 using VerbLookup = VerbRoutine (*)(std::int16_t hotspot, int slot);
 extern VerbLookup verbLookup;
 
+// An empty sentence and the VerbHandlerTable, as at program start.
+void resetRoomLoop();
+
 }  // namespace zalt

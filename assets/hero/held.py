@@ -32,6 +32,9 @@ from swatches import hero_frame_rects, load_palette  # noqa: E402
 # Where each frame lies in the sheet: x, y, width; every frame is 66 rows.
 FRAME_RECTS = hero_frame_rects()
 FRAME_H = 66
+# The soles' outline lies on the frame's bottom row, so the soles stand one row
+# above it.
+GROUND = FRAME_H - 1
 
 # ---------------------------------------------------------------------------
 # Colours: indices of the master palette, assets/palette.gpl. Index 0 is the
@@ -53,7 +56,7 @@ CLEAN = colours(
     jacket_hi=37, jacket=36, jacket_sh=35,
     stripe=86, stripe_sh=84,
     shirt=126, shirt_sh=124,
-    jeans_hi=77, jeans=76, jeans_sh=75,
+    jeans_wash=78, jeans_hi=77, jeans=76, jeans_sh=75,
     shoe_hi=253, shoe=15, shoe_sh=12, sole=6,
 )
 
@@ -62,7 +65,7 @@ DIRTY.update(colours(
     jacket_hi=109, jacket=108, jacket_sh=107,
     stripe=84, stripe_sh=82,
     shirt=133, shirt_sh=131,
-    jeans_hi=204, jeans=203, jeans_sh=202,
+    jeans_wash=205, jeans_hi=204, jeans=203, jeans_sh=202,
     shoe_hi=149, shoe=147, shoe_sh=145, sole=22,
 ))
 MUD = PAL[141]
@@ -77,10 +80,10 @@ THIGH, SHIN = 15.5, 14.5
 LEG = THIGH + SHIN
 HIP_X = 3.4            # hip joints left and right of the middle
 ANKLE_X = 3.0
-TORSO = 17.0           # hip joints to shoulder line
+TORSO = 16.4           # hip joints to shoulder line
 SHOULDER_X = 6.8
 UPPER_ARM, FOREARM = 9.8, 8.6
-HEAD_UP = 7.4          # shoulder line to the middle of the head
+HEAD_UP = 7.0          # shoulder line to the middle of the head
 LEAN = 1.2             # shoulders ahead of the hips when walking
 
 # Foot outline in foot coordinates: u forward from the ankle, v up from it.
@@ -134,6 +137,8 @@ def foot_points(k):
     pu, pv = rot(pivot_local[0], pivot_local[1], pitch)
     ankle = (pivot_world[0] - pu, pivot_world[1] - pv)
     pts = [(ankle[0] + p[0], ankle[1] + p[1]) for p in (rot(u, v, pitch) for u, v in FOOT_SIDE)]
+    # the toes of a foot rolling over its ball bend on the ground, not into it
+    pts = [(z, max(0.0, y)) for z, y in pts]
     return ankle, pts, pitch
 
 
@@ -321,7 +326,7 @@ def side_view(k, W, C, dirty):
     cx = W / 2.0
 
     def S(z, y):
-        return (cx - z, FRAME_H - y)
+        return (cx - z, GROUND - y)
 
     hip_h = P['hip_h']
     sh_y = hip_h + TORSO
@@ -333,7 +338,7 @@ def side_view(k, W, C, dirty):
     def leg_part(leg, far):
         f = 0.8 if far else 1.0
         c = {n: (darker(C[n], f) if far else C[n]) for n in
-             ('jeans_hi', 'jeans', 'jeans_sh', 'shoe_hi', 'shoe', 'shoe_sh', 'sole')}
+             ('jeans_wash', 'jeans_hi', 'jeans', 'jeans_sh', 'shoe_hi', 'shoe', 'shoe_sh', 'sole')}
         part = Part()
         hip = S(*leg['hip'][::1]) if False else S(leg['hip'][0], leg['hip'][1])
         knee = S(leg['knee'][0], leg['knee'][1])
@@ -344,6 +349,13 @@ def side_view(k, W, C, dirty):
         shaded_capsule(part, knee, ankle, 5.6, c['jeans_hi'], c['jeans'], c['jeans_sh'])
         foot = [S(z, y) for z, y in leg['foot']]
         part.poly(foot, c['shoe'])
+
+        def stonewash(cv, hip=hip, knee=knee, c=c):
+            # early-nineties jeans: washed pale down the front of the thigh
+            o = toward_light(hip, knee, 1.2)
+            cv.line(shift(lerp(hip, knee, 0.35), o), shift(lerp(hip, knee, 0.8), o), 2.2,
+                    c['jeans_wash'])
+        part.details.append(stonewash)
 
         def shoe_detail(cv, leg=leg, c=c):
             # sole along the bottom, a light toe cap
@@ -438,35 +450,37 @@ def side_view(k, W, C, dirty):
     def head_part():
         part = Part()
         hx, hy = head_c
-        # skull and face (facing left: the face is on the left)
-        part.blob((hx, hy), 4.4, 5.3, C['skin'])
-        part.poly([(hx - 4.2, hy - 1.8), (hx - 5.9, hy + 0.6), (hx - 4.4, hy + 1.4)], C['skin'])
-        part.poly([(hx - 4.3, hy + 2.0), (hx - 4.0, hy + 4.9), (hx - 1.8, hy + 5.6),
-                   (hx + 0.8, hy + 4.0), (hx - 1.0, hy + 1.5)], C['skin'])
-        hair = [(hx - 5.2, hy - 2.0), (hx - 5.0, hy - 4.6), (hx - 2.8, hy - 6.6),
-                (hx + 1.0, hy - 6.9), (hx + 4.2, hy - 5.2), (hx + 5.4, hy - 1.6),
-                (hx + 5.0, hy + 2.6), (hx + 3.2, hy + 4.6), (hx + 2.2, hy + 1.4),
-                (hx + 0.6, hy - 1.6), (hx - 2.2, hy - 2.8), (hx - 3.8, hy - 1.6)]
-        part.poly(hair, C['hair'])
+        # skull and face in profile (facing left: the face is on the left)
+        face_line = [(-1.0, -5.8), (-3.6, -4.6), (-4.5, -2.0), (-4.6, -0.8), (-6.0, 1.2),
+                     (-4.8, 1.8), (-5.0, 2.7), (-4.6, 3.3), (-4.5, 4.4), (-3.0, 5.4),
+                     (-1.0, 5.2), (0.6, 3.8), (2.0, 2.4), (4.2, 0.6), (4.5, -2.0),
+                     (3.2, -4.8)]
+        part.poly([(hx + u, hy + v) for u, v in face_line], C['skin'])
+        hair = [(-4.9, -2.2), (-5.2, -4.4), (-3.4, -6.6), (0.0, -7.2), (3.6, -6.0),
+                (5.3, -3.2), (5.3, 0.2), (4.6, 3.0), (2.8, 4.0), (1.9, 1.6), (1.4, -0.6),
+                (-0.8, -2.4), (-2.6, -3.2), (-3.8, -2.0)]
+        part.poly([(hx + u, hy + v) for u, v in hair], C['hair'])
 
         def face(cv):
-            cv.ellipse((hx - 2.2, hy + 0.6), 1.6, 2.2, C['skin_hi'])
-            cv.poly([(hx + 2.2, hy + 1.2), (hx + 3.0, hy + 4.4), (hx + 0.4, hy + 5.3),
-                     (hx - 0.6, hy + 3.4)], C['skin_sh'])
+            # light on the cheek and brow, shade under the jaw
+            cv.poly([(hx - 4.0, hy - 1.6), (hx - 2.0, hy - 2.2), (hx - 1.4, hy + 1.6),
+                     (hx - 3.8, hy + 1.4)], C['skin_hi'])
+            cv.poly([(hx + 1.6, hy + 1.8), (hx + 0.4, hy + 4.2), (hx - 1.6, hy + 5.0),
+                     (hx - 0.8, hy + 3.4)], C['skin_sh'])
             # ear
-            cv.ellipse((hx + 0.9, hy + 0.6), 1.1, 1.5, C['skin'])
-            cv.rect(hx + 0.7, hy + 0.3, 1.0, 1.0, C['skin_sh'])
-            # eye, brow, mouth
-            cv.rect(hx - 3.6, hy - 0.6, 1.0, 1.3, C['eye'])
-            cv.line((hx - 4.6, hy - 1.8), (hx - 2.6, hy - 1.9), 0.9, C['hair_sh'])
-            cv.rect(hx - 4.6, hy + 2.6, 1.4, 0.9, C['mouth'])
+            cv.rect(hx + 0.1, hy - 0.4, 2.0, 2.6, C['skin'])
+            cv.rect(hx + 1.1, hy + 0.2, 1.0, 1.4, C['skin_sh'])
+            # eye under the brow, mouth
+            cv.rect(hx - 3.0, hy - 0.9, 1.0, 1.6, C['eye'])
+            cv.rect(hx - 3.6, hy - 2.1, 2.4, 1.0, C['hair_sh'])
+            cv.rect(hx - 4.6, hy + 2.8, 1.6, 0.9, C['mouth'])
             # hair light and shade
-            cv.poly([(hx - 4.4, hy - 3.2), (hx - 2.6, hy - 6.0), (hx + 0.8, hy - 6.4),
-                     (hx + 0.6, hy - 5.2), (hx - 2.2, hy - 4.4)], C['hair_hi'])
-            cv.poly([(hx + 3.4, hy - 3.6), (hx + 5.0, hy - 1.4), (hx + 4.6, hy + 2.4),
-                     (hx + 3.2, hy + 3.8), (hx + 3.0, hy - 0.6)], C['hair_sh'])
+            cv.poly([(hx - 4.6, hy - 3.6), (hx - 3.0, hy - 6.0), (hx + 0.6, hy - 6.6),
+                     (hx + 0.6, hy - 5.4), (hx - 2.4, hy - 4.6)], C['hair_hi'])
+            cv.poly([(hx + 3.6, hy - 4.0), (hx + 5.0, hy - 2.6), (hx + 4.8, hy + 1.8),
+                     (hx + 3.0, hy + 3.4), (hx + 2.8, hy - 0.8)], C['hair_sh'])
             if dirty:
-                cv.rect(hx - 2.8, hy + 1.6, 1.2, 1.0, MUD)
+                cv.rect(hx - 2.4, hy + 1.8, 1.2, 1.0, MUD)
         part.details.append(face)
         return part
 
@@ -488,8 +502,8 @@ def front_view(k, W, C, dirty, toward):
     # toward: the figure's left (x > 0) is on the screen's right
     def S(x, y, z):
         if toward:
-            return (cx + x, FRAME_H - y + kd * z)
-        return (cx - x, FRAME_H - y - kd * z)
+            return (cx + x, GROUND - y + kd * z)
+        return (cx - x, GROUND - y - kd * z)
 
     def depth(z):
         return z if toward else -z
@@ -504,7 +518,7 @@ def front_view(k, W, C, dirty, toward):
         x = leg['side'] * ANKLE_X
         for z, y in leg['foot']:
             lowest = max(lowest, S(x, y, z)[1])
-    drop = FRAME_H - lowest
+    drop = GROUND - lowest
 
     def T(x, y, z):
         p = S(x, y, z)
@@ -523,6 +537,10 @@ def front_view(k, W, C, dirty, toward):
         part.capsule(top, hip, 7.0, C['jeans'])
         shaded_capsule(part, hip, knee, 6.6, C['jeans_hi'], C['jeans'], C['jeans_sh'])
         shaded_capsule(part, knee, ankle, 5.5, C['jeans_hi'], C['jeans'], C['jeans_sh'])
+
+        def stonewash(cv, hip=hip, knee=knee):
+            cv.line(lerp(hip, knee, 0.4), lerp(hip, knee, 0.9), 2.6, C['jeans_wash'])
+        part.details.append(stonewash)
         # the shoe: from the front a rounded toe, from behind a heel
         zs = [z for z, y in leg['foot']]
         ys = [y for z, y in leg['foot']]
@@ -531,10 +549,10 @@ def front_view(k, W, C, dirty, toward):
         shoe_c = T(ax, (min(ys) + max(ys)) / 2.0, toe_z - 2.5 if toward else min(zs) + 1.0)
         lift = leg['ankle'][1] - ANKLE_H
         ry = 2.2 + (0.5 if toward and leg['pitch'] > 4 else 0.0)
-        part.blob((shoe_c[0], min(shoe_c[1] + 0.6, FRAME_H - 2.2)), 3.3, ry, C['shoe'])
+        part.blob((shoe_c[0], min(shoe_c[1] + 0.6, GROUND - 2.2)), 3.3, ry, C['shoe'])
 
         def shoe_detail(cv, c=shoe_c, ry=ry):
-            y = min(c[1] + 0.6, FRAME_H - 2.2)
+            y = min(c[1] + 0.6, GROUND - 2.2)
             cv.rect(c[0] - 3.2, y + ry - 1.0, 6.4, 1.0, C['sole'])
             cv.ellipse((c[0] - 0.8, y - 0.8), 1.5, 0.9, C['shoe_hi'])
         part.details.append(shoe_detail)

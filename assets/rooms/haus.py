@@ -342,7 +342,20 @@ def window(lay, x, y, w, h, rng, arch=False, pediment=False, curtains=True, crac
         lay.rect(x - 3, y - 2, w + 6, 1, C['trim_sh'])
     if shutters:
         for side in shutters:
-            sx = x - 2 - 5 if side == 'l' else x + w + 2
+            sx = x - 2 - 5 if side[0] == 'l' else x + w + 2
+            if side.endswith('!'):
+                # this one has lost its upper hinge and hangs askew
+                top, bot = y + 1, y + h + 3
+                poly = [(sx, top), (sx + 4, top - 1), (sx + 6, bot - 1), (sx + 2, bot)]
+                lay.poly([(px_ + 1, py_ + 1) for px_, py_ in poly], C['wall_dk'])
+                lay.poly(poly, C['gdoor'])
+                for k in range(1, 8):
+                    t = k / 8.0
+                    a = (sx + 2 * t, top + (bot - top) * t)
+                    b = (sx + 4 + 2 * t, top - 1 + (bot - top) * t)
+                    lay.line(a, b, C['gdoor_hi'], 1)
+                lay.px(sx, y + h - 2, C['tyre'])
+                continue
             lay.rect(sx, y - 1, 5, h + 2, C['gdoor_sh'])
             lay.rect(sx, y - 1, 4, h + 2, C['gdoor'])
             for yy in range(int(y), int(y + h), 2):
@@ -434,15 +447,21 @@ def far_trees(lay, rng):
 def big_tree(lay, rng):
     """The chestnut in the side garden whose leaves lie in a heap below it."""
     lay.open(' id="chestnut"')
-    # trunk and branches
-    lay.poly([(272, 92), (276, 60), (274, 44), (279, 44), (282, 58), (286, 44), (290, 46),
-              (286, 62), (289, 92)], C['trunk'])
-    lay.poly([(272, 92), (276, 60), (274, 44), (276, 44), (278, 62), (276, 92)], C['trunk_hi'])
-    lay.poly([(285, 92), (286, 62), (290, 46), (291, 47), (288, 64), (289, 92)], C['trunk_sh'])
-    lay.poly([(270, 93), (272, 89), (277, 91)], C['trunk'])
-    lay.poly([(286, 91), (290, 88), (293, 93)], C['trunk_sh'])
-    for y in range(64, 90, 5):
-        lay.px(280 + (y % 3), y, C['trunk_sh'])
+    # trunk and branches: furrowed bark, lit from the left, roots flaring
+    lay.poly([(271, 93), (274, 86), (275, 60), (273, 44), (279, 44), (281, 56), (286, 44),
+              (291, 46), (287, 60), (288, 86), (292, 93)], C['trunk'])
+    lay.poly([(271, 93), (274, 86), (275, 60), (273, 44), (276, 44), (278, 60), (277, 86),
+              (275, 93)], C['trunk_hi'])
+    lay.poly([(285, 93), (285, 62), (290, 46), (291, 47), (288, 62), (288, 86), (292, 93)],
+             C['trunk_sh'])
+    for bx in (277, 280, 283):
+        y = 58
+        while y < 90:
+            ln = rng.randint(3, 7)
+            lay.rect(bx + rng.choice([0, 1]), y, 1, ln, C['trunk_sh'])
+            y += ln + rng.randint(1, 3)
+    lay.poly([(268, 94), (273, 89), (278, 93)], C['trunk'])
+    lay.poly([(285, 92), (290, 88), (295, 94)], C['trunk_sh'])
     foliage(lay, 282, 30, 40, 30, rng, n=260)
     foliage(lay, 252, 44, 14, 12, rng, n=40)
     foliage(lay, 312, 44, 14, 14, rng, n=40)
@@ -628,6 +647,15 @@ def villa(pic, lay, rng):
     # --- annex and tower -------------------------------------------------
     wall(lay, 71, 46, 25, 42, rng)
     wall(lay, 96, 12, 38, 76, rng)
+    # the walls darken softly toward the ground and away from the light
+    lay.add('<linearGradient id="wallshade" x1="0" y1="0" x2="0" y2="1">'
+            '<stop offset="0" stop-color="%s" stop-opacity="0"/>'
+            '<stop offset="1" stop-color="%s" stop-opacity="0.85"/></linearGradient>'
+            % (C['wall_sh'], C['wall_sh']))
+    lay.open(' id="wall-shading" data-dither="ordered"')
+    for wx, ww in ((71, 25), (96, 38), (134, 25), (159, 80)):
+        lay.rect(wx, 66, ww, 19, 'url(#wallshade)')
+    lay.close()
 
     # roofs
     right_roof = [(154, 23), (243, 23), (218, 5), (180, 5)]
@@ -704,7 +732,7 @@ def villa(pic, lay, rng):
         window(lay, ax, 18, 5, 8, rng, arch=True, curtains=False, sill=False)
     lay.rect(99, 27, 32, 1, C['trim_sh'])
     cornice(lay, 95, 27, 40, rng, dentils=False)
-    window(lay, 109, 34, 13, 14, rng, pediment=True, shutters=('l', 'r'))
+    window(lay, 109, 34, 13, 14, rng, pediment=True, shutters=('l', 'r!'))
     quoins(lay, 96, 12, 88, 2, rng)
     quoins(lay, 131, 12, 88, 1, rng)
     # the tower stands forward a little: its shadow on the centre wing
@@ -932,8 +960,7 @@ def flaking(px, rng, keep_out=(), patches=4, grime=0.5, damp_rows=0, cracks=2, b
     def on_ledge(y):
         return any(a <= y <= b for a, b in ledges)
 
-    noise = value_noise(rng, w, h, 5.0)
-    fine = value_noise(rng, w, h, 2.0)
+    noise = value_noise(rng, w, h, 6.0)
     rain = value_noise(rng, w * 4, h, 7.0)
     streak_x = {sx: (sy, ln) for sx, sy, ln in streak_from}
     for y in range(y0, y0 + h):
@@ -944,8 +971,7 @@ def flaking(px, rng, keep_out=(), patches=4, grime=0.5, damp_rows=0, cracks=2, b
             ex = min(x - x0 + 0.5, x0 + w - x - 0.5) / 4.0
             ey = min(y - y0 + 0.5, y0 + h - y - 0.5) / 4.0
             edge = max(0.0, min(1.0, ex, ey))
-            d = (noise(x - x0, y - y0) * 0.55 + fine(x - x0, y - y0) * 0.15
-                 + rain((x - x0) * 4, y - y0) * 0.3) * edge
+            d = (noise(x - x0, y - y0) * 0.7 + rain((x - x0) * 4, y - y0) * 0.3) * edge
             d = d * (0.55 + grime)
             for sx, (sy, ln) in streak_x.items():
                 if sy <= y < sy + ln:
@@ -959,15 +985,17 @@ def flaking(px, rng, keep_out=(), patches=4, grime=0.5, damp_rows=0, cracks=2, b
             if on_ledge(y):
                 d *= 0.5
             checker = (x + y) % 2 == 0
-            if damp_rows and y >= y0 + h - damp_rows + 4 and d > 0.9:
+            if damp_rows and y >= y0 + h - damp_rows + 4 and d > 0.95:
                 c = C['algae'] if checker else C['grime3']
-            elif d > 0.9:
+            elif d > 0.95:
                 c = C['grime3']
-            elif d > 0.74:
-                c = C['grime2'] if checker or d > 0.82 else C['grime3']
-            elif d > 0.56:
-                c = C['grime1'] if checker or d > 0.64 else C['grime2']
-            elif d > 0.44:
+            elif d > 0.8:
+                c = C['grime2']
+            elif d > 0.72:
+                c = C['grime2'] if checker else C['grime1']
+            elif d > 0.6:
+                c = C['grime1']
+            elif d > 0.54:
                 c = C['grime1'] if checker else None
             else:
                 c = None
@@ -985,7 +1013,7 @@ def flaking(px, rng, keep_out=(), patches=4, grime=0.5, damp_rows=0, cracks=2, b
                 if dd <= 1.0 and free(x, y) and not on_ledge(y):
                     cells.append((x, y))
         cellset = set(cells)
-        deep = bricks and len(cells) > 20
+        deep = bricks and len(cells) > 14
         inner = [(x, y) for x, y in cells
                  if all((x + dx, y + dy) in cellset for dx, dy in ((-2, 0), (2, 0), (0, -2), (0, 2)))]
         for x, y in cells:
@@ -1000,7 +1028,7 @@ def flaking(px, rng, keep_out=(), patches=4, grime=0.5, damp_rows=0, cracks=2, b
         for x, y in cells:
             # shadow under the upper left rim, curled paint catching the light
             if (x - 1, y) not in cellset or (x, y - 1) not in cellset:
-                px.set(x, y, C['grime3'])
+                px.set(x, y, C['stone_sh'])
             for nx, ny in ((x + 1, y), (x, y + 1)):
                 if (nx, ny) not in cellset and free(nx, ny) and not on_ledge(ny):
                     px.set(nx, ny, C['wall_hi'])
@@ -1054,7 +1082,7 @@ def flakes_tower(pic, lay, rng, x, y, w, h):
     px = Pixels((x, y, w, h))
     glass = [(105, 18, 5, 9), (121, 18, 5, 9)]
     flaking(px, rng, keep_out=glass, patches=[(116, 21, 3.5, 4.5), (102.5, 23, 2.5, 3)],
-            grime=0.75, cracks=1, ledges=[(11, 15)],
+            grime=1.0, cracks=1, ledges=[(11, 15)],
             streak_from=[(102, 16, 9), (112, 16, 10), (118, 16, 8), (128, 16, 9)])
     # the cornice above has lost bits of its brackets
     for bx in (101, 108, 116, 125):
@@ -1069,7 +1097,7 @@ def flakes_eaves(pic, lay, rng, x, y, w, h):
     px = Pixels((x, y, w, h))
     glass = [(196, 32, 13, 2)]
     flaking(px, rng, keep_out=glass, patches=[(214, 30.5, 4, 2.8), (191.5, 30, 2, 2.5)],
-            grime=0.8, cracks=0,
+            grime=1.0, cracks=0,
             ledges=[(23, 27)],
             streak_from=[(192, 28, 6), (199, 28, 4), (213, 28, 6), (217, 28, 6)])
     for bx in range(191, 218, 5):
@@ -1083,7 +1111,7 @@ def flakes_door(pic, lay, rng, x, y, w, h):
     glass = [(168, 32, 13, 14)]
     flaking(px, rng, keep_out=glass,
             patches=[(164.5, 39, 2.6, 6), (184, 41, 2.8, 5), (176, 29.5, 4, 1.8)],
-            grime=0.7, cracks=2, ledges=[(47, 51)],
+            grime=0.95, cracks=2, ledges=[(47, 51)],
             streak_from=[(164, 29, 18), (184, 29, 18), (170, 49, 3), (178, 49, 3)])
     px.emit(lay)
 
@@ -1092,7 +1120,7 @@ def flakes_door(pic, lay, rng, x, y, w, h):
 def flakes_corner(pic, lay, rng, x, y, w, h):
     px = Pixels((x, y, w, h))
     flaking(px, rng, patches=[(153, 63, 5, 7), (157, 77, 3, 3), (150, 47, 2.5, 2.5)],
-            grime=0.7, damp_rows=16, cracks=2, ledges=[(39, 43), (50, 54)],
+            grime=0.95, damp_rows=16, cracks=2, ledges=[(39, 43), (50, 54)],
             keep_out=[(146, 85, 17, 4)],
             streak_from=[(148, 44, 20), (155, 44, 14), (160, 55, 22)])
     px.emit(lay)
@@ -1356,6 +1384,12 @@ def bicycle(pic, lay, rng, x, y, w, h):
             t = i / float(n)
             px.set(p[0] + (q[0] - p[0]) * t - 0.5, p[1] + (q[1] - p[1]) * t - 0.5, col)
 
+    # its shadow on the lawn, cast to the lower right
+    for xx in range(192, 236):
+        px.set(xx, 100, C['grass_dk'] if xx > 196 else C['flag_sh'])
+    for xx in range(203, 236, 1):
+        if xx % 3:
+            px.set(xx, 99, C['grass_dk'])
     for c in (rear, front):
         # spokes first, then rim and tyre
         for k in range(12):
@@ -1427,8 +1461,10 @@ def certificate_man(pic, lay, rng, x, y, w, h):
         px.vline(lx + 3, 98, 112, C['trouser_sh'])
         px.fill(lx - 1 if lx < cx else lx, 113, 6, 3, out)
         px.fill(lx if lx < cx else lx + 1, 113, 4, 2, C['shoe'])
-    px.hline(126, 138, 116, C['road_sh'] if False else out)
-    px.clear(126, 116)
+    for xx in range(127, 141):
+        px.set(xx, 116, C['pave_dk'])
+    for xx in range(132, 141):
+        px.set(xx, 115, C['pave_sh'])
     # coat
     for yy in range(78, 99):
         t = (yy - 78) / 20.0
@@ -1497,6 +1533,8 @@ def bus_stop(pic, lay, rng, x, y, w, h):
     px.vline(305, 86, 118, C['chrome'])
     px.vline(306, 86, 118, C['chrome_sh'])
     px.hline(303, 307, 119, C['stone_dk'])
+    px.hline(307, 313, 119, C['kerb_sh'])
+    px.hline(307, 310, 118, C['pave_sh'])
     # disc
     cx_, cy_ = 305.0, 79.5
     px.disc(cx_, cy_, 7.9, 7.9, C['sign_g'])

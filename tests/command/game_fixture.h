@@ -67,8 +67,8 @@ class GameTest : public InTempDir {
         resetText();
         resetPaletteTable();
         forgetRoomPictures();
-        pendingPenalty = {};
-        verbLookup = verbRoutine;
+        resetPendingPenalty();
+        resetRoomLoop();
         stateBlock = initialStateBlock();
         ASSERT_TRUE(allocateBuffers());
         initDisplay();

@@ -108,7 +108,7 @@ class RoomLoop : public testing::GameTest {
         carryOnly({0, 4, 6});  // note, bowl, whisk
     }
     void TearDown() override {
-        verbLookup = verbRoutine;
+        resetRoomLoop();
         effect = nullptr;
         GameTest::TearDown();
     }
@@ -295,6 +295,23 @@ TEST_F(RoomLoop, ExecutingPicksTheRoutineByTheBuiltInRules) {
     playScenarios(scenarios);
 }
 
+// The aquarium is thing 0, and 0 is also the partner of every thing used alone:
+// that must not make the switch a partner of the aquarium.
+TEST_F(RoomLoop, ThingsUsedAloneAreNobodysPartner) {
+    constexpr std::int16_t SWITCH = 71;
+    constexpr std::int16_t AQUARIUM = 73;
+    routines = {{SWITCH, SLOT_BENUTZE}, {AQUARIUM, SLOT_BENUTZE}};
+    ASSERT_EQ(stateBlock.hotspots[AQUARIUM].thing, 0);
+    ASSERT_EQ(stateBlock.things[65].partner, 0) << "the switch's thing is used alone";
+    for (const auto& [first, second] : {std::pair{SWITCH, AQUARIUM}, std::pair{AQUARIUM, SWITCH}}) {
+        calls.clear();
+        EXPECT_EQ(playInRoom(4, {button(BENUTZE), spot(first), button(MIT), spot(second),
+                                 button(EXECUTE)}),
+                  SCENE_QUIT);
+        EXPECT_EQ(calls, std::vector<Call>{}) << first << " with " << second;
+    }
+}
+
 }  // namespace
 }  // namespace zalt
 
@@ -415,12 +432,14 @@ TEST_F(RoomLoop, UntersucheWithoutRoutineSaysThereIsNothingSpecial) {
     // Examining and writing walk alike; only the answer tells them apart.
     const std::vector<Action> write = {button(SCHREIBE), spot(FRONT_DOOR), spot(FRONT_DOOR)};
     const std::vector<Action> look = {button(UNTERSUCHE), spot(FRONT_DOOR), spot(FRONT_DOOR)};
-    std::uint64_t start = headless.frame;
-    playInRoom(3, write);
-    const std::uint64_t writing = headless.frame - start;
-    start = headless.frame;
-    playInRoom(3, look);
-    const std::uint64_t looking = headless.frame - start;
+    auto framesFromTheStart = [this](const std::vector<Action>& actions) {
+        stateBlock = initialStateBlock();
+        const std::uint64_t start = headless.frame;
+        playInRoom(3, actions);
+        return headless.frame - start;
+    };
+    const std::uint64_t writing = framesFromTheStart(write);
+    const std::uint64_t looking = framesFromTheStart(look);
     EXPECT_EQ(looking - writing,
               static_cast<std::uint64_t>(textWidth(PC("Du siehst nichts besonderes."))) + 301 + 2);
 }
@@ -442,6 +461,49 @@ TEST_F(RoomLoop, EightItemsScrollAndTheLastRowHoldsTheEighth) {
     EXPECT_EQ(notes,
               (std::vector<std::string>{"Untersuche Briefmarke ", PC("Untersuche Broschüre ")}));
     EXPECT_EQ(stateBlock.inventoryTop, 3);
+}
+
+}  // namespace
+}  // namespace zalt
+
+namespace zalt {
+namespace {
+
+TEST_F(RoomLoop, HeroWalksToTheFirstObjectOfTheRoomOnly) {
+    struct Case {
+        const char* what;
+        std::vector<Action> actions;
+        std::int16_t x, y, facing;
+    };
+    const Case cases[] = {
+        {"\"Schreibe \" only walks there",
+         {button(SCHREIBE), spot(FRONT_DOOR), spot(FRONT_DOOR)},
+         174,
+         96,
+         FACING_AWAY},
+        {"a dropped verb still walks",
+         {button(UNTERSUCHE), button(CANCEL), spot(FRONT_DOOR), spot(FRONT_DOOR)},
+         174,
+         96,
+         FACING_AWAY},
+        {"to the first object, not the second",
+         {button(BENUTZE), spot(HOUSE), button(MIT), spot(PUMP), spot(PUMP)},
+         174,
+         110,
+         FACING_AWAY},
+        {"not for an inventory item",
+         {button(LIES), row(0), button(EXECUTE)},
+         118,
+         115,
+         FACING_TOWARD},
+    };
+    for (const Case& c : cases) {
+        stateBlock = initialStateBlock();
+        playInRoom(3, c.actions);
+        EXPECT_EQ(std::tie(stateBlock.heroX, stateBlock.heroY, stateBlock.heroFacing),
+                  std::tie(c.x, c.y, c.facing))
+            << c.what;
+    }
 }
 
 }  // namespace

@@ -57,9 +57,9 @@ class PlayRoom : public testing::InTempDir {
   protected:
     void SetUp() override {
         InTempDir::SetUp();
-        pendingPenalty = {};
+        resetPendingPenalty();
         forgetRoomPictures();
-        verbLookup = verbRoutine;
+        resetRoomLoop();
     }
 
     // The new-game file: the initial world, in front of the house.
