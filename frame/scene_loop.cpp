@@ -134,6 +134,8 @@ int runGame(BufferAllocator allocate) {
     if (!allocate()) {
         return 0;
     }
+    // The buffers are new: no room's pictures are in them yet.
+    forgetRoomPictures();
     const int videoMode = saveVideoMode();
     initDisplay();
     initMouse();

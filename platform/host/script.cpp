@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <optional>
 
+#include "command/penalties.h"
+#include "frame/room_entry.h"
 #include "frame/scene_loop.h"
 #include "frame/state_block.h"
 #include "platform/blit.h"
@@ -19,6 +21,7 @@
 #include "platform/palette.h"
 #include "platform/picture.h"
 #include "platform/ticker.h"
+#include "world/telephone.h"
 
 namespace zalt::host {
 
@@ -364,6 +367,9 @@ void resetGame() {
     resetPaletteTable();
     resetText();
     resetTicker();
+    pendingPenalty = PendingPenalty{};
+    forgetRoomPictures();
+    resetDialledNumber();
 }
 
 ScriptResult runScript(std::string_view scriptText, std::string_view workDir,
