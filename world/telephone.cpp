@@ -41,7 +41,7 @@ void resetDialledNumber() {
 
 namespace {
 
-// The keys of the pad that type no digit (hotspots 2 to 13 in rows of three).
+// The pad's twelve keys are hotspots 2 to 13; two of them type no digit.
 constexpr std::int16_t PAD_KEY_COUNT = 12;
 constexpr std::int16_t PAD_CLEAR_KEY = 11;
 constexpr std::int16_t PAD_END_KEY = 13;
