@@ -243,12 +243,14 @@ void useObjects(Sentence& sentence, bool withPartner) {
         if (thingA.partner == 0 && routineA != nullptr) routineA(a.hotspot);
         return;
     }
-    if (thingA.partner == b.thing && routineA != nullptr) {
+    // A partner of 0 means "used alone", never "used with thing 0".
+    if (thingA.partner != 0 && thingA.partner == b.thing && routineA != nullptr) {
         routineA(a.hotspot);
         return;
     }
     const VerbRoutine routineB = routineFor(b.hotspot, SLOT_BENUTZE);
-    if (thingAt(b.thing).partner == a.thing && routineB != nullptr) routineB(b.hotspot);
+    const std::int16_t partnerB = thingAt(b.thing).partner;
+    if (partnerB != 0 && partnerB == a.thing && routineB != nullptr) routineB(b.hotspot);
 }
 
 void dispatch(Sentence& sentence, bool withPartner) {

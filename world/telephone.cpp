@@ -20,6 +20,7 @@
 #include "scene/frame_tables.h"
 #include "world/effects.h"
 #include "world/picture_places.h"
+#include "world/progress.h"
 
 namespace zalt {
 
@@ -40,12 +41,11 @@ void resetDialledNumber() {
 
 namespace {
 
-// The keys of the pad that type no digit (hotspots 2 to 13 in rows of three).
+// The pad's twelve keys are hotspots 2 to 13; two of them type no digit.
 constexpr std::int16_t PAD_KEY_COUNT = 12;
 constexpr std::int16_t PAD_CLEAR_KEY = 11;
 constexpr std::int16_t PAD_END_KEY = 13;
 
-constexpr std::int16_t THING_BICYCLE = 22;
 constexpr const char* BICYCLE_COMBINATION = "358";
 
 // One press on the pad; true when it was the end key.
@@ -101,13 +101,14 @@ constexpr CallStep quietly(CallBranch next) {
     return {StepKind::quiet, nullptr, next, {}};
 }
 
-// deedBits and lolitaBits that the calls earn.
-constexpr std::int16_t DEED_PAINTER = 0x0004;
-constexpr std::int16_t DEED_SPECIAL_WASTE = 0x0008;
-constexpr std::int16_t DEED_INSULATION = 0x0010;
-constexpr std::int16_t DEED_GAS_SOLAR = 0x0020;
-constexpr std::int16_t DEED_PLUMBER = 0x0040;
-constexpr std::int16_t LOLITA_PHONED = 8;
+using world::DEED_GAS_SOLAR;
+using world::DEED_INSULATION;
+using world::DEED_PAINTER;
+using world::DEED_PLUMBER;
+using world::DEED_SPECIAL_WASTE;
+using world::LOLITA_PHONED;
+using world::STATE_NEW;
+using world::STATE_SHOWN;
 
 // Things the calls change: the flaking paint, the plumber's and the solar
 // decorations on the house front, the cellar heating, the damp marks and the
@@ -119,8 +120,6 @@ constexpr std::int16_t THING_CELLAR_HEATING = 38;
 constexpr std::int16_t THING_DAMP_MARKS = 93;
 constexpr std::int16_t THING_CRACK = 94;
 constexpr std::int16_t THING_TAP = 91;
-constexpr std::int16_t STATE_DECOR_SHOWN = 9;
-constexpr std::int16_t STATE_NEW = 8;
 
 constexpr const char* HANG_UP = PC("Dann auf Wiederhören - Klick -");
 
@@ -147,7 +146,7 @@ constexpr CallStep HEATING_CALL[] = {
     /* 2 */
     ask(PC("Dann kann ich Ihnen vielleicht eine umweltfreundliche Erdgas-Solar "
            "Kombinationsanlage empfehlen?"),
-        then(3, deed(DEED_GAS_SOLAR), thingState(THING_SOLAR_PANEL, STATE_DECOR_SHOWN),
+        then(3, deed(DEED_GAS_SOLAR), thingState(THING_SOLAR_PANEL, STATE_SHOWN),
              thingState(THING_CELLAR_HEATING, STATE_NEW),
              say(PC("Ein guter Kauf, wir werden die Anlage unverzüglich installieren."))),
         then(3)),
@@ -203,7 +202,7 @@ constexpr CallStep WASTE_CALL[] = {
 constexpr CallStep PLUMBER_CALL[] = {
     tell(PC("Was, wegen eines tropfenden Wasserhahns wecken Sie mich aus meinem Büroschlaf "
             "auf?    Meinetwegen, ich komme."),
-         then(CALL_END, deed(DEED_PLUMBER), thingState(THING_PLUMBER_SIGN, STATE_DECOR_SHOWN),
+         then(CALL_END, deed(DEED_PLUMBER), thingState(THING_PLUMBER_SIGN, STATE_SHOWN),
               thingState(THING_TAP, STATE_NEW))),
 };
 
@@ -289,11 +288,11 @@ void bicycleLock(std::int16_t) {
         showMessage(PC("Die Nummer scheint falsch zu sein."));
         return;
     }
-    ThingRecord& bicycle = stateBlock.things[THING_BICYCLE];
-    if (bicycle.state == 1) {
-        bicycle.state = 129;
-    } else if (bicycle.state == 2) {
-        bicycle.state = 130;
+    ThingRecord& bicycle = world::thing(world::THING_BICYCLE);
+    if (bicycle.state == world::EMPTY_CLOSED) {
+        bicycle.state = world::EMPTY_OPEN;
+    } else if (bicycle.state == world::FULL_CLOSED) {
+        bicycle.state = world::FULL_OPEN;
         bicycle.kind = THING_CONVEYANCE;
     }
     showMessage(PC("Das Schloss ist offen."));

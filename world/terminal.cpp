@@ -14,16 +14,15 @@
 #include "scene/compose.h"
 #include "world/effects.h"
 #include "world/picture_places.h"
+#include "world/progress.h"
 #include "world/telephone.h"
 
 namespace zalt {
 
 namespace {
 
-constexpr std::int16_t THING_KEYBOARD = 79;
-constexpr std::int16_t KEYBOARD_CONNECTED = 8;
-constexpr std::int16_t DEED_RAIL_SEAT = 0x0001;
-constexpr std::int16_t LOLITA_ROSES = 1;
+using world::DEED_RAIL_SEAT;
+using world::LOLITA_FLOWERS;
 
 struct MenuPage;
 
@@ -82,7 +81,7 @@ constexpr MenuChoice FLOWER_CHOICES[] = {
     {.digit = '0', .leaves = true},
     {.digit = '1', .comment = PC("Meinst Du, so etwas kommt bei Lolita an?")},
     {.digit = '2',
-     .effects = {say(PC("Die Blumen werden zu Lolita geschickt.")), lolita(LOLITA_ROSES)},
+     .effects = {say(PC("Die Blumen werden zu Lolita geschickt.")), lolita(LOLITA_FLOWERS)},
      .leaves = true},
     {.digit = '3', .comment = PC("Findest Du das nicht ein wenig dick aufgetragen?")},
 };
@@ -184,7 +183,7 @@ void drawMenuPage(const MenuTexts& texts) {
 }
 
 void computerTerminal(std::int16_t) {
-    if (stateBlock.things[THING_KEYBOARD].state != KEYBOARD_CONNECTED) {
+    if (world::thing(world::THING_KEYBOARD).state != world::STATE_NEW) {
         showMessage(PC("Die Tastatur ist nicht angeschlossen."));
         return;
     }

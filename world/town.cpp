@@ -7,18 +7,17 @@
 #include "platform/buffers.h"
 #include "platform/picture.h"
 #include "platform/ticker.h"
+#include "world/progress.h"
 
 namespace zalt {
 
 namespace {
 
-constexpr std::int16_t THING_MAILBOX = 9;
-constexpr std::int16_t THING_CERTIFICATE_MAN = 86;
-constexpr std::int16_t CERTIFICATE_MAN_SHOWN = 4;
-constexpr std::int16_t ITEM_LETTER = 2;
-constexpr std::uint8_t LETTER_STAMPED = 2;
-constexpr std::int16_t DEED_LETTER_POSTED = 0x0002;
-constexpr std::int16_t STATE_NEW = 8;
+using world::carried;
+using world::thing;
+using world::thingOf;
+
+constexpr std::int16_t THING_MAILBOX = 9;  // the mailbox and its slot
 
 template <typename Entry, std::size_t N>
 const Entry* entryFor(const Entry (&table)[N], std::int16_t hotspot) {
@@ -26,11 +25,6 @@ const Entry* entryFor(const Entry (&table)[N], std::int16_t hotspot) {
         if (entry.hotspot == hotspot) return &entry;
     }
     return nullptr;
-}
-
-ThingRecord& thingOf(std::int16_t hotspot) {
-    const auto thing = stateBlock.hotspots[static_cast<std::size_t>(hotspot)].thing;
-    return stateBlock.things[static_cast<std::size_t>(thing)];
 }
 
 bool doorOpen(std::int16_t hotspot) {
@@ -53,7 +47,7 @@ void goodBuy(std::int16_t hotspot) {
     const GoodBuy* buy = entryFor(GOOD_BUYS, hotspot);
     if (buy == nullptr) return;
     stateBlock.deedBits = static_cast<std::int16_t>(stateBlock.deedBits | buy->deed);
-    stateBlock.things[static_cast<std::size_t>(buy->homeThing)].state = STATE_NEW;
+    thing(buy->homeThing).state = world::STATE_NEW;
     showMessage(buy->text);
     if (buy->delivered != nullptr) placePiece(*buy->delivered);
 }
@@ -71,19 +65,19 @@ void gainItem(std::int16_t hotspot) {
 }
 
 void postLetter(std::int16_t) {
-    if (stateBlock.things[THING_MAILBOX].state == 0) {
+    if (thing(THING_MAILBOX).state == world::STATE_CLOSED) {
         showMessage(PC("Erst den Einwurfschlitz öffnen."));
         return;
     }
-    if (stateBlock.carried[ITEM_LETTER] != LETTER_STAMPED) {
+    if (carried(world::ITEM_LETTER) != world::LETTER_STAMPED) {
         showMessage(PC("Der Kasten ist nur für frankierte Briefe."));
         return;
     }
-    stateBlock.carried[ITEM_LETTER] = 0;
-    stateBlock.inventoryTop = 0;
+    carried(world::ITEM_LETTER) = 0;
+    stateBlock.inventoryTop = world::ITEM_NOTE;
     showMessage(PC("Der Brief wird in den nächsten Tagen zugestellt."));
-    stateBlock.deedBits = static_cast<std::int16_t>(stateBlock.deedBits | DEED_LETTER_POSTED);
-    stateBlock.things[THING_CERTIFICATE_MAN].state = CERTIFICATE_MAN_SHOWN;
+    stateBlock.deedBits = static_cast<std::int16_t>(stateBlock.deedBits | world::DEED_LETTER);
+    thing(world::THING_CERTIFICATE_MAN).state = world::MAN_SHOWN;
 }
 
 void dryCleaner(std::int16_t) {

@@ -13,6 +13,7 @@
 #include "scene/household.h"
 #include "scene/rides.h"
 #include "world/effects.h"
+#include "world/house_garden.h"
 #include "world/script_tables.h"
 #include "world/verb_table.h"
 
@@ -123,8 +124,6 @@ inline constexpr FixedText TOWN_TEXTS[] = {
     {123, SLOT_LIES, PC("Yes, we are open - zufrieden?")},
     {125, SLOT_UNTERSUCHE, PC("Wahrscheinlich Verpackungsreste von nur einer Mahlzeit!")},
     {127, SLOT_UNTERSUCHE, PC("Dromedar Filters!")},
-    // Room 11, the first shopping street.
-    {130, SLOT_UNTERSUCHE, PC("Buslinie Stadtmitte und zurück.")},
     // Room 13, the furniture store.
     {136, SLOT_UNTERSUCHE, PC("Federmat 3D Ultra Plus Extra 2000.")},
     {137, SLOT_UNTERSUCHE, PC("Das Bett ist aus solidem Eichenholz.")},
@@ -142,7 +141,6 @@ inline constexpr FixedText TOWN_TEXTS[] = {
     {146, SLOT_UNTERSUCHE, PC("Schaumi - der passende Stuhl zum 'Tropicana'.")},
     {146, SLOT_BENUTZE, PC("Hm, gemütlich!")},
     {146, SLOT_SETZE, PC("Hm, gemütlich!")},
-    {148, SLOT_UNTERSUCHE, PC("Ein Werbegeschenk vom Orvanis.")},
     {149, SLOT_UNTERSUCHE, PC("Christoph Columbus - natural materials only.")},
     {149, SLOT_BENUTZE, PC("Hm, gemütlich!")},
     {149, SLOT_SETZE, PC("Hm, gemütlich!")},
@@ -155,26 +153,47 @@ inline constexpr FixedText TOWN_TEXTS[] = {
     {155, SLOT_UNTERSUCHE, PC("Klasse Kasse!")},
     {155, SLOT_NIMM, PC("Keine Chance, Inge haut Dir eine runter.")},
     {156, SLOT_UNTERSUCHE, PC("Sprühfix Dessertsahne.")},
-    {157, SLOT_UNTERSUCHE, PC("Flüssige Schlagsahne.")},
     {158, SLOT_UNTERSUCHE, PC("Feines, weisses Schreibpapier.")},
     {159, SLOT_UNTERSUCHE, PC("Recyceltes Altpapier mit Umweltengel.")},
     {160, SLOT_BENUTZE, PC("Vielleicht später, Kleiner.")},
     // Room 15, the laundromat.
-    {162, SLOT_UNTERSUCHE, PC("Scheint irgendeine Information zu sein.")},
-    {162, SLOT_LIES,
-     PC("Initiative Naturverbundener Hausbesitzer - Holen auch Sie sich das Umweltzertifikat für "
-        "Ihr Haus.    Bitte kurze Nachricht schreiben und frankiert abschicken.")},
     {163, SLOT_UNTERSUCHE, PC("Idiotensicheres Modell mit Geldeinwurfschlitz.")},
 };
 
-// The routines that are no table of their own.
-inline constexpr std::array<VerbBinding, 5> TOWN_ROUTINES{{
-    {16, SLOT_BENUTZE, &postLetter},   // the letter, with the mailbox or the slot
-    {121, SLOT_BENUTZE, &postLetter},  // the mailbox, with the letter
-    {129, SLOT_GEHE, &dryCleaner},
-    {130, SLOT_BENUTZE, &busRideFromTown},
-    {163, SLOT_BENUTZE, &washClothes},
-}};
+// The routines that are no table of their own. Objects that are also items,
+// or stand in the villa as well, answer with the same look texts there.
+inline constexpr std::array TOWN_ROUTINES{
+    // Room 10, the snack-bar street.
+    VerbBinding{120, SLOT_OEFFNE, toggleOpen},
+    VerbBinding{121, SLOT_BENUTZE, postLetter},  // the mailbox, with the letter
+    VerbBinding{121, SLOT_OEFFNE, emptyRoutine},
+    VerbBinding{122, SLOT_OEFFNE, toggleOpen},
+    VerbBinding{124, SLOT_OEFFNE, toggleOpen},
+    VerbBinding{126, SLOT_UNTERSUCHE, lookAt},  // the bicycle
+    // Room 11, the first shopping street.
+    VerbBinding{128, SLOT_OEFFNE, toggleOpen},
+    VerbBinding{129, SLOT_OEFFNE, toggleOpen},
+    VerbBinding{129, SLOT_GEHE, dryCleaner},
+    VerbBinding{130, SLOT_UNTERSUCHE, busStopLook},
+    VerbBinding{130, SLOT_BENUTZE, busRideFromTown},
+    // Room 12, the second shopping street.
+    VerbBinding{133, SLOT_OEFFNE, toggleOpen},
+    VerbBinding{134, SLOT_OEFFNE, toggleOpen},
+    // Room 13, the furniture store.
+    VerbBinding{143, SLOT_OEFFNE, toggleOpen},
+    VerbBinding{148, SLOT_UNTERSUCHE, lookAt},  // the pen
+    VerbBinding{148, SLOT_BENUTZE, writeLetter},
+    // Room 14, Inge's shop.
+    VerbBinding{157, SLOT_UNTERSUCHE, lookAt},  // the cream
+    VerbBinding{157, SLOT_BENUTZE, pourCream},
+    // Room 15, the laundromat.
+    VerbBinding{162, SLOT_UNTERSUCHE, lookAt},  // the brochure
+    VerbBinding{162, SLOT_LIES, readText},
+    VerbBinding{163, SLOT_BENUTZE, washClothes},
+    VerbBinding{164, SLOT_OEFFNE, toggleOpen},
+    // The letter, with the mailbox or its slot.
+    VerbBinding{16, SLOT_BENUTZE, postLetter},
+};
 
 inline constexpr auto TOWN_BINDINGS = joinBindings(
     TOWN_ROUTINES, bindFixedTexts<TOWN_TEXTS>(), bindEach(GOOD_BUYS, SLOT_KAUFE, &goodBuy),

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/picture.h"
+#include "platform/ticker.h"
 #include "tools/art/checks.h"
 #include "tools/art/compose.h"
 #include "tools/art/manifest.h"
@@ -97,6 +98,28 @@ TEST(GamePictures, TheMasterPaletteKeepsTheColoursTheProgramDrawsWith) {
         EXPECT_EQ(master[i].r, widen(static_cast<std::uint8_t>(master[i].r >> 2))) << i;
         EXPECT_EQ(master[i].b, widen(static_cast<std::uint8_t>(master[i].b >> 2))) << i;
     }
+}
+
+}  // namespace
+}  // namespace zalt::art
+
+namespace zalt::art {
+namespace {
+
+// Where the program paints over the panel with colour 0, the picture holds 0
+// too, so the first start dialog already looks as every later frame will.
+TEST(GamePictures, ThePanelIsBlackUnderTheTickerAndTheInventoryWindow) {
+    const fs::path path = GRAFIK / "display.lbm";
+    if (!fs::exists(path)) GTEST_SKIP() << "display.lbm is not drawn yet";
+    const std::vector<std::uint8_t> file = readAll(path);
+    static PictureBuffer panel;
+    ASSERT_TRUE(decodePicture(file.data(), static_cast<std::uint32_t>(file.size()), panel));
+    const int top = TICKER_Y - PANEL_BLIT.dy;
+    for (int y = top; y < top + 8; ++y)
+        for (int x = TICKER_X; x < TICKER_X + TICKER_COLUMNS; ++x) ASSERT_EQ(panel.at(x, y), 0) << x << ", " << y;
+    for (int y = INVENTORY_WINDOW.y; y < INVENTORY_WINDOW.y + INVENTORY_WINDOW.height; ++y)
+        for (int x = INVENTORY_WINDOW.x; x < INVENTORY_WINDOW.x + INVENTORY_WINDOW.width; ++x)
+            ASSERT_EQ(panel.at(x, y - PANEL_BLIT.dy), 0) << x << ", " << y;
 }
 
 }  // namespace

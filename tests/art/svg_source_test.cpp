@@ -46,6 +46,18 @@ TEST_F(SvgSource, HiddenLayersAreRenderedWhenAskedForByName) {
     EXPECT_EQ(whole.at(11, 11), whole.at(20, 20));
 }
 
+TEST_F(SvgSource, AnInkscapeLayerIsFoundByItsLabel) {
+    write("rooms/t.svg",
+          "<g xmlns:inkscape=\"http://www.inkscape.org/namespaces/inkscape\" id=\"layer3\" "
+          "inkscape:groupmode=\"layer\" inkscape:label=\"piece-63\">"
+          "<rect x=\"10\" y=\"10\" width=\"4\" height=\"4\" fill=\"#e82c14\"/></g>");
+    std::string error;
+    auto svg = SvgDocument::load((dir / "rooms/t.svg").string(), error);
+    ASSERT_NE(svg, nullptr) << error;
+    ASSERT_TRUE(svg->hasLayer("piece-63"));
+    EXPECT_EQ(svg->renderLayer("piece-63").at(11, 11) >> 24, 255u);
+}
+
 TEST_F(SvgSource, OnlyVisibleMarkedPartsAreDithered) {
     // A gradient sky marked for dithering, half covered by an unmarked wall.
     write("rooms/t.svg",

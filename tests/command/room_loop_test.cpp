@@ -295,6 +295,23 @@ TEST_F(RoomLoop, ExecutingPicksTheRoutineByTheBuiltInRules) {
     playScenarios(scenarios);
 }
 
+// The aquarium is thing 0, and 0 is also the partner of every thing used alone:
+// that must not make the switch a partner of the aquarium.
+TEST_F(RoomLoop, ThingsUsedAloneAreNobodysPartner) {
+    constexpr std::int16_t SWITCH = 71;
+    constexpr std::int16_t AQUARIUM = 73;
+    routines = {{SWITCH, SLOT_BENUTZE}, {AQUARIUM, SLOT_BENUTZE}};
+    ASSERT_EQ(stateBlock.hotspots[AQUARIUM].thing, 0);
+    ASSERT_EQ(stateBlock.things[65].partner, 0) << "the switch's thing is used alone";
+    for (const auto& [first, second] : {std::pair{SWITCH, AQUARIUM}, std::pair{AQUARIUM, SWITCH}}) {
+        calls.clear();
+        EXPECT_EQ(playInRoom(4, {button(BENUTZE), spot(first), button(MIT), spot(second),
+                                 button(EXECUTE)}),
+                  SCENE_QUIT);
+        EXPECT_EQ(calls, std::vector<Call>{}) << first << " with " << second;
+    }
+}
+
 }  // namespace
 }  // namespace zalt
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <ostream>
 
 #include "frame/state_block.h"
 #include "platform/buffers.h"
@@ -81,5 +82,17 @@ class SceneTest : public PlatformTest {
         stateBlock.heroStep = step;
     }
 };
+
+// The cases of the tables print by their name (the tables live in each test
+// file's unnamed namespace, where argument lookup finds this).
+namespace {
+template <typename Case>
+requires requires(const Case& c) {
+    c.what;
+}
+void PrintTo(const Case& c, std::ostream* out) {
+    *out << c.what;
+}
+}  // namespace
 
 }  // namespace zalt::testing

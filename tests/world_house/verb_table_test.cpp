@@ -31,6 +31,13 @@ constexpr Expected EXPECTED[] = {
     {100, ""},   {101, "O"},  {102, "O"},  {103, "UB"}, {104, "U"},  {105, "U"},  {106, ""},
     {107, "UB"}, {108, "U"},  {109, "UNO"}, {110, "U"}, {111, "UL"}, {112, "O"},  {113, "UB"},
     {114, "B"},  {115, "UBO"}, {116, "UB"}, {117, "B"}, {118, "OG"}, {119, "U"},
+    {120, "O"}, {121, "UBO"}, {122, "UOG"}, {123, "UL"}, {124, "UOG"}, {125, "U"}, {126, "U"},
+    {127, "U"}, {128, "O"}, {129, "OG"}, {130, "UB"}, {131, ""}, {132, ""}, {133, "O"}, {134, "O"},
+    {135, ""}, {136, "U"}, {137, "UK"}, {138, "UK"}, {139, "UK"}, {140, "UOK"}, {141, "UOK"},
+    {142, "UB"}, {143, "O"}, {144, "UK"}, {145, "UK"}, {146, "UBSK"}, {147, ""}, {148, "UNB"},
+    {149, "UBSK"}, {150, "U"}, {151, "UK"}, {152, "UK"}, {153, "UK"}, {154, "UB"}, {155, "UN"},
+    {156, "UK"}, {157, "UBK"}, {158, "UK"}, {159, "UK"}, {160, "B"}, {161, ""}, {162, "UNL"},
+    {163, "UB"}, {164, "O"},
 };
 
 constexpr std::string_view SLOT_LETTERS = "UNBOLSKG";  // in slot order
@@ -40,7 +47,7 @@ protected:
     void SetUp() override { resetStateBlock(); }
 };
 
-TEST_F(VerbTable, EveryHotspotOfTheVillaAnswersExactlyItsVerbs) {
+TEST_F(VerbTable, EveryObjectAnswersExactlyItsVerbs) {
     for (const Expected& entry : EXPECTED) {
         std::string bound;
         for (int slot = 0; slot < VERB_SLOTS; ++slot) {

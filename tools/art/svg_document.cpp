@@ -105,9 +105,24 @@ struct SvgDocument::Impl {
         if (doc != nullptr) xmlFreeDoc(doc);
     }
 
-    void collect(xmlNode* node, int& unnamed) {
+    // Inkscape names a new layer "layer1" and keeps the name in its label; a
+    // layer labelled "piece-58" counts as piece-58 when no element has that id.
+    void adoptLabels(const std::vector<std::pair<std::string, xmlNode*>>& labelled) {
+        for (const auto& [label, node] : labelled) {
+            if (ids.contains(label)) continue;
+            xmlSetProp(node, xc("id"), xc(label.c_str()));
+            ids.emplace(label, node);
+        }
+    }
+
+    void collect(xmlNode* node, int& unnamed, std::vector<std::pair<std::string, xmlNode*>>& labelled) {
         for (; node != nullptr; node = node->next) {
             if (node->type != XML_ELEMENT_NODE) continue;
+            if (xmlChar* label = xmlGetNsProp(node, xc("label"), xc("http://www.inkscape.org/namespaces/inkscape"))) {
+                const std::string text(reinterpret_cast<const char*>(label));
+                xmlFree(label);
+                if (isLayerId(text)) labelled.emplace_back(text, node);
+            }
             std::string id = attribute(node, "id");
             if (attribute(node, "data-dither") == "ordered") {
                 if (id.empty()) {
@@ -117,7 +132,7 @@ struct SvgDocument::Impl {
                 dithered.push_back(id);
             }
             if (!id.empty()) ids.emplace(id, node);
-            collect(node->children, unnamed);
+            collect(node->children, unnamed, labelled);
         }
     }
 
@@ -150,7 +165,9 @@ std::unique_ptr<SvgDocument> SvgDocument::load(const std::string& path, std::str
         return nullptr;
     }
     int unnamed = 0;
-    impl.collect(xmlDocGetRootElement(impl.doc), unnamed);
+    std::vector<std::pair<std::string, xmlNode*>> labelled;
+    impl.collect(xmlDocGetRootElement(impl.doc), unnamed, labelled);
+    impl.adoptLabels(labelled);
     impl.asDrawn = handleFrom(impl.doc, error);
     if (impl.asDrawn == nullptr) {
         error = path + ": " + error;

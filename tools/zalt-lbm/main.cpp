@@ -169,7 +169,10 @@ int sheet(const std::string& name, const std::string& out, const std::string& gr
         fill(image, x0, y0 + h - 1, w, 1, colour);
         fill(image, x0, y0, 1, h, colour);
         fill(image, x0 + w - 1, y0, 1, h, colour);
-        label(image, x0 + 1, y0 + 1, r.label, colour);
+        // A label too big for its rectangle goes just below it, off the art.
+        const int labelWidth = static_cast<int>(r.label.size()) * 8 + 2;
+        const bool outside = h < 20 || w < labelWidth;
+        label(image, x0 + (outside ? 0 : 1), outside ? y0 + h + 1 : y0 + 1, r.label, colour);
     }
     if (!writeRgbPng(out, image)) {
         std::fprintf(stderr, "zalt-lbm: cannot write %s\n", out.c_str());

@@ -1,0 +1,452 @@
+// The town's commands on a fresh world: what each shows and what it changes.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/pc_text.h"
+#include "world_fixture.h"
+
+namespace zalt::testing {
+namespace {
+
+using zalt::testing::PrintTo;
+
+using Change = void (*)(StateBlock&);
+
+struct TownCase {
+    const char* name;
+    int hotspot;
+    VerbSlot slot;
+    Change setup;  // the world before the command, from the initial one
+    std::vector<std::string> texts;
+    Change change;  // what the command changes
+    PenaltyKind kind = PenaltyKind::PENALTY_PLAIN;
+    std::int16_t points = 0;
+    const char* penaltyText = nullptr;
+};
+
+void nothing(StateBlock&) {}
+
+const char* const GOOD =
+    PC("Herzlichen Glückwunsch - ein guter Kauf,   das Stück wird ihnen umgehend ins Haus "
+       "geliefert.");
+const char* const EXTINGUISHER = PC("Inges Lehrling bringt den Löscher nachher bei Dir vorbei.");
+
+const TownCase TOWN_CASES[] = {
+    // Purchases that renovate the villa.
+    {"OakBed",
+     137,
+     SLOT_KAUFE,
+     nothing,
+     {GOOD},
+     [](StateBlock& s) {
+         s.deedBits |= 0x0200;
+         s.things[4].state = 8;
+     }},
+    {"EfficientFridge",
+     140,
+     SLOT_KAUFE,
+     nothing,
+     {GOOD},
+     [](StateBlock& s) {
+         s.deedBits |= 0x0400;
+         s.things[49].state = 8;
+     }},
+    {"SolidTableIsDeliveredAsBiggerPiece",
+     144,
+     SLOT_KAUFE,
+     nothing,
+     {GOOD},
+     [](StateBlock& s) {
+         s.deedBits |= 0x0080;
+         s.things[83].state = 8;
+         Hotspot& table = s.hotspots[82];
+         table.pieceX = 171;
+         table.pieceY = 39;
+         table.width = 93;
+         table.height = 30;
+         table.x = 108;
+         table.y = 81;
+     }},
+    {"NaturalArmchair",
+     149,
+     SLOT_KAUFE,
+     nothing,
+     {GOOD},
+     [](StateBlock& s) {
+         s.deedBits |= 0x0100;
+         s.things[71].state = 8;
+     }},
+    {"HarmlessExtinguisher",
+     152,
+     SLOT_KAUFE,
+     nothing,
+     {EXTINGUISHER},
+     [](StateBlock& s) {
+         s.deedBits |= 0x0800;
+         s.things[27].state = 8;
+     }},
+    {"CarbonDioxideExtinguisherIsTheSameTask",
+     153,
+     SLOT_KAUFE,
+     [](StateBlock& s) {
+         s.deedBits |= 0x0800;
+         s.things[27].state = 8;
+     },
+     {EXTINGUISHER},
+     nothing},
+    {"GoodBuyAgainThanksAgain",
+     137,
+     SLOT_KAUFE,
+     [](StateBlock& s) {
+         s.deedBits |= 0x0200;
+         s.things[4].state = 8;
+     },
+     {GOOD},
+     nothing},
+
+    // Purchases that harm: a penalty and nothing else.
+    {"FoamMattress",
+     138,
+     SLOT_KAUFE,
+     nothing,
+     {},
+     nothing,
+     PenaltyKind::PENALTY_OZONE,
+     2,
+     PC("Die Polsterungen der Matratze sind FCKW-geschäumt.")},
+    {"TropicalWoodBed",
+     139,
+     SLOT_KAUFE,
+     nothing,
+     {},
+     nothing,
+     PenaltyKind::PENALTY_CLIMATE,
+     2,
+     PC("Durch die Abholzung von Tropenholz wird der Regenwald zerstört und der Treibhauseffekt "
+        "verstärkt!")},
+    {"RemoteControlledFridge",
+     141,
+     SLOT_KAUFE,
+     nothing,
+     {},
+     nothing,
+     PenaltyKind::PENALTY_CLIMATE,
+     1,
+     PC("Dieser Kühlschrank verbraucht viel zu viel Energie!")},
+    {"ChipboardTable",
+     145,
+     SLOT_KAUFE,
+     nothing,
+     {},
+     nothing,
+     PenaltyKind::PENALTY_PLAIN,
+     2,
+     PC("Die billigen Spanplatten werden mit Formaldehyd-haltigem Klebstoff zusammengefügt.")},
+    {"FoamArmchair",
+     146,
+     SLOT_KAUFE,
+     nothing,
+     {},
+     nothing,
+     PenaltyKind::PENALTY_OZONE,
+     2,
+     PC("Die Polsterungen des Sessels sind FCKW-geschäumt.")},
+    {"HalonExtinguisher",
+     151,
+     SLOT_KAUFE,
+     nothing,
+     {},
+     nothing,
+     PenaltyKind::PENALTY_OZONE,
+     2,
+     PC("Halone zerstören die Ozonschicht in hohem Masse.")},
+    {"SprayCream",
+     156,
+     SLOT_KAUFE,
+     nothing,
+     {},
+     nothing,
+     PenaltyKind::PENALTY_OZONE,
+     2,
+     PC("Sahnespray enthält oft ozonschädigendes Treibgas.")},
+    {"WhitePaper",
+     158,
+     SLOT_KAUFE,
+     nothing,
+     {},
+     nothing,
+     PenaltyKind::PENALTY_CLIMATE,
+     2,
+     PC("Durch die Verwendung von wiederverwertbarem Papier könnten viele Bäume gerettet "
+        "werden.")},
+
+    // Goods that go into the inventory.
+    {"PenFromTheStore",
+     148,
+     SLOT_NIMM,
+     nothing,
+     {},
+     [](StateBlock& s) {
+         s.carried[8] = 1;
+         s.inventoryTop = 8;
+     }},
+    {"IngesBellGivesAStamp",
+     154,
+     SLOT_BENUTZE,
+     nothing,
+     {PC("Eine Briefmarke fällt heraus.")},
+     [](StateBlock& s) {
+         s.carried[14] = 1;
+         s.inventoryTop = 14;
+     }},
+    {"IngesBellAgainWhileCarryingAStamp",
+     154,
+     SLOT_BENUTZE,
+     [](StateBlock& s) { s.carried[14] = 1; },
+     {PC("Eine Briefmarke fällt heraus.")},
+     [](StateBlock& s) { s.inventoryTop = 14; }},
+    {"CreamIntoTheBag",
+     157,
+     SLOT_KAUFE,
+     nothing,
+     {},
+     [](StateBlock& s) {
+         s.carried[7] = 1;
+         s.inventoryTop = 7;
+     }},
+    {"RecycledPaperIntoTheBag",
+     159,
+     SLOT_KAUFE,
+     nothing,
+     {},
+     [](StateBlock& s) {
+         s.carried[13] = 1;
+         s.inventoryTop = 13;
+     }},
+    {"BrochureFromTheLaundromat",
+     162,
+     SLOT_NIMM,
+     nothing,
+     {},
+     [](StateBlock& s) {
+         s.carried[3] = 1;
+         s.inventoryTop = 3;
+     }},
+
+    // The letter.
+    {"PostingWithTheSlotClosed",
+     121,
+     SLOT_BENUTZE,
+     [](StateBlock& s) { s.carried[2] = 2; },
+     {PC("Erst den Einwurfschlitz öffnen.")},
+     nothing},
+    {"PostingUnstampedWithTheSlotClosed",
+     16,
+     SLOT_BENUTZE,
+     [](StateBlock& s) { s.carried[2] = 1; },
+     {PC("Erst den Einwurfschlitz öffnen.")},
+     nothing},
+    {"PostingUnstampedKeepsTheLetter",
+     121,
+     SLOT_BENUTZE,
+     [](StateBlock& s) {
+         s.carried[2] = 1;
+         s.things[9].state = STATE_OPEN;
+     },
+     {PC("Der Kasten ist nur für frankierte Briefe.")},
+     nothing},
+    {"PostingStampedLetter",
+     16,
+     SLOT_BENUTZE,
+     [](StateBlock& s) {
+         s.carried[2] = 2;
+         s.carried[11] = 1;
+         s.inventoryTop = 11;
+         s.things[9].state = STATE_OPEN;
+     },
+     {PC("Der Brief wird in den nächsten Tagen zugestellt.")},
+     [](StateBlock& s) {
+         s.carried[2] = 0;
+         s.inventoryTop = 0;
+         s.deedBits |= 0x0002;
+         s.things[86].state = 4;
+     }},
+    {"PostingStampedLetterIntoTheMailbox",
+     121,
+     SLOT_BENUTZE,
+     [](StateBlock& s) {
+         s.carried[2] = 2;
+         s.things[9].state = STATE_OPEN;
+     },
+     {PC("Der Brief wird in den nächsten Tagen zugestellt.")},
+     [](StateBlock& s) {
+         s.carried[2] = 0;
+         s.deedBits |= 0x0002;
+         s.things[86].state = 4;
+     }},
+
+    // The dry cleaner's: clean clothes at a price, also when they were clean.
+    {"DryCleanerWashesDirtyClothes",
+     129,
+     SLOT_GEHE,
+     [](StateBlock& s) {
+         s.heroDirty = 1;
+         s.heroFacing = FACING_AWAY;
+     },
+     {},
+     [](StateBlock& s) {
+         s.heroDirty = 0;
+         s.heroFacing = FACING_TOWARD;
+     },
+     PenaltyKind::PENALTY_OZONE,
+     2,
+     PC("Deine Wäsche wäre im Waschsalon auf umweltfreundlichere Weise sauber geworden.")},
+    {"DryCleanerChargesForCleanClothes",
+     129,
+     SLOT_GEHE,
+     [](StateBlock& s) { s.heroFacing = FACING_AWAY; },
+     {},
+     [](StateBlock& s) { s.heroFacing = FACING_TOWARD; },
+     PenaltyKind::PENALTY_OZONE,
+     2,
+     PC("Deine Wäsche wäre im Waschsalon auf umweltfreundlichere Weise sauber geworden.")},
+
+    // The snack-bar doors do something only while they stand open.
+    {"FastFoodDoorClosedShowsNothing", 122, SLOT_UNTERSUCHE, nothing, {}, nothing},
+    {"FastFoodDoorOpen",
+     122,
+     SLOT_UNTERSUCHE,
+     [](StateBlock& s) { s.things[41].state = STATE_OPEN; },
+     {PC("Du siehst einen Opa ohne Gebiss essen.")},
+     nothing},
+    {"FastFoodClosedOnlyWalks",
+     122,
+     SLOT_GEHE,
+     [](StateBlock& s) { s.heroFacing = FACING_AWAY; },
+     {},
+     nothing},
+    {"FastFoodCostsAPoint",
+     122,
+     SLOT_GEHE,
+     [](StateBlock& s) {
+         s.things[41].state = STATE_OPEN;
+         s.heroFacing = FACING_AWAY;
+     },
+     {},
+     [](StateBlock& s) { s.heroFacing = FACING_TOWARD; },
+     PenaltyKind::PENALTY_PLAIN,
+     1,
+     PC("In einem Berg von Verpackungen findest Du nur einen Mini-Hamburger.")},
+    {"NiceShopDoorClosedShowsNothing", 124, SLOT_UNTERSUCHE, nothing, {}, nothing},
+    {"NiceShopDoorOpen",
+     124,
+     SLOT_UNTERSUCHE,
+     [](StateBlock& s) { s.things[40].state = STATE_OPEN; },
+     {PC("Scheint ein netter Laden zu sein.")},
+     nothing},
+    {"NiceShopClosedOnlyWalks",
+     124,
+     SLOT_GEHE,
+     [](StateBlock& s) { s.heroFacing = FACING_AWAY; },
+     {},
+     nothing},
+    {"NiceShopFeedsYou",
+     124,
+     SLOT_GEHE,
+     [](StateBlock& s) {
+         s.things[40].state = STATE_OPEN;
+         s.heroFacing = FACING_AWAY;
+     },
+     {PC("Nach einer Weile kommst Du gesättigt aus dem Laden.")},
+     [](StateBlock& s) { s.heroFacing = FACING_TOWARD; }},
+
+    // Fixed answers, one of each kind of verb.
+    {"MailboxLook",
+     121,
+     SLOT_UNTERSUCHE,
+     nothing,
+     {PC("Es ist offensichtlich ein Briefkasten.")},
+     nothing},
+    {"SignRead", 123, SLOT_LIES, nothing, {PC("Yes, we are open - zufrieden?")}, nothing},
+    {"BusStopInTown",
+     130,
+     SLOT_UNTERSUCHE,
+     nothing,
+     {PC("Buslinie Stadtmitte und zurück.")},
+     nothing},
+    {"FridgeNeedNotBeOpened", 141, SLOT_OEFFNE, nothing, {PC("Das ist nicht nötig.")}, nothing},
+    {"SalesmanPutsYouOff",
+     142,
+     SLOT_BENUTZE,
+     nothing,
+     {PC("Vielleicht später, Kleiner.")},
+     nothing},
+    {"SittingInTheNaturalArmchair", 149, SLOT_SETZE, nothing, {PC("Hm, gemütlich!")}, nothing},
+    {"TillIsGuarded",
+     155,
+     SLOT_NIMM,
+     nothing,
+     {PC("Keine Chance, Inge haut Dir eine runter.")},
+     nothing},
+    {"IngePutsYouOff", 160, SLOT_BENUTZE, nothing, {PC("Vielleicht später, Kleiner.")}, nothing},
+    {"BrochureRead",
+     162,
+     SLOT_LIES,
+     nothing,
+     {PC("Initiative Naturverbundener Hausbesitzer - Holen auch Sie sich das Umweltzertifikat "
+         "für Ihr Haus.    Bitte kurze Nachricht schreiben und frankiert abschicken.")},
+     nothing},
+    {"WashingMachineLook",
+     163,
+     SLOT_UNTERSUCHE,
+     nothing,
+     {PC("Idiotensicheres Modell mit Geldeinwurfschlitz.")},
+     nothing},
+};
+
+class TownCommand : public WorldTest, public ::testing::WithParamInterface<TownCase> {};
+
+TEST_P(TownCommand, ShowsItsTextsAndChangesOnlyWhatItShould) {
+    const TownCase& command = GetParam();
+    command.setup(stateBlock);
+    StateBlock expected = stateBlock;
+    command.change(expected);
+    expected.penaltyCount = static_cast<std::int16_t>(expected.penaltyCount + command.points);
+
+    run(command.hotspot, command.slot);
+
+    expectOutcome(expected, command.texts, command.penaltyText, command.kind);
+}
+
+INSTANTIATE_TEST_SUITE_P(Town, TownCommand, ::testing::ValuesIn(TOWN_CASES), caseName);
+
+using TownRepeats = WorldTest;
+
+TEST_F(TownRepeats, ThreeChipboardTablesCostSixPoints) {
+    for (int purchase = 1; purchase <= 3; ++purchase) {
+        run(145, SLOT_KAUFE);
+        EXPECT_EQ(stateBlock.penaltyCount, 2 * purchase);
+    }
+    EXPECT_EQ(stateBlock.deedBits, 0);
+}
+
+TEST_F(TownRepeats, TheFastFoodCostsAPointOnEveryVisit) {
+    stateBlock.things[41].state = STATE_OPEN;
+    run(122, SLOT_GEHE);
+    run(122, SLOT_GEHE);
+    EXPECT_EQ(stateBlock.penaltyCount, 2);
+}
+
+TEST_F(TownRepeats, TheBellRingsAStampAfterTheFirstWasUsed) {
+    run(154, SLOT_BENUTZE);
+    stateBlock.carried[14] = 0;  // stuck on the letter
+    stateBlock.inventoryTop = 0;
+    run(154, SLOT_BENUTZE);
+    EXPECT_EQ(stateBlock.carried[14], 1);
+    EXPECT_EQ(stateBlock.inventoryTop, 14);
+}
+
+}  // namespace
+}  // namespace zalt::testing
