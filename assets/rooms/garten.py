@@ -27,7 +27,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, '..', 'hero'))
 from paintkit import (PAL, VIEW_H, W, Canvas, Picture, bayer, clamp,  # noqa: E402
-                      hotspot_rects, out_dir, ramp_at, value_noise)
+                      hotspot_rects, inward_leaf, out_dir, ramp_at, room_behind, value_noise)
 
 # Hotspots of room 5 with a piece: 88 the leaf heap, 91 the garden door,
 # 92 the lounger (screen x, y, width, height).
@@ -846,22 +846,11 @@ def door_open_canvas(rng):
     cv = Canvas()
     door_surround(cv)
     x0, x1, y0, y1 = OPEN_X0, OPEN_X1, OPEN_Y0, DOOR_Y1 - 1
-    noise = value_noise(91, 3.0)
     floor_top = 83
-    for y in range(y0, y1 + 1):
-        for x in range(x0, x1 + 1):
-            if y < floor_top:
-                t = 0.55 + 0.25 * (noise(x, y) - 0.5) - 0.25 * (y - y0) / 55.0
-                cv.set(x, y, ramp_at([145, 146, 147, 148], t, x, y))
-            else:
-                t = 0.35 + 0.5 * (y - floor_top) / 14.0 + 0.15 * (noise(x * 2, y) - 0.5)
-                cv.set(x, y, ramp_at(R('floor'), t, x, y))
-    # skirting board and parquet joints running into the room
+    room_behind(cv, x0, y0, x1, y1, floor_top, [145, 146, 147, 148], R('floor'), 91, joints=7)
+    # skirting board
     cv.hline(x0, x1, floor_top - 1, 139)
     cv.hline(x0, x1, floor_top - 2, 147)
-    mid = (x0 + x1) / 2.0
-    for k in range(-5, 6):
-        cv.line(mid + k * 3, floor_top, mid + k * 7, y1, R('floor')[0])
     # a picture on the back wall, and the edge of the sofa
     cv.rect(262, 44, 11, 9, 139)
     cv.rect(263, 45, 9, 7, 166)
@@ -877,23 +866,17 @@ def door_open_canvas(rng):
             cv.set(x, y, 144 if y < floor_top else 139)
     # the leaves, turned inward and seen at a steep angle
     d = R('door')
-    for side in (0, 1):
-        for k in range(6):
-            x = x0 + k if side == 0 else x1 - k
-            top, bot = y0 + k * 0.6, y1 - k * 0.7
-            for y in range(int(top), int(bot) + 1):
-                rel = (y - top) / (bot - top)
-                if k in (0, 5):
-                    c = d[5] if k == 0 else d[1]
-                elif rel < 0.62:
-                    c = R('glass_sh') if (k + y) % 7 else R('glass_hi')
-                    if int(rel * 46) % 15 == 0:
-                        c = d[3]
-                else:
-                    c = d[3] if k < 4 else d[2]
-                cv.set(x, y, c)
-        hx = x0 + 4 if side == 0 else x1 - 4
-        cv.set(hx, y0 + 49, R('brass'))
+
+    def leaf(k, rel, y):
+        if k in (0, 5):
+            return d[5] if k == 0 else d[1]
+        if rel < 0.62:
+            return d[3] if int(rel * 46) % 15 == 0 else (R('glass_sh') if (k + y) % 7 else R('glass_hi'))
+        return d[3] if k < 4 else d[2]
+    inward_leaf(cv, x0, y0, y1, 1, 6, leaf, 0.6, 0.7)
+    inward_leaf(cv, x1, y0, y1, -1, 6, leaf, 0.6, 0.7)
+    cv.set(x0 + 4, y0 + 49, R('brass'))
+    cv.set(x1 - 4, y0 + 49, R('brass'))
     cv.hline(x0, x1, y1, R('stone')[5])
     cv.crop_to(*DOOR)
     return cv

@@ -273,3 +273,184 @@ def out_dir():
     """Where a script writes its SVG: the directory given on the command line,
     or beside the scripts."""
     return sys.argv[1] if len(sys.argv) > 1 else os.path.dirname(os.path.abspath(__file__))
+
+
+# ---------------------------------------------------------------------------
+# Lettering in the game's own font (assets/font/font.txt), for shop signs.
+
+PC_CODES = {'ü': 129, 'ä': 132, 'Ä': 142, 'ö': 148, 'Ö': 153, 'Ü': 154, 'ß': 225}
+
+
+def load_font():
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'font', 'font.txt')
+    glyphs, code = {}, None
+    with open(path, encoding='utf-8') as fh:
+        for line in fh:
+            line = line.rstrip('\n')
+            if line.startswith(';'):
+                continue
+            if line.startswith('glyph '):
+                code = int(line.split()[1])
+                glyphs[code] = []
+            elif not line:
+                code = None
+            elif code is not None:
+                glyphs[code].append(line)
+    return glyphs
+
+
+FONT = load_font()
+
+
+def glyph_of(ch):
+    return FONT.get(PC_CODES.get(ch, ord(ch)), [])
+
+
+def glyph_width(ch):
+    rows = glyph_of(ch)
+    last = max([r.rfind('#') for r in rows] + [-1])
+    return 7 if ch == ' ' else last + 1
+
+
+def text_width(s, scale=1, gap=1):
+    return sum((glyph_width(ch) + gap) * scale for ch in s) - gap * scale
+
+
+def text(cv, x, y, s, c, scale=1, gap=1, shadow=None, light=None):
+    """Writes s with its top left at (x, y); shadow is drawn one pixel to the
+    lower right, light (if given) colours the upper half of each stroke."""
+    for pass_ in ('shadow', 'ink'):
+        if pass_ == 'shadow' and shadow is None:
+            continue
+        cx = x
+        for ch in s:
+            for gy, row in enumerate(glyph_of(ch)):
+                for gx, mark in enumerate(row):
+                    if mark != '#':
+                        continue
+                    for sy in range(scale):
+                        for sx in range(scale):
+                            px, py = cx + gx * scale + sx, y + gy * scale + sy
+                            if pass_ == 'shadow':
+                                cv.set(px + 1, py + 1, shadow)
+                            else:
+                                top = light is not None and gy < 3 and (scale == 1 or sy < scale // 2 or gy < 2)
+                                cv.set(px, py, light if top else c)
+            cx += (glyph_width(ch) + gap) * scale
+    return cx - x
+
+
+# ---------------------------------------------------------------------------
+# Street furniture shared by the town streets.
+
+
+def plaster(cv, x, y, w, h, ramp, seed, level=0.6, grain=0.25, dabs=0.04):
+    """A rendered wall: a dithered base tone with soft clouds and brush dabs."""
+    noise = value_noise(seed, 5.0)
+    rng = random.Random(seed)
+    for yy in range(int(y), int(y + h)):
+        for xx in range(int(x), int(x + w)):
+            cv.set(xx, yy, ramp_at(ramp, level + grain * (noise(xx, yy) - 0.5), xx, yy))
+    for _ in range(int(w * h * dabs)):
+        xx = x + rng.randrange(int(w))
+        yy = y + rng.randrange(int(h))
+        cv.hline(xx, min(x + w - 1, xx + rng.randint(1, 3)), yy, rng.choice(ramp[1:-1] or ramp))
+
+
+def shop_glass(cv, x, y, w, h, inside=None, tint=(29, 30, 31), streaks=(79, 78), seed=1):
+    """A shop pane: the dark inside (or what inside() paints), a lighter sheen
+    at the top where the sky is mirrored, two diagonal streaks of light."""
+    rng = random.Random(seed)
+    for yy in range(y, y + h):
+        for xx in range(x, x + w):
+            t = (yy - y) / float(max(1, h))
+            cv.set(xx, yy, ramp_at(list(tint), 0.9 - t * 0.8, xx, yy))
+    if inside:
+        inside(cv)
+    # the sheen along the top edge
+    for xx in range(x, x + w):
+        cv.set(xx, y, streaks[1])
+        if bayer(xx, y + 1) < 0.5:
+            cv.set(xx, y + 1, streaks[1])
+    # streaks running down to the left, a broad one and a thin one
+    n = max(1, w // 26)
+    for k in range(n):
+        sx = x + w * (k + 0.6) / n + rng.randint(-2, 2)
+        length = min(h, 10 + w // 3)
+        for i in range(length):
+            fade = i / float(length)
+            for dx, c in ((0, streaks[0]), (1, streaks[0]), (2, streaks[1]), (5, streaks[1])):
+                px = int(sx + dx - i * 0.6)
+                if x <= px < x + w and bayer(px, y + i) < 1.0 - fade:
+                    cv.set(px, y + i, c)
+
+
+def pavement(cv, y0, y1, x0=0, x1=W, ramp=(203, 204, 205, 206), joint=202, vx=160.0, vy=-260.0,
+             rows=None, slab=18, seed=5):
+    """Concrete slabs in perspective between rows y0 and y1: the joints run
+    to a vanishing point high above the street."""
+    noise = value_noise(seed, 3.0)
+    rng = random.Random(seed)
+    for y in range(y0, y1):
+        for x in range(x0, x1):
+            cv.set(x, y, ramp_at(list(ramp), 0.55 + 0.3 * (noise(x * 1.5, y * 2) - 0.5), x, y))
+    rows = rows or [y0]
+    for y in rows:
+        cv.hline(x0, x1 - 1, y, joint)
+        if y + 1 < y1:
+            cv.hline(x0, x1 - 1, y + 1, ramp[-1])
+    edges = list(rows) + [y1]
+    for i in range(len(edges) - 1):
+        ya, yb = edges[i] + 1, edges[i + 1]
+        off = (slab // 2) if i % 2 else 0
+        for xs in range(-800, 1100, slab):
+            xa = vx + (xs + off - vx) * (ya - vy) / (y0 - vy)
+            xb = vx + (xs + off - vx) * (yb - vy) / (y0 - vy)
+            if x0 - 10 < xa < x1 + 10:
+                cv.line(xa, ya, xb, yb - 1, joint)
+    for _ in range((x1 - x0) // 12):
+        cv.set(rng.randrange(x0, x1), rng.randrange(y0 + 1, y1), rng.choice([ramp[0], joint]))
+
+
+def kerb_and_road(cv, kerb_y, x0=0, x1=W, seed=7):
+    """The kerb stone (top face and front face) and the asphalt below it."""
+    noise = value_noise(seed, 2.0)
+    cv.hline(x0, x1 - 1, kerb_y, 14)
+    cv.hline(x0, x1 - 1, kerb_y + 1, 12)
+    cv.hline(x0, x1 - 1, kerb_y + 2, 10)
+    for x in range(x0 + 5, x1, 26):
+        cv.vline(x, kerb_y, kerb_y + 2, 9)
+    cv.hline(x0, x1 - 1, kerb_y + 3, 4)
+    for y in range(kerb_y + 4, VIEW_H):
+        for x in range(x0, x1):
+            cv.set(x, y, ramp_at([5, 6, 7], 0.45 + 0.5 * (noise(x * 2, y * 2) - 0.5), x, y))
+
+
+def room_behind(cv, x0, y0, x1, y1, floor_top, wall, floor, seed, joints=None):
+    """What a doorway shows of the room behind it: the back wall, darker
+    toward the floor, and the floor, lighter toward the door; joints (a
+    spread) run the floorboards into the room."""
+    noise = value_noise(seed, 3.0)
+    for y in range(y0, y1 + 1):
+        for x in range(x0, x1 + 1):
+            if y < floor_top:
+                t = 0.55 + 0.22 * (noise(x, y) - 0.5) - 0.28 * (y - y0) / max(1.0, floor_top - y0)
+                cv.set(x, y, ramp_at(list(wall), t, x, y))
+            else:
+                t = 0.25 + 0.6 * (y - floor_top) / max(1.0, y1 - floor_top) + 0.12 * (noise(x * 2, y) - 0.5)
+                cv.set(x, y, ramp_at(list(floor), t, x, y))
+    if joints:
+        mid = (x0 + x1) / 2.0
+        for k in range(-5, 6):
+            cv.line(mid + k * 3, floor_top, mid + k * joints, y1, floor[0])
+
+
+def inward_leaf(cv, jamb, top, bot, side, width, face, rise=0.6, fall=0.8):
+    """A door leaf turned into the room, seen at a steep angle against its
+    jamb (side +1 on the left jamb, -1 on the right): column k of width is
+    painted by face(k, rel, y), rel running 0..1 down the leaf."""
+    for k in range(width):
+        x = jamb + side * k
+        t, b = top + k * rise, bot - k * fall
+        for y in range(int(t), int(b) + 1):
+            cv.set(x, y, face(k, (y - t) / max(1.0, b - t), y))
