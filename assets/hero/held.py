@@ -202,24 +202,34 @@ def pts_attr(points):
 class Canvas:
     def __init__(self):
         self.items = []
+        self.box = [1e9, 1e9, -1e9, -1e9]     # what the shapes cover
+
+    def cover(self, points, pad=0.0):
+        for x, y in points:
+            self.box = [min(self.box[0], x - pad), min(self.box[1], y - pad),
+                        max(self.box[2], x + pad), max(self.box[3], y + pad)]
 
     def line(self, p, q, w, colour, cap='round'):
+        self.cover((p, q), w / 2.0)
         self.items.append('<line x1="%s" y1="%s" x2="%s" y2="%s" stroke="%s" stroke-width="%s" '
                           'stroke-linecap="%s"/>' % (fmt(p[0]), fmt(p[1]), fmt(q[0]), fmt(q[1]),
                                                      colour, fmt(w), cap))
 
     def poly(self, points, fill, stroke=None, sw=0):
+        self.cover(points, sw / 2.0)
         extra = ''
         if stroke:
             extra = ' stroke="%s" stroke-width="%s" stroke-linejoin="round"' % (stroke, fmt(sw))
         self.items.append('<polygon points="%s" fill="%s"%s/>' % (pts_attr(points), fill, extra))
 
     def polyline(self, points, colour, w):
+        self.cover(points, w / 2.0)
         self.items.append('<polyline points="%s" fill="none" stroke="%s" stroke-width="%s" '
                           'stroke-linecap="round" stroke-linejoin="round"/>'
                           % (pts_attr(points), colour, fmt(w)))
 
     def ellipse(self, c, rx, ry, fill, stroke=None, sw=0):
+        self.cover(((c[0] - rx, c[1] - ry), (c[0] + rx, c[1] + ry)), sw / 2.0)
         extra = ''
         if stroke:
             extra = ' stroke="%s" stroke-width="%s"' % (stroke, fmt(sw))
@@ -227,6 +237,7 @@ class Canvas:
                           % (fmt(c[0]), fmt(c[1]), fmt(rx), fmt(ry), fill, extra))
 
     def rect(self, x, y, w, h, fill):
+        self.cover(((x, y), (x + w, y + h)))
         self.items.append('<rect x="%s" y="%s" width="%s" height="%s" fill="%s"/>'
                           % (fmt(x), fmt(y), fmt(w), fmt(h), fill))
 
@@ -719,6 +730,12 @@ def sheet(C, dirty, title):
     out.append('</defs>')
     for n, (x, y, w) in enumerate(FRAME_RECTS):
         cv = frame_canvas(n, C, dirty)
+        # the game copies exactly the frame's rectangle: the figure must fit in
+        # it (a pixel is drawn where a shape covers its centre)
+        left, top, right, bottom = cv.box
+        if left < -0.5 or top < -0.5 or right > w + 0.5 or bottom > FRAME_H + 0.5:
+            sys.exit('frame %d reaches out of its %d x %d rectangle: %.1f %.1f %.1f %.1f'
+                     % (n, w, FRAME_H, left, top, right, bottom))
         out.append('<g id="frame-%d" inkscape:groupmode="layer" inkscape:label="frame-%d" '
                    'transform="translate(%d,%d)">' % (n, n, x, y))
         out.append('<g clip-path="url(#clip-%d)">' % n)

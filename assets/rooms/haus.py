@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Draws the front of the villa (room 3) and writes haus.svg beside this file.
 
-    python3 assets/rooms/haus.py
+    python3 assets/rooms/haus.py        (needs rsvg-convert, Debian librsvg2-bin)
 
 The picture is painted in code because most of it is texture: roof tiles,
 paving in perspective, plaster, lawn and foliage, each laid out from a seeded
@@ -12,13 +12,17 @@ changes it: there it shows the other state (clean plaster under the flaking
 paint, a bare roof under the solar collector, the closed front door and
 garage, empty ground under the leaves, the pump, the bicycle and the
 certificate man). Each `piece-H` layer is drawn at the hotspot's place on
-screen and clipped to its rectangle.
+screen and clipped to its rectangle. The dirt of the flaking-paint pieces is
+the background itself, read back from librsvg and darkened pixel by pixel, so
+that cornices and sills stay visible under it.
 """
 
 import math
 import os
 import random
+import subprocess
 import sys
+import zlib
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
@@ -867,6 +871,101 @@ def garage_door(lay, rng):
 
 
 
+def render_background(svg_text):
+    """The background as librsvg paints it, as palette indices per pixel: the
+    dirt on the facade darkens exactly what is painted underneath, cornices
+    and sills included. Needs rsvg-convert (Debian: librsvg2-bin)."""
+    try:
+        png = subprocess.run(['rsvg-convert', '--format=png'], input=svg_text.encode('utf-8'),
+                             capture_output=True, check=True).stdout
+    except (OSError, subprocess.CalledProcessError) as err:
+        sys.exit('haus.py needs rsvg-convert to read its background back: %s' % err)
+    width, height, rgba = decode_png(png)
+    index = {}
+    for i, hexc in PAL.items():
+        index[(int(hexc[1:3], 16), int(hexc[3:5], 16), int(hexc[5:7], 16))] = i
+    cache = {}
+
+    def nearest(rgb):
+        if rgb not in cache:
+            cache[rgb] = min((i for i in PAL if i not in (0, 255)),
+                             key=lambda i: sum((int(PAL[i][k:k + 2], 16) - c) ** 2
+                                               for k, c in zip((1, 3, 5), rgb)))
+        return cache[rgb]
+    out = {}
+    for y in range(VIEW_H):
+        for x in range(width):
+            o = (y * width + x) * 4
+            rgb = tuple(rgba[o:o + 3])
+            out[(x, y)] = index[rgb] if rgb in index else nearest(rgb)
+    return out
+
+
+def decode_png(data):
+    """An 8-bit RGB or RGBA PNG as rsvg-convert writes it: (width, height,
+    RGBA bytes)."""
+    pos, idat, width, height, bpp = 8, b'', 0, 0, 4
+    while pos < len(data):
+        ln = int.from_bytes(data[pos:pos + 4], 'big')
+        kind = data[pos + 4:pos + 8]
+        body = data[pos + 8:pos + 8 + ln]
+        if kind == b'IHDR':
+            width, height = int.from_bytes(body[0:4], 'big'), int.from_bytes(body[4:8], 'big')
+            if body[8] != 8 or body[9] not in (2, 6) or body[12] != 0:
+                sys.exit('unexpected PNG form from rsvg-convert')
+            bpp = 4 if body[9] == 6 else 3
+        elif kind == b'IDAT':
+            idat += body
+        pos += 12 + ln
+    raw = zlib.decompress(idat)
+    stride = width * bpp
+    out = bytearray(width * height * 4)
+    prev = bytearray(stride)
+    for y in range(height):
+        ftype = raw[y * (stride + 1)]
+        line = bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        for i in range(stride):
+            a = line[i - bpp] if i >= bpp else 0
+            b = prev[i]
+            c = prev[i - bpp] if i >= bpp else 0
+            if ftype == 1:
+                line[i] = (line[i] + a) & 255
+            elif ftype == 2:
+                line[i] = (line[i] + b) & 255
+            elif ftype == 3:
+                line[i] = (line[i] + (a + b) // 2) & 255
+            elif ftype == 4:
+                p = a + b - c
+                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+                line[i] = (line[i] + (a if pa <= pb and pa <= pc else (b if pb <= pc else c))) & 255
+        for x in range(width):
+            o = (y * width + x) * 4
+            out[o:o + 3] = line[x * bpp:x * bpp + 3]
+            out[o + 3] = line[x * bpp + 3] if bpp == 4 else 255
+        prev = line
+    return width, height, out
+
+
+BACKGROUND = {}     # palette index of every background pixel, filled by build()
+
+
+def luma(i):
+    hexc = PAL[i]
+    return (0.299 * int(hexc[1:3], 16) + 0.587 * int(hexc[3:5], 16)
+            + 0.114 * int(hexc[5:7], 16))
+
+
+def dirtier(i, level):
+    """The palette entry for background colour i under `level` (1..3) of dirt:
+    darker by steps of lightness, and the ochre paint greyer, toward the
+    plaster ramp; other colours stay on their own ramp."""
+    ramp = (i // 8) * 8
+    if ramp == 144:                        # the ochre paint
+        ramp = 120
+    target = luma(i) - 22.0 * level
+    return min(range(ramp, ramp + 8), key=lambda j: abs(luma(j) - target))
+
+
 class Pixels:
     """Pixel-exact drawing for the small pieces: a map of (x, y) to colour,
     written out as runs of one row."""
@@ -972,7 +1071,7 @@ def flaking(px, rng, keep_out=(), patches=4, grime=0.5, damp_rows=0, cracks=2, b
             ey = min(y - y0 + 0.5, y0 + h - y - 0.5) / 4.0
             edge = max(0.0, min(1.0, ex, ey))
             d = (noise(x - x0, y - y0) * 0.7 + rain((x - x0) * 4, y - y0) * 0.3) * edge
-            d = d * (0.55 + grime)
+            d = d * (0.65 + grime)
             for sx, (sy, ln) in streak_x.items():
                 if sy <= y < sy + ln:
                     t = (y - sy) / float(ln)
@@ -985,22 +1084,24 @@ def flaking(px, rng, keep_out=(), patches=4, grime=0.5, damp_rows=0, cracks=2, b
             if on_ledge(y):
                 d *= 0.5
             checker = (x + y) % 2 == 0
-            if damp_rows and y >= y0 + h - damp_rows + 4 and d > 0.95:
-                c = C['algae'] if checker else C['grime3']
-            elif d > 0.95:
-                c = C['grime3']
-            elif d > 0.8:
-                c = C['grime2']
-            elif d > 0.72:
-                c = C['grime2'] if checker else C['grime1']
+            if d > 0.9:
+                level = 3
+            elif d > 0.76:
+                level = 3 if checker and d > 0.83 else 2
             elif d > 0.6:
-                c = C['grime1']
-            elif d > 0.54:
-                c = C['grime1'] if checker else None
+                level = 2 if d > 0.68 or checker else 1
+            elif d > 0.44:
+                level = 1 if checker or d > 0.5 else 0
             else:
-                c = None
-            if c:
-                px.set(x, y, c)
+                level = 0
+            if level:
+                under = BACKGROUND.get((x, y))
+                if under is None:
+                    continue
+                if damp_rows and level == 3 and y >= y0 + h - damp_rows + 4 and checker:
+                    px.set(x, y, C['algae'])
+                else:
+                    px.set(x, y, PAL[dirtier(under, level)])
     # peeled patches: (centre x, centre y, radius x, radius y)
     for cx, cy, r, ry in patches:
         wob = [rng.uniform(0.7, 1.25) for _ in range(9)]
@@ -1568,6 +1669,9 @@ def pieces(pic):
 
 
 def build():
+    bg_only = Picture()
+    background(bg_only)
+    BACKGROUND.update(render_background(bg_only.svg()))
     pic = Picture()
     background(pic)
     pieces(pic)
@@ -1577,8 +1681,9 @@ def build():
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     out = sys.argv[1] if len(sys.argv) > 1 else here
+    text = build()
     with open(os.path.join(out, 'haus.svg'), 'w', encoding='utf-8') as fh:
-        fh.write(build())
+        fh.write(text)
 
 
 if __name__ == '__main__':

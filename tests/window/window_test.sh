@@ -79,6 +79,11 @@ reach_start_dialog() {
   wait_for 100 shows_something 217 143 88 54 || fail "the start dialog never appeared"
 }
 
+room_in_big_window() {
+  awk -v b="$(import -window "$window" png:- 2>/dev/null | convert - -crop 960x384+20+50 +repage \
+      -colorspace gray -format '%[fx:mean]' info:)" 'BEGIN { exit !(b > 0.02) }'
+}
+
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$pid/stat"; }
 
 # The game's share of one core (user and system time of all its threads)
@@ -115,6 +120,30 @@ case $check in
     # The left button of the start dialog starts a new game.
     xdotool mousemove --window "$window" $((241 * scale)) $((164 * scale)) click 1
     wait_for 300 shows_something 0 0 320 128 || fail "no room appeared after the new-game button"
+    ;;
+
+  scaling)
+    # A window with room for 3x and some to spare: the picture sits in the
+    # middle at 3x, black around it, every game pixel a 3 x 3 block, and
+    # the mouse still points at game pixels.
+    need_pictures display.lbm font_vga.lbm haus.lbm
+    start_game
+    reach_start_dialog
+    xdotool windowsize "$window" 1000 700
+    wait_for 50 geometry_is 1000x700 || fail "window is $(geometry), not 1000x700"
+    sleep 0.5
+    import -window "$window" "$work/window.png"
+    for border in 20x700+0+0 20x700+980+0 1000x50+0+0 1000x50+0+650; do
+      mean=$(convert "$work/window.png" -crop "$border" +repage -colorspace gray -format '%[fx:maxima]' info:)
+      [ "$mean" = 0 ] || fail "the border $border is not black"
+    done
+    convert "$work/window.png" -crop 960x600+20+50 +repage "$work/picture.png"
+    convert "$work/picture.png" -sample 320x200 -sample 960x600 "$work/blocks.png"
+    differing=$(compare -metric AE "$work/picture.png" "$work/blocks.png" null: 2>&1 || true)
+    [ "$differing" = 0 ] || fail "$differing pixels are not part of 3 x 3 blocks"
+    xdotool mousemove --window "$window" $((20 + 241 * scale)) $((50 + 164 * scale)) click 1
+    sleep 0.5
+    wait_for 300 room_in_big_window || fail "no room appeared after the new-game button"
     ;;
 
   full-screen)

@@ -1,0 +1,151 @@
+// Short animations in the room's own picture that end in a change of the
+// world, most of them in a penalty: the sun lounger, the heater in the
+// cellar, the window in the heat, the laundromat, the burning leaves and the
+// bird in the overheated room.
+#include "scene/household.h"
+
+#include <cstddef>
+
+#include "command/penalties.h"
+#include "frame/state_block.h"
+#include "platform/buffers.h"
+#include "platform/display.h"
+#include "platform/font.h"
+#include "platform/input.h"
+#include "platform/pc_text.h"
+#include "platform/picture.h"
+#include "platform/ticker.h"
+#include "scene/compose.h"
+#include "scene/sequence_step.h"
+#include "world/house_garden.h"
+
+namespace zalt {
+
+namespace {
+
+constexpr std::size_t THING_ELECTRIC_HEATER = 21;
+constexpr std::size_t THING_HEATING_UPSTAIRS = 39;
+constexpr std::size_t THING_BIRD = 88;
+constexpr std::int16_t HEATER_SHOWN = 8;
+constexpr std::int16_t HEATER_HIDDEN = 6;
+constexpr std::int16_t BIRD_DEAD = 16;
+constexpr std::int16_t GARDEN = 5;
+constexpr std::int16_t FATAL_POINTS = 5;
+constexpr std::int16_t MESSAGE_LINE_Y = 131;
+constexpr int SUNBATHE_STEPS = 10;
+constexpr int HEATER_FRAMES = 20;  // the three pictures in turn
+constexpr int WASH_STEPS = 4;
+
+constexpr const char* WASHING_PICTURE = "grafik\\fahrrada.lbm";
+constexpr const char* CLEAN_HERO_PICTURE = "grafik\\held.lbm";
+
+// Plays frames first to last, each for the given number of animation steps.
+template <typename Frames, typename Draw>
+void playFrames(const Frames& frames, int frameCount, int stepsPerFrame, Draw draw) {
+    for (int n = 0; n < frameCount; ++n) {
+        const SheetRect& frame = frames[static_cast<std::size_t>(n) % frames.size()];
+        for (int step = 0; step < stepsPerFrame; ++step) animationStep([&] { draw(frame); });
+    }
+}
+
+// The window opens into the heat; the hero stays in front of it.
+void windowSequence() {
+    playFrames(WindowFrameRects, static_cast<int>(WindowFrameRects.size()), 3,
+               [](const SheetRect& frame) {
+                   drawOpaque(*buffers.overlayBuffer, frame, WINDOW_SCREEN);
+                   drawHero();
+               });
+}
+
+}  // namespace
+
+void sunbathe(std::int16_t) {
+    static const char* const prompt = PC("Aufstehen mit Maustaste oder Return.");
+    const PictureBuffer& frames = *buffers.overlayBuffer;
+    stateBlock.heroVisible = 0;
+    bool gotUp = false;
+    for (std::size_t n = 0; n < SunbatheFrameRects.size() && !gotUp; ++n) {
+        for (int step = 0; step < SUNBATHE_STEPS; ++step) {
+            if (pollInput() == KEY_ENTER) {
+                gotUp = true;
+                break;
+            }
+            animationStep([&] {
+                drawOpaque(frames, SunbatheFrameRects[n], SUNBATHE_SCREEN);
+                tickerStep();
+                setTextPos(static_cast<std::int16_t>((SCREEN_WIDTH - textWidth(prompt)) >> 1),
+                           MESSAGE_LINE_Y);
+                drawText(prompt);
+            });
+        }
+    }
+    stateBlock.heroVisible = 1;
+    if (!gotUp) penalize(PC("Die UV-Strahlen leisten volle Arbeit!"), FATAL_POINTS);
+}
+
+void cellarHeater(std::int16_t) {
+    ThingRecord& heater = stateBlock.things[THING_ELECTRIC_HEATER];
+    heater.state = HEATER_SHOWN;
+    stateBlock.heroVisible = 0;
+    playFrames(CellarHeaterFrameRects, HEATER_FRAMES, 2, [](const SheetRect& frame) {
+        drawTransparent(*buffers.overlayBuffer, frame, CELLAR_HEATER_SCREEN);
+    });
+    heater.state = HEATER_HIDDEN;
+    stateBlock.heroVisible = 1;
+    penalizeClimate(PC("Wer im Keller heizt, ist selbst schuld!"), FATAL_POINTS);
+}
+
+void openWindowWhileHeating(std::int16_t hotspot) {
+    if (stateBlock.things[THING_HEATING_UPSTAIRS].state != STATE_OPEN) {
+        toggleOpen(hotspot);
+        return;
+    }
+    windowSequence();
+    penalizeClimate(PC("Es wäre wohl besser gewesen, die Heizung runterzudrehen!"), FATAL_POINTS);
+}
+
+void washClothes(std::int16_t) {
+    loadPicture(WASHING_PICTURE, *buffers.backgroundBuffer);
+    stateBlock.heroVisible = 0;
+    const auto wash = [](std::size_t n) {
+        animationStep([n] {
+            drawTransparent(*buffers.backgroundBuffer, WashFrameRects[n],
+                            at(stateBlock.heroX - WASH_FOOT_X, stateBlock.heroY - WASH_FOOT_Y));
+        });
+    };
+    for (std::size_t n = 0; n < WashFrameRects.size(); ++n) {
+        for (int step = 0; step < WASH_STEPS; ++step) wash(n);
+    }
+    showMessage(PC("Deine Kleidung ist sauber."));
+    for (std::size_t n = WashFrameRects.size(); n-- > 0;) {
+        for (int step = 0; step < WASH_STEPS; ++step) wash(n);
+    }
+    stateBlock.heroDirty = 0;
+    loadPicture(CLEAN_HERO_PICTURE, *buffers.heroBuffer);
+    stateBlock.heroVisible = 1;
+}
+
+void burnLeafHeap(std::int16_t) {
+    // Only the garden's heap burns; the same sentence elsewhere does nothing.
+    if (stateBlock.currentRoom != GARDEN) return;
+    stateBlock.heroVisible = 0;
+    playFrames(
+        BurnFrameRects, static_cast<int>(BurnFrameRects.size()), 6,
+        [](const SheetRect& frame) { drawOpaque(*buffers.overlayBuffer, frame, BURN_SCREEN); });
+    stateBlock.heroVisible = 1;
+    penalizeClimate(PC("Auf dem Kompost wäre das Gras klimafreundlich entsorgt worden!"),
+                    FATAL_POINTS);
+}
+
+void birdDies(std::int16_t) {
+    playFrames(BirdFrameRects, static_cast<int>(BirdFrameRects.size()), 4,
+               [](const SheetRect& frame) {
+                   drawTransparent(*buffers.overlayBuffer, frame, BIRD_SCREEN);
+               });
+    stateBlock.things[THING_BIRD].state = BIRD_DEAD;
+    showMessage(
+        PC("Nach dem Tod von Karl-Heinz wäre es vielleicht ratsam, trotzdem etwas gegen "
+           "die Hitze zu unternehmen!"));
+}
+
+}  // namespace zalt
