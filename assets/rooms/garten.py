@@ -26,8 +26,8 @@ sys.dont_write_bytecode = True
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, '..', 'hero'))
-from paintkit import (PAL, VIEW_H, W, Canvas, Picture, bayer, clamp,  # noqa: E402
-                      hotspot_rects, out_dir, ramp_at, value_noise)
+from paintkit import (VIEW_H, W, Canvas, Picture, bayer, below_view_black, clamp,  # noqa: E402
+                      hotspot_rects, inward_leaf, out_dir, ramp_at, room_behind, value_noise)
 
 # Hotspots of room 5 with a piece: 88 the leaf heap, 91 the garden door,
 # 92 the lounger (screen x, y, width, height).
@@ -63,7 +63,7 @@ K = dict(
     # the villa's garden side: the same plaster, stucco and stone as the front
     wall=[147, 148, 149, 150, 151], trim=[122, 123, 124, 125, 126, 127], trim_dk=121,
     stone=[193, 194, 195, 196, 197, 198, 199], tile=[113, 114, 115, 116, 117],
-    door=[104, 105, 106, 107, 108, 109], brass=213, brass_sh=211,
+    door=[121, 123, 124, 125, 126, 127], brass=213, brass_sh=211,
     glass_hi=79, glass=77, glass_sh=75, glass_dk=29, curtain=126, curtain_sh=123,
     ivy=[162, 163, 164, 165, 155],
     inside=[192, 193, 194, 195], floor=[140, 141, 142, 143],
@@ -630,8 +630,9 @@ def door_surround(cv):
 
 
 def door_closed(cv):
-    """The glazed double door, closed: two leaves of red-brown wood, small
-    panes in the upper part, a panel below, brass handles."""
+    """The glazed double door, closed: two leaves painted white like the
+    living room's side of it, small panes in the upper part, a panel below,
+    brass handles."""
     door_surround(cv)
     d = R('door')
     x0, x1, y0, y1 = OPEN_X0, OPEN_X1, OPEN_Y0, DOOR_Y1 - 1
@@ -846,22 +847,15 @@ def door_open_canvas(rng):
     cv = Canvas()
     door_surround(cv)
     x0, x1, y0, y1 = OPEN_X0, OPEN_X1, OPEN_Y0, DOOR_Y1 - 1
-    noise = value_noise(91, 3.0)
     floor_top = 83
-    for y in range(y0, y1 + 1):
-        for x in range(x0, x1 + 1):
-            if y < floor_top:
-                t = 0.55 + 0.25 * (noise(x, y) - 0.5) - 0.25 * (y - y0) / 55.0
-                cv.set(x, y, ramp_at([145, 146, 147, 148], t, x, y))
-            else:
-                t = 0.35 + 0.5 * (y - floor_top) / 14.0 + 0.15 * (noise(x * 2, y) - 0.5)
-                cv.set(x, y, ramp_at(R('floor'), t, x, y))
-    # skirting board and parquet joints running into the room
+    room_behind(cv, x0, y0, x1, y1, floor_top, [121, 122, 123, 124], R('floor'), 91, joints=7)
+    # the wallpaper's little red flowers
+    for fy in range(y0 + 3, floor_top - 3, 6):
+        for fx in range(x0 + 3 + (fy // 6) % 2 * 3, x1 - 1, 6):
+            cv.set(fx, fy, 109)
+    # skirting board
     cv.hline(x0, x1, floor_top - 1, 139)
     cv.hline(x0, x1, floor_top - 2, 147)
-    mid = (x0 + x1) / 2.0
-    for k in range(-5, 6):
-        cv.line(mid + k * 3, floor_top, mid + k * 7, y1, R('floor')[0])
     # a picture on the back wall, and the edge of the sofa
     cv.rect(262, 44, 11, 9, 139)
     cv.rect(263, 45, 9, 7, 166)
@@ -877,23 +871,17 @@ def door_open_canvas(rng):
             cv.set(x, y, 144 if y < floor_top else 139)
     # the leaves, turned inward and seen at a steep angle
     d = R('door')
-    for side in (0, 1):
-        for k in range(6):
-            x = x0 + k if side == 0 else x1 - k
-            top, bot = y0 + k * 0.6, y1 - k * 0.7
-            for y in range(int(top), int(bot) + 1):
-                rel = (y - top) / (bot - top)
-                if k in (0, 5):
-                    c = d[5] if k == 0 else d[1]
-                elif rel < 0.62:
-                    c = R('glass_sh') if (k + y) % 7 else R('glass_hi')
-                    if int(rel * 46) % 15 == 0:
-                        c = d[3]
-                else:
-                    c = d[3] if k < 4 else d[2]
-                cv.set(x, y, c)
-        hx = x0 + 4 if side == 0 else x1 - 4
-        cv.set(hx, y0 + 49, R('brass'))
+
+    def leaf(k, rel, y):
+        if k in (0, 5):
+            return d[5] if k == 0 else d[1]
+        if rel < 0.62:
+            return d[3] if int(rel * 46) % 15 == 0 else (R('glass_sh') if (k + y) % 7 else R('glass_hi'))
+        return d[3] if k < 4 else d[2]
+    inward_leaf(cv, x0, y0, y1, 1, 6, leaf, 0.6, 0.7)
+    inward_leaf(cv, x1, y0, y1, -1, 6, leaf, 0.6, 0.7)
+    cv.set(x0 + 4, y0 + 49, R('brass'))
+    cv.set(x1 - 4, y0 + 49, R('brass'))
     cv.hline(x0, x1, y1, R('stone')[5])
     cv.crop_to(*DOOR)
     return cv
@@ -1251,11 +1239,8 @@ def background():
     fence(cv, random.Random(21))
     without_lounger = cv.copy()
     lounger(cv)
-    # rows 128 and below are never shown
-    for y in range(VIEW_H, 200):
-        for x in range(W):
-            cv.p[y][x] = 0
-            without_lounger.p[y][x] = 0
+    below_view_black(cv)
+    below_view_black(without_lounger)
     return cv, without_lounger
 
 
