@@ -221,6 +221,36 @@ def sunlit(piece, background, cells, steps=1):
                 piece.set(x, y, lighter(c, steps))
 
 
+def side_door_cells(far, near, height, wall):
+    """The pixels of a doorway in a side wall, from its far edge to its near
+    one: (x, y, t, h) with t 0 at the far edge and 1 at the near one, and h
+    the height above the floor in back-wall pixels. wall(u, h) is the screen
+    point of the wall above screen column u at height h."""
+    for x in range(min(far, near), max(far, near) + 1):
+        _, top = wall(x + 0.5, height)
+        _, bot = wall(x + 0.5, 0)
+        unit = bot - wall(x + 0.5, 1)[1]
+        t = (x - far) / float(near - far)
+        for y in range(int(top), int(math.ceil(bot))):
+            yield x, y, t, (bot - (y + 0.5)) / unit
+
+
+def panelled(v, t, h, panels, margin, shade_t, tol_t, tol_h, shade, lit):
+    """The level of a panelled door leaf at t across it (0 to 1) and h up
+    it: raised panels between margin and 1 - margin across and at the (a, b)
+    heights of panels, shaded along their top and the side at shade_t, lit
+    along the other two."""
+    if margin <= t <= 1 - margin:
+        for a, b in panels:
+            if a <= h <= b:
+                if abs(h - b) < tol_h or abs(t - shade_t) < tol_t:
+                    return shade
+                if abs(h - a) < tol_h or abs(t - (1 - shade_t)) < tol_t:
+                    return lit
+                return v + 0.4
+    return v
+
+
 # ---------------------------------------------------------------------------
 # The SVG of a room: one layer per canvas, each written as rectangles of one
 # colour (runs of a row, merged down where the next rows repeat them).

@@ -24,7 +24,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from interior import (BLUE, BRICK, COOL, COOL_DARK, DEEP, GREY, LEAF, OUT, PLASTER,  # noqa: E402
                       RED, RUST, SAND, SKY, STONE, TEAL, TILE, VIEW_H, WALNUT, WOOD, YELLOW,
                       WARM_DARK, Canvas, Noise, darker, lighter, outlined, piece_rects,
-                      poly_cells, rng, room_hotspots, shadow, side_door_cells, tone, write_svg)
+                      panelled, poly_cells, rng, room_hotspots, shadow, side_door_cells, tone, write_svg)
 
 PIECES = piece_rects(93, 102)
 SPOTS = {h: r for h, (_, r) in room_hotspots(93, 102).items()}
@@ -772,15 +772,8 @@ CD_FAR, CD_NEAR, CD_H = 302, 315, 57       # the cellar door, right wall
 
 def living_door_leaf(c):
     for x, y, t, h in side_door_cells(LD_FAR, LD_NEAR, LD_H, left_wall):
-        v = 3.8 + t * 0.4 + (N1(x * 2, y * 0.5) - 0.5) * 0.4
-        inset = 0.18 <= t <= 0.82
-        for a, b in ((38, 63), (6, 33)):
-            if inset and a <= h <= b:
-                v += 0.4
-                if abs(h - b) < 1.2 or abs(t - 0.82) < 0.04:
-                    v = 2.6
-                elif abs(h - a) < 1.2 or abs(t - 0.18) < 0.04:
-                    v = 5.4
+        v = panelled(3.8 + t * 0.4 + (N1(x * 2, y * 0.5) - 0.5) * 0.4, t, h, ((38, 63), (6, 33)),
+                     0.18, 0.82, 0.04, 1.2, 2.6, 5.4)
         if x == LD_NEAR:
             v = 2.2
         c.set(x, y, tone(CREAM, v, x, y))
