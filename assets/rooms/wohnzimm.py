@@ -22,10 +22,10 @@ import sys
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from interior import (BLUE, BRASS, BRICK, COOL, DEEP, GREY, LEAF, MOSS, ORANGE, OUT,  # noqa: E402
-                      PLASTER, SAND, SKY, STONE, TEAL, TILE, VIOLET, WALNUT, WOOD, YELLOW,
-                      VIEW_H, Canvas, Noise, blit_rect, darker, lighter, outlined, piece_rects,
-                      poly_cells, panelled, rng, room_hotspots, shadow, side_door_cells, sunlit, tone,
-                      write_svg)
+                      PLASTER, SAND, SKY, STONE, TEAL, TILE, VIEW_H, VIOLET, WALNUT, WOOD, YELLOW,
+                      Canvas, Noise, blit_rect, darker, lighter, main, outlined, panelled,
+                      piece_rects, poly_cells, rng, room_hotspots, room_layers, shadow,
+                      side_door_cells, sunlit, tone)
 
 PIECES = piece_rects(68, 84)
 SPOTS = {h: r for h, (_, r) in room_hotspots(68, 84).items()}
@@ -1605,18 +1605,10 @@ def build():
     switch = Canvas()
     paint_switch(switch, True)
     pieces[71] = switch
-    layers = [('background', bg, None)]
-    for h in sorted(PIECES):
-        layers.append(('piece-%d' % h, pieces[h], PIECES[h]))
+    layers = room_layers(bg, pieces, PIECES)
     layers.append(('piece-82-new', new_table(bg), NEW_TABLE))
     return layers
 
 
-def main():
-    here = os.path.dirname(os.path.abspath(__file__))
-    out = sys.argv[1] if len(sys.argv) > 1 else here
-    write_svg(os.path.join(out, 'wohnzimm.svg'), 'The living room, room 4.', build())
-
-
 if __name__ == '__main__':
-    main()
+    main(__file__, 'The living room, room 4.', build)
