@@ -364,7 +364,7 @@ def world_rects(first, last):
     """Click and piece rectangles of hotspots first..last from the world data:
     h -> dict(x, y, w, h, mask, piece=(px, py))."""
     path = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'frame', 'world_data.cpp')
-    row = re.compile(r'/\*\s*(\d+)\s*\*/\s*\{NAME\([^)]*\),\s*-?\d+,\s*(-?\d+),\s*'
+    row = re.compile(r'/\*\s*(\d+)\s*\*/\s*\{(?:NAME\([^)]*\)|EMPTY_NAME),\s*-?\d+,\s*(-?\d+),\s*'
                      r'\{(\d+),\s*(\d+)\},\s*\{(\d+),\s*(\d+)\},\s*\{(\d+),\s*(\d+)\}')
     out = {}
     with open(path, encoding='utf-8') as fh:
@@ -376,3 +376,30 @@ def world_rects(first, last):
     if not out:
         raise SystemExit('no hotspots %d to %d found in %s' % (first, last, path))
     return out
+
+
+def grained(ramp, base, seed, stretch=(0.25, 1.6), amp=1.1, slope=(0.0, 0.0)):
+    """A colour function for wood, cloth and plaster: entry `base` of the
+    ramp with streaks of noise stretched along x (wood grain) and a linear
+    slope (dv per pixel in x and y)."""
+    streaks = value_noise(seed, 4)
+    knots = value_noise(seed + 1, 9)
+    sx, sy = stretch
+
+    def c(x, y):
+        v = base + (streaks(x * sx, y * sy) - 0.5) * amp + (knots(x * 0.5, y * 0.3) - 0.5) * amp * 0.7
+        return tone(ramp, v + slope[0] * x + slope[1] * y, x, y)
+    return c
+
+
+def bevel(cv, mask, light, dark):
+    """Light on the upper and left edges of a mask, dark on the lower and right."""
+    cv.paint(mask.side(0, -1) | mask.side(-1, 0), light)
+    cv.paint(mask.side(0, 1) | mask.side(1, 0), dark)
+
+
+def piece_canvas(rect):
+    """A transparent canvas that only takes paint inside a piece's rectangle
+    (x, y, w, h), in screen coordinates."""
+    x, y, w, h = rect
+    return Canvas(clip=(x, y, x + w, y + h))
