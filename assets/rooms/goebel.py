@@ -28,7 +28,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from paintbox import (BRASS, BRICK, COOL_DK, DEEP_BLUE, DEEP_LEAF, EMERALD, GREY, HAIR, BLOND,  # noqa: E402
                       HIGHLIGHT, LEAF, NEAR_BLACK, ORANGE, PLASTER, RED, ROSE, RUST, SAND, SKIN,
                       SKY, STEEL, STONE, TEAL, TILE, VIEW_H, W, WARM_DK, WOOD, WOOD_DK, YELLOW,
-                      Canvas, Mask, bevel, grained, mix, out_dir, piece_canvas, shaded, text_width,
+                      Canvas, Mask, bevel, darken, grained, mix, out_dir, piece_canvas, shaded, text_width,
                       threshold, tone, value_noise, world_rects, write_svg)
 
 ROOM = world_rects(136, 149)
@@ -39,10 +39,6 @@ CORNER_X = 270        # the back wall ends here; the entrance wall comes forward
 DOOR_BASE = 108
 LAMPS = (30, 88, 206, 250)   # spotlights on the track under the ceiling
 
-
-def rect_of(h):
-    r = ROOM[h]
-    return r['x'], r['y'], r['w'], r['h']
 
 
 # ---------------------------------------------------------------------------
@@ -158,7 +154,7 @@ def poster_tropicana(cv):
 def floor_lamp(cv):
     """A standing lamp for sale in the back corner, a pleated shade."""
     cx = 24
-    shadow(cv, Mask.ellipse(cx + 3, 85, 8, 1.6), 2)
+    darken(cv, Mask.ellipse(cx + 3, 85, 8, 1.6), STONE, 2)
     base = Mask.ellipse(cx, 83, 6, 1.6)
     cv.paint(base, lambda x, y: tone(BRASS, 5 - (x - cx + 6) * 0.4, x, y))
     cv.vline(cx, 48, 82, BRASS + 5)
@@ -331,13 +327,6 @@ def floor(cv):
     cv.hline(0, CORNER_X - 1, WALL_BASE + 1, STONE + 3)
 
 
-def shadow(cv, mask, depth=2):
-    """Darkens the floor under a mask by `depth` steps (only floor tiles)."""
-    for x, y in mask:
-        c = cv.get(x, y)
-        if c is not None and STONE <= c <= STONE + 7:
-            cv.set(x, y, max(STONE, c - depth))
-
 
 # ---------------------------------------------------------------------------
 # The things on show along the back wall
@@ -347,7 +336,7 @@ def oak_bed(cv):
     """The solid oak bed (hotspot 137, 54..124 x 66..84): a tall headboard
     on the left, a low footboard, turned legs; the spring mattress (136, 62..124
     x 69..77) with its blue-and-white ticking and a pillow."""
-    shadow(cv, Mask.poly([(56, 84), (128, 84), (134, 89), (60, 89)]), 2)
+    darken(cv, Mask.poly([(56, 84), (128, 84), (134, 89), (60, 89)]), STONE, 2)
     oak = lambda base, seed=61: grained(WOOD, base, seed, stretch=(0.3, 1.8), amp=1.2)
     # the side rail under the mattress
     rail = Mask.rect(58, 77, 67, 6)
@@ -415,7 +404,7 @@ def tropicana_bed(cv):
     """The bed 'Tropicana' (hotspot 139, 143..205 x 65..84): dark glossy
     tropical wood, a carved headboard with a sunburst on the right; the
     foam mattress (138, 140..200 x 69..78), pink and puffy, overhanging."""
-    shadow(cv, Mask.poly([(143, 84), (206, 84), (212, 89), (147, 89)]), 2)
+    darken(cv, Mask.poly([(143, 84), (206, 84), (212, 89), (147, 89)]), STONE, 2)
     mahog = lambda base, seed=71: grained(RUST, base, seed, stretch=(0.3, 1.8), amp=1.0)
     rail = Mask.rect(143, 78, 58, 5)
     cv.paint(rail, mahog(2.6))
@@ -460,7 +449,7 @@ def fridge_remote(cv):
     black and chrome, an antenna, a panel of coloured buttons and a digital
     display; the remote control on top."""
     x0, y0, w, h = 207, 33, 29, 54
-    shadow(cv, Mask.poly([(x0, 87), (x0 + w + 1, 87), (x0 + w + 6, 91), (x0 + 4, 91)]), 2)
+    darken(cv, Mask.poly([(x0, 87), (x0 + w + 1, 87), (x0 + w + 6, 91), (x0 + 4, 91)]), STONE, 2)
     body = Mask.rect(x0, y0, w, h)
     cv.paint(body, lambda x, y: tone(STEEL, 2.2 - (x - x0) / 22.0 + (0.8 if x - x0 < 3 else 0), x, y))
     cv.paint(body.edge(), COOL_DK + 1)
@@ -507,7 +496,7 @@ def fridge_efficient(cv):
     """The efficient fridge (hotspot 140, 238..268 x 31..86): plain, white,
     well built, the green energy label on the door."""
     x0, y0, w, h = 239, 34, 29, 52
-    shadow(cv, Mask.poly([(x0, 86), (x0 + w + 1, 86), (x0 + w + 5, 90), (x0 + 3, 90)]), 2)
+    darken(cv, Mask.poly([(x0, 86), (x0 + w + 1, 86), (x0 + w + 5, 90), (x0 + 3, 90)]), STONE, 2)
     body = Mask.rect(x0, y0, w, h)
     cv.paint(body, lambda x, y: tone(HIGHLIGHT if x - x0 < 16 else STONE, 1.5 if x - x0 < 16 else 6.6 - (x - x0 - 16) * 0.08,
                                      x, y))
@@ -539,7 +528,7 @@ def salesman(cv):
     slick black hair, a pencil moustache and a wide grin, in a loud checked
     jacket and a broad tie, one hand raised to sell."""
     cx = 133.5
-    shadow(cv, Mask.ellipse(cx + 2, 95, 9, 1.8), 2)
+    darken(cv, Mask.ellipse(cx + 2, 95, 9, 1.8), STONE, 2)
     out = OUTLINE
     # legs and shoes
     for lx in (129, 134):
@@ -885,11 +874,11 @@ def build():
                   (145, [(170, 122), (210, 122), (214, 126), (172, 126)]),
                   (146, [(14, 122), (54, 122), (58, 127), (16, 127)]),
                   (149, [(60, 124), (100, 124), (104, 127), (62, 127)])):
-        shadow(bg, Mask.poly(sh), 2)
+        darken(bg, Mask.poly(sh), STONE, 2)
     bg.rect(0, VIEW_H, W, 200 - VIEW_H, 0)
     layers = [('background', bg)]
     for h in sorted(PIECES):
-        cv = piece_canvas(rect_of(h))
+        cv = piece_canvas(ROOM[h]['rect'])
         PIECES[h](cv)
         layers.append(('piece-%d' % h, cv))
     return layers

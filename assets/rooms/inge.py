@@ -27,7 +27,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from paintbox import (BLOND, BRASS, COOL_DK, DEEP_BLUE, DEEP_LEAF, EMERALD, GREY, GREY_DK,  # noqa: E402
                       HIGHLIGHT, LEAF, MOSS, NEAR_BLACK, ORANGE, PLASTER, RED, ROSE, SAND, SKIN,
                       SKY, STEEL, STONE, TEAL, VIEW_H, VIOLET, W, WARM_DK, WOOD, WOOD_DK, YELLOW,
-                      Canvas, Mask, bevel, grained, mix, out_dir, piece_canvas, shaded, text_width,
+                      Canvas, Mask, bevel, darken, grained, mix, out_dir, piece_canvas, shaded, text_width,
                       threshold, tone, value_noise, world_rects, write_svg)
 
 ROOM = world_rects(150, 161)
@@ -37,10 +37,6 @@ WALL_BASE = 96        # the back wall meets the floor (behind the counters)
 LEFT_FRONT = 121      # the checkout counter's front ends here (the hero stands from 122)
 RIGHT_FRONT = 103     # the service counter and the shelves end here (from 104)
 
-
-def rect_of(h):
-    r = ROOM[h]
-    return r['x'], r['y'], r['w'], r['h']
 
 
 # ---------------------------------------------------------------------------
@@ -96,12 +92,6 @@ def floor(cv):
     # the shadow line along the panelling
     cv.hline(0, W - 1, WALL_BASE, WOOD + 1)
 
-
-def floor_shadow(cv, mask, depth=2):
-    for x, y in mask:
-        c = cv.get(x, y)
-        if c is not None and WOOD <= c <= WOOD + 7:
-            cv.set(x, y, max(WOOD, c - depth))
 
 
 def lamp(cv, cx):
@@ -280,7 +270,7 @@ def odds_and_ends(cv):
         cv.set(47 + fy % 2, fy + 1, NEAR_BLACK)
     # a barrel of pickles
     x0, x1 = 232, 252
-    floor_shadow(cv, Mask.poly([(x0, RIGHT_FRONT), (x1 + 1, RIGHT_FRONT), (x1 + 5, 106), (x0 + 2, 106)]), 2)
+    darken(cv, Mask.poly([(x0, RIGHT_FRONT), (x1 + 1, RIGHT_FRONT), (x1 + 5, 106), (x0 + 2, 106)]), WOOD, 2)
     barrel = Mask.rect(x0 + 1, 80, x1 - x0 - 1, 23) | Mask.rect(x0, 84, x1 - x0 + 1, 15)
     cv.paint(barrel, lambda x, y: tone(WOOD, 4.8 - abs(x - (x0 + 8)) * 0.28 + (0.6 if (x - x0) % 5 == 0 else 0), x, y))
     cv.paint(barrel.edge(), WOOD + 1)
@@ -384,7 +374,7 @@ def fresh_shelf(cv):
     cartons (hotspot 157, 108..125 x 81..90) and the spray cream (156,
     127..134 x 78..89) on its middle board, eggs and jars above, a crate below."""
     x0, x1 = 104, 140
-    floor_shadow(cv, Mask.poly([(x0, 102), (x1 + 1, 102), (x1 + 5, 105), (x0 + 2, 105)]), 2)
+    darken(cv, Mask.poly([(x0, 102), (x1 + 1, 102), (x1 + 5, 105), (x0 + 2, 105)]), WOOD, 2)
     back = Mask.rect(x0, 56, x1 - x0 + 1, RIGHT_FRONT - 56)
     cv.paint(back, WOOD_DK + 1)
     for by in (70, 90, 102):
@@ -434,7 +424,7 @@ def service_counter(cv):
     """The service counter (x 146..226, top y 74, front to y 103) with the
     bell (hotspot 154, 192..204 x 64..73), a jar of lollipops and a scale."""
     x0, x1, top = 146, 226, 74
-    floor_shadow(cv, Mask.poly([(x0, RIGHT_FRONT), (x1 + 1, RIGHT_FRONT), (x1 + 5, 106), (x0 + 2, 106)]), 2)
+    darken(cv, Mask.poly([(x0, RIGHT_FRONT), (x1 + 1, RIGHT_FRONT), (x1 + 5, 106), (x0 + 2, 106)]), WOOD, 2)
     surf = Mask.rect(x0, top, x1 - x0 + 1, 4)
     cv.paint(surf, grained(WOOD, 5.0, 121, stretch=(0.2, 2), amp=1.0))
     cv.hline(x0, x1, top, WOOD + 7)
@@ -519,7 +509,7 @@ def everything_shelf(cv):
     boots, a watering can, a garden gnome, an umbrella, a bucket, rolls of
     toilet paper."""
     x0, x1 = 280, 319
-    floor_shadow(cv, Mask.poly([(x0, RIGHT_FRONT), (W, RIGHT_FRONT), (W, 107), (x0 + 3, 107)]), 2)
+    darken(cv, Mask.poly([(x0, RIGHT_FRONT), (W, RIGHT_FRONT), (W, 107), (x0 + 3, 107)]), WOOD, 2)
     cv.rect(x0, 6, x1 - x0 + 1, RIGHT_FRONT - 6, WOOD_DK + 1)
     boards = [30, 56, 80, RIGHT_FRONT - 1]
     for by in boards:
@@ -675,11 +665,11 @@ def build():
     fresh_shelf(bg)
     service_counter(bg)
     # the floor left of the checkout counter, where Inge stands, gets her shadow
-    floor_shadow(bg, Mask.ellipse(22, 113, 11, 2.2), 2)
+    darken(bg, Mask.ellipse(22, 113, 11, 2.2), WOOD, 2)
     checkout_counter(bg)
     till(bg)
     bg.rect(0, VIEW_H, W, 200 - VIEW_H, 0)
-    piece = piece_canvas(rect_of(160))
+    piece = piece_canvas(ROOM[160]['rect'])
     inge(piece)
     return [('background', bg), ('piece-160', piece)]
 

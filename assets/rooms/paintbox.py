@@ -372,7 +372,7 @@ def world_rects(first, last):
             h = int(m.group(1))
             if first <= h <= last:
                 px_, py_, w, hh, x, y = (int(m.group(i)) for i in range(3, 9))
-                out[h] = dict(x=x, y=y, w=w, h=hh, mask=int(m.group(2)), piece=(px_, py_))
+                out[h] = dict(x=x, y=y, w=w, h=hh, rect=(x, y, w, hh), mask=int(m.group(2)), piece=(px_, py_))
     if not out:
         raise SystemExit('no hotspots %d to %d found in %s' % (first, last, path))
     return out
@@ -396,6 +396,15 @@ def bevel(cv, mask, light, dark):
     """Light on the upper and left edges of a mask, dark on the lower and right."""
     cv.paint(mask.side(0, -1) | mask.side(-1, 0), light)
     cv.paint(mask.side(0, 1) | mask.side(1, 0), dark)
+
+
+def darken(cv, mask, ramp, depth=2):
+    """A shadow cast on one material: the pixels of the mask painted in the
+    given ramp go `depth` entries darker; everything else is left alone."""
+    for x, y in mask:
+        c = cv.get(x, y)
+        if c is not None and ramp <= c <= ramp + 7:
+            cv.set(x, y, max(ramp, c - depth))
 
 
 def piece_canvas(rect):
