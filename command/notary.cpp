@@ -58,7 +58,7 @@ std::uint16_t talkingHead(const char* text) {
     std::uint16_t counter = 0;
     std::uint16_t code = 0;
     do {
-        std::uint8_t f = HEAD_FRAMES[counter / FRAMES_PER_HEAD];
+        std::uint8_t f = HEAD_FRAMES[static_cast<std::size_t>(counter / FRAMES_PER_HEAD)];
         if (f == HEAD_FRAMES_END) {
             counter = 0;
             f = HEAD_FRAMES[0];

@@ -1,0 +1,354 @@
+"""What the scripts of the rooms inside the villa share (living room, kitchen,
+cellar and the room upstairs): an indexed pixel canvas that they paint on,
+shading in palette ramps with ordered dithering, smooth noise for texture,
+outlines and shadows, and the writer of the room's SVG.
+
+The rooms are painted pixel by pixel rather than in shapes: every colour is
+a palette index, so what the script paints is exactly what the game shows,
+and a piece can darken or lighten the very pixels of the background that it
+lies on (its shadow, a patch of sunlight).
+"""
+
+import math
+import os
+import random
+import sys
+
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+from swatches import load_palette  # noqa: E402
+
+W, H = 320, 200
+VIEW_H = 128
+PAL = load_palette()
+
+# 4 x 4 ordered dither thresholds in 0..1.
+_BAYER = ((0, 8, 2, 10), (12, 4, 14, 6), (3, 11, 1, 9), (15, 7, 13, 5))
+
+
+def threshold(x, y):
+    return (_BAYER[y & 3][x & 3] + 0.5) / 16.0
+
+
+def ramp(first, last):
+    """Palette indices first..last, dark to light."""
+    return list(range(first, last + 1))
+
+
+# The palette's ramps of 8 colours, dark to light, named for what they are
+# (assets/palette.gpl): greys 8-15, warm darks 16-23, ... rust 240-247.
+(GREY, WARM_DARK, COOL_DARK, RED, SKIN, TAN, BLOND, HAIR, DENIM, TEAL, YELLOW, ORANGE, BRICK, TILE,
+ PLASTER, SAND, WALNUT, WOOD, LEAF, DEEP, MOSS, SKY, BLUE, STONE, COOL, BRASS, VIOLET, ROSE, EMERALD,
+ RUST) = (ramp(8 * i, 8 * i + 7) for i in range(1, 31))
+OUT = 18          # the warm near-black of outlines (0 is the hole of a piece)
+
+
+def tone(r, v, x, y):
+    """The colour of ramp r at the continuous level v (0 = r[0]), dithered
+    between the two nearest steps so that gradients stay soft."""
+    if v <= 0:
+        return r[0]
+    top = len(r) - 1
+    if v >= top:
+        return r[top]
+    i = int(v)
+    return r[i + 1] if v - i > threshold(x, y) else r[i]
+
+
+def darker(c, n=1):
+    """The colour n steps darker in its own ramp of 8 (never the hole 0)."""
+    base = c - c % 8
+    return max(base if base else 2, c - n)
+
+
+def lighter(c, n=1):
+    base = c - c % 8
+    return min(base + 7, c + n) if c not in (0, 255) else c
+
+
+class Noise:
+    """Smooth value noise in 0..1 from a seeded lattice, a few octaves."""
+
+    def __init__(self, seed, cell=8.0, octaves=2):
+        self.seed, self.cell, self.octaves = seed, cell, octaves
+
+    def _lattice(self, ix, iy, o):
+        h = (ix * 374761393 + iy * 668265263 + (self.seed + o * 1013) * 2147483647) & 0xffffffff
+        h = ((h ^ (h >> 13)) * 1274126177) & 0xffffffff
+        return ((h ^ (h >> 16)) & 0xffff) / 65535.0
+
+    def __call__(self, x, y):
+        total, amp, norm, cell = 0.0, 1.0, 0.0, self.cell
+        for o in range(self.octaves):
+            gx, gy = x / cell, y / cell
+            ix, iy = math.floor(gx), math.floor(gy)
+            fx, fy = gx - ix, gy - iy
+            fx, fy = fx * fx * (3 - 2 * fx), fy * fy * (3 - 2 * fy)
+            a = self._lattice(ix, iy, o) * (1 - fx) + self._lattice(ix + 1, iy, o) * fx
+            b = self._lattice(ix, iy + 1, o) * (1 - fx) + self._lattice(ix + 1, iy + 1, o) * fx
+            total += (a * (1 - fy) + b * fy) * amp
+            norm += amp
+            amp *= 0.5
+            cell /= 2.0
+        return total / norm
+
+
+def poly_cells(points):
+    """The pixels whose centres lie inside the polygon."""
+    ys = [p[1] for p in points]
+    xs = [p[0] for p in points]
+    cells = []
+    for y in range(int(math.floor(min(ys))), int(math.ceil(max(ys))) + 1):
+        cy = y + 0.5
+        cuts = []
+        n = len(points)
+        for i in range(n):
+            (x1, y1), (x2, y2) = points[i], points[(i + 1) % n]
+            if (y1 > cy) != (y2 > cy):
+                cuts.append(x1 + (cy - y1) * (x2 - x1) / (y2 - y1))
+        cuts.sort()
+        for a, b in zip(cuts[0::2], cuts[1::2]):
+            for x in range(int(math.ceil(a - 0.5)), int(math.ceil(b - 0.5))):
+                if min(xs) - 1 <= x <= max(xs) + 1:
+                    cells.append((x, y))
+    return cells
+
+
+class Canvas:
+    """Palette indices by pixel; None is transparent."""
+
+    def __init__(self, w=W, h=H):
+        self.w, self.h = w, h
+        self.p = [[None] * w for _ in range(h)]
+
+    def copy(self):
+        c = Canvas(self.w, self.h)
+        c.p = [row[:] for row in self.p]
+        return c
+
+    def ok(self, x, y):
+        return 0 <= x < self.w and 0 <= y < self.h
+
+    def set(self, x, y, c):
+        x, y = int(math.floor(x)), int(math.floor(y))
+        if self.ok(x, y):
+            self.p[y][x] = c(x, y) if callable(c) else c
+
+    def get(self, x, y):
+        x, y = int(math.floor(x)), int(math.floor(y))
+        return self.p[y][x] if self.ok(x, y) else None
+
+    def cells(self):
+        for y in range(self.h):
+            row = self.p[y]
+            for x in range(self.w):
+                if row[x] is not None:
+                    yield x, y, row[x]
+
+    def rect(self, x, y, w, h, c):
+        for yy in range(int(y), int(y + h)):
+            for xx in range(int(x), int(x + w)):
+                self.set(xx, yy, c)
+
+    def hline(self, x0, x1, y, c):
+        for x in range(int(x0), int(x1) + 1):
+            self.set(x, y, c)
+
+    def vline(self, x, y0, y1, c):
+        for y in range(int(y0), int(y1) + 1):
+            self.set(x, y, c)
+
+    def poly(self, points, c):
+        for x, y in poly_cells(points):
+            self.set(x, y, c)
+
+    def ellipse(self, cx, cy, rx, ry, c):
+        for y in range(int(cy - ry) - 1, int(cy + ry) + 2):
+            for x in range(int(cx - rx) - 1, int(cx + rx) + 2):
+                if ((x + 0.5 - cx) / rx) ** 2 + ((y + 0.5 - cy) / ry) ** 2 <= 1.0:
+                    self.set(x, y, c)
+
+    def line(self, p, q, c):
+        """A one-pixel line from p to q (pixel coordinates, both ends drawn)."""
+        (x0, y0), (x1, y1) = p, q
+        n = int(max(abs(x1 - x0), abs(y1 - y0))) + 1
+        for i in range(n + 1):
+            t = i / float(n)
+            self.set(round(x0 + (x1 - x0) * t), round(y0 + (y1 - y0) * t), c)
+
+    def polyline(self, points, c):
+        for p, q in zip(points, points[1:]):
+            self.line(p, q, c)
+
+    def paste(self, other, dx=0, dy=0):
+        for x, y, c in other.cells():
+            self.set(x + dx, y + dy, c)
+
+
+def outlined(obj, colour=None, shade=2, inner=False):
+    """Give the shape drawn on obj a dark rim: every pixel next to a hole
+    becomes colour (or its own colour shade steps darker). With inner, the
+    rim lies inside the shape; otherwise it is added around it."""
+    rim = []
+    for x, y, c in obj.cells():
+        for nx, ny in ((x - 1, y), (x + 1, y), (x, y - 1), (x, y + 1)):
+            if obj.get(nx, ny) is None:
+                if inner:
+                    rim.append((x, y, colour if colour is not None else darker(c, shade)))
+                else:
+                    rim.append((nx, ny, colour if colour is not None else darker(c, shade)))
+    for x, y, c in rim:
+        if inner or obj.get(x, y) is None:
+            obj.set(x, y, c)
+    return obj
+
+
+def shadow(piece, background, cells, steps=2):
+    """Darken the background under the given pixels into the piece: a cast
+    shadow that is exactly the floor or wall it falls on, only darker."""
+    for x, y in cells:
+        if piece.get(x, y) is None:
+            c = background.get(x, y)
+            if c is not None:
+                piece.set(x, y, darker(c, steps))
+
+
+def sunlit(piece, background, cells, steps=1):
+    for x, y in cells:
+        if piece.get(x, y) is None:
+            c = background.get(x, y)
+            if c is not None:
+                piece.set(x, y, lighter(c, steps))
+
+
+# ---------------------------------------------------------------------------
+# The SVG of a room: one layer per canvas, each written as rectangles of one
+# colour (runs of a row, merged down where the next rows repeat them).
+
+
+def layer_rects(canvas, clip=None):
+    """(x, y, width, height, colour) of the canvas as rectangles."""
+    x0, y0, w, h = clip if clip else (0, 0, canvas.w, canvas.h)
+    x1, y1 = min(canvas.w, x0 + w), min(canvas.h, y0 + h)
+    x0, y0 = max(0, x0), max(0, y0)
+    open_runs = {}
+    out = []
+    for y in range(y0, y1 + 1):
+        runs = set()
+        if y < y1:
+            row = canvas.p[y]
+            x = x0
+            while x < x1:
+                c = row[x]
+                if c is None:
+                    x += 1
+                    continue
+                e = x
+                while e + 1 < x1 and row[e + 1] == c:
+                    e += 1
+                runs.add((x, e, c))
+                x = e + 1
+        for key in [k for k in open_runs if k not in runs]:
+            start = open_runs.pop(key)
+            out.append((key[0], start, key[1] - key[0] + 1, y - start, key[2]))
+        for key in runs:
+            open_runs.setdefault(key, y)
+    out.sort(key=lambda r: (r[1], r[0]))
+    return out
+
+
+def stray_pixels(canvas, clip):
+    x0, y0, w, h = clip
+    return sum(1 for x, y, _ in canvas.cells() if not (x0 <= x < x0 + w and y0 <= y < y0 + h))
+
+
+def write_svg(path, title, layers):
+    """layers: (name, canvas, clip rectangle or None). A piece's pixels
+    outside its rectangle are reported and left out."""
+    out = ['<?xml version="1.0" encoding="UTF-8"?>',
+           '<!-- %s Generated by %s beside this file: change the script and run it again '
+           'rather than editing this file. -->'
+           % (title, os.path.basename(path).replace('.svg', '.py')),
+           '<svg xmlns="http://www.w3.org/2000/svg" '
+           'xmlns:inkscape="http://www.inkscape.org/namespaces/inkscape" '
+           'width="%d" height="%d" viewBox="0 0 %d %d" shape-rendering="crispEdges">'
+           % (W, H, W, H)]
+    for name, canvas, clip in layers:
+        if clip:
+            n = stray_pixels(canvas, clip)
+            if n:
+                print('%s: %d pixels outside the rectangle %s' % (name, n, clip), file=sys.stderr)
+        out.append('<g id="%s" inkscape:groupmode="layer" inkscape:label="%s">' % (name, name))
+        # one path per colour, a closed square run per rectangle
+        by_colour = {}
+        for x, y, w, h, c in layer_rects(canvas, clip):
+            by_colour.setdefault(c, []).append('M%d %dh%dv%dh-%dz' % (x, y, w, h, w))
+        for c in sorted(by_colour):
+            out.append('<path fill="%s" d="%s"/>' % (PAL[c], ''.join(by_colour[c])))
+        out.append('</g>')
+    out.append('</svg>')
+    with open(path, 'w', encoding='utf-8') as fh:
+        fh.write('\n'.join(out) + '\n')
+
+
+def rng(seed):
+    return random.Random(seed)
+
+
+def _frame_tables():
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'scene',
+                        'frame_tables.h')
+    with open(path, encoding='utf-8') as fh:
+        return fh.read()
+
+
+def blit_rect(name):
+    """A BlitRect of the frame tables: (sheet x, y, width, height, screen x, y)."""
+    import re
+    m = re.search(r'constexpr BlitRect %s\{([^}]*)\};' % name, _frame_tables())
+    if not m:
+        raise SystemExit('%s not found in the frame tables' % name)
+    return tuple(int(v) for v in m.group(1).split(','))
+
+
+def frame_screen(grid, point):
+    """The frames of a frameGrid of the frame tables, each as the screen
+    rectangle (x, y, width, height) where it plays at the ScreenPoint."""
+    import re
+    text = _frame_tables()
+    m = re.search(r'constexpr auto %s = frameGrid<(\d+)>\(([^)]*)\);' % grid, text)
+    p = re.search(r'constexpr ScreenPoint %s\{([^}]*)\};' % point, text)
+    if not m or not p:
+        raise SystemExit('%s or %s not found in the frame tables' % (grid, point))
+    n = int(m.group(1))
+    args = [int(v) for v in m.group(2).split(',')]
+    w, h = args[3], args[4]
+    x, y = (int(v) for v in p.group(1).split(','))
+    return [(x, y, w, h) for _ in range(n)]
+
+
+def room_hotspots(first, last):
+    """Every hotspot first..last of the world data: number -> (showMask,
+    (x, y, width, height) on screen). The swatches read only named ones with
+    a piece; the rooms inside also have nameless decorations (the damp) and
+    need the places of the objects without a piece."""
+    import re
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'frame',
+                        'world_data.cpp')
+    row = re.compile(r'/\*\s*(\d+)\s*\*/\s*\{(?:NAME\([^)]*\)|EMPTY_NAME),\s*-?\d+,\s*(-?\d+),\s*'
+                     r'\{(\d+),\s*(\d+)\},\s*\{(\d+),\s*(\d+)\},\s*\{(\d+),\s*(\d+)\}')
+    found = {}
+    with open(path, encoding='utf-8') as fh:
+        for m in row.finditer(fh.read()):
+            h = int(m.group(1))
+            if first <= h <= last:
+                w, hh, x, y = (int(m.group(i)) for i in (5, 6, 7, 8))
+                found[h] = (int(m.group(2)), (x, y, w, hh))
+    if len(found) != last - first + 1:
+        raise SystemExit('hotspots %d to %d: found only %s' % (first, last, sorted(found)))
+    return found
+
+
+def piece_rects(first, last):
+    """The screen rectangles of the hotspots first..last that have a piece."""
+    return {h: r for h, (mask, r) in room_hotspots(first, last).items() if mask != 0}

@@ -1,0 +1,574 @@
+"""Pixel painting for the room scripts of the garden and the town streets.
+
+A Canvas holds one palette index per pixel (None is transparent). The scripts
+paint on canvases with shapes, ramps and ordered dither, then write each
+canvas into its SVG layer as one path per colour, so that the art pipeline
+maps every pixel exactly to the colour it was painted with. Layers may also
+carry ready SVG markup (the hero's own sprite, for instance)."""
+
+import math
+import os
+import random
+import sys
+
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+from swatches import hotspot_rects, load_palette  # noqa: E402,F401
+
+W, H = 320, 200
+VIEW_H = 128
+PAL = load_palette()
+
+# Ordered dither thresholds, 4 x 4: soft enough for gradients on small areas.
+BAYER4 = [[0, 8, 2, 10], [12, 4, 14, 6], [3, 11, 1, 9], [15, 7, 13, 5]]
+
+
+def bayer(x, y):
+    return (BAYER4[y & 3][x & 3] + 0.5) / 16.0
+
+
+def clamp(v, lo=0.0, hi=1.0):
+    return lo if v < lo else hi if v > hi else v
+
+
+def ramp_at(ramp, t, x, y):
+    """The colour at t (0..1) along a list of palette indices, dithered
+    between the two neighbours t falls between."""
+    t = clamp(t) * (len(ramp) - 1)
+    i = int(t)
+    if i >= len(ramp) - 1:
+        return ramp[-1]
+    return ramp[i + 1] if bayer(x, y) < t - i else ramp[i]
+
+
+def value_noise(seed, cell, w=W, h=H):
+    """Smooth noise in 0..1 from a random grid of the given cell size."""
+    rng = random.Random(seed)
+    gw, gh = int(w / cell) + 3, int(h / cell) + 3
+    grid = [[rng.random() for _ in range(gw)] for _ in range(gh)]
+
+    def at(x, y):
+        gx, gy = max(0.0, x) / cell, max(0.0, y) / cell
+        ix, iy = min(int(gx), gw - 2), min(int(gy), gh - 2)
+        fx, fy = gx - ix, gy - iy
+        fx, fy = fx * fx * (3 - 2 * fx), fy * fy * (3 - 2 * fy)
+        a = grid[iy][ix] * (1 - fx) + grid[iy][ix + 1] * fx
+        b = grid[iy + 1][ix] * (1 - fx) + grid[iy + 1][ix + 1] * fx
+        return a * (1 - fy) + b * fy
+    return at
+
+
+class Canvas:
+    def __init__(self, w=W, h=H):
+        self.w, self.h = w, h
+        self.p = [[None] * w for _ in range(h)]
+
+    # -- single pixels ----------------------------------------------------
+    def inside(self, x, y):
+        return 0 <= x < self.w and 0 <= y < self.h
+
+    def set(self, x, y, c):
+        x, y = int(math.floor(x)), int(math.floor(y))
+        if c is not None and 0 <= x < self.w and 0 <= y < self.h:
+            self.p[y][x] = c
+
+    def get(self, x, y):
+        x, y = int(x), int(y)
+        if 0 <= x < self.w and 0 <= y < self.h:
+            return self.p[y][x]
+        return None
+
+    def clear(self, x, y):
+        if self.inside(x, y):
+            self.p[int(y)][int(x)] = None
+
+    # -- shapes; c is a palette index or a function (x, y) -> index ---------
+    def _put(self, x, y, c):
+        self.set(x, y, c(x, y) if callable(c) else c)
+
+    def rect(self, x, y, w, h, c):
+        for yy in range(int(y), int(y + h)):
+            for xx in range(int(x), int(x + w)):
+                self._put(xx, yy, c)
+
+    def hline(self, x0, x1, y, c):
+        for xx in range(int(x0), int(x1) + 1):
+            self._put(xx, y, c)
+
+    def vline(self, x, y0, y1, c):
+        for yy in range(int(y0), int(y1) + 1):
+            self._put(x, yy, c)
+
+    def poly(self, pts, c):
+        """Fills the pixels whose centres lie inside the polygon."""
+        ys = [p[1] for p in pts]
+        n = len(pts)
+        for yy in range(int(math.floor(min(ys))), int(math.ceil(max(ys))) + 1):
+            yc = yy + 0.5
+            xs = []
+            for i in range(n):
+                (x1, y1), (x2, y2) = pts[i], pts[(i + 1) % n]
+                if (y1 <= yc < y2) or (y2 <= yc < y1):
+                    xs.append(x1 + (yc - y1) * (x2 - x1) / (y2 - y1))
+            xs.sort()
+            for a, b in zip(xs[0::2], xs[1::2]):
+                for xx in range(int(math.ceil(a - 0.5)), int(math.ceil(b - 0.5))):
+                    self._put(xx, yy, c)
+
+    def ellipse(self, cx, cy, rx, ry, c):
+        for yy in range(int(cy - ry) - 1, int(cy + ry) + 2):
+            for xx in range(int(cx - rx) - 1, int(cx + rx) + 2):
+                if ((xx + 0.5 - cx) / rx) ** 2 + ((yy + 0.5 - cy) / ry) ** 2 <= 1.0:
+                    self._put(xx, yy, c)
+
+    def line(self, x0, y0, x1, y1, c):
+        x0, y0, x1, y1 = int(round(x0)), int(round(y0)), int(round(x1)), int(round(y1))
+        dx, dy = abs(x1 - x0), -abs(y1 - y0)
+        sx, sy = (1 if x0 < x1 else -1), (1 if y0 < y1 else -1)
+        err = dx + dy
+        while True:
+            self._put(x0, y0, c)
+            if x0 == x1 and y0 == y1:
+                break
+            e2 = 2 * err
+            if e2 >= dy:
+                err += dy
+                x0 += sx
+            if e2 <= dx:
+                err += dx
+                y0 += sy
+
+    def thick(self, x0, y0, x1, y1, r, c):
+        """A line of the given radius: a capsule."""
+        steps = int(max(abs(x1 - x0), abs(y1 - y0)) * 2) + 1
+        for i in range(steps + 1):
+            t = i / float(steps)
+            self.ellipse(x0 + (x1 - x0) * t, y0 + (y1 - y0) * t, r, r, c)
+
+    def fill_fn(self, x, y, w, h, fn):
+        for yy in range(int(y), int(y + h)):
+            for xx in range(int(x), int(x + w)):
+                self.set(xx, yy, fn(xx, yy))
+
+    def recolour(self, mapping, x=0, y=0, w=None, h=None):
+        w = self.w if w is None else w
+        h = self.h if h is None else h
+        for yy in range(y, y + h):
+            for xx in range(x, x + w):
+                c = self.get(xx, yy)
+                if c in mapping:
+                    self.p[yy][xx] = mapping[c]
+
+    # -- canvases together -------------------------------------------------
+    def copy(self):
+        out = Canvas(self.w, self.h)
+        out.p = [row[:] for row in self.p]
+        return out
+
+    def paste(self, other, dx=0, dy=0):
+        """Lays other over this canvas (its None pixels let this one show)."""
+        for y in range(other.h):
+            for x in range(other.w):
+                c = other.p[y][x]
+                if c is not None:
+                    self.set(x + dx, y + dy, c)
+
+    def crop_to(self, x, y, w, h):
+        """Everything outside the rectangle becomes transparent."""
+        for yy in range(self.h):
+            for xx in range(self.w):
+                if not (x <= xx < x + w and y <= yy < y + h):
+                    self.p[yy][xx] = None
+
+    def outline(self, c, only_outer=True):
+        """A one-pixel outline in colour c around the painted pixels."""
+        add = []
+        for y in range(self.h):
+            for x in range(self.w):
+                if self.p[y][x] is None:
+                    for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)):
+                        if self.get(x + dx, y + dy) is not None:
+                            add.append((x, y))
+                            break
+        for x, y in add:
+            self.p[y][x] = c
+
+    def diff(self, base):
+        """The pixels where this canvas differs from base (others transparent)."""
+        out = Canvas(self.w, self.h)
+        for y in range(self.h):
+            for x in range(self.w):
+                if self.p[y][x] is not None and self.p[y][x] != base.p[y][x]:
+                    out.p[y][x] = self.p[y][x]
+        return out
+
+    # -- output ------------------------------------------------------------
+    def svg_items(self):
+        """One <path> per colour; each subpath a run of one row, merged
+        downward with identical runs below it into rectangles."""
+        runs = {}
+        for y in range(self.h):
+            row = self.p[y]
+            x = 0
+            while x < self.w:
+                c = row[x]
+                if c is None:
+                    x += 1
+                    continue
+                x1 = x
+                while x1 + 1 < self.w and row[x1 + 1] == c:
+                    x1 += 1
+                runs[(y, x, x1)] = c
+                x = x1 + 1
+        paths = {}
+        done = set()
+        for (y, x0, x1) in sorted(runs):
+            if (y, x0, x1) in done:
+                continue
+            c = runs[(y, x0, x1)]
+            y1 = y
+            while runs.get((y1 + 1, x0, x1)) == c and (y1 + 1, x0, x1) not in done:
+                # the run below must be a whole run of its own, not part of a longer one
+                y1 += 1
+                done.add((y1, x0, x1))
+            paths.setdefault(c, []).append('M%d %dh%dv%dH%dz' % (x0, y, x1 - x0 + 1, y1 - y + 1, x0))
+        return ['<path fill="%s" d="%s"/>' % (PAL[c], ''.join(d)) for c, d in sorted(paths.items())]
+
+
+class Picture:
+    """The SVG document: layers in order, each with its canvas and markup."""
+
+    def __init__(self, title):
+        self.title = title
+        self.layers = []
+        self.defs = []
+
+    def layer(self, name, canvas=None, markup=()):
+        self.layers.append((name, canvas, list(markup)))
+
+    def svg(self):
+        out = ['<?xml version="1.0" encoding="UTF-8"?>',
+               '<!-- %s -->' % self.title,
+               '<svg xmlns="http://www.w3.org/2000/svg" '
+               'xmlns:inkscape="http://www.inkscape.org/namespaces/inkscape" '
+               'width="%d" height="%d" viewBox="0 0 %d %d" shape-rendering="crispEdges">'
+               % (W, H, W, H)]
+        if self.defs:
+            out += ['<defs>'] + self.defs + ['</defs>']
+        for name, canvas, markup in self.layers:
+            out.append('<g id="%s" inkscape:groupmode="layer" inkscape:label="%s">' % (name, name))
+            if canvas is not None:
+                out.extend(canvas.svg_items())
+            out.extend(markup)
+            out.append('</g>')
+        out.append('</svg>')
+        return '\n'.join(out) + '\n'
+
+    def write(self, path):
+        with open(path, 'w', encoding='utf-8') as fh:
+            fh.write(self.svg())
+
+
+def out_dir():
+    """Where a script writes its SVG: the directory given on the command line,
+    or beside the scripts."""
+    return sys.argv[1] if len(sys.argv) > 1 else os.path.dirname(os.path.abspath(__file__))
+
+
+# ---------------------------------------------------------------------------
+# Lettering in the game's own font (assets/font/font.txt), for shop signs.
+
+PC_CODES = {'ü': 129, 'ä': 132, 'Ä': 142, 'ö': 148, 'Ö': 153, 'Ü': 154, 'ß': 225}
+
+
+def load_font():
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'font', 'font.txt')
+    glyphs, code = {}, None
+    with open(path, encoding='utf-8') as fh:
+        for line in fh:
+            line = line.rstrip('\n')
+            if line.startswith(';'):
+                continue
+            if line.startswith('glyph '):
+                code = int(line.split()[1])
+                glyphs[code] = []
+            elif not line:
+                code = None
+            elif code is not None:
+                glyphs[code].append(line)
+    return glyphs
+
+
+FONT = load_font()
+
+
+def glyph_of(ch):
+    return FONT.get(PC_CODES.get(ch, ord(ch)), [])
+
+
+def glyph_width(ch):
+    rows = glyph_of(ch)
+    last = max([r.rfind('#') for r in rows] + [-1])
+    return 7 if ch == ' ' else last + 1
+
+
+def text_width(s, scale=1, gap=1):
+    return sum((glyph_width(ch) + gap) * scale for ch in s) - gap * scale
+
+
+def text(cv, x, y, s, c, scale=1, gap=1, shadow=None, light=None):
+    """Writes s with its top left at (x, y); shadow is drawn one pixel to the
+    lower right, light (if given) colours the upper half of each stroke."""
+    for pass_ in ('shadow', 'ink'):
+        if pass_ == 'shadow' and shadow is None:
+            continue
+        cx = x
+        for ch in s:
+            for gy, row in enumerate(glyph_of(ch)):
+                for gx, mark in enumerate(row):
+                    if mark != '#':
+                        continue
+                    for sy in range(scale):
+                        for sx in range(scale):
+                            px, py = cx + gx * scale + sx, y + gy * scale + sy
+                            if pass_ == 'shadow':
+                                cv.set(px + 1, py + 1, shadow)
+                            else:
+                                top = light is not None and gy < 3 and (scale == 1 or sy < scale // 2 or gy < 2)
+                                cv.set(px, py, light if top else c)
+            cx += (glyph_width(ch) + gap) * scale
+    return cx - x
+
+
+# ---------------------------------------------------------------------------
+# Street furniture shared by the town streets.
+
+
+def plaster(cv, x, y, w, h, ramp, seed, level=0.6, grain=0.25, dabs=0.04):
+    """A rendered wall: a dithered base tone with soft clouds and brush dabs."""
+    noise = value_noise(seed, 5.0)
+    rng = random.Random(seed)
+    for yy in range(int(y), int(y + h)):
+        for xx in range(int(x), int(x + w)):
+            cv.set(xx, yy, ramp_at(ramp, level + grain * (noise(xx, yy) - 0.5), xx, yy))
+    for _ in range(int(w * h * dabs)):
+        xx = x + rng.randrange(int(w))
+        yy = y + rng.randrange(int(h))
+        cv.hline(xx, min(x + w - 1, xx + rng.randint(1, 3)), yy, rng.choice(ramp[1:-1] or ramp))
+
+
+def shop_glass(cv, x, y, w, h, inside=None, tint=(29, 30, 31), streaks=(79, 78), seed=1):
+    """A shop pane: the dark inside (or what inside() paints), a lighter sheen
+    at the top where the sky is mirrored, two diagonal streaks of light."""
+    rng = random.Random(seed)
+    for yy in range(y, y + h):
+        for xx in range(x, x + w):
+            t = (yy - y) / float(max(1, h))
+            cv.set(xx, yy, ramp_at(list(tint), 0.9 - t * 0.8, xx, yy))
+    if inside:
+        inside(cv)
+    # the sheen along the top edge
+    for xx in range(x, x + w):
+        cv.set(xx, y, streaks[1])
+        if bayer(xx, y + 1) < 0.5:
+            cv.set(xx, y + 1, streaks[1])
+    # streaks running down to the left, a broad one and a thin one
+    n = max(1, w // 26)
+    for k in range(n):
+        sx = x + w * (k + 0.6) / n + rng.randint(-2, 2)
+        length = min(h, 10 + w // 3)
+        for i in range(length):
+            fade = i / float(length)
+            for dx, c in ((0, streaks[0]), (1, streaks[0]), (2, streaks[1]), (5, streaks[1])):
+                px = int(sx + dx - i * 0.6)
+                if x <= px < x + w and bayer(px, y + i) < 1.0 - fade:
+                    cv.set(px, y + i, c)
+
+
+def pavement(cv, y0, y1, x0=0, x1=W, ramp=(204, 205, 206, 207), joint=203, vx=160.0, vy=-260.0,
+             rows=None, slab=18, seed=5):
+    """Concrete slabs in perspective between rows y0 and y1: the joints run
+    to a vanishing point high above the street."""
+    noise = value_noise(seed, 4.0)
+    rng = random.Random(seed)
+    for y in range(y0, y1):
+        depth = (y - y0) / float(max(1, y1 - y0))
+        for x in range(x0, x1):
+            t = 0.42 + 0.2 * depth + 0.16 * (noise(x * 0.7, y * 1.4) - 0.5)
+            cv.set(x, y, ramp_at(list(ramp), t, x, y))
+    rows = rows or [y0]
+    for y in rows:
+        cv.hline(x0, x1 - 1, y, joint)
+        if y + 1 < y1:
+            cv.hline(x0, x1 - 1, y + 1, ramp[-1])
+    edges = list(rows) + [y1]
+    for i in range(len(edges) - 1):
+        ya, yb = edges[i] + 1, edges[i + 1]
+        off = (slab // 2) if i % 2 else 0
+        for xs in range(-800, 1100, slab):
+            xa = vx + (xs + off - vx) * (ya - vy) / (y0 - vy)
+            xb = vx + (xs + off - vx) * (yb - vy) / (y0 - vy)
+            if x0 - 10 < xa < x1 + 10:
+                cv.line(xa, ya, xb, yb - 1, joint)
+    for _ in range((x1 - x0) // 12):
+        cv.set(rng.randrange(x0, x1), rng.randrange(y0 + 1, y1), rng.choice([ramp[0], joint]))
+
+
+def kerb_and_road(cv, kerb_y, x0=0, x1=W, seed=7):
+    """The kerb stone (top face and front face) and the asphalt below it."""
+    noise = value_noise(seed, 2.0)
+    cv.hline(x0, x1 - 1, kerb_y, 14)
+    cv.hline(x0, x1 - 1, kerb_y + 1, 12)
+    cv.hline(x0, x1 - 1, kerb_y + 2, 10)
+    for x in range(x0 + 5, x1, 26):
+        cv.vline(x, kerb_y, kerb_y + 2, 9)
+    cv.hline(x0, x1 - 1, kerb_y + 3, 4)
+    for y in range(kerb_y + 4, VIEW_H):
+        for x in range(x0, x1):
+            cv.set(x, y, ramp_at([5, 6, 7], 0.45 + 0.5 * (noise(x * 2, y * 2) - 0.5), x, y))
+
+
+def room_behind(cv, x0, y0, x1, y1, floor_top, wall, floor, seed, joints=None):
+    """What a doorway shows of the room behind it: the back wall, darker
+    toward the floor, and the floor, lighter toward the door; joints (a
+    spread) run the floorboards into the room."""
+    noise = value_noise(seed, 3.0)
+    for y in range(y0, y1 + 1):
+        for x in range(x0, x1 + 1):
+            if y < floor_top:
+                t = 0.55 + 0.22 * (noise(x, y) - 0.5) - 0.28 * (y - y0) / max(1.0, floor_top - y0)
+                cv.set(x, y, ramp_at(list(wall), t, x, y))
+            else:
+                t = 0.25 + 0.6 * (y - floor_top) / max(1.0, y1 - floor_top) + 0.12 * (noise(x * 2, y) - 0.5)
+                cv.set(x, y, ramp_at(list(floor), t, x, y))
+    if joints:
+        mid = (x0 + x1) / 2.0
+        for k in range(-5, 6):
+            cv.line(mid + k * 3, floor_top, mid + k * joints, y1, floor[0])
+
+
+def inward_leaf(cv, jamb, top, bot, side, width, face, rise=0.6, fall=0.8):
+    """A door leaf turned into the room, seen at a steep angle against its
+    jamb (side +1 on the left jamb, -1 on the right): column k of width is
+    painted by face(k, rel, y), rel running 0..1 down the leaf."""
+    for k in range(width):
+        x = jamb + side * k
+        t, b = top + k * rise, bot - k * fall
+        for y in range(int(t), int(b) + 1):
+            cv.set(x, y, face(k, (y - t) / max(1.0, b - t), y))
+
+
+def frame_box(cv, x0, y0, x1, y1, ramp, width=2):
+    """A painted frame round a rectangle: lit on the top and the left."""
+    for k in range(width):
+        cv.hline(x0 + k, x1 - k, y0 + k, ramp[-2] if k == 0 else ramp[-3])
+        cv.vline(x0 + k, y0 + k, y1 - k, ramp[-2] if k == 0 else ramp[-3])
+        cv.hline(x0 + k, x1 - k, y1 - k, ramp[1])
+        cv.vline(x1 - k, y0 + k, y1 - k, ramp[1] if k == 0 else ramp[2])
+
+
+def tiles(cv, x0, y0, x1, y1, ramp, joint, tw=6, th=4, seed=3):
+    """Wall tiles in half bond: joints in one colour, faces in the top two
+    tones of the ramp, a few stained ones."""
+    rng = random.Random(seed)
+    for y in range(y0, y1 + 1):
+        for x in range(x0, x1 + 1):
+            row = (y - y0) // th
+            jx = (x - x0 + (row % 2) * (tw // 2)) % tw == 0
+            jy = (y - y0) % th == 0
+            if jx or jy:
+                cv.set(x, y, joint)
+            else:
+                cv.set(x, y, ramp[-1] if (x + y) % 5 == 0 else ramp[-2])
+    for _ in range((x1 - x0) * (y1 - y0) // 40):
+        cv.set(rng.randint(x0, x1), rng.randint(y0, y1), ramp[-3])
+
+
+def bulkhead(cv, x0, x1, y0, y1, ramp, joint):
+    """The tiled panel under a shop window."""
+    tiles(cv, x0, y0, x1, y1, ramp, joint, tw=5, th=3)
+    cv.hline(x0, x1, y0, ramp[-1])
+
+
+def sign_board(cv, x0, y0, x1, y1, board, ink, frame, label, scale=2, light=None, shadow=None):
+    """A shop sign: a painted board, darker toward its foot, framed, with the
+    label centred on it."""
+    noise = value_noise(x0 + y0, 4.0)
+    for y in range(y0, y1 + 1):
+        for x in range(x0, x1 + 1):
+            cv.set(x, y, ramp_at(board, 0.55 + 0.3 * (noise(x, y) - 0.5) - 0.3 * (y - y0) / (y1 - y0 + 1), x, y))
+    frame_box(cv, x0, y0, x1, y1, frame, 1)
+    tw = text_width(label, scale)
+    th = 7 * scale
+    text(cv, (x0 + x1 + 1 - tw) // 2, (y0 + y1 + 1 - th) // 2, label, ink, scale=scale,
+         shadow=shadow, light=light)
+
+
+def quoins(cv, x, y0, y1, side=1, stone=(194, 197, 198, 199)):
+    """Corner stones up the edge of a house, long and short in turn; side +1
+    puts them to the right of x, -1 to the left."""
+    dk, mid, lit, hi = stone
+    y, long_ = y0, True
+    while y < y1:
+        h = min(6, y1 - y)
+        w = 5 if long_ else 3
+        xa = x if side > 0 else x - w + 1
+        cv.rect(xa, y, w, h - 1, mid)
+        cv.hline(xa, xa + w - 1, y, hi)
+        cv.vline(xa, y, y + h - 2, lit)
+        cv.hline(xa, xa + w - 1, y + h - 1, dk)
+        y += h
+        long_ = not long_
+
+
+def side_street(cv, x0, x1, near, base, seed, sky=(180, 181, 182), brick=(106, 107, 108, 109, 110)):
+    """The view past a street corner into a side street: sky, brick houses
+    getting lower away from the near edge x near, their windows, the
+    pavement and the road running back."""
+    rng = random.Random(seed)
+    noise = value_noise(seed, 3.0)
+    for y in range(0, 42):
+        for x in range(x0, x1 + 1):
+            cv.set(x, y, ramp_at(list(sky), y / 42.0, x, y))
+
+    def top(x):
+        return 12 + abs(x - near) * 0.85
+    for y in range(10, 100):
+        for x in range(x0, x1 + 1):
+            if y >= top(x):
+                t = 0.55 + 0.3 * (noise(x, y) - 0.5) - 0.28 * abs(x - near) / 30.0
+                cv.set(x, y, ramp_at(list(brick), t, x, y))
+    for wy in range(29, 93, 16):
+        for wx in range(x0 + 2, x1 - 3, 9):
+            if wy > top(wx) + 3:
+                hh = max(3, 8 - abs(wx - near) // 8)
+                cv.rect(wx, wy, 4, hh, 29)
+                cv.hline(wx, wx + 3, wy, 78)
+                cv.hline(wx - 1, wx + 4, wy + hh, 124)
+    for y in range(94, base):
+        for x in range(x0, x1 + 1):
+            cv.set(x, y, ramp_at([203, 204, 205], 0.5 + 0.3 * (rng.random() - 0.5), x, y))
+    cv.hline(x0, x1, 94, 202)
+    far = x0 if near > x0 else x1
+    for y in range(98, base):
+        inset = 8 + (y - 98) * 0.5
+        a, b = (x0 + inset, x1) if far == x0 else (x0, x1 - inset)
+        cv.hline(a, b, y, 6 if y % 3 else 7)
+
+
+def below_view_black(cv):
+    """Rows 128 and below of a room picture are never shown: plain black."""
+    for y in range(VIEW_H, cv.h):
+        cv.p[y] = [0] * cv.w
+
+
+def write_room(name, title, layers):
+    """Writes <name>.svg: layers is a list of (layer name, canvas); the rows
+    of the background below the room view are made black."""
+    pic = Picture(title + ' Generated by %s.py beside this file: change the script and run it '
+                  'again rather than editing this file.' % name)
+    for layer_name, canvas in layers:
+        if layer_name == 'background':
+            below_view_black(canvas)
+        pic.layer(layer_name, canvas)
+    pic.write(os.path.join(out_dir(), name + '.svg'))

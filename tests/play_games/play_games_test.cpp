@@ -1,0 +1,167 @@
+// Whole games, from the title to the end, played by the scripts beside this
+// file in a copy of the game directory: zalt.dat and the built pictures.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "platform/host/script.h"
+#include "platform/input.h"
+
+namespace zalt {
+namespace {
+
+namespace fs = std::filesystem;
+
+class PlayGame : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        const fs::path game(ZALT_GAME_DIR);
+        ASSERT_TRUE(fs::exists(game / "zalt.dat"))
+            << "the game directory " << game << " is not built";
+        std::string pattern = (fs::temp_directory_path() / "zalt-play-game-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir = pattern;
+        fs::copy_file(game / "zalt.dat", dir / "zalt.dat");
+        fs::create_directory_symlink(game / "grafik", dir / "grafik");
+    }
+    void TearDown() override {
+        if (!dir.empty()) fs::remove_all(dir);
+    }
+
+    host::ScriptResult play(const std::string& name) {
+        std::ifstream in(fs::path(ZALT_SOURCE_DIR) / "tests" / "play_games" / name);
+        EXPECT_TRUE(in) << name;
+        std::stringstream text;
+        text << in.rdbuf();
+        host::ScriptResult result = host::runScript(text.str(), dir.string());
+        EXPECT_EQ(result.exitCode, host::SCRIPT_DONE) << name << ": " << result.error;
+        return result;
+    }
+
+    // A field of the n-th state line (negative n counts from the end).
+    static std::string field(const host::ScriptResult& result, int n, const std::string& name) {
+        const int count = static_cast<int>(result.lines.size());
+        const int index = n < 0 ? count + n : n;
+        if (index < 0 || index >= count) return "no state line " + std::to_string(n);
+        const std::string& line = result.lines[static_cast<std::size_t>(index)];
+        const std::size_t at = line.find(" " + name + "=");
+        if (at == std::string::npos) return "";
+        const std::size_t from = at + name.size() + 2;
+        return line.substr(from, line.find(' ', from) - from);
+    }
+
+    // The game has ended and the start dialog waits for the next one.
+    static void expectStartDialog(const host::ScriptResult& result) {
+        ASSERT_FALSE(result.idleDecisions.empty());
+        EXPECT_EQ(result.idleDecisions.back(), Decision::startDialog);
+    }
+
+    fs::path dir;
+};
+
+TEST_F(PlayGame, WonWithLolita) {
+    const host::ScriptResult result = play("win_with_lolita.zs");
+    // The title, the will and every sequence run by themselves: the runner's
+    // idle waits through them for the next decision.
+    ASSERT_GE(result.idleDecisions.size(), 2u);
+    EXPECT_EQ(result.idleDecisions[0], Decision::startDialog);
+    EXPECT_EQ(result.idleDecisions[1], Decision::roomCommand);
+    EXPECT_EQ(field(result, 0, "room"), "3");
+    EXPECT_EQ(field(result, 0, "finished"), "0");
+    EXPECT_EQ(field(result, -1, "room"), "17");
+    EXPECT_EQ(field(result, -1, "finished"), "1");
+    EXPECT_EQ(field(result, -1, "deeds"), "0x1FFF");
+    EXPECT_EQ(field(result, -1, "lolita"), "15");
+    EXPECT_EQ(field(result, -1, "penalty"), "0");
+    expectStartDialog(result);
+}
+
+TEST_F(PlayGame, WonWithoutLolita) {
+    const host::ScriptResult result = play("win_without_lolita.zs");
+    EXPECT_EQ(field(result, 0, "finished"), "0");
+    EXPECT_EQ(field(result, -1, "room"), "17");
+    EXPECT_EQ(field(result, -1, "finished"), "1");
+    EXPECT_EQ(field(result, -1, "deeds"), "0x1FFE");
+    EXPECT_EQ(field(result, -1, "lolita"), "13");
+    EXPECT_EQ(field(result, -1, "penalty"), "0");
+    expectStartDialog(result);
+}
+
+// "Ja" to the flight: the certificate is handed over, the game goes on in
+// front of the villa; with a rail seat the man sends the hero on.
+TEST_F(PlayGame, YesToTheFlightKeepsTheGameGoing) {
+    const host::ScriptResult result = play("flight_yes.zs");
+    EXPECT_EQ(field(result, 0, "room"), "3");
+    EXPECT_EQ(field(result, 0, "finished"), "0");
+    EXPECT_EQ(field(result, 0, "deeds"), "0x1FFE");
+    EXPECT_EQ(field(result, 0, "penalty"), "0");
+    EXPECT_EQ(field(result, -1, "room"), "17");
+    EXPECT_EQ(field(result, -1, "finished"), "1");
+    EXPECT_EQ(field(result, -1, "deeds"), "0x1FFF");
+    EXPECT_EQ(field(result, -1, "lolita"), "15");
+    expectStartDialog(result);
+}
+
+// 2 + 2 + 1 points: the third ends the game; a new game starts at 0 points.
+TEST_F(PlayGame, LostBySmallPenalties) {
+    const host::ScriptResult result = play("small_penalties.zs");
+    EXPECT_EQ(field(result, 0, "penalty"), "2");
+    EXPECT_EQ(field(result, 1, "penalty"), "4");
+    EXPECT_EQ(field(result, 2, "penalty"), "5");
+    EXPECT_EQ(field(result, 2, "room"), "17");
+    EXPECT_EQ(field(result, 3, "room"), "3");
+    EXPECT_EQ(field(result, 3, "penalty"), "0");
+}
+
+// Every 5-point penalty ends the game at once, the traffic jam too; the start
+// dialog follows, and a new game starts afresh.
+class LostAtOnce : public PlayGame, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(LostAtOnce, ByOneFivePointPenalty) {
+    const host::ScriptResult result = play(GetParam());
+    EXPECT_EQ(field(result, 0, "room"), "17");
+    EXPECT_EQ(field(result, 0, "penalty"), "5");
+    EXPECT_EQ(field(result, 0, "finished"), "0");
+    EXPECT_EQ(field(result, 1, "room"), "3");
+    EXPECT_EQ(field(result, 1, "penalty"), "0");
+    EXPECT_EQ(result.lines.size(), 3u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, LostAtOnce,
+                         ::testing::Values("sunbathing.zs", "cellar_heater.zs",
+                                           "window_in_the_heat.zs", "oil_heating.zs",
+                                           "bulk_waste.zs", "burning_leaves.zs", "traffic_jam.zs"),
+                         [](const ::testing::TestParamInfo<const char*>& game) {
+                             std::string name = game.param;
+                             name = name.substr(0, name.find('.'));
+                             std::erase(name, '_');
+                             return name;
+                         });
+
+// Saved half-way and the program ended; started again, the saved game is
+// loaded and won.
+TEST_F(PlayGame, SavedHalfWayLoadedAfterARestartAndWon) {
+    const host::ScriptResult first = play("saved_game_1.zs");
+    EXPECT_TRUE(first.programEnded);
+    EXPECT_EQ(first.programStatus, 0);
+    EXPECT_EQ(field(first, -1, "room"), "18");
+    ASSERT_TRUE(fs::exists(dir / "zalt.gam"));
+    const std::string halfWay = field(first, 0, "deeds");
+
+    const host::ScriptResult second = play("saved_game_2.zs");
+    EXPECT_EQ(field(second, 0, "room"), "9");
+    EXPECT_EQ(field(second, 0, "deeds"), halfWay);
+    EXPECT_EQ(field(second, 0, "lolita"), field(first, 0, "lolita"));
+    EXPECT_EQ(field(second, 0, "carried"), field(first, 0, "carried"));
+    EXPECT_EQ(field(second, -1, "finished"), "1");
+    EXPECT_EQ(field(second, -1, "deeds"), "0x1FFF");
+    EXPECT_EQ(field(second, -1, "lolita"), "15");
+    expectStartDialog(second);
+}
+
+}  // namespace
+}  // namespace zalt

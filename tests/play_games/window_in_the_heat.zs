@@ -1,0 +1,58 @@
+# A game lost by opening the window with the heating on: 5 climate points.
+# Replay it in the game directory with: zalt-script window_in_the_heat.zs
+
+# The title plays to its end; "Neues Spiel" in the start dialog. The notary
+# reads the will to its end, then the hero stands in front of the villa (room 3).
+idle
+click 241 164   # Neues Spiel
+idle
+
+# From the house front (room 3) into the living room (4).
+click 103 151   # Öffne/Schliesse
+idle
+click 174 70    # Haustür (hotspot 59)
+idle
+click 175 187   # Execute
+idle
+click 139 151   # Gehe zu
+idle
+click 174 70    # Haustür (hotspot 59)
+idle
+click 175 187   # Execute
+idle
+
+# Into the kitchen (7).
+click 103 151   # Öffne/Schliesse
+idle
+click 285 66    # Tür (hotspot 80)
+idle
+click 175 187   # Execute
+idle
+click 139 151   # Gehe zu
+idle
+click 285 66    # Tür (hotspot 80)
+idle
+click 175 187   # Execute
+idle
+
+# Up the stairs to the hot room (9); its entry text runs by itself.
+click 139 151   # Gehe zu
+idle
+click 260 62    # Treppe (hotspot 100)
+idle
+click 175 187   # Execute
+idle
+
+# The window opened with the heating full on.
+click 103 151   # Öffne/Schliesse
+idle
+click 206 43    # Fenster (hotspot 112)
+idle
+click 175 187   # Execute
+idle
+# The game is over: back in the start dialog. A new game starts afresh.
+state
+
+click 241 164   # Neues Spiel
+idle
+state
