@@ -25,11 +25,11 @@ import sys
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from paintbox import (BRASS, BRICK, COOL_DK, DEEP_BLUE, DEEP_LEAF, EMERALD, GREY, GREY_DK, HAIR, BLOND,  # noqa: E402
-                      HIGHLIGHT, LEAF, MOSS, NEAR_BLACK, ORANGE, PLASTER, RED, ROSE, RUST, SAND, SKIN,
-                      SKY, STEEL, STONE, TEAL, TILE, VIEW_H, W, WARM_DK, WOOD, WOOD_DK, YELLOW, Canvas, Mask,
-                      bevel, grained, mix, out_dir, piece_canvas, shaded, text_width, threshold, tone,
-                      value_noise, world_rects, write_svg)
+from paintbox import (BRASS, BRICK, COOL_DK, DEEP_BLUE, DEEP_LEAF, EMERALD, GREY, HAIR, BLOND,  # noqa: E402
+                      HIGHLIGHT, LEAF, NEAR_BLACK, ORANGE, PLASTER, RED, ROSE, RUST, SAND, SKIN,
+                      SKY, STEEL, STONE, TEAL, TILE, VIEW_H, W, WARM_DK, WOOD, WOOD_DK, YELLOW,
+                      Canvas, Mask, bevel, grained, mix, out_dir, piece_canvas, shaded, text_width,
+                      threshold, tone, value_noise, world_rects, write_svg)
 
 ROOM = world_rects(136, 149)
 OUTLINE = WARM_DK + 2
