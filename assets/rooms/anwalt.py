@@ -25,10 +25,10 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from paintbox import (BRASS, BRICK, DEEP_BLUE, DEEP_LEAF, EMERALD, GREY, GREY_DK, HIGHLIGHT,  # noqa: E402
                       MOSS, NEAR_BLACK, PLASTER, RED, ROSE, SAND, SKIN, SKY, STEEL, STONE,
                       VIEW_H, W, WARM_DK, WOOD, WOOD_DK, YELLOW, COOL_DK, RUST, Canvas,
-                      Mask, mix, out_dir, shaded, text_width, threshold, tone, value_noise,
-                      write_svg)
+                      Mask, grid_frame_size, mix, out_dir, screen_point, shaded, text_width, threshold,
+                      tone, value_noise, write_svg)
 
-HEAD_RECT = (89, 7, 47, 50)      # where the head frames are copied, opaque
+HEAD_RECT = screen_point('HEAD_SCREEN') + grid_frame_size('HeadFrameRects')   # copied opaque
 OUTLINE = WARM_DK + 2
 SKIN_LINE = WARM_DK + 4
 

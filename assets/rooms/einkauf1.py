@@ -16,16 +16,15 @@ Möbel Göbel open, 129 the dry cleaner's double door open and 130 the bus stop
 sign on its pole, always drawn.
 """
 
-import math
 import os
 import random
 import sys
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from paintkit import (VIEW_H, W, Canvas, Picture, bayer, hotspot_rects,  # noqa: E402
-                      inward_leaf, kerb_and_road, out_dir, pavement, plaster, ramp_at,
-                      room_behind, shop_glass, text, text_width, value_noise)
+from paintkit import (W, Canvas, bayer, bulkhead, frame_box, hotspot_rects,  # noqa: E402
+                      inward_leaf, kerb_and_road, pavement, plaster, quoins, ramp_at, room_behind,
+                      shop_glass, side_street, sign_board, text, tiles, write_room)
 
 PIECES = hotspot_rects(128, 131)   # 128, 129 the doors, 130 the bus stop
 
@@ -49,51 +48,6 @@ K = dict(
 
 def R(name):
     return K[name]
-
-
-# ---------------------------------------------------------------------------
-# Building blocks
-
-
-def frame_box(cv, x0, y0, x1, y1, ramp, width=2):
-    """A painted frame round a rectangle: lit on the top and the left."""
-    for k in range(width):
-        cv.hline(x0 + k, x1 - k, y0 + k, ramp[-2] if k == 0 else ramp[-3])
-        cv.vline(x0 + k, y0 + k, y1 - k, ramp[-2] if k == 0 else ramp[-3])
-        cv.hline(x0 + k, x1 - k, y1 - k, ramp[1])
-        cv.vline(x1 - k, y0 + k, y1 - k, ramp[1] if k == 0 else ramp[2])
-
-
-def tiles(cv, x0, y0, x1, y1, ramp, joint, tw=6, th=4, seed=3):
-    rng = random.Random(seed)
-    for y in range(y0, y1 + 1):
-        for x in range(x0, x1 + 1):
-            row = (y - y0) // th
-            jx = (x - x0 + (row % 2) * (tw // 2)) % tw == 0
-            jy = (y - y0) % th == 0
-            if jx or jy:
-                cv.set(x, y, joint)
-            else:
-                cv.set(x, y, ramp[-1] if (x + y) % 5 == 0 else ramp[-2])
-    for _ in range((x1 - x0) * (y1 - y0) // 40):
-        cv.set(rng.randint(x0, x1), rng.randint(y0, y1), ramp[-3])
-
-
-def bulkhead(cv, x0, x1, y0, y1, ramp, joint):
-    tiles(cv, x0, y0, x1, y1, ramp, joint, tw=5, th=3)
-    cv.hline(x0, x1, y0, ramp[-1])
-
-
-def sign_board(cv, x0, y0, x1, y1, board, ink, frame, label, scale=2, light=None, shadow=None):
-    noise = value_noise(x0 + y0, 4.0)
-    for y in range(y0, y1 + 1):
-        for x in range(x0, x1 + 1):
-            cv.set(x, y, ramp_at(board, 0.55 + 0.3 * (noise(x, y) - 0.5) - 0.3 * (y - y0) / (y1 - y0 + 1), x, y))
-    frame_box(cv, x0, y0, x1, y1, frame, 1)
-    tw = text_width(label, scale)
-    th = 7 * scale
-    text(cv, (x0 + x1 + 1 - tw) // 2, (y0 + y1 + 1 - th) // 2, label, ink, scale=scale,
-         shadow=shadow, light=light)
 
 
 # ---------------------------------------------------------------------------
@@ -312,16 +266,7 @@ def cleaner_front(cv, rng):
     frame_box(cv, CLEAN_DOOR[0], 25, CLEAN_DOOR[0] + CLEAN_DOOR[2] - 1, 37, R('alu'), 2)
     cleaner_door_closed(cv)
     # the corner of the house: stone quoins
-    y, long_ = 0, True
-    while y < BASE:
-        h = min(6, BASE - y)
-        w = 5 if long_ else 3
-        cv.rect(CORNER - w + 1, y, w, h - 1, 197)
-        cv.hline(CORNER - w + 1, CORNER, y, 199)
-        cv.vline(CORNER - w + 1, y, y + h - 2, 198)
-        cv.hline(CORNER - w + 1, CORNER, y + h - 1, 194)
-        y += h
-        long_ = not long_
+    quoins(cv, CORNER, 0, BASE, side=-1)
     cv.vline(CORNER + 1, 0, BASE - 1, 193)
 
 
@@ -449,38 +394,12 @@ def cleaner_door_open(rng):
 # The corner: the street leads on to the second shopping street
 
 
-def side_street(cv, rng):
-    x0 = CORNER + 2
-    for y in range(0, 40):
-        for x in range(x0, W):
-            cv.set(x, y, ramp_at(R('sky'), y / 40.0, x, y))
-    # houses along the side street, getting smaller toward the back
-    br = R('brick')
-    noise = value_noise(61, 3.0)
-    for y in range(14, 104):
-        for x in range(x0, W):
-            top = 14 + (W - x) * 0.9
-            if y >= top:
-                cv.set(x, y, ramp_at(br, 0.55 + 0.3 * (noise(x, y) - 0.5) - 0.25 * (x - x0) / 30.0, x, y))
-    for wy in range(30, 95, 16):
-        for wx in range(x0 + 3, W - 2, 9):
-            top = 14 + (W - wx) * 0.9
-            if wy > top + 3:
-                hh = 8 - (W - wx) // 8
-                cv.rect(wx, wy, 4, max(3, hh), 29)
-                cv.hline(wx, wx + 3, wy, 78)
-                cv.hline(wx - 1, wx + 4, wy + max(3, hh), 124)
+def corner_view(cv, rng):
+    side_street(cv, CORNER + 2, W - 1, W - 1, BASE, 61)
     # an awning down the street
-    for x in range(x0, W):
+    for x in range(CORNER + 2, W):
         cv.vline(x, 78, 82, R('red')[1] if (x // 3) % 2 else 253)
-    cv.hline(x0, W - 1, 83, R('red')[0])
-    # the side street's pavement and road running back
-    for y in range(96, BASE):
-        for x in range(x0, W):
-            cv.set(x, y, ramp_at([203, 204, 205], 0.5 + 0.3 * (rng.random() - 0.5), x, y))
-    cv.hline(x0, W - 1, 96, 202)
-    for y in range(100, BASE):
-        cv.hline(x0 + 8 + (y - 100) * 0.5, W - 1, y, 6 if y % 3 else 7)
+    cv.hline(CORNER + 2, W - 1, 83, R('red')[0])
     # the street sign on its post at the corner
     cv.vline(295, 52, BASE + 5, 204)
     cv.vline(296, 52, BASE + 5, 206)
@@ -554,7 +473,7 @@ def background():
     cv = Canvas()
     goebel_front(cv, random.Random(1))
     cleaner_front(cv, random.Random(2))
-    side_street(cv, random.Random(3))
+    corner_view(cv, random.Random(3))
     pavement(cv, BASE, KERB, rows=[BASE, 112, 115], slab=22, seed=11)
     cv.hline(0, W - 1, BASE, 201)
     # a drain cover and a few blobs of chewing gum
@@ -569,24 +488,15 @@ def background():
         cv.set(x, 123 + abs((x % 8) - 4) // 2, 93)
     cv.hline(0, 60, 125, 252)
     pole_shadow(cv)
-    for y in range(VIEW_H, 200):
-        for x in range(W):
-            cv.p[y][x] = 0
     return cv
 
 
-def build():
-    pic = Picture('The first shopping street, room 11. Generated by einkauf1.py beside this file: '
-                  'change the script and run it again rather than editing this file.')
-    pic.layer('background', background())
-    pic.layer('piece-128', goebel_door_open(random.Random(128)))
-    pic.layer('piece-129', cleaner_door_open(random.Random(129)))
-    pic.layer('piece-130', bus_stop(random.Random(130)))
-    return pic
-
-
 def main():
-    build().write(os.path.join(out_dir(), 'einkauf1.svg'))
+    write_room('einkauf1', 'The first shopping street, room 11.',
+               [('background', background()),
+                ('piece-128', goebel_door_open(random.Random(128))),
+                ('piece-129', cleaner_door_open(random.Random(129))),
+                ('piece-130', bus_stop(random.Random(130)))])
 
 
 if __name__ == '__main__':

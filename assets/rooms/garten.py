@@ -26,7 +26,7 @@ sys.dont_write_bytecode = True
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, '..', 'hero'))
-from paintkit import (PAL, VIEW_H, W, Canvas, Picture, bayer, clamp,  # noqa: E402
+from paintkit import (VIEW_H, W, Canvas, Picture, bayer, below_view_black, clamp,  # noqa: E402
                       hotspot_rects, inward_leaf, out_dir, ramp_at, room_behind, value_noise)
 
 # Hotspots of room 5 with a piece: 88 the leaf heap, 91 the garden door,
@@ -63,7 +63,7 @@ K = dict(
     # the villa's garden side: the same plaster, stucco and stone as the front
     wall=[147, 148, 149, 150, 151], trim=[122, 123, 124, 125, 126, 127], trim_dk=121,
     stone=[193, 194, 195, 196, 197, 198, 199], tile=[113, 114, 115, 116, 117],
-    door=[104, 105, 106, 107, 108, 109], brass=213, brass_sh=211,
+    door=[121, 123, 124, 125, 126, 127], brass=213, brass_sh=211,
     glass_hi=79, glass=77, glass_sh=75, glass_dk=29, curtain=126, curtain_sh=123,
     ivy=[162, 163, 164, 165, 155],
     inside=[192, 193, 194, 195], floor=[140, 141, 142, 143],
@@ -341,8 +341,8 @@ def tree(cv, rng):
     for rx0, rx1, ry in ((44, 38, 104), (61, 68, 105), (52, 50, 106)):
         cv.thick(rx0, ry - 3, rx1, ry, 1.3, R('bark')[2])
         cv.line(rx0, ry - 4, rx1, ry - 1, R('bark')[4])
-    cv.ellipse(56, 62, 2.2, 3, R('bark')[0])
-    cv.ellipse(55.6, 61.5, 1.2, 1.8, R('bark')[2])
+    cv.ellipse(57, 40, 1.6, 2.4, R('bark')[0])
+    cv.set(56, 39, R('bark')[3])
     # a branch to the right, into the crown
     cv.thick(60, 22, 84, 6, 2.2, R('bark')[2])
     cv.thick(60, 21, 84, 5, 1.0, R('bark')[4])
@@ -630,8 +630,9 @@ def door_surround(cv):
 
 
 def door_closed(cv):
-    """The glazed double door, closed: two leaves of red-brown wood, small
-    panes in the upper part, a panel below, brass handles."""
+    """The glazed double door, closed: two leaves painted white like the
+    living room's side of it, small panes in the upper part, a panel below,
+    brass handles."""
     door_surround(cv)
     d = R('door')
     x0, x1, y0, y1 = OPEN_X0, OPEN_X1, OPEN_Y0, DOOR_Y1 - 1
@@ -847,7 +848,11 @@ def door_open_canvas(rng):
     door_surround(cv)
     x0, x1, y0, y1 = OPEN_X0, OPEN_X1, OPEN_Y0, DOOR_Y1 - 1
     floor_top = 83
-    room_behind(cv, x0, y0, x1, y1, floor_top, [145, 146, 147, 148], R('floor'), 91, joints=7)
+    room_behind(cv, x0, y0, x1, y1, floor_top, [121, 122, 123, 124], R('floor'), 91, joints=7)
+    # the wallpaper's little red flowers
+    for fy in range(y0 + 3, floor_top - 3, 6):
+        for fx in range(x0 + 3 + (fy // 6) % 2 * 3, x1 - 1, 6):
+            cv.set(fx, fy, 109)
     # skirting board
     cv.hline(x0, x1, floor_top - 1, 139)
     cv.hline(x0, x1, floor_top - 2, 147)
@@ -1234,11 +1239,8 @@ def background():
     fence(cv, random.Random(21))
     without_lounger = cv.copy()
     lounger(cv)
-    # rows 128 and below are never shown
-    for y in range(VIEW_H, 200):
-        for x in range(W):
-            cv.p[y][x] = 0
-            without_lounger.p[y][x] = 0
+    below_view_black(cv)
+    below_view_black(without_lounger)
     return cv, without_lounger
 
 

@@ -385,15 +385,17 @@ def shop_glass(cv, x, y, w, h, inside=None, tint=(29, 30, 31), streaks=(79, 78),
                     cv.set(px, y + i, c)
 
 
-def pavement(cv, y0, y1, x0=0, x1=W, ramp=(203, 204, 205, 206), joint=202, vx=160.0, vy=-260.0,
+def pavement(cv, y0, y1, x0=0, x1=W, ramp=(204, 205, 206, 207), joint=203, vx=160.0, vy=-260.0,
              rows=None, slab=18, seed=5):
     """Concrete slabs in perspective between rows y0 and y1: the joints run
     to a vanishing point high above the street."""
-    noise = value_noise(seed, 3.0)
+    noise = value_noise(seed, 4.0)
     rng = random.Random(seed)
     for y in range(y0, y1):
+        depth = (y - y0) / float(max(1, y1 - y0))
         for x in range(x0, x1):
-            cv.set(x, y, ramp_at(list(ramp), 0.55 + 0.3 * (noise(x * 1.5, y * 2) - 0.5), x, y))
+            t = 0.42 + 0.2 * depth + 0.16 * (noise(x * 0.7, y * 1.4) - 0.5)
+            cv.set(x, y, ramp_at(list(ramp), t, x, y))
     rows = rows or [y0]
     for y in rows:
         cv.hline(x0, x1 - 1, y, joint)
@@ -454,3 +456,119 @@ def inward_leaf(cv, jamb, top, bot, side, width, face, rise=0.6, fall=0.8):
         t, b = top + k * rise, bot - k * fall
         for y in range(int(t), int(b) + 1):
             cv.set(x, y, face(k, (y - t) / max(1.0, b - t), y))
+
+
+def frame_box(cv, x0, y0, x1, y1, ramp, width=2):
+    """A painted frame round a rectangle: lit on the top and the left."""
+    for k in range(width):
+        cv.hline(x0 + k, x1 - k, y0 + k, ramp[-2] if k == 0 else ramp[-3])
+        cv.vline(x0 + k, y0 + k, y1 - k, ramp[-2] if k == 0 else ramp[-3])
+        cv.hline(x0 + k, x1 - k, y1 - k, ramp[1])
+        cv.vline(x1 - k, y0 + k, y1 - k, ramp[1] if k == 0 else ramp[2])
+
+
+def tiles(cv, x0, y0, x1, y1, ramp, joint, tw=6, th=4, seed=3):
+    """Wall tiles in half bond: joints in one colour, faces in the top two
+    tones of the ramp, a few stained ones."""
+    rng = random.Random(seed)
+    for y in range(y0, y1 + 1):
+        for x in range(x0, x1 + 1):
+            row = (y - y0) // th
+            jx = (x - x0 + (row % 2) * (tw // 2)) % tw == 0
+            jy = (y - y0) % th == 0
+            if jx or jy:
+                cv.set(x, y, joint)
+            else:
+                cv.set(x, y, ramp[-1] if (x + y) % 5 == 0 else ramp[-2])
+    for _ in range((x1 - x0) * (y1 - y0) // 40):
+        cv.set(rng.randint(x0, x1), rng.randint(y0, y1), ramp[-3])
+
+
+def bulkhead(cv, x0, x1, y0, y1, ramp, joint):
+    """The tiled panel under a shop window."""
+    tiles(cv, x0, y0, x1, y1, ramp, joint, tw=5, th=3)
+    cv.hline(x0, x1, y0, ramp[-1])
+
+
+def sign_board(cv, x0, y0, x1, y1, board, ink, frame, label, scale=2, light=None, shadow=None):
+    """A shop sign: a painted board, darker toward its foot, framed, with the
+    label centred on it."""
+    noise = value_noise(x0 + y0, 4.0)
+    for y in range(y0, y1 + 1):
+        for x in range(x0, x1 + 1):
+            cv.set(x, y, ramp_at(board, 0.55 + 0.3 * (noise(x, y) - 0.5) - 0.3 * (y - y0) / (y1 - y0 + 1), x, y))
+    frame_box(cv, x0, y0, x1, y1, frame, 1)
+    tw = text_width(label, scale)
+    th = 7 * scale
+    text(cv, (x0 + x1 + 1 - tw) // 2, (y0 + y1 + 1 - th) // 2, label, ink, scale=scale,
+         shadow=shadow, light=light)
+
+
+def quoins(cv, x, y0, y1, side=1, stone=(194, 197, 198, 199)):
+    """Corner stones up the edge of a house, long and short in turn; side +1
+    puts them to the right of x, -1 to the left."""
+    dk, mid, lit, hi = stone
+    y, long_ = y0, True
+    while y < y1:
+        h = min(6, y1 - y)
+        w = 5 if long_ else 3
+        xa = x if side > 0 else x - w + 1
+        cv.rect(xa, y, w, h - 1, mid)
+        cv.hline(xa, xa + w - 1, y, hi)
+        cv.vline(xa, y, y + h - 2, lit)
+        cv.hline(xa, xa + w - 1, y + h - 1, dk)
+        y += h
+        long_ = not long_
+
+
+def side_street(cv, x0, x1, near, base, seed, sky=(180, 181, 182), brick=(106, 107, 108, 109, 110)):
+    """The view past a street corner into a side street: sky, brick houses
+    getting lower away from the near edge x near, their windows, the
+    pavement and the road running back."""
+    rng = random.Random(seed)
+    noise = value_noise(seed, 3.0)
+    for y in range(0, 42):
+        for x in range(x0, x1 + 1):
+            cv.set(x, y, ramp_at(list(sky), y / 42.0, x, y))
+
+    def top(x):
+        return 12 + abs(x - near) * 0.85
+    for y in range(10, 100):
+        for x in range(x0, x1 + 1):
+            if y >= top(x):
+                t = 0.55 + 0.3 * (noise(x, y) - 0.5) - 0.28 * abs(x - near) / 30.0
+                cv.set(x, y, ramp_at(list(brick), t, x, y))
+    for wy in range(29, 93, 16):
+        for wx in range(x0 + 2, x1 - 3, 9):
+            if wy > top(wx) + 3:
+                hh = max(3, 8 - abs(wx - near) // 8)
+                cv.rect(wx, wy, 4, hh, 29)
+                cv.hline(wx, wx + 3, wy, 78)
+                cv.hline(wx - 1, wx + 4, wy + hh, 124)
+    for y in range(94, base):
+        for x in range(x0, x1 + 1):
+            cv.set(x, y, ramp_at([203, 204, 205], 0.5 + 0.3 * (rng.random() - 0.5), x, y))
+    cv.hline(x0, x1, 94, 202)
+    far = x0 if near > x0 else x1
+    for y in range(98, base):
+        inset = 8 + (y - 98) * 0.5
+        a, b = (x0 + inset, x1) if far == x0 else (x0, x1 - inset)
+        cv.hline(a, b, y, 6 if y % 3 else 7)
+
+
+def below_view_black(cv):
+    """Rows 128 and below of a room picture are never shown: plain black."""
+    for y in range(VIEW_H, cv.h):
+        cv.p[y] = [0] * cv.w
+
+
+def write_room(name, title, layers):
+    """Writes <name>.svg: layers is a list of (layer name, canvas); the rows
+    of the background below the room view are made black."""
+    pic = Picture(title + ' Generated by %s.py beside this file: change the script and run it '
+                  'again rather than editing this file.' % name)
+    for layer_name, canvas in layers:
+        if layer_name == 'background':
+            below_view_black(canvas)
+        pic.layer(layer_name, canvas)
+    pic.write(os.path.join(out_dir(), name + '.svg'))

@@ -24,7 +24,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from interior import (BLUE, BRASS, BRICK, COOL, DEEP, GREY, LEAF, MOSS, ORANGE, OUT,  # noqa: E402
                       PLASTER, SAND, SKY, STONE, TEAL, TILE, VIOLET, WALNUT, WOOD, YELLOW,
                       VIEW_H, Canvas, Noise, blit_rect, darker, lighter, outlined, piece_rects,
-                      poly_cells, rng, room_hotspots, shadow, sunlit, tone, write_svg)
+                      poly_cells, rng, room_hotspots, shadow, side_door_cells, sunlit, tone,
+                      write_svg)
 
 PIECES = piece_rects(68, 84)
 SPOTS = {h: r for h, (_, r) in room_hotspots(68, 84).items()}
@@ -949,18 +950,6 @@ def lw(u, h):
     return left_wall(u, h)
 
 
-def side_door_cells(far, near, height, wall):
-    """The pixels of a doorway in a side wall, from its far edge to its near
-    one: (x, y, t, h) with t 0 at the far edge and 1 at the near one, h the
-    height above the floor in back-wall pixels."""
-    for x in range(min(far, near), max(far, near) + 1):
-        _, top = wall(x + 0.5, height)
-        _, bot = wall(x + 0.5, 0)
-        s = depth_scale(bot)
-        t = (x - far) / float(near - far)
-        for y in range(int(top), int(math.ceil(bot))):
-            yield x, y, t, (bot - (y + 0.5)) / s
-
 
 def garden_door_view(x, y, bright=0.0):
     """The garden outside the glazed door: the tree's trunk and crown, the
@@ -1601,19 +1590,11 @@ def armchair_damage(chair):
 
 def background():
     bg = Canvas()
-    paint_walls(bg)
-    paint_floor(bg)
-    paint_window(bg)
-    paint_sideboard(bg)
-    paint_photo(bg)
-    paint_aquarium(bg)
-    paint_painting(bg)
-    paint_chandelier(bg)
+    for paint in (paint_walls, paint_floor, paint_window, paint_sideboard, paint_photo,
+                  paint_aquarium, paint_painting, paint_chandelier, paint_plant, paint_front_door,
+                  paint_kitchen_door, paint_garden_door):
+        paint(bg)
     paint_switch(bg, False)
-    paint_plant(bg)
-    paint_front_door(bg)
-    paint_kitchen_door(bg)
-    paint_garden_door(bg)
     bg.rect(0, VIEW_H, 320, 200 - VIEW_H, 0)
     return bg
 
