@@ -12,6 +12,12 @@ left), from the front (12-17, walking toward the viewer) and from behind
 directions and for the second half of the front and back cycles, so the
 figure is kept symmetric apart from the side he turns to the viewer.
 
+From the front and from behind a stride has no length to show, so there
+the step is told by height: the stepping foot is lifted higher than the
+profile's, its knee bends, the body bobs more and the arms swing toward and
+away from the viewer, one hand hanging lower than the other; those views are
+shaded symmetrically because their mirror images alternate with them.
+
 The planted foot moves back 4 px per frame, which is what the game moves
 him per frame sideways (two steps of 2 px), so at full size his feet stay
 where they touch the ground. The point between his feet sits at the
@@ -99,9 +105,11 @@ BALL = (4.4, -2.5)
 #   ('flat', 0)      whole sole on the ground
 #   ('ball', pitch)  rolling over the ball of the foot, heel up
 #   ('swing', z, height, pitch)  in the air
+# The contact position is also where he may come to a stop, so there both feet
+# lie nearly flat: standing, it reads as a relaxed stance rather than a stride.
 LEG_CYCLE = [
-    ('heel', 14), ('flat', 0), ('flat', 0), ('flat', 0), ('flat', 0), ('ball', -9),
-    ('ball', -22), ('ball', -40), ('swing', -6.0, 5.2, -34), ('swing', 0.8, 3.2, -12),
+    ('heel', 6), ('flat', 0), ('flat', 0), ('flat', 0), ('flat', 0), ('ball', -9),
+    ('ball', -15), ('ball', -40), ('swing', -6.0, 5.2, -34), ('swing', 0.8, 3.2, -12),
     ('swing', 5.4, 2.4, -1), ('swing', 10.2, 1.6, 9),
 ]
 # Height of the hip joints over the frame's six positions (the second half of
@@ -177,7 +185,9 @@ def pose(k):
     phase = 2 * math.pi * k / 12.0
     arms = {}
     for name, side, sign in (('A', 1, -1), ('B', -1, 1)):
-        alpha = sign * ARM_SWING * math.cos(phase)
+        # the swing eases off around contact, where he may stand still
+        c = math.cos(phase)
+        alpha = sign * ARM_SWING * c * (1.0 - 0.3 * c * c)
         flex = 12.0 + 16.0 * (1.0 + alpha / ARM_SWING) / 2.0
         arms[name] = dict(side=side, alpha=alpha, flex=flex)
     # a slight sway over the planted foot, seen from the front
@@ -351,7 +361,7 @@ def side_view(k, W, C, dirty):
         c = {n: (darker(C[n], f) if far else C[n]) for n in
              ('jeans_wash', 'jeans_hi', 'jeans', 'jeans_sh', 'shoe_hi', 'shoe', 'shoe_sh', 'sole')}
         part = Part()
-        hip = S(*leg['hip'][::1]) if False else S(leg['hip'][0], leg['hip'][1])
+        hip = S(leg['hip'][0], leg['hip'][1])
         knee = S(leg['knee'][0], leg['knee'][1])
         ankle = S(leg['ankle'][0], leg['ankle'][1] + 0.6)
         hip_top = S(leg['hip'][0] - 0.4, leg['hip'][1] + 2.0)
@@ -503,152 +513,225 @@ def side_view(k, W, C, dirty):
     return cv
 
 
+# Seen from the front or from behind a step has no length, only height: the
+# stepping foot is lifted higher than in profile and its knee bends, the body
+# rises and falls more, and the arms swing toward and away from the viewer,
+# so that one hand hangs lower than the other. The planted foot stands on the
+# bottom row; a lifted foot that is farther from the viewer than the planted
+# one sits a little higher still. Shading is kept symmetric here, because the
+# game mirrors these frames for the other half of the step: a light side would
+# jump from one flank to the other with every step.
+FRONT_LIFT = 2.6      # the lifted foot rises this many times as high as in profile
+FRONT_BOB = 1.7       # the rise and fall of the pelvis, exaggerated alike
+FRONT_SWING = 2.0     # the arm swing
+FRONT_SWAY = 1.4      # the sway over the planted foot
+DEPTH_FOOT = 0.22     # screen rows a lifted foot rises per pixel of depth
+DEPTH_ARM = 0.55      # screen rows a hand drops per pixel toward the viewer
+MEAN_HIP = sum(PELVIS) / len(PELVIS)
+
+
+def front_capsule(part, p, q, w, hi, mid, sh, outer):
+    """A limb seen from the front or behind: light down its middle, shade on
+    its outer side (outer = +1 when that is the screen's right)."""
+    part.capsule(p, q, w, mid)
+
+    def detail(cv, p=p, q=q, w=w):
+        o = (outer * w * 0.3, 0.0)
+        cv.line(shift(p, o), shift(q, o), w * 0.36, sh)
+        o = (-outer * w * 0.06, 0.0)
+        cv.line(shift(p, o), shift(q, o), w * 0.3, hi)
+    part.details.append(detail)
+
+
+def front_legs(P, toward):
+    """The two legs for the front and back views in body coordinates (z
+    forward, y up), the stepping foot lifted, and the height of the hips."""
+    out = {}
+    far_sign = -1.0 if toward else 1.0      # which way along z is away from the viewer
+    legs = P['legs']
+    planted = [leg for leg in legs.values() if LEG_CYCLE[leg['k']][0] in ('heel', 'flat')]
+    if not planted:
+        planted = [min(legs.values(), key=lambda l: min(y for z, y in l['foot']))]
+    ref_far = min(far_sign * leg['ankle'][0] for leg in planted)
+    hip_h = MEAN_HIP + (PELVIS[P['k'] % 6] - MEAN_HIP) * FRONT_BOB
+    for name, leg in legs.items():
+        mode = LEG_CYCLE[leg['k']][0]
+        low = min(y for z, y in leg['foot'])
+        lift = (FRONT_LIFT - 1.0) * low if mode == 'swing' else 0.0
+        far = 0.0
+        if mode in ('swing', 'ball'):
+            far = DEPTH_FOOT * max(0.0, far_sign * leg['ankle'][0] - ref_far)
+        ankle = (leg['ankle'][0], leg['ankle'][1] + lift)
+        knee = knee_of((0.0, hip_h), ankle)
+        out[name] = dict(side=leg['side'], pitch=leg['pitch'], ankle=ankle, knee=knee,
+                         low=low + lift, far=far, bend=max(0.0, knee[0] - 0.5 * ankle[0]))
+    return out, hip_h
+
+
 def front_view(k, W, C, dirty, toward):
     """Walking toward the viewer (toward=True) or away from him."""
     P = pose(k)
-    kd = 0.2
     cx = W / 2.0
-    sway = P['sway']
+    sgn = 1.0 if toward else -1.0
+    sway = P['sway'] * FRONT_SWAY
 
-    # toward: the figure's left (x > 0) is on the screen's right
-    def S(x, y, z):
-        if toward:
-            return (cx + x, GROUND - y + kd * z)
-        return (cx - x, GROUND - y - kd * z)
+    # toward: the figure's left (x > 0) is on the screen's right, and +z comes
+    # toward the viewer, which puts it lower on the screen
+    def T(x, y, z=0.0, kd=0.0):
+        return (cx + sgn * x, GROUND - y + kd * sgn * z)
 
     def depth(z):
-        return z if toward else -z
+        return z * sgn
 
-    hip_h = P['hip_h']
+    legs, hip_h = front_legs(P, toward)
     sh_y = hip_h + TORSO
     items = []   # (depth, part)
 
-    # lowest sole on screen, to stand the figure on the bottom row
-    lowest = -1e9
-    for leg in P['legs'].values():
-        x = leg['side'] * ANKLE_X
-        for z, y in leg['foot']:
-            lowest = max(lowest, S(x, y, z)[1])
-    drop = GROUND - lowest
-
-    def T(x, y, z):
-        p = S(x, y, z)
-        return (p[0], p[1] + drop)
-
-    for name, leg in P['legs'].items():
+    for name, leg in legs.items():
         side = leg['side']
+        outer = side * sgn
         part = Part()
+        up = leg['far']
+        # the lifted leg comes in under the body, its knee a little outward
+        tuck = min(1.0, leg['low'] / 6.0)
         hx = side * HIP_X + sway
-        ax = side * ANKLE_X
-        kx = (hx + ax) / 2.0 + side * 0.3
-        hip = T(hx, leg['hip'][1], leg['hip'][0])
-        knee = T(kx, leg['knee'][1], leg['knee'][0])
-        ankle = T(ax, leg['ankle'][1] + 0.4, leg['ankle'][0])
-        top = T(hx - side * 0.6, leg['hip'][1] + 2.0, 0)
+        ax = side * (ANKLE_X - 0.3 * tuck)
+        kx = (hx + ax) / 2.0 + side * (0.3 + 0.5 * tuck)
+        hip = T(hx, hip_h)
+        knee = T(kx, leg['knee'][1] + up * 0.5)
+        ankle = T(ax, leg['ankle'][1] + 0.4 + up)
+        top = T(hx - side * 0.6, hip_h + 2.0)
         part.capsule(top, hip, 7.0, C['jeans'])
-        shaded_capsule(part, hip, knee, 6.6, C['jeans_hi'], C['jeans'], C['jeans_sh'])
-        shaded_capsule(part, knee, ankle, 5.5, C['jeans_hi'], C['jeans'], C['jeans_sh'])
+        front_capsule(part, hip, knee, 6.6, C['jeans_hi'], C['jeans'], C['jeans_sh'], outer)
+        front_capsule(part, knee, ankle, 5.5, C['jeans_hi'], C['jeans'], C['jeans_sh'], outer)
+        bend = leg['bend']
 
-        def stonewash(cv, hip=hip, knee=knee):
+        def knee_detail(cv, hip=hip, knee=knee, ankle=ankle, bend=bend):
             cv.line(lerp(hip, knee, 0.4), lerp(hip, knee, 0.9), 2.6, C['jeans_wash'])
-        part.details.append(stonewash)
-        # the shoe: from the front a rounded toe, from behind a heel
-        zs = [z for z, y in leg['foot']]
-        ys = [y for z, y in leg['foot']]
-        toe_z = max(zs)
-        sole_y = min(ys)
-        shoe_c = T(ax, (min(ys) + max(ys)) / 2.0, toe_z - 2.5 if toward else min(zs) + 1.0)
-        lift = leg['ankle'][1] - ANKLE_H
-        ry = 2.2 + (0.5 if toward and leg['pitch'] > 4 else 0.0)
-        part.blob((shoe_c[0], min(shoe_c[1] + 0.6, GROUND - 2.2)), 3.3, ry, C['shoe'])
+            if bend > 1.5:
+                if toward:
+                    # the knee comes forward into the light, the shin falls back into shade
+                    cv.ellipse((knee[0], knee[1] - 0.3), 2.0, 1.3, C['jeans_wash'])
+                    cv.line(lerp(knee, ankle, 0.35), lerp(knee, ankle, 0.85), 3.2, C['jeans_sh'])
+                else:
+                    # from behind: the crease in the hollow of the knee
+                    cv.line((knee[0] - 2.2, knee[1] + 0.3), (knee[0] + 2.2, knee[1] + 0.3), 1.1,
+                            C['jeans_sh'])
+                    cv.line((knee[0] - 1.2, knee[1] + 1.5), (knee[0] + 1.2, knee[1] + 1.5), 0.9,
+                            C['jeans_sh'])
+        part.details.append(knee_detail)
 
-        def shoe_detail(cv, c=shoe_c, ry=ry):
-            y = min(c[1] + 0.6, GROUND - 2.2)
-            cv.rect(c[0] - 3.2, y + ry - 1.0, 6.4, 1.0, C['sole'])
-            cv.ellipse((c[0] - 0.8, y - 0.8), 1.5, 0.9, C['shoe_hi'])
+        # the shoe: from the front a rounded toe, from behind a heel, and the
+        # sole when the heel is up
+        bottom = GROUND - leg['low'] - up
+        heel_up = max(0.0, -leg['pitch'])
+        height = 4.4 + min(1.6, heel_up / 20.0) + (0.8 if toward and leg['pitch'] > 4 else 0.0)
+        rx = 3.3 if leg['low'] < 1.0 or not toward else 3.0
+        centre = (ankle[0], bottom - height / 2.0)
+        part.blob(centre, rx, height / 2.0, C['shoe'])
+
+        def shoe_detail(cv, c=centre, hh=height / 2.0, rx=rx, heel_up=heel_up, lifted=leg['low']):
+            y = c[1]
+            if toward or heel_up < 6:
+                cv.rect(c[0] - rx + 0.1, y + hh - 1.0, 2 * rx - 0.2, 1.0, C['sole'])
+                cv.ellipse((c[0] - 0.2, y - 0.8), 1.5, 0.9, C['shoe_hi'])
+            else:
+                # the sole turned up toward the viewer, tread and heel block
+                sole = min(hh * 2 - 1.2, 1.4 + heel_up / 14.0)
+                cv.rect(c[0] - rx + 0.4, y + hh - sole, 2 * rx - 0.8, sole, C['sole'])
+                cv.rect(c[0] - rx + 1.0, y + hh - sole + 0.6, 2 * rx - 2.0, 0.8, C['shoe_sh'])
+                cv.ellipse((c[0], y - hh + 1.2), 1.6, 0.8, C['shoe_hi'])
         part.details.append(shoe_detail)
         if dirty:
-            def mud(cv, knee=knee, ankle=ankle, hip=hip, side=side):
+            def mud(cv, knee=knee, ankle=ankle, hip=hip):
                 stain(cv, lerp(knee, ankle, 0.2), 2.0, MUD, 9)
-                stain(cv, lerp(hip, knee, 0.6 if side > 0 else 0.3), 1.7, MUD_DARK, 10)
+                stain(cv, lerp(hip, knee, 0.45), 1.7, MUD_DARK, 10)
                 stain(cv, lerp(knee, ankle, 0.8), 1.7, MUD, 11)
             part.details.append(mud)
-        items.append((depth(leg['knee'][0]) * 0.1 - 5, part))
+        items.append((depth(leg['ankle'][0]) * 0.1 - 5, part))
 
     # torso
     tp = Part()
     hem = hip_h + 1.0
     top = sh_y + 0.6
     sx = sway * 0.7
-    body = [(-4.8 + sx, hem), (-6.6 + sx, hem + 0.4), (-6.9 + sx, hem + 8), (-7.6 + sx, top - 3.5),
-            (-6.6 + sx, top), (-2.0 + sx, top + 0.9), (2.0 + sx, top + 0.9), (6.6 + sx, top),
-            (7.6 + sx, top - 3.5), (6.9 + sx, hem + 8), (6.6 + sx, hem + 0.4), (4.8 + sx, hem)]
-    tp.poly([T(x, y, 0) for x, y in body], C['jacket'])
-    neck_base = T(sx, top - 0.4, 0)
-    neck_top = T(sx, top + 2.6, 0)
-    tp.capsule(neck_base, neck_top, 3.8, C['skin'])
+
+    def TS(points):
+        return [T(x + sx, y) for x, y in points]
+
+    body = [(-4.8, hem), (-6.6, hem + 0.4), (-6.9, hem + 8), (-7.6, top - 3.5), (-6.6, top),
+            (-2.0, top + 0.9), (2.0, top + 0.9), (6.6, top), (7.6, top - 3.5), (6.9, hem + 8),
+            (6.6, hem + 0.4), (4.8, hem)]
+    tp.poly(TS(body), C['jacket'])
+    tp.capsule(T(sx, top - 0.4), T(sx, top + 2.6), 3.8, C['skin'])
 
     def torso_detail(cv):
+        for s in (-1, 1):
+            # shade down both flanks, light on the shoulders
+            flank = [(s * 4.7, hem), (s * 6.6, hem + 0.4), (s * 6.9, hem + 8),
+                     (s * 7.6, top - 3.5), (s * 6.8, top - 1.0), (s * 5.4, top - 3.0),
+                     (s * 5.1, hem + 8)]
+            cv.poly(TS(flank), C['jacket_sh'])
+            shoulder = [(s * 2.4, top + 0.3), (s * 6.2, top - 0.2), (s * 6.8, top - 2.2),
+                        (s * 3.0, top - 1.6)]
+            cv.poly(TS(shoulder), C['jacket_hi'])
         if toward:
             # open jacket over the T-shirt
-            shirt = [(-1.5 + sx, hem + 0.6), (-2.0 + sx, top - 1.2), (-1.2 + sx, top + 0.4),
-                     (1.2 + sx, top + 0.4), (2.0 + sx, top - 1.2), (1.5 + sx, hem + 0.6)]
-            cv.poly([T(x, y, 0) for x, y in shirt], C['shirt'])
-            cv.poly([T(x, y, 0) for x, y in [(0.5 + sx, hem + 0.6), (1.5 + sx, hem + 0.6),
-                                              (2.0 + sx, top - 1.2), (1.2 + sx, top - 1.0)]],
-                    C['shirt_sh'])
-            cv.poly([T(x, y, 0) for x, y in [(-1.2 + sx, top + 0.4), (0 + sx, top - 1.2),
-                                              (1.2 + sx, top + 0.4)]], C['skin_sh'])
-        # shade on the figure's right of the screen, light on its left
-        shade = [(4.6 + sx, hem), (6.6 + sx, hem + 0.4), (6.9 + sx, hem + 8),
-                 (7.6 + sx, top - 3.5), (6.6 + sx, top), (5.2 + sx, top - 0.2), (5.0 + sx, hem + 8)]
-        light = [(-5.0 + sx, top - 0.2), (-6.4 + sx, top - 0.6), (-7.0 + sx, top - 3.5),
-                 (-6.2 + sx, hem + 8), (-4.8 + sx, hem + 8), (-4.8 + sx, top - 3.2)]
-        sgn = 1 if toward else -1
-        cv.poly([T(sgn * x, y, 0) if False else T(x, y, 0) for x, y in shade],
-                C['jacket_sh'] if toward else C['jacket_hi'])
-        cv.poly([T(x, y, 0) for x, y in light], C['jacket_hi'] if toward else C['jacket_sh'])
+            shirt = [(-1.5, hem + 0.6), (-2.0, top - 1.2), (-1.2, top + 0.4), (1.2, top + 0.4),
+                     (2.0, top - 1.2), (1.5, hem + 0.6)]
+            cv.poly(TS(shirt), C['shirt'])
+            for s in (-1, 1):
+                cv.line(T(sx + s * 1.7, top - 1.6), T(sx + s * 1.4, hem + 1.0), 0.8,
+                        C['shirt_sh'])
+            cv.poly(TS([(-1.2, top + 0.4), (0, top - 1.2), (1.2, top + 0.4)]), C['skin_sh'])
+        else:
+            # the back seam and the shade of the shoulder blades
+            cv.line(T(sx, top - 0.2), T(sx, hem + 1.2), 0.8, C['jacket_sh'])
+            for s in (-1, 1):
+                cv.line(T(sx + s * 3.6, top - 4.0), T(sx + s * 1.6, top - 5.2), 0.8,
+                        C['jacket_sh'])
         band_y = top - 6.5
+        inner = 1.9 if toward else 0.0
         for s in (-1, 1):
-            if toward:
-                band = [(s * 1.9 + sx, band_y), (s * 7.4 + sx, band_y),
-                        (s * 7.4 + sx, band_y - 2.2), (s * 1.9 + sx, band_y - 2.2)]
-            else:
-                band = [(s * 0.0 + sx, band_y), (s * 7.4 + sx, band_y),
-                        (s * 7.4 + sx, band_y - 2.2), (s * 0.0 + sx, band_y - 2.2)]
-            cv.poly([T(x, y, 0) for x, y in band], C['stripe'])
-        cv.line(T(-7.0 + sx, band_y - 2.6, 0), T(7.0 + sx, band_y - 2.6, 0), 0.8, C['stripe_sh'])
-        cv.line(T(-6.2 + sx, hem + 0.5, 0), T(6.2 + sx, hem + 0.5, 0), 1.2, C['jacket_sh'])
-        if not toward:
-            cv.line(T(sx, top - 0.2, 0), T(sx, hem + 1.2, 0), 0.8, C['jacket_sh'])
+            band = [(s * inner, band_y), (s * 7.4, band_y), (s * 7.4, band_y - 2.2),
+                    (s * inner, band_y - 2.2)]
+            cv.poly(TS(band), C['stripe'])
+            cv.line(T(s * max(inner, 0.2) + sx, band_y - 2.6), T(s * 7.0 + sx, band_y - 2.6), 0.8,
+                    C['stripe_sh'])
+        cv.line(T(-6.2 + sx, hem + 0.5), T(6.2 + sx, hem + 0.5), 1.2, C['jacket_sh'])
         if dirty:
-            stain(cv, T(-3.6 + sx, hem + 4.0, 0), 2.0, MUD, 12)
-            stain(cv, T(3.8 + sx, hem + 9.5, 0), 1.7, MUD_DARK, 13)
-            stain(cv, T(-1.0 + sx, hem + 11.5, 0), 1.7, MUD if toward else MUD_DARK, 14)
-            stain(cv, T(4.6 + sx, hem + 2.2, 0), 1.7, LEAF, 15)
+            stain(cv, T(-3.6 + sx, hem + 4.0), 2.0, MUD, 12)
+            stain(cv, T(3.8 + sx, hem + 9.5), 1.7, MUD_DARK, 13)
+            stain(cv, T(-1.0 + sx, hem + 11.5), 1.7, MUD if toward else MUD_DARK, 14)
+            stain(cv, T(4.6 + sx, hem + 2.2), 1.7, LEAF, 15)
     tp.details.append(torso_detail)
     items.append((0, tp))
 
-    # arms
+    # arms: swung toward the viewer a hand hangs lower, swung away it rises
     for name, arm in P['arms'].items():
         side = P['legs'][name]['side']
+        outer = side * sgn
         part = Part()
-        a = math.radians(arm['alpha'])
-        b = math.radians(arm['alpha'] + arm['flex'])
+        alpha = arm['alpha'] * FRONT_SWING
+        a = math.radians(alpha)
+        b = math.radians(alpha + arm['flex'])
         shoulder = (side * SHOULDER_X + sx, sh_y - 1.6, 0.0)
-        elbow = (side * (SHOULDER_X + 1.0) + sx, shoulder[1] - UPPER_ARM * math.cos(a),
-                 UPPER_ARM * math.sin(a))
-        wrist = (side * (SHOULDER_X + 1.5) + sx, elbow[1] - FOREARM * math.cos(b),
-                 elbow[2] + FOREARM * math.sin(b))
+        ez = UPPER_ARM * math.sin(a)
+        elbow = (side * (SHOULDER_X + 1.0 - 0.12 * max(0.0, ez)) + sx,
+                 shoulder[1] - UPPER_ARM * math.cos(a), ez)
+        wz = elbow[2] + FOREARM * math.sin(b)
+        wrist = (side * (SHOULDER_X + 1.5 - 0.3 * max(0.0, wz)) + sx,
+                 elbow[1] - FOREARM * math.cos(b), wz)
         hand = (wrist[0], wrist[1] - 1.4 * math.cos(b), wrist[2] + 1.4 * math.sin(b))
-        s, e, w_, h = T(*shoulder), T(*elbow), T(*wrist), T(*hand)
-        shaded_capsule(part, s, e, 4.6, C['jacket_hi'], C['jacket'], C['jacket_sh'])
-        shaded_capsule(part, e, w_, 4.1, C['jacket_hi'], C['jacket'], C['jacket_sh'])
-        part.blob(h, 1.8, 2.0, C['skin'])
+        s, e, w_, h = (T(*p_, kd=DEPTH_ARM) for p_ in (shoulder, elbow, wrist, hand))
+        front_capsule(part, s, e, 4.6, C['jacket_hi'], C['jacket'], C['jacket_sh'], outer)
+        front_capsule(part, e, w_, 4.1, C['jacket_hi'], C['jacket'], C['jacket_sh'], outer)
+        near = depth(hand[2]) > 2.0
+        part.blob(h, 2.0 if near else 1.7, 2.1 if near else 1.8, C['skin'])
 
-        def arm_detail(cv, s=s, e=e, h=h):
+        def arm_detail(cv, s=s, e=e, h=h, near=near):
             cv.line(lerp(s, e, 0.50), lerp(s, e, 0.66), 4.6, C['stripe'])
-            cv.ellipse((h[0] - 0.4, h[1] - 0.5), 0.9, 0.8, C['skin_hi'])
+            cv.ellipse((h[0], h[1] - 0.5), 0.9, 0.8, C['skin_hi' if near else 'skin_sh'])
         part.details.append(arm_detail)
         if dirty and side > 0:
             def mud(cv, e=e, w_=w_):
@@ -659,43 +742,37 @@ def front_view(k, W, C, dirty, toward):
 
     # head
     hp = Part()
-    hc = T(sx, sh_y + HEAD_UP, 0)
-    hx, hy = hc
+    hx, hy = T(sx, sh_y + HEAD_UP)
     hp.blob((hx, hy + 0.3), 4.3, 5.2, C['skin'])
-    # ears
-    hp.blob((hx - 4.4, hy + 0.6), 1.0, 1.5, C['skin'])
-    hp.blob((hx + 4.4, hy + 0.6), 1.0, 1.5, C['skin'])
+    for s in (-1, 1):
+        # from behind the ears stand out of the hair
+        hp.blob((hx + s * (4.4 if toward else 4.7), hy + 0.7), 1.0, 1.5, C['skin'])
     if toward:
-        hair = [(hx - 4.7, hy + 0.6), (hx - 4.9, hy - 3.4), (hx - 3.0, hy - 6.0), (hx, hy - 6.7),
-                (hx + 3.0, hy - 6.0), (hx + 4.9, hy - 3.4), (hx + 4.7, hy + 0.6),
-                (hx + 3.8, hy - 1.4), (hx + 2.6, hy - 3.0), (hx - 0.6, hy - 3.4),
-                (hx - 3.0, hy - 2.4), (hx - 3.9, hy - 1.2)]
+        hair = [(-4.7, 0.6), (-4.9, -3.4), (-3.0, -6.0), (0, -6.7), (3.0, -6.0), (4.9, -3.4),
+                (4.7, 0.6), (3.8, -1.4), (2.6, -3.0), (-0.6, -3.4), (-3.0, -2.4), (-3.9, -1.2)]
     else:
-        hair = [(hx - 4.7, hy + 1.8), (hx - 4.9, hy - 3.4), (hx - 3.0, hy - 6.0), (hx, hy - 6.7),
-                (hx + 3.0, hy - 6.0), (hx + 4.9, hy - 3.4), (hx + 4.7, hy + 1.8),
-                (hx + 3.4, hy + 4.2), (hx, hy + 4.9), (hx - 3.4, hy + 4.2)]
-    hp.poly(hair, C['hair'])
+        hair = BACK_HAIR
+    hp.poly([(hx + u, hy + v) for u, v in hair], C['hair'])
 
     def head_detail(cv):
         if toward:
-            cv.ellipse((hx - 1.4, hy + 0.6), 2.0, 2.4, C['skin_hi'])
-            cv.poly([(hx + 2.6, hy + 0.6), (hx + 3.8, hy + 1.4), (hx + 2.6, hy + 4.4),
-                     (hx + 0.8, hy + 5.2), (hx + 1.6, hy + 2.4)], C['skin_sh'])
-            cv.rect(hx - 2.6, hy - 0.4, 1.0, 1.3, C['eye'])
-            cv.rect(hx + 1.6, hy - 0.4, 1.0, 1.3, C['eye'])
-            cv.line((hx - 3.0, hy - 1.6), (hx - 1.2, hy - 1.8), 0.9, C['hair_sh'])
-            cv.line((hx + 1.2, hy - 1.8), (hx + 3.0, hy - 1.6), 0.9, C['hair_sh'])
-            cv.rect(hx - 0.3, hy + 1.0, 1.0, 1.2, C['skin_sh'])
+            cv.ellipse((hx, hy - 1.0), 1.7, 1.2, C['skin_hi'])
+            for s in (-1, 1):
+                cv.poly([(hx + s * 2.8, hy + 1.0), (hx + s * 3.9, hy + 1.4),
+                         (hx + s * 2.8, hy + 4.3), (hx + s * 1.0, hy + 5.2),
+                         (hx + s * 1.9, hy + 3.0)], C['skin_sh'])
+                cv.rect(hx + s * 2.1 - 0.5, hy - 0.4, 1.0, 1.3, C['eye'])
+                cv.line((hx + s * 3.0, hy - 1.6), (hx + s * 1.2, hy - 1.8), 0.9, C['hair_sh'])
+                cv.ellipse((hx + s * 4.5, hy + 0.8), 0.45, 0.8, C['skin_sh'])
+            cv.rect(hx - 0.5, hy + 1.1, 1.0, 1.1, C['skin_sh'])
             cv.rect(hx - 1.0, hy + 3.0, 2.0, 0.9, C['mouth'])
-            cv.poly([(hx - 3.8, hy - 3.4), (hx - 2.4, hy - 5.6), (hx + 0.6, hy - 6.0),
-                     (hx + 0.2, hy - 4.6), (hx - 2.6, hy - 3.6)], C['hair_hi'])
+            cv.poly([(hx - 3.6, hy - 3.6), (hx - 2.0, hy - 5.7), (hx + 2.0, hy - 5.7),
+                     (hx + 3.6, hy - 3.6), (hx + 1.6, hy - 4.5), (hx - 1.6, hy - 4.5)],
+                    C['hair_hi'])
             if dirty:
                 cv.rect(hx + 1.6, hy + 2.0, 1.2, 1.0, MUD)
         else:
-            cv.poly([(hx - 4.0, hy - 2.6), (hx - 2.6, hy - 5.4), (hx + 0.2, hy - 6.0),
-                     (hx - 0.4, hy - 3.6), (hx - 2.8, hy - 1.6)], C['hair_hi'])
-            cv.poly([(hx + 4.4, hy - 1.6), (hx + 4.4, hy + 1.8), (hx + 3.2, hy + 4.0),
-                     (hx + 1.0, hy + 4.6), (hx + 2.8, hy + 1.4)], C['hair_sh'])
+            back_hair_detail(cv, hx, hy, C)
     hp.details.append(head_detail)
     items.append((10, hp))
 
@@ -703,6 +780,32 @@ def front_view(k, W, C, dirty, toward):
     for _, part in sorted(items, key=lambda t: t[0]):
         part.draw(cv, C['outline'])
     return cv
+
+
+# The back of his head: fuller over the crown, over the ears at the sides,
+# and cut to a tapered nape that leaves the neck free.
+BACK_HAIR = [(0.0, -7.0), (1.5, -6.9), (3.4, -6.1), (4.8, -4.3), (5.2, -2.0), (4.5, -0.4),
+             (4.3, 2.2), (3.7, 3.6), (2.7, 4.6), (1.7, 5.3), (0.7, 4.8), (0.0, 5.4),
+             (-0.7, 4.8), (-1.7, 5.3), (-2.7, 4.6), (-3.7, 3.6), (-4.3, 2.2), (-4.5, -0.4),
+             (-5.2, -2.0), (-4.8, -4.3), (-3.4, -6.1), (-1.5, -6.9)]
+
+
+def back_hair_detail(cv, hx, hy, C):
+    def P(points):
+        return [(hx + u, hy + v) for u, v in points]
+    for s in (-1, 1):
+        cv.rect(hx + s * 4.7 - 0.5, hy + 0.3, 1.0, 1.4, C['skin_sh'])
+    # the underside of the hair at the nape lies in its own shade
+    cv.poly(P([(-4.3, 1.4), (-3.7, 3.6), (-2.7, 4.6), (-1.7, 5.3), (-0.7, 4.8), (0.0, 5.4),
+               (0.7, 4.8), (1.7, 5.3), (2.7, 4.6), (3.7, 3.6), (4.3, 1.4), (2.4, 2.8),
+               (0.0, 3.3), (-2.4, 2.8)]), C['hair_sh'])
+    # sheen across the crown
+    cv.poly(P([(-3.9, -3.2), (-2.8, -5.4), (-1.0, -6.2), (1.0, -6.2), (2.8, -5.4), (3.9, -3.2),
+               (2.4, -4.1), (0.0, -4.6), (-2.4, -4.1)]), C['hair_hi'])
+    # the hair combed down toward the nape, and the whorl on the crown
+    for s in (-1, 1):
+        cv.polyline(P([(s * 3.4, -1.6), (s * 2.6, 1.0), (s * 1.4, 3.4)]), C['hair_sh'], 0.9)
+    cv.polyline(P([(-0.4, -3.9), (0.8, -3.4), (0.6, -2.4)]), C['hair_sh'], 0.9)
 
 
 # ---------------------------------------------------------------------------

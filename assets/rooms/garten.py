@@ -341,8 +341,8 @@ def tree(cv, rng):
     for rx0, rx1, ry in ((44, 38, 104), (61, 68, 105), (52, 50, 106)):
         cv.thick(rx0, ry - 3, rx1, ry, 1.3, R('bark')[2])
         cv.line(rx0, ry - 4, rx1, ry - 1, R('bark')[4])
-    cv.ellipse(56, 62, 2.2, 3, R('bark')[0])
-    cv.ellipse(55.6, 61.5, 1.2, 1.8, R('bark')[2])
+    cv.ellipse(57, 40, 1.6, 2.4, R('bark')[0])
+    cv.set(56, 39, R('bark')[3])
     # a branch to the right, into the crown
     cv.thick(60, 22, 84, 6, 2.2, R('bark')[2])
     cv.thick(60, 21, 84, 5, 1.0, R('bark')[4])

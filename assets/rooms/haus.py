@@ -74,7 +74,6 @@ C = {name: PAL[i] for name, i in dict(
     kerb_hi=15, kerb=13, kerb_sh=11,
     road_hi=8, road=7, road_sh=6,
     flag_hi=124, flag=123, flag_sh=121,
-    cobble_hi=198, cobble=197, cobble_sh=195,
     # autumn leaves
     au_hi=93, au=100, au_sh=245, au_dk=243,
     # fence
@@ -509,24 +508,7 @@ def ground(lay, rng):
         lay.px(x, y, C['au_hi'])
     # shadow of the chestnut on the lawn
     lay.ellipse(292, 92, 34, 4, C['grass_sh'])
-    # gravel drive to the garage, two worn tracks, weeds down the middle
-    lay.poly([(27, 96), (70, 96), (72, 110), (25, 110)], C['cobble'])
-    speckle(lay, 25, 96, 48, 14, [C['cobble_hi'], C['cobble_sh'], C['pave_sh']], 0.35, rng,
-            inside=lambda x, y: 27 - 2 * (y - 96) / 14.0 <= x <= 70 + 2 * (y - 96) / 14.0)
-    for top_x, bot_x in ((36, 34), (58, 60)):
-        for y in range(96, 110):
-            t = (y - 96) / 14.0
-            cx = top_x + (bot_x - top_x) * t
-            half = 2 + 1.5 * t
-            for x in range(int(cx - half), int(cx + half) + 1):
-                if rng.random() < 0.6:
-                    lay.px(x, y, C['cobble_sh'] if rng.random() < 0.7 else C['pave_dk'])
-    for _ in range(30):
-        wy = rng.randrange(97, 110)
-        wx = rng.randrange(43, 52)
-        lay.px(wx, wy, rng.choice([C['grass_sh'], C['grass'], C['grass_dk']]))
-    lay.line((27, 96), (25, 110), C['grass_dk'], 1)
-    lay.line((70, 96), (72, 110), C['grass_dk'], 1)
+    driveway(lay, rng)
     # the path to the door: flagstones set in the lawn
     lay.poly([(156, 96), (193, 96), (195, 110), (154, 110)], C['grass_sh'])
     stones = [[(157, 96), (167, 96), (167, 98), (157, 98)],
@@ -546,7 +528,7 @@ def ground(lay, rng):
     speckle(lay, 155, 96, 40, 14, [C['flag_sh'], C['flag_hi']], 0.05, rng,
             inside=lambda x, y: True)
     # the pavement, in perspective toward a vanishing point above the street
-    vx, vy = 160, -60
+    vx, vy = GROUND_VP
     lay.rect(0, 110, W, 9, C['pave'])
     rows = [(110, 2), (112, 3), (115, 4)]
     for ri, (y, h) in enumerate(rows):
@@ -572,6 +554,95 @@ def ground(lay, rng):
     for x in range(87, 94, 2):
         lay.px(x, 123, C['road_hi'])
     lay.close()
+
+
+# The ground plane's vanishing point, shared by the pavement's joints and the
+# drive: far above the street, in the middle of the picture.
+GROUND_VP = (160.0, -60.0)
+
+
+def drive_edges(y):
+    """Left and right edge of the drive on row y: as wide as the garage door
+    where it meets it, running off toward the viewer's left like the
+    pavement's joints."""
+    vx, vy = GROUND_VP
+    t = (y + 0.5 - vy) / (96.0 - vy)
+    return vx + (27.0 - vx) * t, vx + (70.5 - vx) * t
+
+
+def driveway(lay, rng):
+    """The drive up to the garage door: granite setts in perspective, their
+    rows deepening toward the street and their joints running back toward the
+    door, the tyre tracks worn dark, an oil stain where the car stands, weeds
+    in the joints and the lawn growing over its edges."""
+    vx, vy = GROUND_VP
+    ref = 110.0                    # the row on which a sett is SETT wide
+    sett = 5.0
+    stone = [PAL[i] for i in range(200, 208)]     # the cool grey of granite
+
+    def ground_x(x, y):
+        return vx + (x + 0.5 - vx) * (ref - vy) / (y + 0.5 - vy)
+
+    px = Pixels((10, 96, 64, 14))
+    # (first row, height) of each course of setts; a joint runs above each
+    courses = [(97, 1), (99, 1), (101, 2), (104, 2), (107, 3)]
+    for y in range(96, 110):
+        l, r = drive_edges(y)
+        for x in range(int(round(l)), int(round(r))):
+            px.set(x, y, stone[3])
+    for ci, (y0, hh) in enumerate(courses):
+        offset = (ci % 2) * sett / 2.0
+        for y in range(y0, y0 + hh):
+            l, r = drive_edges(y)
+            for x in range(int(round(l)) + 1, int(round(r)) - 1):
+                u = ground_x(x, y) + offset
+                k = math.floor(u / sett)
+                if math.floor((ground_x(x + 1, y) + offset) / sett) != k:
+                    continue                      # the joint between two setts
+                tone = random.Random(ci * 131 + k).choice((4, 5, 5, 5, 6))
+                g = ground_x(x, y)
+                if min(abs(g - 36.0), abs(g - 58.0)) < 2.2 and (x + y) % 2 == 0:
+                    tone -= 1                     # the tyre tracks
+                if math.floor((ground_x(x - 1, y) + offset) / sett) != k and y == y0:
+                    tone += 1                     # the lit upper left corner
+                elif y == y0 + hh - 1 and hh > 1 and (x + 2 * y) % 3 == 0:
+                    tone -= 1
+                px.set(x, y, stone[max(2, min(7, tone))])
+    # the garage door's shadow on the first rows, dithered out
+    for y in range(96, 99):
+        l, r = drive_edges(y)
+        for x in range(int(round(l)), int(round(r))):
+            if y == 96 or (y == 97 and (x + y) % 2) or (y == 98 and (x + y) % 4 == 0):
+                c = px.get(x, y)
+                if c is not None:
+                    px.set(x, y, stone[max(1, stone.index(c) - 2)])
+    # an old oil stain
+    for y in range(97, 103):
+        for x in range(38, 56):
+            d = ((x + 0.5 - 47.0) / 6.0) ** 2 + ((y + 0.5 - 99.5) / 2.4) ** 2
+            if d < 1.0 and (d < 0.5 or (x + y) % 2):
+                px.set(x, y, stone[2] if d < 0.35 else stone[3])
+    # weeds in the joints down the middle
+    for _ in range(40):
+        y = rng.randrange(98, 110)
+        l, r = drive_edges(y)
+        x = int(rng.uniform(l + 4, r - 4))
+        if px.get(x, y) == stone[3] and abs(ground_x(x, y) - 47.0) < 6.0:
+            px.set(x, y, C[rng.choice(('grass_sh', 'grass', 'grass_dk'))])
+    # edging stones set on end along both sides
+    for y in range(96, 110):
+        l, r = drive_edges(y)
+        px.set(int(round(l)), y, stone[6] if y % 3 else stone[4])
+        px.set(int(round(r)) - 1, y, stone[3] if y % 3 else stone[2])
+    px.emit(lay)
+    # the lawn grows over the edges
+    for _ in range(18):
+        y = rng.randrange(98, 110)
+        l, r = drive_edges(y)
+        for x, lean in ((l + rng.uniform(-0.5, 1.0), 1), (r - rng.uniform(0.0, 1.5), -1)):
+            if rng.random() < 0.6:
+                lay.line((x, y + 1), (x + lean * rng.choice((0, 1)), y - rng.randint(1, 2)),
+                         C[rng.choice(('grass', 'grass_hi', 'grass_sh'))], 1)
 
 
 def fence_run(lay, x0, x1, y_top, y_bot, rng, broken=()):
@@ -607,9 +678,10 @@ def pillar(lay, x, y_top, y_bot):
 
 def front_gardens(lay, rng):
     lay.open(' id="front-gardens"')
-    # hedge left of the driveway
-    lay.rect(0, 92, 25, 17, C['leaf_dk'])
-    foliage(lay, 12, 97, 14, 7, rng, n=60)
+    # hedge left of the driveway, cut back along its edge
+    lay.poly([(0, 92), (25, 92), (25, 96)] + [(drive_edges(y)[0] - 1, y) for y in (96, 103, 109)]
+             + [(0, 109)], C['leaf_dk'])
+    foliage(lay, 9, 97, 12, 6, rng, n=55)
     # overgrown shrubs along the base of the villa
     foliage(lay, 84, 94, 12, 6, rng, n=50)
     foliage(lay, 142, 95, 10, 5, rng, n=40)
@@ -747,7 +819,9 @@ def villa(pic, lay, rng):
     cornice(lay, 70, 50, 170, rng, dentils=False)
 
     # upper floor of the right block
-    window(lay, 168, 32, 13, 14, rng, pediment=True)
+    # over the entrance a shorter window without a pediment, its sill resting
+    # on the door's cornice
+    window(lay, 168, 30, 13, 9, rng)
     window(lay, 196, 32, 13, 14, rng, pediment=True, shutters=('l',))
     window(lay, 221, 32, 13, 14, rng, pediment=True, cracked=True)
     quoins(lay, 236, 28, 88, 2, rng)
@@ -770,14 +844,61 @@ def villa(pic, lay, rng):
 
 
 def front_door_closed(lay, rng):
-    # surround
-    lay.rect(158, 51, 32, 37, C['trim'])
-    lay.rect(158, 51, 1, 37, C['trim_hi'])
-    lay.rect(189, 51, 1, 37, C['trim_sh'])
-    lay.rect(156, 47, 36, 2, C['trim_hi'])
-    lay.rect(156, 49, 36, 2, C['trim'])
-    lay.rect(157, 51, 34, 1, C['trim_sh'])
-    lay.poly([(171, 51), (177, 51), (176, 54), (172, 54)], C['trim_hi'])   # keystone
+    """The entrance: a stone portal of two pilasters under a cornice, a
+    fanlight over the double door and a keystone, so that the doorway stands
+    taller than the door leaves alone."""
+    # pilasters with their bases and capitals
+    for px_ in (156, 189):
+        lay.rect(px_, 45, 4, 43, C['trim'])
+        lay.rect(px_, 45, 1, 43, C['trim_hi'])
+        lay.rect(px_ + 3, 45, 1, 43, C['trim_sh'])
+        lay.rect(px_ + 1, 50, 1, 33, C['trim_sh'])        # the flute
+        lay.rect(px_ - 1, 45, 6, 2, C['trim_hi'])
+        lay.rect(px_ - 1, 46, 6, 1, C['trim_sh'])
+        lay.rect(px_ - 1, 84, 6, 4, C['trim'])
+        lay.rect(px_ - 1, 84, 6, 1, C['trim_hi'])
+        lay.rect(px_ + 4, 84, 1, 4, C['trim_sh'])
+    # the frame of the opening between them
+    lay.rect(160, 44, 29, 44, C['trim_sh'])
+    # cornice over the whole portal: the window sill above rests on it
+    lay.rect(154, 41, 41, 1, C['trim_hi'])
+    lay.rect(154, 42, 41, 1, C['trim'])
+    lay.rect(155, 43, 39, 1, C['trim_sh'])
+    lay.rect(156, 44, 37, 1, C['wall_dk'])
+    lay.rect(160, 44, 29, 3, C['trim'])
+    # the fanlight: an arch of glass over the door, dark with the hall behind
+    # it, its bars fanning out from a half wheel over the middle of the door
+    fx0, fx1, fy = 161, 188, 52
+    cxf = (fx0 + fx1) / 2.0
+
+    def arch_top(xx, grow=0.0):
+        t = (xx + 0.5 - cxf) / ((fx1 - fx0) / 2.0 + grow)
+        return int(round(44.6 + 5.6 * t * t - grow))
+
+    for xx in range(fx0 - 1, fx1 + 1):
+        lay.px(xx, arch_top(xx, 1.0), C['trim_hi'] if xx < cxf else C['trim'])
+    for xx in range(fx0, fx1):
+        top = arch_top(xx)
+        lay.rect(xx, top, 1, fy - top, C['glass_dk'])
+        lay.rect(xx, top, 1, 1, C['glass_sh'])
+        if fy - top > 4:
+            lay.rect(xx, top + 1, 1, 1, C['glass'])
+    for ang in (-52, 0, 52):
+        a = math.radians(ang)
+        for k in range(2, 30):
+            xx = int(math.floor(cxf + k * 0.5 * math.sin(a)))
+            yy = int(math.floor(fy + 0.5 - k * 0.5 * math.cos(a) * 0.62))
+            if yy <= arch_top(xx) or not fx0 <= xx < fx1:
+                break
+            lay.px(xx, yy, C['trim_hi'])
+    lay.ellipse(cxf, fy, 2.6, 2.2, C['trim_hi'])
+    lay.line((fx0 + 3, 50.5), (fx0 + 5, 48.5), C['glass_hi'], 1)
+    # the keystone over the arch
+    lay.poly([(cxf - 2.5, 40), (cxf + 2.5, 40), (cxf + 1.5, 46), (cxf - 1.5, 46)], C['trim_hi'])
+    lay.rect(cxf + 1, 41, 1, 5, C['trim_sh'])
+    # the transom bar under the fanlight
+    lay.rect(fx0, fy, fx1 - fx0, 1, C['trim'])
+    lay.rect(fx0, fy, fx1 - fx0, 1, C['trim_sh'])
     # door leaves
     x, y, w, h = 161, 53, 27, 35
     lay.rect(x, y, w, h, C['door_dk'])
@@ -1209,11 +1330,11 @@ def flakes_eaves(pic, lay, rng, x, y, w, h):
 @piece(56)
 def flakes_door(pic, lay, rng, x, y, w, h):
     px = Pixels((x, y, w, h))
-    glass = [(168, 32, 13, 14)]
+    glass = [(168, 30, 13, 9), (161, 44, 27, 8)]
     flaking(px, rng, keep_out=glass,
-            patches=[(164.5, 39, 2.6, 6), (184, 41, 2.8, 5), (176, 29.5, 4, 1.8)],
-            grime=0.95, cracks=2, ledges=[(47, 51)],
-            streak_from=[(164, 29, 18), (184, 29, 18), (170, 49, 3), (178, 49, 3)])
+            patches=[(164.5, 35, 2.6, 4), (184, 36, 2.8, 3.5)],
+            grime=0.95, cracks=2, ledges=[(40, 51)],
+            streak_from=[(164, 29, 12), (184, 29, 12)])
     px.emit(lay)
 
 
@@ -1423,20 +1544,38 @@ def garage_open(pic, lay, rng, x, y, w, h):
     px.fill(r - 5, 88, 5, 8, C['tyre'])
     px.vline(l + 1, 89, 94, C['tyre_hi'])
     px.vline(r - 5, 89, 94, C['tyre_hi'])
-    # windscreen: a low chrome frame, the seats and the wheel seen through it
-    for i, yy in enumerate(range(75, 81)):
-        inset = 6 - i * 0.4
-        px.hline(l + inset + 2, r - inset - 2, yy, C['glass'])
-        px.set(l + inset + 1, yy, C['chrome'])
-        px.set(r - inset - 1, yy, C['chrome'])
-    px.hline(l + 8, r - 8, 74, C['chrome_hi'])
-    px.hline(l + 9, r - 9, 75, C['glass_hi'])
-    for hx in (l + 10, r - 13):
-        px.fill(hx, 77, 4, 3, C['door'])
-        px.hline(hx, hx + 3, 77, C['door_hi'])
-    for k in range(7):
-        a = math.pi * (1.1 + k * 0.8 / 6)
-        px.set(l + 12 + math.cos(a) * 3, 80 + math.sin(a) * 2, C['tyre'])
+    # no roof: over the low windscreen the back wall shows, and against it
+    # the two headrests and the soft-top folded down behind them, a padded
+    # roll of beige canvas with its creases
+    hood = [PAL[i] for i in (129, 131, 133, 134)]
+    for yy, i0, i1 in ((73, 7, 7), (74, 5, 5), (75, 4, 4)):
+        px.hline(l + i0, r - i1, yy, hood[2])
+    px.hline(l + 8, r - 9, 73, hood[3])
+    px.hline(l + 6, l + 12, 74, hood[3])
+    for xx in range(l + 7, r - 5, 4):
+        px.set(xx, 74, hood[1])
+        px.set(xx + 1, 75, hood[1])
+    for sx in (l + 9, r - 13):
+        px.fill(sx, 72, 4, 4, C['door'])
+        px.hline(sx + 1, sx + 2, 71, C['door_hi'])
+        px.vline(sx, 72, 75, C['door_hi'])
+        px.vline(sx + 3, 72, 75, C['door_sh'])
+    # the windscreen: a chrome frame and clear glass, and behind it the seat
+    # backs and the steering wheel on the driver's side
+    px.hline(l + 5, r - 5, 76, C['chrome_hi'])
+    px.fill(l + 5, 77, r - l - 9, 3, C['inside_sh'])
+    for sx in (l + 8, r - 14):
+        px.fill(sx, 77, 6, 3, C['door_sh'])
+        px.hline(sx, sx + 5, 77, C['door'])
+    for k in range(9):
+        a = math.pi * (1.0 + k / 8.0)
+        px.set(r - 11 + math.cos(a) * 3.0, 80 + math.sin(a) * 2.6, C['tyre'])
+    for yy in range(77, 80):
+        px.set(l + 4 - (yy - 77) // 2, yy, C['chrome'])
+        px.set(r - 4 + (yy - 77) // 2, yy, C['chrome_sh'])
+    for xx, yy in ((l + 7, 79), (l + 8, 78), (l + 9, 77), (l + 12, 79), (l + 13, 78)):
+        px.set(xx, yy, C['glass_hi'])
+    px.hline(l + 2, r - 2, 80, C['car_sh'])
     # body: wings rounded over the wheels, the bonnet between them
     for yy in range(81, 89):
         t = (yy - 81) / 7.0

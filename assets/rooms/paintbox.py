@@ -372,7 +372,7 @@ def world_rects(first, last):
             h = int(m.group(1))
             if first <= h <= last:
                 px_, py_, w, hh, x, y = (int(m.group(i)) for i in range(3, 9))
-                out[h] = dict(x=x, y=y, w=w, h=hh, mask=int(m.group(2)), piece=(px_, py_))
+                out[h] = dict(x=x, y=y, w=w, h=hh, rect=(x, y, w, hh), mask=int(m.group(2)), piece=(px_, py_))
     if not out:
         raise SystemExit('no hotspots %d to %d found in %s' % (first, last, path))
     return out
@@ -398,8 +398,47 @@ def bevel(cv, mask, light, dark):
     cv.paint(mask.side(0, 1) | mask.side(1, 0), dark)
 
 
+def darken(cv, mask, ramp, depth=2):
+    """A shadow cast on one material: the pixels of the mask painted in the
+    given ramp go `depth` entries darker; everything else is left alone."""
+    for x, y in mask:
+        c = cv.get(x, y)
+        if c is not None and ramp <= c <= ramp + 7:
+            cv.set(x, y, max(ramp, c - depth))
+
+
 def piece_canvas(rect):
     """A transparent canvas that only takes paint inside a piece's rectangle
     (x, y, w, h), in screen coordinates."""
     x, y, w, h = rect
     return Canvas(clip=(x, y, x + w, y + h))
+
+
+def sheet_rects(table):
+    """A table of sheet rectangles (x, y, width, height) spelled out in the
+    frame tables, e.g. CarRects."""
+    m = re.search(r'%s\{\{(.*?)\}\};' % table, frame_table_text(), re.S)
+    if not m:
+        raise SystemExit('%s not found in the frame tables' % table)
+    return [tuple(int(v) for v in r.split(',')[:4]) for r in re.findall(r'\{([^{}]*)\}', m.group(1))]
+
+
+def frame_table_text():
+    with open(os.path.join(HERE, '..', '..', 'scene', 'frame_tables.h'), encoding='utf-8') as fh:
+        return fh.read()
+
+
+def grid_frame_size(table):
+    """Width and height of the frames of a frameGrid table, e.g. HeadFrameRects."""
+    m = re.search(r'%s\s*=\s*frameGrid<\d+>\(([^)]*)\)' % table, frame_table_text())
+    if not m:
+        raise SystemExit('%s not found in the frame tables' % table)
+    args = [int(v) for v in m.group(1).split(',')]
+    return args[3], args[4]
+
+
+def screen_point(name):
+    m = re.search(r'ScreenPoint %s\{(-?\d+),\s*(-?\d+)\}' % name, frame_table_text())
+    if not m:
+        raise SystemExit('%s not found in the frame tables' % name)
+    return int(m.group(1)), int(m.group(2))

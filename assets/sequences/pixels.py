@@ -102,6 +102,20 @@ class Sheet:
                 for xx in range(int(math.ceil(a - 0.5)), int(math.floor(b - 0.5)) + 1):
                     self.set(xx, yy, c, clip)
 
+    def capsule(self, p, q, w, c, clip=None):
+        """A thick line with round ends: the pixels whose centres lie within
+        w / 2 of the segment p-q."""
+        (x0, y0), (x1, y1) = p, q
+        r = w / 2.0
+        dx, dy = x1 - x0, y1 - y0
+        ll = dx * dx + dy * dy
+        for yy in range(int(math.floor(min(y0, y1) - r)) - 1, int(math.ceil(max(y0, y1) + r)) + 1):
+            for xx in range(int(math.floor(min(x0, x1) - r)) - 1, int(math.ceil(max(x0, x1) + r)) + 1):
+                px, py = xx + 0.5, yy + 0.5
+                t = 0.0 if ll == 0 else max(0.0, min(1.0, ((px - x0) * dx + (py - y0) * dy) / ll))
+                if math.hypot(px - x0 - dx * t, py - y0 - dy * t) <= r:
+                    self.set(xx, yy, c, clip)
+
     def blit(self, other, rect, to=None, transparent=True):
         x0, y0, w, h = rect
         tx, ty = to if to else (x0, y0)

@@ -72,16 +72,33 @@ brightness() {
 }
 shows_something() { awk -v b="$(brightness "$@")" 'BEGIN { exit !(b > 0.02) }'; }
 
-# The title ends at a key; the start dialog then opens over the panel.
+# The start dialog is open over the panel, and the room area is still black.
+start_dialog_shows() {
+  ! shows_something 0 0 320 128 && shows_something 0 128 320 72 && shows_something 217 143 88 54
+}
+
+# A click in the room area ends the title (after its fade-in) and does nothing
+# in the start dialog, so click until the dialog is there.
 reach_start_dialog() {
-  xdotool key space
-  wait_for 300 shows_something 0 128 320 72 || fail "the panel never appeared"
-  wait_for 100 shows_something 217 143 88 54 || fail "the start dialog never appeared"
+  for _ in $(seq 30); do
+    xdotool mousemove --window "$window" $((160 * scale)) $((100 * scale)) click 1
+    if wait_for 10 start_dialog_shows; then return 0; fi
+  done
+  fail "the start dialog never appeared"
 }
 
 room_in_big_window() {
   awk -v b="$(import -window "$window" png:- 2>/dev/null | convert - -crop 960x384+20+50 +repage \
       -colorspace gray -format '%[fx:mean]' info:)" 'BEGIN { exit !(b > 0.02) }'
+}
+
+# The screen shows the same picture twice, half a second apart: no speech,
+# ticker text or animation is running.
+screen_is_still() {
+  import -window "$window" "$work/still-a.png" 2>/dev/null
+  sleep 0.5
+  import -window "$window" "$work/still-b.png" 2>/dev/null
+  [ "$(compare -metric AE "$work/still-a.png" "$work/still-b.png" null: 2>&1)" = "0" ]
 }
 
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$pid/stat"; }
@@ -181,7 +198,9 @@ case $check in
     measure_idle_cpu "the start dialog"
     xdotool mousemove --window "$window" $((241 * scale)) $((164 * scale)) click 1
     wait_for 300 shows_something 0 0 320 128 || fail "no room appeared after the new-game button"
-    xdotool mousemove --window "$window" $((160 * scale)) $((60 * scale))
+    # A click cuts the notary's speech short; the villa then waits for a command.
+    xdotool mousemove --window "$window" $((160 * scale)) $((60 * scale)) click 1
+    wait_for 30 screen_is_still || fail "the screen never came to rest in the first room"
     measure_idle_cpu "the first room"
     ;;
 
