@@ -25,7 +25,7 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from interior import (BLUE, BRASS, COOL, COOL_DARK, DEEP, DENIM, GREY, LEAF, ORANGE,  # noqa: E402
                       OUT, PLASTER, RED, ROSE, SAND, SKY, TILE, VIEW_H, VIOLET, WALNUT, WARM_DARK,
-                      WOOD, YELLOW, Canvas, Noise, Perspective, darker, frame_screen, main,
+                      WOOD, YELLOW, Canvas, Noise, Perspective, darker, doorway, frame_screen, main,
                       outlined, panelled, piece_rects, rng, room_hotspots, room_layers, shadow,
                       side_door_cells, threshold, tone)
 
@@ -722,17 +722,15 @@ def paint_door(bg):
 
 def door_open(bg):
     """The door open: the stairwell, the banister and the steps going down."""
-    piece = Canvas()
-    for x, y, t, h in side_door_cells(D_FAR, D_NEAR, D_H, left_wall):
-        if t < 0.12:
-            col = tone(PINE, 4.6 - (h > D_H - 2) * 2.0, x, y)              # the jamb
-        elif h < 16:
-            col = tone(WOOD, 2.2 + (int(h) % 4 == 0) * 2.0, x, y)          # steps down
-        elif h < 46 and int(t * 10) % 3 == 0:
-            col = tone(WALNUT, 4.0, x, y)                                 # banister
-        else:
-            col = tone(YELLOW, 2.6 + t, x, y)                              # the stair wall
-        piece.set(x, y, col)
+    def view(x, y, t, h):
+        if h < 16:
+            return tone(WOOD, 2.2 + (int(h) % 4 == 0) * 2.0, x, y)         # steps down
+        if h < 46 and int(t * 10) % 3 == 0:
+            return tone(WALNUT, 4.0, x, y)                                # banister
+        return tone(YELLOW, 2.6 + t, x, y)                                 # the stair wall
+
+    piece = doorway(D_FAR, D_NEAR, D_H, left_wall, 0.12,
+                    lambda x, y, h: tone(PINE, 4.6 - (h > D_H - 2) * 2.0, x, y), view)
     # the leaf swung into the room: its edge by the near jamb
     for x in (D_NEAR - 2, D_NEAR - 1, D_NEAR):
         _, top = left_wall(x + 0.5, D_H + 1)

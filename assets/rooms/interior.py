@@ -235,6 +235,16 @@ def side_door_cells(far, near, height, wall):
             yield x, y, t, (bot - (y + 0.5)) / unit
 
 
+def doorway(far, near, height, wall, jamb_t, jamb, view):
+    """A piece with a side-wall door standing open: the jamb that faces us
+    (the first jamb_t of the way across, coloured by jamb(x, y, h)) and what
+    is seen through it (view(x, y, t, h))."""
+    piece = Canvas()
+    for x, y, t, h in side_door_cells(far, near, height, wall):
+        piece.set(x, y, jamb(x, y, h) if t < jamb_t else view(x, y, t, h))
+    return piece
+
+
 class Perspective:
     """A room in one-point perspective: the eye at row yh looks toward the
     vanishing point (vpx, yh); the back wall stands on row base between its

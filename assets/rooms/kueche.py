@@ -23,8 +23,8 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from interior import (BLUE, BRICK, COOL, COOL_DARK, DEEP, GREY, LEAF, OUT, PLASTER,  # noqa: E402
                       RED, RUST, SAND, SKY, STONE, TEAL, TILE, VIEW_H, WALNUT, WARM_DARK, WOOD,
-                      YELLOW, Canvas, Noise, Perspective, darker, lighter, main, outlined, panelled,
-                      piece_rects, poly_cells, rng, room_hotspots, room_layers, shadow,
+                      YELLOW, Canvas, Noise, Perspective, darker, doorway, lighter, main, outlined,
+                      panelled, piece_rects, poly_cells, rng, room_hotspots, room_layers, shadow,
                       side_door_cells, tone)
 
 PIECES = piece_rects(93, 102)
@@ -884,20 +884,18 @@ def fridge_new(bg, base):
 
 def living_door_open(bg):
     """Through the open door: the living room's striped paper and its floor."""
-    piece = Canvas()
-    for x, y, t, h in side_door_cells(LD_FAR, LD_NEAR, LD_H, left_wall):
-        if t < 0.12:
-            col = tone(CREAM, 5.4 - (h > LD_H - 2) * 2.0, x, y)           # the jamb
-        elif h < 7:
-            col = tone(WOOD, 3.2 + ((int(h) % 3) == 0) * -1.2, x, y)       # planks
-        elif h < 11:
-            col = tone(WALNUT, 3.0, x, y)
-        else:
-            stripe = int(t * 22) % 3 == 0
-            col = tone(PLASTER, 3.6 - (0.9 if stripe else 0) - (h > LD_H - 3) * 1.5, x, y)
-            if not stripe and int(h) % 9 == 4 and int(t * 44) % 6 == 3:
-                col = tone(BRICK, 5.0, x, y)
-        piece.set(x, y, col)
+    def view(x, y, t, h):
+        if h < 7:
+            return tone(WOOD, 3.2 + ((int(h) % 3) == 0) * -1.2, x, y)      # planks
+        if h < 11:
+            return tone(WALNUT, 3.0, x, y)
+        stripe = int(t * 22) % 3 == 0
+        if not stripe and int(h) % 9 == 4 and int(t * 44) % 6 == 3:
+            return tone(BRICK, 5.0, x, y)
+        return tone(PLASTER, 3.6 - (0.9 if stripe else 0) - (h > LD_H - 3) * 1.5, x, y)
+
+    piece = doorway(LD_FAR, LD_NEAR, LD_H, left_wall, 0.12,
+                    lambda x, y, h: tone(CREAM, 5.4 - (h > LD_H - 2) * 2.0, x, y), view)
     # the leaf, swung into the living room: its edge beside the near jamb
     for x in range(LD_NEAR - 2, LD_NEAR + 2):
         _, top = left_wall(x + 0.5, LD_H + 1)
@@ -908,16 +906,13 @@ def living_door_open(bg):
 
 def cellar_door_open(bg):
     """The cellar door open: darkness and the first steps down."""
-    piece = Canvas()
-    for x, y, t, h in side_door_cells(CD_FAR, CD_NEAR, CD_H, right_wall):
-        if t < 0.15:
-            col = tone(CREAM, 4.6, x, y)                                   # the jamb
-        else:
-            col = tone(WARM_DARK, 1.6 + max(0.0, (14 - h) / 14.0) * 3.0, x, y)
-            if h < 14 and int(h) % 5 == 0:
-                col = tone(WALNUT, 3.6, x, y)                              # step edges
-        piece.set(x, y, col)
-    return piece
+    def view(x, y, t, h):
+        if h < 14 and int(h) % 5 == 0:
+            return tone(WALNUT, 3.6, x, y)                                 # step edges
+        return tone(WARM_DARK, 1.6 + max(0.0, (14 - h) / 14.0) * 3.0, x, y)
+
+    return doorway(CD_FAR, CD_NEAR, CD_H, right_wall, 0.15,
+                   lambda x, y, h: tone(CREAM, 4.6, x, y), view)
 
 
 # ---------------------------------------------------------------------------

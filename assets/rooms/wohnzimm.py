@@ -23,7 +23,7 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from interior import (BLUE, BRASS, BRICK, COOL, DEEP, GREY, LEAF, MOSS, ORANGE, OUT,  # noqa: E402
                       PLASTER, SAND, SKY, STONE, TEAL, TILE, VIEW_H, VIOLET, WALNUT, WOOD, YELLOW,
-                      Canvas, Noise, blit_rect, darker, lighter, main, outlined, panelled,
+                      Canvas, Noise, blit_rect, darker, doorway, lighter, main, outlined, panelled,
                       piece_rects, poly_cells, rng, room_hotspots, room_layers, shadow,
                       side_door_cells, sunlit, tone)
 
@@ -1212,15 +1212,12 @@ def kitchen_view(x, y, t, h):
 
 
 def kitchen_door_open(bg):
-    piece = Canvas()
-    for x, y, t, h in side_door_cells(KD_U0, KD_U1, KD_H, rw):
-        if t < 0.12:
-            col = tone(TRIM, 5.6 - (h > KD_H - 2) * 2.0, x, y)   # the jamb facing us
-        else:
-            col = kitchen_view(x, y, (t - 0.12) / 0.88, h)
-            if h > KD_H - 3:
-                col = darker(col, 2)
-        piece.set(x, y, col)
+    def view(x, y, t, h):
+        col = kitchen_view(x, y, (t - 0.12) / 0.88, h)
+        return darker(col, 2) if h > KD_H - 3 else col
+
+    piece = doorway(KD_U0, KD_U1, KD_H, rw, 0.12,
+                    lambda x, y, h: tone(TRIM, 5.6 - (h > KD_H - 2) * 2.0, x, y), view)
     # the leaf, swung open into the living room toward us
     hinge, free = KD_U0 - 1, 255
     for x in range(free, hinge + 1):
@@ -1248,15 +1245,13 @@ def kitchen_door_open(bg):
 
 
 def garden_door_open(bg):
-    piece = Canvas()
-    for x, y, t, h in side_door_cells(GD_U0, GD_U1, GD_H, lw):
-        if t < 0.1:
-            col = tone(TRIM, 4.6 - (h > GD_H - 2) * 1.5, x, y)   # the jamb facing us
-        elif h < 6:
-            col = tone(STONE, 5.2 - (h < 2) * 1.2, x, y)          # the terrace slabs
-        else:
-            col = garden_door_view(x, y, 0.9)
-        piece.set(x, y, col)
+    def view(x, y, t, h):
+        if h < 6:
+            return tone(STONE, 5.2 - (h < 2) * 1.2, x, y)          # the terrace slabs
+        return garden_door_view(x, y, 0.9)
+
+    piece = doorway(GD_U0, GD_U1, GD_H, lw, 0.1,
+                    lambda x, y, h: tone(TRIM, 4.6 - (h > GD_H - 2) * 1.5, x, y), view)
     # the leaf, opened into the room: only its edge shows at the left
     for x in range(7, 11):
         for y in range(20, 109):
