@@ -26,8 +26,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from interior import (BLUE, BRASS, COOL, COOL_DARK, DEEP, DENIM, GREY, LEAF, ORANGE,  # noqa: E402
                       OUT, PLASTER, RED, ROSE, SAND, SKY, TILE, VIEW_H, VIOLET, WALNUT, WARM_DARK,
                       WOOD, YELLOW, Canvas, Noise, Perspective, darker, doorway, frame_screen, main,
-                      outlined, panelled, piece_rects, rng, room_hotspots, room_layers, shadow,
-                      side_door_cells, threshold, tone)
+                      outlined, panelled, piece_rects, replacing, rng, room_hotspots, room_layers,
+                      shadow, side_door_cells, threshold, tone)
 
 # The poster's and the telephone's things never leave state 0, so their pieces
 # are never drawn: both are part of the background.
@@ -778,16 +778,9 @@ def keyboard_connected(bg, base):
 
 
 def bed_new(bg, base):
-    piece = Canvas()
-    x0, y0, w, h = PIECES[119]
     new = Canvas()
     bed_frame(new, True)
-    for y in range(y0, y0 + h):
-        for x in range(x0, x0 + w):
-            if new.get(x, y) is not None:
-                piece.set(x, y, new.get(x, y))
-            elif bg.get(x, y) != base.get(x, y):
-                piece.set(x, y, base.get(x, y))
+    piece = replacing(bg, base, new, PIECES[119])
     shadow(piece, base, [(x, y) for x in range(238, 319) for y in (118, 119)
                          if (x + y) % 2 == 0 or y == 118], 2)
     return piece

@@ -203,6 +203,22 @@ def outlined(obj, colour=None, shade=2, inner=False):
     return obj
 
 
+def replacing(old, clean, new, rect):
+    """A piece that shows a new thing where an old one stands in the
+    background: the new thing's pixels, and where the old one showed and
+    the new one does not, the wall or floor of the clean picture (the room
+    without the old thing)."""
+    piece = Canvas()
+    x0, y0, w, h = rect
+    for y in range(y0, y0 + h):
+        for x in range(x0, x0 + w):
+            if new.get(x, y) is not None:
+                piece.set(x, y, new.get(x, y))
+            elif old.get(x, y) != clean.get(x, y):
+                piece.set(x, y, clean.get(x, y))
+    return piece
+
+
 def shadow(piece, background, cells, steps=2):
     """Darken the background under the given pixels into the piece: a cast
     shadow that is exactly the floor or wall it falls on, only darker."""
@@ -311,8 +327,9 @@ class Perspective:
                 side, u, h = self.surface(x, y)
                 bg.set(x, y, floor(x, y, u, h) if side == 'floor' else wall(x, y, side, u, h))
         for y in range(int(self.base)):
-            bg.set(self.left, y, darker(bg.get(self.left, y), 2))
-            bg.set(self.right, y, darker(bg.get(self.right, y), 1))
+            for corner, n in ((self.left, 2), (self.right, 1)):
+                if 0 <= corner < bg.w:
+                    bg.set(corner, y, darker(bg.get(corner, y), n))
         for x in range(bg.w):
             y = int(math.ceil(self.wall_base(x) - 0.5))
             for dy, n in ((0, 2), (1, 1)):

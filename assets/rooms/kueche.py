@@ -24,8 +24,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from interior import (BLUE, BRICK, COOL, COOL_DARK, DEEP, GREY, LEAF, OUT, PLASTER,  # noqa: E402
                       RED, RUST, SAND, SKY, STONE, TEAL, TILE, VIEW_H, WALNUT, WARM_DARK, WOOD,
                       YELLOW, Canvas, Noise, Perspective, darker, doorway, lighter, main, outlined,
-                      panelled, piece_rects, poly_cells, rng, room_hotspots, room_layers, shadow,
-                      side_door_cells, tone)
+                      panelled, piece_rects, poly_cells, replacing, rng, room_hotspots, room_layers,
+                      shadow, side_door_cells, tone)
 
 PIECES = piece_rects(93, 102)
 SPOTS = {h: r for h, (_, r) in room_hotspots(93, 102).items()}
@@ -865,17 +865,8 @@ def oven_open(bg):
 
 
 def fridge_new(bg, base):
-    piece = Canvas()
-    fridge = new_fridge()
-    # the old fridge is a little lower than the new one is wide: where the
-    # old one showed and the new one does not, the wall and floor show
-    x0, y0, w, h = PIECES[99]
-    for y in range(y0, y0 + h):
-        for x in range(x0, x0 + w):
-            if fridge.get(x, y) is not None:
-                piece.set(x, y, fridge.get(x, y))
-            elif bg.get(x, y) != base.get(x, y):
-                piece.set(x, y, base.get(x, y))
+    # where the old fridge showed and the new one does not, the wall and floor
+    piece = replacing(bg, base, new_fridge(), PIECES[99])
     for y in range(36, 96):
         if piece.get(76, y) is None:
             piece.set(76, y, darker(base.get(76, y), 2))
