@@ -488,7 +488,7 @@ WASH_W, WASH_H = 32, 70
 WASH_CX = 16.0
 WASH_GROUND = WASH_H - 1.0
 BOXERS, BOXER_DOT, BOXER_BAND = 126, 36, 124
-BUBBLE, BUBBLE_HI, BUBBLE_SH = 182, 254, 180
+BUBBLE, BUBBLE_HI, BUBBLE_SH = 179, 254, 177
 
 
 def back_pose(**over):
@@ -813,8 +813,8 @@ def wash_frames():
                   l_hand=(cx - 3.5 * S, sh_y + 13.0 * S), r_elbow=(cx + 6.0 * S, sh_y + 12.0 * S),
                   r_hand=(cx + 3.5 * S, sh_y + 13.0 * S)),
         # 7: a coin into the slot, up on the right
-        back_pose(jacket=False, jeans='off', r_elbow=(cx + 11.0 * S, sh_y + 2.0 * S),
-                  r_hand=(cx + 13.5 * S, sh_y - 6.0 * S), bubbles=2),
+        back_pose(jacket=False, jeans='off', r_elbow=(cx + 10.5 * S, sh_y + 6.5 * S),
+                  r_hand=(cx + 13.0 * S, sh_y + 10.5 * S), bubbles=2),
         # 8: hands on his hips, waiting while the machine foams
         back_pose(jacket=False, jeans='off', l_elbow=(cx - 11.5 * S, sh_y + 9.0 * S),
                   l_hand=(cx - 6.5 * S, hip_y - 2.0), r_elbow=(cx + 11.5 * S, sh_y + 9.0 * S),
