@@ -30,6 +30,7 @@ from paintbox import (BRASS, BRICK, DEEP_BLUE, DEEP_LEAF, EMERALD, GREY, GREY_DK
 
 HEAD_RECT = screen_point('HEAD_SCREEN') + grid_frame_size('HeadFrameRects')   # copied opaque
 OUTLINE = WARM_DK + 2
+MAHOGANY = RUST   # the desk's wood, redder than the panelling behind it
 SKIN_LINE = WARM_DK + 4
 
 # ---------------------------------------------------------------------------
@@ -249,7 +250,7 @@ def bookcase(cv):
 
 def desk(cv):
     """The big desk in front of him: a leather-topped surface seen from just
-    above, a panelled front with brass handles, all in dark polished wood."""
+    above, a panelled front with brass handles, in reddish polished mahogany."""
     grain = value_noise(31, 4)
     streak = value_noise(32, 9)
     top_y, front_y = 88, 100
@@ -258,34 +259,34 @@ def desk(cv):
     def wood(x, y, base):
         g = grain(x * 0.22, y * 1.6) - 0.5
         s_ = streak(x * 0.5, y * 0.3) - 0.5
-        return tone(WOOD_DK, base + g * 1.1 + s_ * 0.8, x, y)
+        return tone(MAHOGANY, base + g * 1.1 + s_ * 0.8, x, y)
 
     # the top surface, narrowing a little toward the back
     surf = Mask.poly([(x0 + 6, top_y), (x1 - 6, top_y), (x1, front_y), (x0, front_y)])
     cv.paint(surf, lambda x, y: wood(x, y, 3.4 + (y - top_y) * 0.1 - x / 400.0))
-    cv.paint(surf.side(0, -1), WOOD_DK + 5)
+    cv.paint(surf.side(0, -1), MAHOGANY + 5)
     # the green leather writing surface, a gilt tooled border
     leather = Mask.poly([(72, top_y + 2), (200, top_y + 2), (204, front_y - 2), (68, front_y - 2)])
     cv.paint(leather, lambda x, y: tone(DEEP_LEAF, 2.8 + (grain(x, y * 2) - 0.5) * 0.8 - (x - 66) / 260.0, x, y))
     cv.paint(leather.edge(), BRASS + 3)
     # the rounded front edge
-    cv.hline(x0, x1 - 1, front_y, WOOD_DK + 7)
-    cv.hline(x0, x1 - 1, front_y + 1, WOOD_DK + 5)
-    cv.hline(x0, x1 - 1, front_y + 2, WOOD_DK + 3)
-    cv.hline(x0, x1 - 1, front_y + 3, WOOD_DK + 1)
+    cv.hline(x0, x1 - 1, front_y, MAHOGANY + 7)
+    cv.hline(x0, x1 - 1, front_y + 1, MAHOGANY + 5)
+    cv.hline(x0, x1 - 1, front_y + 2, MAHOGANY + 3)
+    cv.hline(x0, x1 - 1, front_y + 3, MAHOGANY + 1)
     front = Mask.rect(x0, front_y + 4, x1 - x0, VIEW_H - front_y - 4)
     cv.paint(front, lambda x, y: wood(x, y, 2.7 - (y - front_y) / 30.0 - x / 500.0))
-    cv.vline(x0, front_y, VIEW_H - 1, WOOD_DK + 1)
-    cv.vline(x1 - 1, front_y, VIEW_H - 1, WOOD_DK + 0)
+    cv.vline(x0, front_y, VIEW_H - 1, MAHOGANY + 1)
+    cv.vline(x1 - 1, front_y, VIEW_H - 1, MAHOGANY + 0)
     # raised panels: drawers left and right, the knee panel between
     for px0, pw in ((16, 62), (90, 140), (242, 62)):
         p = Mask.rect(px0, front_y + 8, pw, 20)
         inner = p.shrink().shrink()
         cv.paint(inner, lambda x, y: wood(x, y, 3.4 - (y - front_y) / 28.0 - x / 500.0))
-        cv.paint(p.side(0, -1) | p.side(-1, 0), WOOD_DK + 0)
-        cv.paint(p.side(0, 1) | p.side(1, 0), WOOD_DK + 5)
-        cv.paint(inner.side(0, -1) | inner.side(-1, 0), WOOD_DK + 5)
-        cv.paint(inner.side(0, 1) | inner.side(1, 0), WOOD_DK + 1)
+        cv.paint(p.side(0, -1) | p.side(-1, 0), MAHOGANY + 0)
+        cv.paint(p.side(0, 1) | p.side(1, 0), MAHOGANY + 5)
+        cv.paint(inner.side(0, -1) | inner.side(-1, 0), MAHOGANY + 5)
+        cv.paint(inner.side(0, 1) | inner.side(1, 0), MAHOGANY + 1)
         if pw < 100:
             hx = px0 + pw // 2
             cv.paint(Mask.ellipse(hx, front_y + 15, 5, 2.2), BRASS + 3)

@@ -523,84 +523,98 @@ def fridge_efficient(cv):
     cv.rect(x0 + w - 5, y0 + h, 3, 1, STEEL + 1)
 
 
+# The salesman in pixels: 18 columns from x 125, 63 rows from y 33.
+SALESMAN = [
+    "......oooooo......",  # 33  slick black hair, parted
+    ".....oKKKKkKo.....",
+    "....oKKkkKKKKo....",
+    "....oKKKKKKKKo....",
+    "....oKSSSSSsKo....",
+    "...ozSSSSSSsszo...",
+    "....oSeSSSesso....",  # 39  eyes
+    "....oSSSSzSsso....",
+    "....oSSSzzSszo....",
+    "....osmmmmmmzo....",  # 42  pencil moustache
+    "....oswwgwwwzo....",  # 43  the grin, a gold tooth
+    ".....osrrrrso.....",
+    "......ozzzzo......",
+    "....ooJWTTWdoo....",  # 46  collar and tie
+    "...oJJLWTTWLjdo...",
+    "..oJJJJLTTLjjdoo..",
+    "..oJJJJLTTLjJjoSo.",  # 49  the right hand comes up, palm up
+    "..oJJJJJLTLjjjoSSo",
+    "..oJJFJJLtLjjdozSo",
+    "..oJJJJJJtLjjdodzo",
+    "..oJJJJJJtjjJdjdo.",
+    "..oJJJJJJtjjjdjdo.",
+    "..oJJJJJJjjjjdjo..",  # 55
+    "..oJJJJJJjjJjdjo..",
+    "..oJJJJJJjjjjddo..",
+    "..oJJoJJJjjjjdo...",
+    "..oJJoJJJjjjjdo...",
+    "..oJJoJJJjjJjdo...",  # 60
+    "..oJJoJJJjjjjdo...",
+    "..oJJoJJJjjjjdo...",
+    "..oSSoJJJjjjjdo...",  # 63  the left hand by his side
+    "..oSzoJJJjjjjdo...",
+    "...oooJJJjjJjdo...",
+    ".....oJJJjjjjdo...",
+    ".....oooooooooo...",
+    ".....oPPPPpPppo...",  # 68  trousers with a crease
+    ".....oPPPPpPppo...",
+    ".....oPPPoopPpo...",
+    ".....oPPPo.oPpo...",
+    ".....oPPPo.oPpo...",
+    ".....oPPPo.oPpo...",
+    ".....oPPPo.oPpo...",
+    ".....oPPPo.oPpo...",  # 75
+    ".....oPPPo.oPpo...",
+    ".....oPPPo.oPpo...",
+    ".....oPPPo.oPpo...",
+    ".....oPPPo.oPpo...",
+    ".....oPPPo.oPpo...",  # 80
+    ".....oPPPo.oPpo...",
+    ".....oPPPo.oPpo...",
+    ".....oPPPo.oPpo...",
+    ".....oPPPo.oPpo...",
+    ".....oPPPo.oPpo...",  # 85
+    ".....oPPPo.oPpo...",
+    ".....oPPPo.oPpo...",
+    ".....oPPPo.oPpo...",
+    ".....oPPPo.oPpo...",
+    ".....oPpPo.oPpo...",
+    ".....oPpPo.oPpo...",  # 91
+    "....ooPpPo.oPpoo..",
+    "...oXXBBBo.oBBXXo.",  # 93  two-tone shoes
+    "..oXXXBBBo.oBBXXXo",
+    "..ooooooo...oooooo",
+]
+SALESMAN_COLOURS = {
+    'o': OUTLINE, 'K': HAIR + 0, 'k': HAIR + 4, 'S': SKIN + 5, 's': SKIN + 4, 'z': SKIN + 2,
+    'e': NEAR_BLACK, 'm': HAIR + 1, 'w': HIGHLIGHT + 3, 'g': BRASS + 6, 'r': RED + 1,
+    'J': YELLOW + 5, 'j': YELLOW + 4, 'd': YELLOW + 2, 'L': YELLOW + 3,
+    'W': HIGHLIGHT + 2, 'T': RED + 4, 't': RED + 2, 'F': RED + 5,
+    'P': WOOD_DK + 4, 'p': WOOD_DK + 2, 'B': WOOD_DK + 3, 'X': HIGHLIGHT + 2,
+}
+
+
 def salesman(cv):
     """The salesman (hotspot 142, 125..142 x 33..95): a thin fellow with
-    slick black hair, a pencil moustache and a wide grin, in a loud checked
-    jacket and a broad tie, one hand raised to sell."""
-    cx = 133.5
-    darken(cv, Mask.ellipse(cx + 2, 95, 9, 1.8), STONE, 2)
-    out = OUTLINE
-    # legs and shoes
-    for lx in (129, 134):
-        leg = Mask.rect(lx, 72, 4, 21)
-        cv.paint(leg, lambda x, y, l0=lx: tone(WOOD_DK, 3.6 if x == l0 + 1 else 2.6, x, y))
-        cv.paint(leg.side(-1, 0) | leg.side(1, 0), out)
-    cv.vline(133, 72, 92, out)
-    shoes = Mask.rect(127, 92, 6, 3) | Mask.rect(134, 92, 6, 3)
-    cv.paint(shoes, NEAR_BLACK)
-    cv.hline(128, 131, 92, GREY + 3)
-    cv.hline(135, 138, 92, GREY + 3)
-    # the jacket, checked
-    jacket = Mask.poly([(127, 47), (140, 47), (142, 52), (142, 74), (125, 74), (125, 52)])
-
-    def check(x, y):
-        base = 4.4 - (x - 125) / 10.0
-        if (x - 125) % 4 == 0 or (y - 47) % 4 == 0:
-            return tone(BRICK, base - 0.6, x, y)
-        return tone(YELLOW, base, x, y)
-    cv.paint(jacket, check)
-    cv.paint(jacket.edge(), out)
-    # shirt and tie
-    shirt = Mask.poly([(131, 47), (136, 47), (134.5, 57), (132.5, 57)])
-    cv.paint(shirt, HIGHLIGHT + 1)
-    tie = Mask.poly([(133, 48), (134, 48), (135, 60), (133.5, 62), (132, 60)])
-    cv.paint(tie, lambda x, y: RED + (4 if (y % 3) else 2))
-    # lapels
-    cv.paint(Mask.path([(130, 47), (132, 55), (133, 60)], 1), BRICK + 2)
-    cv.paint(Mask.path([(137, 47), (135, 55), (134, 60)], 1), BRICK + 2)
-    # the left arm hangs, the right comes up with the palm turned up
-    cv.paint(Mask.rect(125, 52, 2, 18), lambda x, y: tone(YELLOW, 4.2, x, y))
-    cv.vline(124, 52, 69, out)
-    hand_l = Mask.ellipse(126, 71, 1.8, 2.2)
-    cv.paint(hand_l, SKIN + 4)
-    cv.paint(hand_l.edge(), SKIN + 1)
-    arm = Mask.path([(140, 51), (141, 58), (139, 62)], 2.4)
-    cv.paint(arm, lambda x, y: tone(YELLOW, 2.8, x, y))
-    hand_r = Mask.ellipse(139.5, 60.5, 2.2, 1.6)
-    cv.paint(hand_r, SKIN + 5)
-    cv.set(141, 59, SKIN + 5)
-    cv.paint(hand_r.side(0, 1), SKIN + 2)
-    # head
-    head = Mask.ellipse(cx, 39.5, 4.8, 5.6)
-    cv.paint(Mask.rect(132, 44, 4, 3), SKIN + 3)
-    cv.paint(head, shaded(head, SKIN, 2.6, 6.2))
-    cv.paint(head.edge(), SKIN + 0)
-    # ears
-    cv.set(128, 40, SKIN + 3)
-    cv.set(139, 40, SKIN + 2)
-    # slick hair with a shine and a side parting
-    hair = Mask.ellipse(cx, 36.5, 5.2, 3.4) - Mask.rect(126, 38, 3, 3)
-    hair = Mask(p for p in hair if p[1] <= 37 or p[0] <= 130 or p[0] >= 138)
-    cv.paint(hair, HAIR + 1)
-    cv.paint(hair.side(0, -1), HAIR + 0)
-    cv.hline(130, 133, 34, HAIR + 4)
-    cv.set(131, 35, HAIR + 5)
-    cv.set(134, 34, HAIR + 0)
-    # eyes, pencil moustache, the big grin
-    cv.set(131, 39, NEAR_BLACK)
-    cv.set(136, 39, NEAR_BLACK)
-    cv.set(130, 38, HAIR + 1)
-    cv.set(137, 38, HAIR + 1)
-    cv.hline(131, 136, 42, HAIR + 1)
-    cv.hline(131, 136, 43, RED + 1)
-    cv.hline(132, 135, 43, HIGHLIGHT + 3)
-    cv.hline(132, 135, 44, RED + 2)
-    cv.set(130, 42, SKIN + 1)
-    cv.set(137, 42, SKIN + 1)
-    # a flower in his buttonhole
-    cv.set(129, 50, RED + 5)
-    cv.set(128, 50, RED + 4)
-    cv.set(129, 49, RED + 4)
+    slick black hair, a pencil moustache and a wide grin with a gold tooth,
+    in a loud checked jacket and a red tie, two-tone shoes, his right hand
+    turned up to sell you the 'Tropicana'."""
+    darken(cv, Mask.ellipse(135, 95, 10, 1.8), STONE, 2)
+    jacket = set('JjdL')
+    for dy, row in enumerate(SALESMAN):
+        for dx, ch in enumerate(row):
+            if ch == '.':
+                continue
+            c = SALESMAN_COLOURS[ch]
+            x, y = 125 + dx, 33 + dy
+            # the loud check: thin brick lines every third pixel
+            if ch in jacket and (x % 3 == 0 or y % 3 == 0):
+                c = BRICK + (4 if ch in 'JL' else 3)
+            cv.set(x, y, c)
 
 
 # ---------------------------------------------------------------------------

@@ -625,7 +625,7 @@ INGE = [
     ".......oSko.oSko.......",
     ".......oSko.oSko.......",
     "......ooSkoooSkoo......",
-    ".....oRRRRroRRRRro.....",  # 110 slippers with pompoms
+    ".....oRRRRroRRRRro.....",  # 111 slippers with pompoms
     ".....oRWRRroRRWRro.....",
     "......orrrro.orrrro....",
 ]

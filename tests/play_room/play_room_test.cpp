@@ -13,7 +13,6 @@
 #include "frame/world_data.h"
 #include "platform/host/script.h"
 #include "platform/pc_text.h"
-#include "world/verb_table.h"
 
 namespace zalt {
 namespace {
@@ -115,8 +114,6 @@ TEST_F(PlayRoom, WalksFromRoomToRoomThroughOpenDoors) {
 }
 
 TEST_F(PlayRoom, OpensTheDoorsItWalksThrough) {
-    if (verbRoutine(59, SLOT_OEFFNE) == nullptr)
-        GTEST_SKIP() << "the doors' toggle is not bound yet";
     writeGame("zalt.dat", frontOfTheHouse());
     play(NEW_GAME + command(GEHE, 59) + "state\n" +             // closed: the hero stays
          command(OEFFNE, 59) + command(GEHE, 59) + "state\n" +  //
@@ -137,8 +134,6 @@ TEST_F(PlayRoom, RidesOffOnTheRepairedBicycle) {
 }
 
 TEST_F(PlayRoom, TheDoorUpstairsLeadsOutOnlyOnceTheBirdIsSafe) {
-    if (verbRoutine(118, SLOT_GEHE) == nullptr)
-        GTEST_SKIP() << "the bird's routine is not bound yet";
     struct Case {
         const char* what;
         std::int16_t heating;
