@@ -560,11 +560,12 @@ def back_figure(s, p):
                               1.0, C['shirt_sh'])
                 part.details.append(sock)
         # the shoe from behind: its heel and sole
-        shoe_c = (ankle[0], min(ankle[1] + 1.3 * S, WASH_GROUND - 2.2 * S))
+        # (its outline lies on the frame's bottom row, as the sprite's does)
+        shoe_c = (ankle[0], min(ankle[1] + 1.3 * S, WASH_GROUND - 0.5 - 2.2 * S))
         part.blob(shoe_c, 3.3 * S, 2.2 * S, C['shoe'])
 
         def heel(s, c=shoe_c):
-            s.fill(c[0] - 3.2 * S, c[1] + 1.2 * S, 6.4 * S, 1, C['sole'])
+            s.hline(c[0] - 2.6 * S, c[0] + 2.4 * S, WASH_GROUND - 1, C['sole'])
             s.disc(c[0] - 1.0, c[1] - 0.8, 1.5, 0.9, C['shoe_hi'])
         part.details.append(heel)
         parts.append(part)
