@@ -20,22 +20,30 @@ def load_palette():
     return pal
 
 
-def hotspot_rects(first, last):
-    """Screen rectangles (x, y, width, height) of the hotspots first..last that
-    have a piece, from the world data."""
+def hotspots(first, last):
+    """Every hotspot first..last of the world data, named or not (the damp
+    stains of the living room have no name but a piece): h -> dict(x, y, w,
+    h, rect=(x, y, w, h) on screen, mask (0: no piece), piece=(x, y) in the
+    overlay)."""
     path = os.path.join(SOURCE, 'frame', 'world_data.cpp')
-    row = re.compile(r'/\*\s*(\d+)\s*\*/\s*\{NAME\([^)]*\),\s*-?\d+,\s*(-?\d+),\s*'
+    row = re.compile(r'/\*\s*(\d+)\s*\*/\s*\{(?:NAME\([^)]*\)|[A-Z_0-9]+),\s*-?\d+,\s*(-?\d+),\s*'
                      r'\{(\d+),\s*(\d+)\},\s*\{(\d+),\s*(\d+)\},\s*\{(\d+),\s*(\d+)\}')
-    rects = {}
+    found = {}
     with open(path, encoding='utf-8') as fh:
         for m in row.finditer(fh.read()):
-            h, mask = int(m.group(1)), int(m.group(2))
-            w, hh, x, y = (int(m.group(i)) for i in (5, 6, 7, 8))
-            if first <= h <= last and mask != 0:
-                rects[h] = (x, y, w, hh)
-    if not rects:
-        raise SystemExit('no hotspots %d to %d found in %s' % (first, last, path))
-    return rects
+            h = int(m.group(1))
+            if first <= h <= last:
+                px, py, w, hh, x, y = (int(m.group(i)) for i in range(3, 9))
+                found[h] = dict(x=x, y=y, w=w, h=hh, rect=(x, y, w, hh), mask=int(m.group(2)), piece=(px, py))
+    if len(found) != last - first + 1:
+        raise SystemExit('hotspots %d to %d: found only %s in %s' % (first, last, sorted(found), path))
+    return found
+
+
+def hotspot_rects(first, last):
+    """Screen rectangles (x, y, width, height) of the hotspots first..last
+    that have a piece."""
+    return {h: s['rect'] for h, s in hotspots(first, last).items() if s['mask'] != 0}
 
 
 def hero_frame_rects():

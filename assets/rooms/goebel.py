@@ -29,9 +29,9 @@ from paintbox import (BRASS, BRICK, COOL_DK, DEEP_BLUE, DEEP_LEAF, EMERALD, GREY
                       HIGHLIGHT, LEAF, NEAR_BLACK, ORANGE, PLASTER, RED, ROSE, RUST, SAND, SKIN,
                       SKY, STEEL, STONE, TEAL, TILE, VIEW_H, W, WARM_DK, WOOD, WOOD_DK, YELLOW,
                       Canvas, Mask, bevel, darken, grained, mix, out_dir, piece_canvas, shaded, text_width,
-                      threshold, tone, value_noise, world_rects, write_svg)
+                      threshold, tone, value_noise, hotspots, write_svg)
 
-ROOM = world_rects(136, 149)
+ROOM = hotspots(136, 149)
 OUTLINE = WARM_DK + 2
 
 WALL_BASE = 84        # where the back wall meets the floor

@@ -28,9 +28,9 @@ from paintbox import (BLOND, BRASS, COOL_DK, DEEP_BLUE, DEEP_LEAF, EMERALD, GREY
                       HIGHLIGHT, LEAF, MOSS, NEAR_BLACK, ORANGE, PLASTER, RED, ROSE, SAND, SKIN,
                       SKY, STEEL, STONE, TEAL, VIEW_H, VIOLET, W, WARM_DK, WOOD, WOOD_DK, YELLOW,
                       Canvas, Mask, bevel, darken, grained, mix, out_dir, piece_canvas, shaded, text_width,
-                      threshold, tone, value_noise, world_rects, write_svg)
+                      threshold, tone, value_noise, hotspots, write_svg)
 
-ROOM = world_rects(150, 161)
+ROOM = hotspots(150, 161)
 OUTLINE = WARM_DK + 2
 
 WALL_BASE = 96        # the back wall meets the floor (behind the counters)

@@ -16,7 +16,7 @@ import sys
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
-from swatches import load_palette  # noqa: E402
+from swatches import hotspot_rects, hotspots, load_palette  # noqa: E402,F401
 
 W, H = 320, 200
 VIEW_H = 128
@@ -472,30 +472,3 @@ def frame_screen(grid, point):
     w, h = args[3], args[4]
     x, y = (int(v) for v in p.group(1).split(','))
     return [(x, y, w, h) for _ in range(n)]
-
-
-def room_hotspots(first, last):
-    """Every hotspot first..last of the world data: number -> (showMask,
-    (x, y, width, height) on screen). The swatches read only named ones with
-    a piece; the rooms inside also have nameless decorations (the damp) and
-    need the places of the objects without a piece."""
-    import re
-    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'frame',
-                        'world_data.cpp')
-    row = re.compile(r'/\*\s*(\d+)\s*\*/\s*\{(?:NAME\([^)]*\)|EMPTY_NAME),\s*-?\d+,\s*(-?\d+),\s*'
-                     r'\{(\d+),\s*(\d+)\},\s*\{(\d+),\s*(\d+)\},\s*\{(\d+),\s*(\d+)\}')
-    found = {}
-    with open(path, encoding='utf-8') as fh:
-        for m in row.finditer(fh.read()):
-            h = int(m.group(1))
-            if first <= h <= last:
-                w, hh, x, y = (int(m.group(i)) for i in (5, 6, 7, 8))
-                found[h] = (int(m.group(2)), (x, y, w, hh))
-    if len(found) != last - first + 1:
-        raise SystemExit('hotspots %d to %d: found only %s' % (first, last, sorted(found)))
-    return found
-
-
-def piece_rects(first, last):
-    """The screen rectangles of the hotspots first..last that have a piece."""
-    return {h: r for h, (mask, r) in room_hotspots(first, last).items() if mask != 0}

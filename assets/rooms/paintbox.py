@@ -18,7 +18,7 @@ sys.dont_write_bytecode = True
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, '..'))
 sys.path.insert(0, os.path.join(HERE, '..', '..', 'tools', 'art'))
-from swatches import load_palette  # noqa: E402
+from swatches import hotspots, load_palette  # noqa: E402,F401
 from svgkit import PC as PC_CODES, load_font  # noqa: E402
 
 W, H = 320, 200
@@ -358,24 +358,6 @@ def write_svg(path, comment, layers):
 
 def out_dir():
     return sys.argv[1] if len(sys.argv) > 1 else os.path.dirname(os.path.abspath(__file__))
-
-
-def world_rects(first, last):
-    """Click and piece rectangles of hotspots first..last from the world data:
-    h -> dict(x, y, w, h, mask, piece=(px, py))."""
-    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'frame', 'world_data.cpp')
-    row = re.compile(r'/\*\s*(\d+)\s*\*/\s*\{(?:NAME\([^)]*\)|EMPTY_NAME),\s*-?\d+,\s*(-?\d+),\s*'
-                     r'\{(\d+),\s*(\d+)\},\s*\{(\d+),\s*(\d+)\},\s*\{(\d+),\s*(\d+)\}')
-    out = {}
-    with open(path, encoding='utf-8') as fh:
-        for m in row.finditer(fh.read()):
-            h = int(m.group(1))
-            if first <= h <= last:
-                px_, py_, w, hh, x, y = (int(m.group(i)) for i in range(3, 9))
-                out[h] = dict(x=x, y=y, w=w, h=hh, rect=(x, y, w, hh), mask=int(m.group(2)), piece=(px_, py_))
-    if not out:
-        raise SystemExit('no hotspots %d to %d found in %s' % (first, last, path))
-    return out
 
 
 def grained(ramp, base, seed, stretch=(0.25, 1.6), amp=1.1, slope=(0.0, 0.0)):
