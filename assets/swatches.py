@@ -1,10 +1,20 @@
 """What the scripts that draw our pictures read rather than type again: the
 master palette (index -> '#rrggbb' from palette.gpl beside this file, so that a
 script picks swatches by number and the renderer maps them exactly), the
-hotspot rectangles of the world data and the hero's frame rectangles."""
+hotspot rectangles of the world data and the hero's frame rectangles; and the
+few painting helpers every painting kit needs alike: ordered dithering, tones
+along a ramp and smooth value noise."""
 
+import math
 import os
+import random
 import re
+
+W, H = 320, 200
+VIEW_H = 128
+
+# 4 x 4 ordered-dither thresholds, 0..15.
+BAYER = ((0, 8, 2, 10), (12, 4, 14, 6), (3, 11, 1, 9), (15, 7, 13, 5))
 
 SOURCE = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..')
 
@@ -59,3 +69,89 @@ def hero_frame_rects():
     if len(rects) != 24:
         raise SystemExit('expected 24 hero frames in %s, found %d' % (path, len(rects)))
     return rects
+
+
+# ---------------------------------------------------------------------------
+# Painting in palette indices
+
+
+def threshold(x, y):
+    """The ordered-dither threshold (0..1) of pixel x, y."""
+    return (BAYER[int(y) & 3][int(x) & 3] + 0.5) / 16.0
+
+
+def dither(x, y, t):
+    """True where a mix of t (0..1) of the second colour shows it."""
+    return t > threshold(x, y)
+
+
+def mix(a, b, t, x, y):
+    """a, or b where the ordered pattern falls under t (0..1)."""
+    return b if dither(x, y, t) else a
+
+
+def clamp(v, lo=0.0, hi=1.0):
+    return lo if v < lo else hi if v > hi else v
+
+
+def tone(ramp, v, x, y):
+    """The colour of a ramp (a list of palette indices, or the first index of
+    one of the palette's ramps of 8) at the level v (0 = its first entry),
+    dithered between the two nearest steps so that gradients stay soft."""
+    if isinstance(ramp, int):
+        ramp = range(ramp, ramp + 8)
+    if v <= 0:
+        return ramp[0]
+    top = len(ramp) - 1
+    if v >= top:
+        return ramp[top]
+    i = int(v)
+    return ramp[i + 1] if dither(x, y, v - i) else ramp[i]
+
+
+def ramp_at(ramp, t, x, y):
+    """The colour at t (0..1) along a ramp of palette indices, dithered."""
+    return tone(ramp, clamp(t) * (len(ramp) - 1), x, y)
+
+
+def value_noise(rng, cell, w=W, h=H, margin=3, clamp_edge=True):
+    """Smooth noise in 0..1 over a w x h area from a random grid of the given
+    cell size (rng a random.Random or a seed), interpolated. The grid has
+    `margin` cells more than the area needs; with clamp_edge, coordinates
+    outside the area are held at its edge."""
+    if not isinstance(rng, random.Random):
+        rng = random.Random(rng)
+    gw, gh = int(w / cell) + margin, int(h / cell) + margin
+    grid = [[rng.random() for _ in range(gw)] for _ in range(gh)]
+
+    def at(x, y):
+        if clamp_edge:
+            gx, gy = max(0.0, x) / cell, max(0.0, y) / cell
+            ix, iy = min(int(gx), gw - 2), min(int(gy), gh - 2)
+        else:
+            gx, gy = x / cell, y / cell
+            ix, iy = int(gx), int(gy)
+        fx, fy = gx - ix, gy - iy
+        fx, fy = fx * fx * (3 - 2 * fx), fy * fy * (3 - 2 * fy)
+        a = grid[iy][ix] * (1 - fx) + grid[iy][ix + 1] * fx
+        b = grid[iy + 1][ix] * (1 - fx) + grid[iy + 1][ix + 1] * fx
+        return a * (1 - fy) + b * fy
+    return at
+
+
+def tiled_noise(seed, cell, period=64):
+    """Smooth noise in 0..1 from a random grid of the given cell size that
+    repeats every `period` cells, so any coordinate may be asked for."""
+    rng = random.Random(seed)
+    grid = [[rng.random() for _ in range(period)] for _ in range(period)]
+
+    def at(x, y):
+        gx, gy = x / float(cell), y / float(cell)
+        ix, iy = int(math.floor(gx)), int(math.floor(gy))
+        fx, fy = gx - ix, gy - iy
+        fx, fy = fx * fx * (3 - 2 * fx), fy * fy * (3 - 2 * fy)
+        x0, x1, y0, y1 = ix % period, (ix + 1) % period, iy % period, (iy + 1) % period
+        a = grid[y0][x0] * (1 - fx) + grid[y0][x1] * fx
+        b = grid[y1][x0] * (1 - fx) + grid[y1][x1] * fx
+        return a * (1 - fy) + b * fy
+    return at

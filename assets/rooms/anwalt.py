@@ -26,7 +26,7 @@ from paintbox import (BRASS, BRICK, DEEP_BLUE, DEEP_LEAF, EMERALD, GREY, GREY_DK
                       MOSS, NEAR_BLACK, PLASTER, RED, ROSE, SAND, SKIN, SKY, STEEL, STONE,
                       VIEW_H, W, WARM_DK, WOOD, WOOD_DK, YELLOW, COOL_DK, RUST, Canvas,
                       Mask, grid_frame_size, mix, out_dir, screen_point, shaded, text_width, threshold,
-                      tone, value_noise, write_svg)
+                      tone, tiled_noise, write_svg)
 
 HEAD_RECT = screen_point('HEAD_SCREEN') + grid_frame_size('HeadFrameRects')   # copied opaque
 OUTLINE = WARM_DK + 2
@@ -40,7 +40,7 @@ SKIN_LINE = WARM_DK + 4
 def wall(cv):
     """Olive damask wallpaper with fine stripes, brighter near the window on
     the left, a dado rail and dark panelling below."""
-    grain = value_noise(11, 6)
+    grain = tiled_noise(11, 6)
     for y in range(0, 70):
         for x in range(W):
             # light from the window (upper left), falling off to the right
@@ -251,8 +251,8 @@ def bookcase(cv):
 def desk(cv):
     """The big desk in front of him: a leather-topped surface seen from just
     above, a panelled front with brass handles, in reddish polished mahogany."""
-    grain = value_noise(31, 4)
-    streak = value_noise(32, 9)
+    grain = tiled_noise(31, 4)
+    streak = tiled_noise(32, 9)
     top_y, front_y = 88, 100
     x0, x1 = 6, 314
 
@@ -496,7 +496,7 @@ def head(cv, frame):
         cv.paint(ear.edge(), SKIN_LINE)
         cv.vline(cx + side * 16, 29, 32, SKIN + (2 if side < 0 else 1))
     # the face: round shading, light from the upper left
-    grain = value_noise(7, 3)
+    grain = tiled_noise(7, 3)
     cv.paint(face, shaded(face, SKIN, 1.6, 6.6, light=(-0.75, -0.65), curve=1.15, noise=grain, grain=0.45))
     # shadow under the jaw line and the double chin
     cv.paint(Mask.path([(cx - 9, 44), (cx - 4, 46), (cx + 4, 46), (cx + 9, 44)], 1), SKIN + 2)

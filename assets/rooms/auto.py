@@ -25,7 +25,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from paintbox import (BRICK, COOL_DK, DEEP_BLUE, DEEP_LEAF, EMERALD, GREY_DK, HAIR,  # noqa: E402
                       HIGHLIGHT, LEAF, NEAR_BLACK, ORANGE, RED, SAND, SKIN, SKY, STEEL, STONE,
                       VIEW_H, W, YELLOW, Canvas, Mask, mix, out_dir, shaded, sheet_rects, text_width, tone,
-                      value_noise, write_svg)
+                      tiled_noise, write_svg)
 
 CAR_RECTS = sheet_rects('CarRects')
 
@@ -43,8 +43,8 @@ LANE = 16
 
 
 def asphalt(cv, y0, y1):
-    grain = value_noise(161, 3)
-    wear = value_noise(162, 12)
+    grain = tiled_noise(161, 3)
+    wear = tiled_noise(162, 12)
     for y in range(y0, y1 + 1):
         for x in range(W):
             lane_y = (y - y0) % LANE
@@ -71,7 +71,7 @@ def markings(cv, y0, y1, offset):
 
 def verge(cv, y0, y1, top):
     """Grass with bushes seen from above, a guard rail along the road."""
-    grain = value_noise(171 + y0, 4)
+    grain = tiled_noise(171 + y0, 4)
     for y in range(y0, y1):
         for x in range(W):
             cv.set(x, y, tone(LEAF, 3.2 + (grain(x, y) - 0.5) * 1.6, x, y))
@@ -97,7 +97,7 @@ def verge(cv, y0, y1, top):
 
 def reservation(cv):
     y0, y1 = RESERVATION
-    grain = value_noise(181, 4)
+    grain = tiled_noise(181, 4)
     for y in range(y0, y1 + 1):
         for x in range(W):
             cv.set(x, y, tone(LEAF, 2.8 + (grain(x, y) - 0.5) * 1.4, x, y))

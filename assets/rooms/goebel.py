@@ -29,7 +29,7 @@ from paintbox import (BRASS, BRICK, COOL_DK, DEEP_BLUE, DEEP_LEAF, EMERALD, GREY
                       HIGHLIGHT, LEAF, NEAR_BLACK, ORANGE, PLASTER, RED, ROSE, RUST, SAND, SKIN,
                       SKY, STEEL, STONE, TEAL, TILE, VIEW_H, W, WARM_DK, WOOD, WOOD_DK, YELLOW,
                       Canvas, Mask, bevel, darken, grained, mix, out_dir, piece_canvas, shaded, text_width,
-                      threshold, tone, value_noise, hotspots, write_svg)
+                      threshold, tone, tiled_noise, hotspots, write_svg)
 
 ROOM = hotspots(136, 149)
 OUTLINE = WARM_DK + 2
@@ -48,7 +48,7 @@ LAMPS = (30, 88, 206, 250)   # spotlights on the track under the ceiling
 def back_wall(cv):
     """Warm cream wallpaper, lighter toward the upper left, with a terracotta
     frieze and a skirting board."""
-    grain = value_noise(41, 5)
+    grain = tiled_noise(41, 5)
     for y in range(0, WALL_BASE):
         for x in range(0, CORNER_X):
             d = math.hypot((x - 60) / 260.0, (y - 10) / 120.0)
@@ -288,7 +288,7 @@ def door_closed(cv):
 def floor(cv):
     """Light stone tiles in perspective, with soft reflections of the lamps."""
     vpx, vpy = 160, -70
-    grain = value_noise(43, 6)
+    grain = tiled_noise(43, 6)
     rows = [WALL_BASE]
     step = 5.0
     while rows[-1] < VIEW_H:

@@ -26,7 +26,7 @@ import zlib
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
-from swatches import hotspot_rects, load_palette  # noqa: E402
+from swatches import hotspot_rects, load_palette, value_noise  # noqa: E402
 
 W, H = 320, 200
 VIEW_H = 128
@@ -1143,23 +1143,6 @@ class Pixels:
                 x = x1 + 1
 
 
-def value_noise(rng, w, h, cell):
-    """Smooth noise in 0..1 over a w x h area, from a random grid of the given
-    cell size, bilinearly interpolated."""
-    gw, gh = int(w / cell) + 2, int(h / cell) + 2
-    grid = [[rng.random() for _ in range(gw)] for _ in range(gh)]
-
-    def at(x, y):
-        gx, gy = x / float(cell), y / float(cell)
-        ix, iy = int(gx), int(gy)
-        fx, fy = gx - ix, gy - iy
-        fx, fy = fx * fx * (3 - 2 * fx), fy * fy * (3 - 2 * fy)
-        a = grid[iy][ix] * (1 - fx) + grid[iy][ix + 1] * fx
-        b = grid[iy + 1][ix] * (1 - fx) + grid[iy + 1][ix + 1] * fx
-        return a * (1 - fy) + b * fy
-    return at
-
-
 def flaking(px, rng, keep_out=(), patches=4, grime=0.5, damp_rows=0, cracks=2, bricks=True,
             streak_from=(), ledges=()):
     """Run-down plaster on a piece of the facade: a dirty wash with soft,
@@ -1180,8 +1163,8 @@ def flaking(px, rng, keep_out=(), patches=4, grime=0.5, damp_rows=0, cracks=2, b
     def on_ledge(y):
         return any(a <= y <= b for a, b in ledges)
 
-    noise = value_noise(rng, w, h, 6.0)
-    rain = value_noise(rng, w * 4, h, 7.0)
+    noise = value_noise(rng, 6.0, w, h, margin=2, clamp_edge=False)
+    rain = value_noise(rng, 7.0, w * 4, h, margin=2, clamp_edge=False)
     streak_x = {sx: (sy, ln) for sx, sy, ln in streak_from}
     for y in range(y0, y0 + h):
         for x in range(x0, x0 + w):

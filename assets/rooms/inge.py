@@ -28,7 +28,7 @@ from paintbox import (BLOND, BRASS, COOL_DK, DEEP_BLUE, DEEP_LEAF, EMERALD, GREY
                       HIGHLIGHT, LEAF, MOSS, NEAR_BLACK, ORANGE, PLASTER, RED, ROSE, SAND, SKIN,
                       SKY, STEEL, STONE, TEAL, VIEW_H, VIOLET, W, WARM_DK, WOOD, WOOD_DK, YELLOW,
                       Canvas, Mask, bevel, darken, grained, mix, out_dir, piece_canvas, shaded, text_width,
-                      threshold, tone, value_noise, hotspots, write_svg)
+                      threshold, tone, tiled_noise, hotspots, write_svg)
 
 ROOM = hotspots(150, 161)
 OUTLINE = WARM_DK + 2
@@ -46,7 +46,7 @@ RIGHT_FRONT = 103     # the service counter and the shelves end here (from 104)
 def walls(cv):
     """Faded mint wallpaper with a small flower pattern above dark wood
     panelling: an old shop that has seen a lot."""
-    grain = value_noise(91, 5)
+    grain = tiled_noise(91, 5)
     for y in range(0, WALL_BASE):
         for x in range(W):
             d = math.hypot((x - 50) / 280.0, (y - 0) / 140.0)
@@ -76,7 +76,7 @@ def walls(cv):
 def floor(cv):
     """Old floorboards running into the room, worn lighter in the middle."""
     vpx, vpy = 160, -90
-    grain = value_noise(93, 4)
+    grain = tiled_noise(93, 4)
     for y in range(WALL_BASE, VIEW_H):
         t = (y - WALL_BASE) / float(VIEW_H - WALL_BASE)
         for x in range(W):

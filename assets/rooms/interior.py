@@ -16,19 +16,11 @@ import sys
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
-from swatches import hotspot_rects, hotspots, load_palette  # noqa: E402,F401
+from swatches import hotspot_rects, hotspots, load_palette, threshold, tone  # noqa: E402,F401
 
 W, H = 320, 200
 VIEW_H = 128
 PAL = load_palette()
-
-# 4 x 4 ordered dither thresholds in 0..1.
-_BAYER = ((0, 8, 2, 10), (12, 4, 14, 6), (3, 11, 1, 9), (15, 7, 13, 5))
-
-
-def threshold(x, y):
-    return (_BAYER[y & 3][x & 3] + 0.5) / 16.0
-
 
 def ramp(first, last):
     """Palette indices first..last, dark to light."""
@@ -41,18 +33,6 @@ def ramp(first, last):
  PLASTER, SAND, WALNUT, WOOD, LEAF, DEEP, MOSS, SKY, BLUE, STONE, COOL, BRASS, VIOLET, ROSE, EMERALD,
  RUST) = (ramp(8 * i, 8 * i + 7) for i in range(1, 31))
 OUT = 18          # the warm near-black of outlines (0 is the hole of a piece)
-
-
-def tone(r, v, x, y):
-    """The colour of ramp r at the continuous level v (0 = r[0]), dithered
-    between the two nearest steps so that gradients stay soft."""
-    if v <= 0:
-        return r[0]
-    top = len(r) - 1
-    if v >= top:
-        return r[top]
-    i = int(v)
-    return r[i + 1] if v - i > threshold(x, y) else r[i]
 
 
 def darker(c, n=1):

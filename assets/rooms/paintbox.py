@@ -10,7 +10,6 @@ colour, one subpath per run of a row.
 
 import math
 import os
-import random
 import re
 import sys
 
@@ -18,7 +17,7 @@ sys.dont_write_bytecode = True
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, '..'))
 sys.path.insert(0, os.path.join(HERE, '..', '..', 'tools', 'art'))
-from swatches import hotspots, load_palette  # noqa: E402,F401
+from swatches import hotspots, load_palette, mix, threshold, tiled_noise, tone  # noqa: E402,F401
 from svgkit import PC as PC_CODES, load_font  # noqa: E402
 
 W, H = 320, 200
@@ -32,45 +31,6 @@ GREY_DK, GREY, WARM_DK, COOL_DK, RED, SKIN, TAN, BLOND, HAIR, DENIM, TEAL, YELLO
 
 NEAR_BLACK = 1
 WHITE = 253          # 255 is the text and pointer colour: kept off the pictures
-
-BAYER = [[0, 8, 2, 10], [12, 4, 14, 6], [3, 11, 1, 9], [15, 7, 13, 5]]
-
-
-def threshold(x, y):
-    return (BAYER[int(y) & 3][int(x) & 3] + 0.5) / 16.0
-
-
-def tone(ramp, v, x, y):
-    """Entry v (0..7, fractional) of a ramp, the fraction dithered."""
-    v = max(0.0, min(7.0, v))
-    i = int(v)
-    if i < 7 and v - i > threshold(x, y):
-        i += 1
-    return ramp + i
-
-
-def mix(a, b, t, x, y):
-    """a, or b where the ordered pattern falls under t (0..1)."""
-    return b if t > threshold(x, y) else a
-
-
-def value_noise(seed, cell, period=64):
-    """Smooth noise in 0..1 from a random grid of the given cell size; it
-    repeats every `period` cells, so any coordinate may be asked for."""
-    rng = random.Random(seed)
-    grid = [[rng.random() for _ in range(period)] for _ in range(period)]
-
-    def at(x, y):
-        gx, gy = x / float(cell), y / float(cell)
-        ix, iy = int(math.floor(gx)), int(math.floor(gy))
-        fx, fy = gx - ix, gy - iy
-        fx, fy = fx * fx * (3 - 2 * fx), fy * fy * (3 - 2 * fy)
-        x0, x1, y0, y1 = ix % period, (ix + 1) % period, iy % period, (iy + 1) % period
-        a = grid[y0][x0] * (1 - fx) + grid[y0][x1] * fx
-        b = grid[y1][x0] * (1 - fx) + grid[y1][x1] * fx
-        return a * (1 - fy) + b * fy
-    return at
-
 
 # ---------------------------------------------------------------------------
 # Masks: sets of pixels to paint, shade and outline.
@@ -364,8 +324,8 @@ def grained(ramp, base, seed, stretch=(0.25, 1.6), amp=1.1, slope=(0.0, 0.0)):
     """A colour function for wood, cloth and plaster: entry `base` of the
     ramp with streaks of noise stretched along x (wood grain) and a linear
     slope (dv per pixel in x and y)."""
-    streaks = value_noise(seed, 4)
-    knots = value_noise(seed + 1, 9)
+    streaks = tiled_noise(seed, 4)
+    knots = tiled_noise(seed + 1, 9)
     sx, sy = stretch
 
     def c(x, y):

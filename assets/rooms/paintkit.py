@@ -13,50 +13,12 @@ import sys
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
-from swatches import hotspot_rects, load_palette  # noqa: E402,F401
+from swatches import clamp, hotspot_rects, load_palette, ramp_at, value_noise  # noqa: E402,F401
+from swatches import threshold as bayer  # noqa: E402,F401  (the name the streets and the garden paint with)
 
 W, H = 320, 200
 VIEW_H = 128
 PAL = load_palette()
-
-# Ordered dither thresholds, 4 x 4: soft enough for gradients on small areas.
-BAYER4 = [[0, 8, 2, 10], [12, 4, 14, 6], [3, 11, 1, 9], [15, 7, 13, 5]]
-
-
-def bayer(x, y):
-    return (BAYER4[y & 3][x & 3] + 0.5) / 16.0
-
-
-def clamp(v, lo=0.0, hi=1.0):
-    return lo if v < lo else hi if v > hi else v
-
-
-def ramp_at(ramp, t, x, y):
-    """The colour at t (0..1) along a list of palette indices, dithered
-    between the two neighbours t falls between."""
-    t = clamp(t) * (len(ramp) - 1)
-    i = int(t)
-    if i >= len(ramp) - 1:
-        return ramp[-1]
-    return ramp[i + 1] if bayer(x, y) < t - i else ramp[i]
-
-
-def value_noise(seed, cell, w=W, h=H):
-    """Smooth noise in 0..1 from a random grid of the given cell size."""
-    rng = random.Random(seed)
-    gw, gh = int(w / cell) + 3, int(h / cell) + 3
-    grid = [[rng.random() for _ in range(gw)] for _ in range(gh)]
-
-    def at(x, y):
-        gx, gy = max(0.0, x) / cell, max(0.0, y) / cell
-        ix, iy = min(int(gx), gw - 2), min(int(gy), gh - 2)
-        fx, fy = gx - ix, gy - iy
-        fx, fy = fx * fx * (3 - 2 * fx), fy * fy * (3 - 2 * fy)
-        a = grid[iy][ix] * (1 - fx) + grid[iy][ix + 1] * fx
-        b = grid[iy + 1][ix] * (1 - fx) + grid[iy + 1][ix + 1] * fx
-        return a * (1 - fy) + b * fy
-    return at
-
 
 class Canvas:
     def __init__(self, w=W, h=H):

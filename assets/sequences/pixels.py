@@ -12,29 +12,10 @@ import sys
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
-from swatches import load_palette  # noqa: E402
+from swatches import dither, load_palette, ramp_at, value_noise  # noqa: E402,F401
 
 W, H = 320, 200
 PAL = load_palette()
-
-# 4 x 4 ordered-dither thresholds, 0..15.
-BAYER = [[0, 8, 2, 10], [12, 4, 14, 6], [3, 11, 1, 9], [15, 7, 13, 5]]
-
-
-def dither(x, y, t):
-    """True where a mix of t (0..1) of the second colour shows it."""
-    return t * 16.0 > BAYER[int(y) & 3][int(x) & 3] + 0.5
-
-
-def ramp(t, colours, x, y):
-    """A colour from a ramp of palette indices at position t (0..1), ordered
-    dithering between neighbouring steps."""
-    t = min(max(t, 0.0), 1.0) * (len(colours) - 1)
-    i = int(t)
-    if i >= len(colours) - 1:
-        return colours[-1]
-    return colours[i + 1] if dither(x, y, t - i) else colours[i]
-
 
 class Sheet:
     def __init__(self, fill=0):
@@ -163,20 +144,3 @@ def write_svg(path, title, layers):
     out.append('</svg>')
     with open(path, 'w', encoding='utf-8') as fh:
         fh.write('\n'.join(out) + '\n')
-
-
-def value_noise(rng, w, h, cell):
-    """Smooth noise in 0..1 over a w x h area from a random grid of the given
-    cell size, interpolated."""
-    gw, gh = int(w / cell) + 3, int(h / cell) + 3
-    grid = [[rng.random() for _ in range(gw)] for _ in range(gh)]
-
-    def at(x, y):
-        gx, gy = max(0.0, x) / float(cell), max(0.0, y) / float(cell)
-        ix, iy = min(int(gx), gw - 2), min(int(gy), gh - 2)
-        fx, fy = gx - ix, gy - iy
-        fx, fy = fx * fx * (3 - 2 * fx), fy * fy * (3 - 2 * fy)
-        a = grid[iy][ix] * (1 - fx) + grid[iy][ix + 1] * fx
-        b = grid[iy + 1][ix] * (1 - fx) + grid[iy + 1][ix + 1] * fx
-        return a * (1 - fy) + b * fy
-    return at

@@ -20,7 +20,7 @@ sys.dont_write_bytecode = True
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, '..', 'sequences'))
 sys.path.insert(0, os.path.join(HERE, '..', '..', 'tools', 'art'))
-from pixels import Sheet, dither, paths, ramp, write_svg  # noqa: E402
+from pixels import Sheet, dither, paths, ramp_at, write_svg  # noqa: E402
 from svgkit import PC, load_font  # noqa: E402
 
 FONT = load_font()
@@ -80,7 +80,7 @@ def paper(s):
     rng = random.Random(7)
     for y in range(VIEW_H):
         for x in range(320):
-            s.set(x, y, ramp(0.3 + 0.4 * (y / VIEW_H), DESK, x, y))
+            s.set(x, y, ramp_at(DESK, 0.3 + 0.4 * (y / VIEW_H), x, y))
     for y in range(2, VIEW_H - 2):
         for x in range(3, 317):
             d = abs(x + 0.5 - 160.0)
@@ -90,7 +90,7 @@ def paper(s):
             # light from the upper left: the left page a touch brighter
             t += 0.06 if x < 160 else -0.02
             t -= (y / VIEW_H) * 0.08
-            c = ramp(t, GUTTER + PAPER[2:], x, y) if d < 14 else ramp(t, PAPER, x, y)
+            c = ramp_at(GUTTER + PAPER[2:], t, x, y) if d < 14 else ramp_at(PAPER, t, x, y)
             s.set(x, y, c)
     for _ in range(900):
         x, y = rng.randrange(4, 316), rng.randrange(3, VIEW_H - 3)
