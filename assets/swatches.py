@@ -1,7 +1,8 @@
 """What the scripts that draw our pictures read rather than type again: the
 master palette (index -> '#rrggbb' from palette.gpl beside this file, so that a
 script picks swatches by number and the renderer maps them exactly), the
-hotspot rectangles of the world data and the hero's frame rectangles; and the
+hotspot rectangles of the world data, the hero's frame rectangles and the
+game's own font; and the
 few painting helpers every painting kit needs alike: ordered dithering, tones
 along a ramp and smooth value noise."""
 
@@ -28,6 +29,59 @@ def load_palette():
             if len(parts) >= 4 and all(p.isdigit() for p in parts[:4]):
                 pal[int(parts[3])] = '#%02x%02x%02x' % tuple(int(p) for p in parts[:3])
     return pal
+
+
+def load_palette_list():
+    """The palette as a list of 256 '#rrggbb', index by index."""
+    pal = load_palette()
+    if sorted(pal) != list(range(256)):
+        raise SystemExit('palette.gpl: expected entries 0 to 255')
+    return [pal[i] for i in range(256)]
+
+
+# The PC character codes of the letters our texts use beyond ASCII.
+PC_CODES = {'ü': 129, 'ä': 132, 'Ä': 142, 'ö': 148, 'Ö': 153, 'Ü': 154, 'ß': 225}
+
+_FONT = []
+
+
+def load_font():
+    """The game's font from font/font.txt: code -> list of 8 strings of 8
+    characters ('#' ink). Read once; every script shares the one copy."""
+    if not _FONT:
+        glyphs, code = {}, None
+        with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), 'font', 'font.txt'),
+                  encoding='utf-8') as fh:
+            for line in fh:
+                line = line.rstrip('\n')
+                if not line:
+                    code = None
+                elif line.startswith(';'):
+                    continue
+                elif line.startswith('glyph '):
+                    code = int(line.split()[1])
+                    glyphs[code] = []
+                elif code is not None:
+                    glyphs[code].append(line)
+        _FONT.append(glyphs)
+    return _FONT[0]
+
+
+def pc_code(ch):
+    return PC_CODES.get(ch, ord(ch))
+
+
+def glyph_width(code, font=None, space=7):
+    """How far a glyph advances the cursor before the blank column: up to its
+    last column of ink; the space is `space` wide."""
+    if code == 32:
+        return space
+    last = -1
+    for row in (font or load_font()).get(code, []):
+        for i, ch in enumerate(row):
+            if ch == '#':
+                last = max(last, i)
+    return last + 1
 
 
 def hotspots(first, last):

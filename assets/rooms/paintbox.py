@@ -16,9 +16,8 @@ import sys
 sys.dont_write_bytecode = True
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, '..'))
-sys.path.insert(0, os.path.join(HERE, '..', '..', 'tools', 'art'))
-from swatches import hotspots, load_palette, mix, threshold, tiled_noise, tone  # noqa: E402,F401
-from svgkit import PC as PC_CODES, load_font  # noqa: E402
+from swatches import (PC_CODES, glyph_width, hotspots, load_font, load_palette, mix,  # noqa: E402,F401
+                      threshold, tiled_noise, tone)
 
 W, H = 320, 200
 VIEW_H = 128
@@ -259,16 +258,6 @@ def shaded(mask, ramp, lo, hi, light=(-0.7, -0.7), curve=1.0, noise=None, grain=
 # The game's font, read from the text art beside the other assets.
 
 FONT = load_font()
-
-
-def glyph_width(code, font=None):
-    font = font or FONT
-    last = -1
-    for r in font.get(code, []):
-        for i, ch in enumerate(r):
-            if ch == '#':
-                last = max(last, i)
-    return 7 if code == 32 else last + 1
 
 
 def text_width(s, font=None):

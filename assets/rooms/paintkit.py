@@ -13,7 +13,8 @@ import sys
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
-from swatches import clamp, hotspot_rects, load_palette, ramp_at, value_noise  # noqa: E402,F401
+from swatches import clamp, hotspot_rects, load_font, load_palette, pc_code, ramp_at, value_noise  # noqa: E402,F401
+from swatches import glyph_width as font_glyph_width  # noqa: E402
 from swatches import threshold as bayer  # noqa: E402,F401  (the name the streets and the garden paint with)
 
 W, H = 320, 200
@@ -240,38 +241,15 @@ def out_dir():
 # ---------------------------------------------------------------------------
 # Lettering in the game's own font (assets/font/font.txt), for shop signs.
 
-PC_CODES = {'ü': 129, 'ä': 132, 'Ä': 142, 'ö': 148, 'Ö': 153, 'Ü': 154, 'ß': 225}
-
-
-def load_font():
-    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'font', 'font.txt')
-    glyphs, code = {}, None
-    with open(path, encoding='utf-8') as fh:
-        for line in fh:
-            line = line.rstrip('\n')
-            if line.startswith(';'):
-                continue
-            if line.startswith('glyph '):
-                code = int(line.split()[1])
-                glyphs[code] = []
-            elif not line:
-                code = None
-            elif code is not None:
-                glyphs[code].append(line)
-    return glyphs
-
-
 FONT = load_font()
 
 
 def glyph_of(ch):
-    return FONT.get(PC_CODES.get(ch, ord(ch)), [])
+    return FONT.get(pc_code(ch), [])
 
 
 def glyph_width(ch):
-    rows = glyph_of(ch)
-    last = max([r.rfind('#') for r in rows] + [-1])
-    return 7 if ch == ' ' else last + 1
+    return font_glyph_width(pc_code(ch), FONT)
 
 
 def text_width(s, scale=1, gap=1):

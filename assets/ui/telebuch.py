@@ -21,7 +21,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, '..', 'sequences'))
 sys.path.insert(0, os.path.join(HERE, '..', '..', 'tools', 'art'))
 from pixels import Sheet, dither, paths, ramp_at, write_svg  # noqa: E402
-from svgkit import PC, load_font  # noqa: E402
+from svgkit import PC, glyph_width as font_glyph_width, load_font  # noqa: E402
 
 FONT = load_font()
 VIEW_H = 128
@@ -44,14 +44,7 @@ ENTRIES = dict(heating='93240', painter='62686', waste='96086', plumber='29458',
 
 
 def glyph_width(code, bold=False):
-    if code == 32:
-        return 4 if bold else 7
-    last = -1
-    for row in FONT.get(code, []):
-        for i, ch in enumerate(row):
-            if ch == '#':
-                last = max(last, i)
-    return last + 1
+    return font_glyph_width(code, FONT, space=4 if bold else 7)
 
 
 def text_width(text, bold=False):
