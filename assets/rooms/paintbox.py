@@ -16,8 +16,8 @@ import sys
 sys.dont_write_bytecode = True
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, '..'))
-from swatches import (PC_CODES, glyph_width, hotspots, load_font, load_palette, mix,  # noqa: E402,F401
-                      threshold, tiled_noise, tone)
+from swatches import (PC_CODES, generated, glyph_width, hotspots, layer_tag, load_font,  # noqa: E402,F401
+                      load_palette, mix, out_dir, svg_text, threshold, tiled_noise, tone, write_text)
 
 W, H = 320, 200
 VIEW_H = 128
@@ -283,8 +283,7 @@ def layer_svg(name, canvas, hidden=False):
                 x1 += 1
             runs.setdefault(c, []).append('M%d %dh%dv1h-%dz' % (x, y, x1 - x + 1, x1 - x + 1))
             x = x1 + 1
-    style = ' style="display:none"' if hidden else ''
-    out = ['<g id="%s" inkscape:groupmode="layer" inkscape:label="%s"%s>' % (name, name, style)]
+    out = [layer_tag(name, ' style="display:none"' if hidden else '')]
     for c in sorted(runs):
         out.append('<path fill="%s" d="%s"/>' % (PAL[c], ''.join(runs[c])))
     out.append('</g>')
@@ -293,20 +292,7 @@ def layer_svg(name, canvas, hidden=False):
 
 def write_svg(path, comment, layers):
     """layers: (name, canvas) or (name, canvas, hidden), bottom first."""
-    parts = ['<?xml version="1.0" encoding="UTF-8"?>',
-             '<!-- %s -->' % comment,
-             '<svg xmlns="http://www.w3.org/2000/svg" '
-             'xmlns:inkscape="http://www.inkscape.org/namespaces/inkscape" '
-             'width="%d" height="%d" viewBox="0 0 %d %d" shape-rendering="crispEdges">' % (W, H, W, H)]
-    for entry in layers:
-        parts.append(layer_svg(*entry))
-    parts.append('</svg>')
-    with open(path, 'w', encoding='utf-8') as fh:
-        fh.write('\n'.join(parts) + '\n')
-
-
-def out_dir():
-    return sys.argv[1] if len(sys.argv) > 1 else os.path.dirname(os.path.abspath(__file__))
+    write_text(path, svg_text(comment, [layer_svg(*entry) for entry in layers]))
 
 
 def grained(ramp, base, seed, stretch=(0.25, 1.6), amp=1.1, slope=(0.0, 0.0)):

@@ -6,7 +6,8 @@ import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 sys.path.insert(0, os.path.join(ROOT, "assets"))
-from swatches import PC_CODES, glyph_width, load_font, load_palette_list  # noqa: E402,F401
+from swatches import (PC_CODES, glyph_width, layer_tag, load_font, load_palette_list,  # noqa: E402,F401
+                      svg_text, write_text)
 
 
 load_palette = load_palette_list
@@ -73,18 +74,9 @@ class Svg:
         self.rect(x + w - 1, y, 1, h, bottom)
 
     def group(self, gid, body_fn, extra=""):
-        self.add('<g id="%s" inkscape:groupmode="layer" inkscape:label="%s"%s>' % (gid, gid, extra))
+        self.add(layer_tag(gid, extra))
         body_fn()
         self.add("</g>")
 
     def write(self, path, title):
-        with open(path, "w") as f:
-            f.write('<?xml version="1.0" encoding="UTF-8"?>\n')
-            f.write('<!-- %s -->\n' % title)
-            f.write('<svg xmlns="http://www.w3.org/2000/svg" '
-                    'xmlns:inkscape="http://www.inkscape.org/namespaces/inkscape" '
-                    'width="320" height="200" viewBox="0 0 320 200" shape-rendering="crispEdges">\n')
-            if self.defs:
-                f.write("<defs>\n" + "\n".join(self.defs) + "\n</defs>\n")
-            f.write("\n".join(self.parts))
-            f.write("\n</svg>\n")
+        write_text(path, svg_text(title, self.parts, self.defs or None))
