@@ -18,6 +18,9 @@ struct SheetRect {
     std::int16_t width = 0;
     std::int16_t height = 0;
     constexpr bool operator==(const SheetRect&) const = default;
+    // The last column and row inside the rectangle, as fillRect takes them.
+    constexpr std::int16_t right() const { return static_cast<std::int16_t>(x + width - 1); }
+    constexpr std::int16_t bottom() const { return static_cast<std::int16_t>(y + height - 1); }
 };
 
 struct ScreenPoint {
