@@ -17,7 +17,6 @@ namespace zalt {
 
 namespace {
 
-constexpr const char* PANEL_PICTURE = "grafik\\display.lbm";
 constexpr std::int16_t BAR_BOTTOM = PENALTY_BAR_Y + PENALTY_BAR_HEIGHT - 1;
 // The bar ends at the box's right edge, however many points a saved game brings.
 constexpr int BAR_RIGHT_LIMIT = SAVE_DIALOG_BLIT.dx + SAVE_DIALOG_BLIT.width - 1;
@@ -38,7 +37,7 @@ void drawSaveBox() {
 }  // namespace
 
 void saveDialog() {
-    loadPicture(PANEL_PICTURE, *buffers.backgroundBuffer);
+    loadPicture(DISPLAY_PICTURE, *buffers.backgroundBuffer);
     setFillColour(PENALTY_BAR_COLOUR);
     drawSaveBox();
     drawSaveBox();

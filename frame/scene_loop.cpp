@@ -15,6 +15,7 @@
 #include "platform/input.h"
 #include "platform/palette.h"
 #include "platform/picture.h"
+#include "scene/compose.h"
 #include "scene/frame_tables.h"
 #include "scene/penalty_animations.h"
 #include "scene/title.h"
@@ -22,11 +23,6 @@
 namespace zalt {
 
 namespace {
-
-constexpr const char* PANEL_PICTURE = "grafik\\display.lbm";
-constexpr const char* FONT_PICTURE = "grafik\\font_vga.lbm";
-constexpr const char* HERO_PICTURE = "grafik\\held.lbm";
-constexpr const char* DIRTY_HERO_PICTURE = "grafik\\held_s.lbm";
 
 constexpr std::int16_t FIRST_ROOM = 1;
 constexpr std::int16_t LAST_ROOM = 16;
@@ -84,7 +80,7 @@ SceneRoutine sceneRoutine(std::int16_t room) {
 }
 
 void drawPanel() {
-    loadPicture(PANEL_PICTURE, *buffers.backgroundBuffer);
+    loadPicture(DISPLAY_PICTURE, *buffers.backgroundBuffer);
     blitOpaque(*buffers.backgroundBuffer, PANEL_BLIT);
     setFillColour(0);
     fillRect(INVENTORY_WINDOW.x, INVENTORY_WINDOW.y, INVENTORY_WINDOW.right(),
@@ -97,7 +93,7 @@ void drawPanel() {
 }
 
 void startDialog() {
-    loadPicture(PANEL_PICTURE, *buffers.backgroundBuffer);
+    loadPicture(DISPLAY_PICTURE, *buffers.backgroundBuffer);
     for (int page = 0; page < 2; ++page) {
         blitOpaque(*buffers.backgroundBuffer, START_DIALOG_BLIT);
         presentFrame();
@@ -123,8 +119,7 @@ void startDialog() {
             break;
         }
     }
-    loadPicture(stateBlock.heroDirty != 0 ? DIRTY_HERO_PICTURE : HERO_PICTURE,
-                *buffers.heroBuffer);
+    loadHeroSheet();
 }
 
 int runGame(BufferAllocator allocate) {

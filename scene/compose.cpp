@@ -11,6 +11,7 @@
 #include "platform/blit.h"
 #include "platform/buffers.h"
 #include "platform/display.h"
+#include "platform/picture.h"
 #include "scene/frame_tables.h"
 
 namespace zalt {
@@ -170,6 +171,11 @@ void composeScene() {
         blitTransparent(*buffers.overlayBuffer, piece);
     }
     if (!heroDrawn) drawHero();
+}
+
+void loadHeroSheet() {
+    if (buffers.heroBuffer == nullptr) return;
+    loadPicture(stateBlock.heroDirty != 0 ? DIRTY_HERO_PICTURE : HERO_PICTURE, *buffers.heroBuffer);
 }
 
 }  // namespace zalt

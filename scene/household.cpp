@@ -16,6 +16,7 @@
 #include "platform/picture.h"
 #include "platform/ticker.h"
 #include "scene/compose.h"
+#include "scene/frame_tables.h"
 #include "scene/sequence_step.h"
 #include "world/house_garden.h"
 
@@ -35,9 +36,6 @@ constexpr std::int16_t MESSAGE_LINE_Y = 131;
 constexpr int SUNBATHE_STEPS = 10;
 constexpr int HEATER_FRAMES = 20;  // the three pictures in turn
 constexpr int WASH_STEPS = 4;
-
-constexpr const char* WASHING_PICTURE = "grafik\\fahrrada.lbm";
-constexpr const char* CLEAN_HERO_PICTURE = "grafik\\held.lbm";
 
 // Plays frames first to last, each for the given number of animation steps.
 template <typename Frames, typename Draw>
@@ -105,7 +103,7 @@ void openWindowWhileHeating(std::int16_t hotspot) {
 }
 
 void washClothes(std::int16_t) {
-    loadPicture(WASHING_PICTURE, *buffers.backgroundBuffer);
+    loadPicture(BICYCLE_PICTURE, *buffers.backgroundBuffer);
     stateBlock.heroVisible = 0;
     const auto wash = [](std::size_t n) {
         animationStep([n] {
@@ -121,7 +119,7 @@ void washClothes(std::int16_t) {
         for (int step = 0; step < WASH_STEPS; ++step) wash(n);
     }
     stateBlock.heroDirty = 0;
-    loadPicture(CLEAN_HERO_PICTURE, *buffers.heroBuffer);
+    loadHeroSheet();
     stateBlock.heroVisible = 1;
 }
 

@@ -11,6 +11,7 @@
 #include "platform/pc_text.h"
 #include "platform/picture.h"
 #include "platform/ticker.h"
+#include "scene/frame_tables.h"
 #include "scene/sequence_step.h"
 #include "world/verb_table.h"
 
@@ -18,8 +19,6 @@ namespace zalt {
 
 namespace {
 
-constexpr const char* BICYCLE_PICTURE = "grafik\\fahrrada.lbm";
-constexpr const char* BUS_PICTURE = "grafik\\bus.lbm";
 constexpr std::size_t THING_BICYCLE = 22;
 constexpr std::int16_t BICYCLE_READY = 130;  // unlocked and pumped up
 constexpr std::size_t ITEM_WALLET = 9;

@@ -6,10 +6,9 @@
 
 #include "command/inventory.h"
 #include "frame/state_block.h"
-#include "platform/buffers.h"
 #include "platform/pc_text.h"
-#include "platform/picture.h"
 #include "platform/ticker.h"
+#include "scene/compose.h"
 #include "world/progress.h"
 
 namespace zalt {
@@ -28,8 +27,6 @@ constexpr Taking TAKINGS[] = {
     {20, ITEM_STRAWBERRIES, LOLITA_STRAWBERRIES},  // they stay in the garden
     {67, ITEM_WHISK, 0},
 };
-
-constexpr const char* DIRTY_HERO_SHEET = PC("grafik\\held_s.lbm");
 
 void setInventoryTop(std::int16_t item) { stateBlock.inventoryTop = static_cast<std::uint8_t>(item); }
 
@@ -108,7 +105,7 @@ void compostLeaves(std::int16_t) {
     thing(THING_LEAF_HEAP).state = STATE_GONE;
     showMessage(PC("Der Haufen ist im Kompost gut aufgehoben."));
     stateBlock.heroDirty = 1;
-    if (buffers.heroBuffer != nullptr) loadPicture(DIRTY_HERO_SHEET, *buffers.heroBuffer);
+    loadHeroSheet();
 }
 
 void writeLetter(std::int16_t) {

@@ -282,7 +282,7 @@ void enterNumber() {
 }
 
 void bicycleLock(std::int16_t) {
-    loadIntoBackground(CONTROL_PICTURE);
+    loadIntoBackground(DISPLAY_PICTURE);
     enterNumber();
     if (!sameNumber(dialledDigits(), BICYCLE_COMBINATION)) {
         showMessage(PC("Die Nummer scheint falsch zu sein."));
@@ -299,7 +299,7 @@ void bicycleLock(std::int16_t) {
 }
 
 void telephone(std::int16_t) {
-    loadIntoBackground(CONTROL_PICTURE);
+    loadIntoBackground(DISPLAY_PICTURE);
     showMessage(PC("Wähle bitte eine Nummer!"));
     enterNumber();
     for (const Party& party : PARTIES) {
