@@ -19,17 +19,15 @@
 #include "scene/frame_tables.h"
 #include "scene/sequence_step.h"
 #include "world/house_garden.h"
+#include "world/progress.h"
 
 namespace zalt {
 
 namespace {
 
 constexpr std::size_t THING_ELECTRIC_HEATER = 21;
-constexpr std::size_t THING_HEATING_UPSTAIRS = 39;
-constexpr std::size_t THING_BIRD = 88;
 constexpr std::int16_t HEATER_SHOWN = 8;
 constexpr std::int16_t HEATER_HIDDEN = 6;
-constexpr std::int16_t BIRD_DEAD = 16;
 constexpr std::int16_t GARDEN = 5;
 constexpr std::int16_t FATAL_POINTS = 5;
 constexpr std::int16_t MESSAGE_LINE_Y = 131;
@@ -94,7 +92,7 @@ void cellarHeater(std::int16_t) {
 }
 
 void openWindowWhileHeating(std::int16_t hotspot) {
-    if (stateBlock.things[THING_HEATING_UPSTAIRS].state != STATE_OPEN) {
+    if (world::thing(world::THING_HEATING).state != STATE_OPEN) {
         toggleOpen(hotspot);
         return;
     }
@@ -140,7 +138,7 @@ void birdDies(std::int16_t) {
                [](const SheetRect& frame) {
                    drawTransparent(*buffers.overlayBuffer, frame, BIRD_SCREEN);
                });
-    stateBlock.things[THING_BIRD].state = BIRD_DEAD;
+    world::thing(world::THING_BIRD).state = world::BIRD_DEAD;
     showMessage(
         PC("Nach dem Tod von Karl-Heinz wäre es vielleicht ratsam, trotzdem etwas gegen "
            "die Hitze zu unternehmen!"));
