@@ -19,6 +19,7 @@
 #include "platform/ticker.h"
 #include "scene/frame_tables.h"
 #include "world/effects.h"
+#include "world/house_garden.h"
 #include "world/picture_places.h"
 #include "world/progress.h"
 
@@ -288,13 +289,7 @@ void bicycleLock(std::int16_t) {
         showMessage(PC("Die Nummer scheint falsch zu sein."));
         return;
     }
-    ThingRecord& bicycle = world::thing(world::THING_BICYCLE);
-    if (bicycle.state == world::EMPTY_CLOSED) {
-        bicycle.state = world::EMPTY_OPEN;
-    } else if (bicycle.state == world::FULL_CLOSED) {
-        bicycle.state = world::FULL_OPEN;
-        bicycle.kind = THING_CONVEYANCE;
-    }
+    mendBicycle(BicyclePart::lock);
     showMessage(PC("Das Schloss ist offen."));
 }
 
