@@ -366,7 +366,7 @@ std::int16_t nextScene(std::uint16_t code, const Sentence& sentence) {
 }  // namespace
 
 void nothingSpecial(std::int16_t) {
-    showMessage(PC("Du siehst nichts besonderes."));
+    showMessage(NOTHING_SPECIAL);
 }
 
 void resetRoomLoop() {

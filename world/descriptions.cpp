@@ -5,6 +5,7 @@
 #include <limits>
 #include <span>
 
+#include "command/room_loop.h"
 #include "frame/state_block.h"
 #include "platform/pc_text.h"
 #include "platform/ticker.h"
@@ -26,7 +27,6 @@ struct ThingText {
     const char* text;
 };
 
-constexpr const char* NOTHING_SPECIAL = PC("Du siehst nichts besonderes.");
 constexpr const char* CREDITS =
     PC("Zalt - Programm: das Zalt-Team.   Idee und erste Ausgabe: das Zalt-Team.   "
        "Grafik neu gezeichnet: das Zalt-Team.");

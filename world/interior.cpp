@@ -8,6 +8,7 @@
 
 #include "command/inventory.h"
 #include "command/penalties.h"
+#include "command/room_loop.h"
 #include "frame/state_block.h"
 #include "frame/world_names.h"
 #include "platform/pc_text.h"
@@ -113,7 +114,7 @@ void drawerLook(std::int16_t hotspot) {
     const Drawer* drawer = drawerOf(hotspot);
     if (drawer == nullptr) return;
     if (thingOf(hotspot).state != STATE_OPEN) {
-        showMessage(PC("Du siehst nichts besonderes."));
+        nothingSpecial(hotspot);
         return;
     }
     const DrawerContent* next = nextInDrawer(*drawer);
