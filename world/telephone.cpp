@@ -265,8 +265,7 @@ void runCall(std::span<const CallStep> steps) {
 
 void enterNumber() {
     for (int page = 0; page < 2; ++page) {
-        if (buffers.backgroundBuffer != nullptr)
-            blitOpaque(*buffers.backgroundBuffer, NUMBER_PAD_BLIT);
+        blitOpaque(*buffers.backgroundBuffer, NUMBER_PAD_BLIT);
         presentFrame();
     }
     resetDialledNumber();
@@ -308,9 +307,9 @@ void telephone(std::int16_t) {
 
 void phoneBook(std::int16_t) {
     loadIntoBackground(PHONE_BOOK_PICTURE);
-    if (buffers.backgroundBuffer != nullptr) blitOpaque(*buffers.backgroundBuffer, PHONE_BOOK_BLIT);
+    blitOpaque(*buffers.backgroundBuffer, PHONE_BOOK_BLIT);
     presentFrame();
-    if (buffers.backgroundBuffer != nullptr) blitOpaque(*buffers.backgroundBuffer, PHONE_BOOK_BLIT);
+    blitOpaque(*buffers.backgroundBuffer, PHONE_BOOK_BLIT);
     do {
         presentFrame();
         awaitDecision(Decision::phoneBook);
