@@ -28,8 +28,8 @@ struct ThingText {
 };
 
 constexpr const char* CREDITS =
-    PC("Zalt - Programm: das Zalt-Team.   Idee und erste Ausgabe: das Zalt-Team.   "
-       "Grafik neu gezeichnet: das Zalt-Team.");
+    PC("Zalt - Programmierung: Das Zalt-Team.   Idee und erste Fassung: Das Zalt-Team.   "
+       "Grafik überarbeitet von Das Zalt-Team.");
 
 constexpr ThingText LOOKS[] = {
     // The house front.
