@@ -22,9 +22,10 @@ import sys
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from interior import (BLUE, BRICK, COOL, COOL_DARK, DEEP, GREY, LEAF, OUT, PLASTER,  # noqa: E402
-                      RED, RUST, SAND, SKY, STONE, TEAL, TILE, VIEW_H, WALNUT, WOOD, YELLOW,
-                      WARM_DARK, Canvas, Noise, darker, lighter, outlined, piece_rects,
-                      poly_cells, rng, room_hotspots, shadow, side_door_cells, tone, write_svg)
+                      RED, RUST, SAND, SKY, STONE, TEAL, TILE, VIEW_H, WALNUT, WARM_DARK, WOOD,
+                      YELLOW, Canvas, Noise, Perspective, darker, doorway, lighter, main, outlined,
+                      panelled, piece_rects, poly_cells, replacing, rng, room_hotspots, room_layers,
+                      shadow, side_door_cells, tone)
 
 PIECES = piece_rects(93, 102)
 SPOTS = {h: r for h, (_, r) in room_hotspots(93, 102).items()}
@@ -44,56 +45,9 @@ LEFT_CORNER, RIGHT_CORNER = 40, 296
 DEPTH = 250.0        # back-wall pixels from the eye to the back wall
 
 
-def P(u, h, d=0.0):
-    """Screen point of a spot above back-wall column u, h high, standing d
-    in front of the wall (d in steps of the perspective: 0.1 = a tenth larger)."""
-    k = 1.0 + d
-    return VPX + (u - VPX) * k, YH + (BASE - YH - h) * k
-
-
-def floor_k(y):
-    return (y + 0.5 - YH) / (BASE - YH)
-
-
-def side_k(x):
-    cx = x + 0.5
-    if cx < LEFT_CORNER:
-        return (VPX - cx) / (VPX - LEFT_CORNER)
-    if cx > RIGHT_CORNER:
-        return (cx - VPX) / (RIGHT_CORNER - VPX)
-    return 1.0
-
-
-def wall_base(x):
-    return YH + (BASE - YH) * side_k(x)
-
-
-def left_wall(u, h):
-    k = (VPX - u) / (VPX - LEFT_CORNER)
-    return u, YH + (BASE - YH - h) * k
-
-
-def right_wall(u, h):
-    k = (u - VPX) / (RIGHT_CORNER - VPX)
-    return u, YH + (BASE - YH - h) * k
-
-
-def surface(x, y):
-    """'left', 'back', 'right' or 'floor', with (u, h): the position along
-    the wall (or across the floor) and the height (or depth) in back-wall
-    pixels."""
-    k = side_k(x)
-    cy = y + 0.5
-    b = YH + (BASE - YH) * k
-    if cy >= b:
-        kf = floor_k(y)
-        return 'floor', VPX + (x + 0.5 - VPX) / kf, DEPTH * (1 - 1 / kf)
-    h = (b - cy) / k
-    if x + 0.5 < LEFT_CORNER:
-        return 'left', DEPTH * (1 - 1 / k), h
-    if x + 0.5 > RIGHT_CORNER:
-        return 'right', DEPTH * (1 - 1 / k), h
-    return 'back', x + 0.5, h
+ROOM = Perspective(YH, BASE, VPX, LEFT_CORNER, RIGHT_CORNER, DEPTH)
+P, floor_k = ROOM.point, ROOM.floor_k
+left_wall, right_wall = ROOM.left_wall, ROOM.right_wall
 
 
 # ---------------------------------------------------------------------------
@@ -139,22 +93,7 @@ def floor_colour(x, y, u, d):
 
 
 def paint_room(bg):
-    for y in range(VIEW_H):
-        for x in range(320):
-            side, u, h = surface(x, y)
-            if side == 'floor':
-                bg.set(x, y, floor_colour(x, y, u, h))
-            else:
-                bg.set(x, y, wall_colour(x, y, side, u, h))
-    # the corners, a soft shadow along the floor
-    for y in range(0, int(BASE)):
-        bg.set(LEFT_CORNER, y, darker(bg.get(LEFT_CORNER, y), 2))
-        bg.set(RIGHT_CORNER, y, darker(bg.get(RIGHT_CORNER, y), 1))
-    for x in range(320):
-        y = int(math.ceil(wall_base(x) - 0.5))
-        for dy, n in ((0, 2), (1, 1)):
-            if y + dy < VIEW_H:
-                bg.set(x, y + dy, darker(bg.get(x, y + dy), n))
+    ROOM.paint(bg, wall_colour, floor_colour)
     # a few cracked and one missing tile
     r = rng(7)
     for cx, cy in ((60, 84), (196, 70), (240, 80), (14, 80)):
@@ -772,15 +711,8 @@ CD_FAR, CD_NEAR, CD_H = 302, 315, 57       # the cellar door, right wall
 
 def living_door_leaf(c):
     for x, y, t, h in side_door_cells(LD_FAR, LD_NEAR, LD_H, left_wall):
-        v = 3.8 + t * 0.4 + (N1(x * 2, y * 0.5) - 0.5) * 0.4
-        inset = 0.18 <= t <= 0.82
-        for a, b in ((38, 63), (6, 33)):
-            if inset and a <= h <= b:
-                v += 0.4
-                if abs(h - b) < 1.2 or abs(t - 0.82) < 0.04:
-                    v = 2.6
-                elif abs(h - a) < 1.2 or abs(t - 0.18) < 0.04:
-                    v = 5.4
+        v = panelled(3.8 + t * 0.4 + (N1(x * 2, y * 0.5) - 0.5) * 0.4, t, h, ((38, 63), (6, 33)),
+                     0.18, 0.82, 0.04, 1.2, 2.6, 5.4)
         if x == LD_NEAR:
             v = 2.2
         c.set(x, y, tone(CREAM, v, x, y))
@@ -933,17 +865,8 @@ def oven_open(bg):
 
 
 def fridge_new(bg, base):
-    piece = Canvas()
-    fridge = new_fridge()
-    # the old fridge is a little lower than the new one is wide: where the
-    # old one showed and the new one does not, the wall and floor show
-    x0, y0, w, h = PIECES[99]
-    for y in range(y0, y0 + h):
-        for x in range(x0, x0 + w):
-            if fridge.get(x, y) is not None:
-                piece.set(x, y, fridge.get(x, y))
-            elif bg.get(x, y) != base.get(x, y):
-                piece.set(x, y, base.get(x, y))
+    # where the old fridge showed and the new one does not, the wall and floor
+    piece = replacing(bg, base, new_fridge(), PIECES[99])
     for y in range(36, 96):
         if piece.get(76, y) is None:
             piece.set(76, y, darker(base.get(76, y), 2))
@@ -952,20 +875,18 @@ def fridge_new(bg, base):
 
 def living_door_open(bg):
     """Through the open door: the living room's striped paper and its floor."""
-    piece = Canvas()
-    for x, y, t, h in side_door_cells(LD_FAR, LD_NEAR, LD_H, left_wall):
-        if t < 0.12:
-            col = tone(CREAM, 5.4 - (h > LD_H - 2) * 2.0, x, y)           # the jamb
-        elif h < 7:
-            col = tone(WOOD, 3.2 + ((int(h) % 3) == 0) * -1.2, x, y)       # planks
-        elif h < 11:
-            col = tone(WALNUT, 3.0, x, y)
-        else:
-            stripe = int(t * 22) % 3 == 0
-            col = tone(PLASTER, 3.6 - (0.9 if stripe else 0) - (h > LD_H - 3) * 1.5, x, y)
-            if not stripe and int(h) % 9 == 4 and int(t * 44) % 6 == 3:
-                col = tone(BRICK, 5.0, x, y)
-        piece.set(x, y, col)
+    def view(x, y, t, h):
+        if h < 7:
+            return tone(WOOD, 3.2 + ((int(h) % 3) == 0) * -1.2, x, y)      # planks
+        if h < 11:
+            return tone(WALNUT, 3.0, x, y)
+        stripe = int(t * 22) % 3 == 0
+        if not stripe and int(h) % 9 == 4 and int(t * 44) % 6 == 3:
+            return tone(BRICK, 5.0, x, y)
+        return tone(PLASTER, 3.6 - (0.9 if stripe else 0) - (h > LD_H - 3) * 1.5, x, y)
+
+    piece = doorway(LD_FAR, LD_NEAR, LD_H, left_wall, 0.12,
+                    lambda x, y, h: tone(CREAM, 5.4 - (h > LD_H - 2) * 2.0, x, y), view)
     # the leaf, swung into the living room: its edge beside the near jamb
     for x in range(LD_NEAR - 2, LD_NEAR + 2):
         _, top = left_wall(x + 0.5, LD_H + 1)
@@ -976,16 +897,13 @@ def living_door_open(bg):
 
 def cellar_door_open(bg):
     """The cellar door open: darkness and the first steps down."""
-    piece = Canvas()
-    for x, y, t, h in side_door_cells(CD_FAR, CD_NEAR, CD_H, right_wall):
-        if t < 0.15:
-            col = tone(CREAM, 4.6, x, y)                                   # the jamb
-        else:
-            col = tone(WARM_DARK, 1.6 + max(0.0, (14 - h) / 14.0) * 3.0, x, y)
-            if h < 14 and int(h) % 5 == 0:
-                col = tone(WALNUT, 3.6, x, y)                              # step edges
-        piece.set(x, y, col)
-    return piece
+    def view(x, y, t, h):
+        if h < 14 and int(h) % 5 == 0:
+            return tone(WALNUT, 3.6, x, y)                                 # step edges
+        return tone(WARM_DARK, 1.6 + max(0.0, (14 - h) / 14.0) * 3.0, x, y)
+
+    return doorway(CD_FAR, CD_NEAR, CD_H, right_wall, 0.15,
+                   lambda x, y, h: tone(CREAM, 4.6, x, y), view)
 
 
 # ---------------------------------------------------------------------------
@@ -1019,17 +937,9 @@ def build():
         101: living_door_open(bg),
         102: cellar_door_open(bg),
     }
-    layers = [('background', bg, None)]
-    for h in sorted(PIECES):
-        layers.append(('piece-%d' % h, pieces[h], PIECES[h]))
+    layers = room_layers(bg, pieces, PIECES)
     return layers
 
 
-def main():
-    here = os.path.dirname(os.path.abspath(__file__))
-    out = sys.argv[1] if len(sys.argv) > 1 else here
-    write_svg(os.path.join(out, 'kueche.svg'), 'The kitchen, room 7.', build())
-
-
 if __name__ == '__main__':
-    main()
+    main(__file__, 'The kitchen, room 7.', build)

@@ -22,10 +22,10 @@ import sys
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from interior import (BLUE, BRASS, BRICK, COOL, DEEP, GREY, LEAF, MOSS, ORANGE, OUT,  # noqa: E402
-                      PLASTER, SAND, SKY, STONE, TEAL, TILE, VIOLET, WALNUT, WOOD, YELLOW,
-                      VIEW_H, Canvas, Noise, blit_rect, darker, lighter, outlined, piece_rects,
-                      poly_cells, rng, room_hotspots, shadow, side_door_cells, sunlit, tone,
-                      write_svg)
+                      PLASTER, SAND, SKY, STONE, TEAL, TILE, VIEW_H, VIOLET, WALNUT, WOOD, YELLOW,
+                      Canvas, Noise, blit_rect, darker, doorway, lighter, main, outlined, panelled,
+                      piece_rects, poly_cells, rng, room_hotspots, room_layers, shadow,
+                      side_door_cells, sunlit, tone)
 
 PIECES = piece_rects(68, 84)
 SPOTS = {h: r for h, (_, r) in room_hotspots(68, 84).items()}
@@ -890,15 +890,8 @@ def kitchen_door_leaf(c):
     """The white panel door, seen at an angle in the right wall; the hinges
     on its far edge, the knob on the near one."""
     for x, y, t, h in side_door_cells(KD_U0, KD_U1, KD_H, rw):
-        v = 5.2 + 0.3 * t + (NOISE(x * 2, y * 0.5) - 0.5) * 0.5
-        inset_u = 0.16 <= t <= 0.84
-        for a, b in ((36, 59), (6, 31)):
-            if inset_u and a <= h <= b:
-                v += 0.4
-                if abs(h - b) < 1.2 or abs(t - 0.16) < 0.03:
-                    v = 3.6                    # shaded upper and far edges of the panel
-                elif abs(h - a) < 1.2 or abs(t - 0.84) < 0.03:
-                    v = 6.8
+        v = panelled(5.2 + 0.3 * t + (NOISE(x * 2, y * 0.5) - 0.5) * 0.5, t, h,
+                     ((36, 59), (6, 31)), 0.16, 0.16, 0.03, 1.2, 3.6, 6.8)
         if x == KD_U0:
             v = 3.4
         if x == KD_U1:
@@ -1219,15 +1212,12 @@ def kitchen_view(x, y, t, h):
 
 
 def kitchen_door_open(bg):
-    piece = Canvas()
-    for x, y, t, h in side_door_cells(KD_U0, KD_U1, KD_H, rw):
-        if t < 0.12:
-            col = tone(TRIM, 5.6 - (h > KD_H - 2) * 2.0, x, y)   # the jamb facing us
-        else:
-            col = kitchen_view(x, y, (t - 0.12) / 0.88, h)
-            if h > KD_H - 3:
-                col = darker(col, 2)
-        piece.set(x, y, col)
+    def view(x, y, t, h):
+        col = kitchen_view(x, y, (t - 0.12) / 0.88, h)
+        return darker(col, 2) if h > KD_H - 3 else col
+
+    piece = doorway(KD_U0, KD_U1, KD_H, rw, 0.12,
+                    lambda x, y, h: tone(TRIM, 5.6 - (h > KD_H - 2) * 2.0, x, y), view)
     # the leaf, swung open into the living room toward us
     hinge, free = KD_U0 - 1, 255
     for x in range(free, hinge + 1):
@@ -1236,15 +1226,8 @@ def kitchen_door_open(bg):
         bot = 97.7 + t * 7.2
         for y in range(int(top), int(math.ceil(bot))):
             ly = (y + 0.5 - top) / (bot - top)
-            v = 4.6 - t * 0.4
-            inset_t = 0.18 <= t <= 0.82
-            for a, b in ((0.07, 0.42), (0.5, 0.9)):
-                if inset_t and a <= ly <= b:
-                    v += 0.4
-                    if abs(ly - a) < 0.012 or abs(t - 0.18) < 0.04:
-                        v = 3.0
-                    elif abs(ly - b) < 0.012 or abs(t - 0.82) < 0.04:
-                        v = 6.2
+            v = panelled(4.6 - t * 0.4, t, 1 - ly, ((0.58, 0.93), (0.1, 0.5)), 0.18, 0.18, 0.04,
+                         0.012, 3.0, 6.2)
             if x == free:
                 v = 6.4
             piece.set(x, y, tone(TRIM, v, x, y))
@@ -1262,15 +1245,13 @@ def kitchen_door_open(bg):
 
 
 def garden_door_open(bg):
-    piece = Canvas()
-    for x, y, t, h in side_door_cells(GD_U0, GD_U1, GD_H, lw):
-        if t < 0.1:
-            col = tone(TRIM, 4.6 - (h > GD_H - 2) * 1.5, x, y)   # the jamb facing us
-        elif h < 6:
-            col = tone(STONE, 5.2 - (h < 2) * 1.2, x, y)          # the terrace slabs
-        else:
-            col = garden_door_view(x, y, 0.9)
-        piece.set(x, y, col)
+    def view(x, y, t, h):
+        if h < 6:
+            return tone(STONE, 5.2 - (h < 2) * 1.2, x, y)          # the terrace slabs
+        return garden_door_view(x, y, 0.9)
+
+    piece = doorway(GD_U0, GD_U1, GD_H, lw, 0.1,
+                    lambda x, y, h: tone(TRIM, 4.6 - (h > GD_H - 2) * 1.5, x, y), view)
     # the leaf, opened into the room: only its edge shows at the left
     for x in range(7, 11):
         for y in range(20, 109):
@@ -1619,18 +1600,10 @@ def build():
     switch = Canvas()
     paint_switch(switch, True)
     pieces[71] = switch
-    layers = [('background', bg, None)]
-    for h in sorted(PIECES):
-        layers.append(('piece-%d' % h, pieces[h], PIECES[h]))
+    layers = room_layers(bg, pieces, PIECES)
     layers.append(('piece-82-new', new_table(bg), NEW_TABLE))
     return layers
 
 
-def main():
-    here = os.path.dirname(os.path.abspath(__file__))
-    out = sys.argv[1] if len(sys.argv) > 1 else here
-    write_svg(os.path.join(out, 'wohnzimm.svg'), 'The living room, room 4.', build())
-
-
 if __name__ == '__main__':
-    main()
+    main(__file__, 'The living room, room 4.', build)

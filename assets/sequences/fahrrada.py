@@ -488,7 +488,7 @@ WASH_W, WASH_H = 32, 70
 WASH_CX = 16.0
 WASH_GROUND = WASH_H - 1.0
 BOXERS, BOXER_DOT, BOXER_BAND = 126, 36, 124
-BUBBLE, BUBBLE_HI, BUBBLE_SH = 182, 254, 180
+BUBBLE, BUBBLE_HI, BUBBLE_SH = 179, 254, 177
 
 
 def back_pose(**over):
@@ -560,11 +560,12 @@ def back_figure(s, p):
                               1.0, C['shirt_sh'])
                 part.details.append(sock)
         # the shoe from behind: its heel and sole
-        shoe_c = (ankle[0], min(ankle[1] + 1.3 * S, WASH_GROUND - 2.2 * S))
+        # (its outline lies on the frame's bottom row, as the sprite's does)
+        shoe_c = (ankle[0], min(ankle[1] + 1.3 * S, WASH_GROUND - 0.5 - 2.2 * S))
         part.blob(shoe_c, 3.3 * S, 2.2 * S, C['shoe'])
 
         def heel(s, c=shoe_c):
-            s.fill(c[0] - 3.2 * S, c[1] + 1.2 * S, 6.4 * S, 1, C['sole'])
+            s.hline(c[0] - 2.6 * S, c[0] + 2.4 * S, WASH_GROUND - 1, C['sole'])
             s.disc(c[0] - 1.0, c[1] - 0.8, 1.5, 0.9, C['shoe_hi'])
         part.details.append(heel)
         parts.append(part)
@@ -813,8 +814,8 @@ def wash_frames():
                   l_hand=(cx - 3.5 * S, sh_y + 13.0 * S), r_elbow=(cx + 6.0 * S, sh_y + 12.0 * S),
                   r_hand=(cx + 3.5 * S, sh_y + 13.0 * S)),
         # 7: a coin into the slot, up on the right
-        back_pose(jacket=False, jeans='off', r_elbow=(cx + 11.0 * S, sh_y + 2.0 * S),
-                  r_hand=(cx + 13.5 * S, sh_y - 6.0 * S), bubbles=2),
+        back_pose(jacket=False, jeans='off', r_elbow=(cx + 10.5 * S, sh_y + 6.5 * S),
+                  r_hand=(cx + 13.0 * S, sh_y + 10.5 * S), bubbles=2),
         # 8: hands on his hips, waiting while the machine foams
         back_pose(jacket=False, jeans='off', l_elbow=(cx - 11.5 * S, sh_y + 9.0 * S),
                   l_hand=(cx - 6.5 * S, hip_y - 2.0), r_elbow=(cx + 11.5 * S, sh_y + 9.0 * S),

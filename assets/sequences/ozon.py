@@ -59,6 +59,7 @@ ICE = [201, 203, 205, 206, 207, 252, 253]
 CLOUD = [203, 205, 206, 207, 252]
 AIRGLOW = [26, 184, 187, 189, 191, 180, 181, 182, 183]
 SHELL = [81, 82, 83, 84, 85, 86, 87]
+WORN = [200, 201, 202, 203, 204]
 UV = [218, 220, 222, 223]
 SUNRAY = [91, 92, 93, 94, 95]
 HEAT = [34, 35, 36, 37, 101]
@@ -332,7 +333,11 @@ def shell(s, density=None):
                 continue
             u = (r - SHELL_IN) / (SHELL_OUT - SHELL_IN)
             t = 0.15 + 0.5 * u + 0.4 * sunward - (1.0 - d) * 0.5
-            s.set(x, y, ramp(t, SHELL, x, y))
+            c = ramp(t, SHELL, x, y)
+            if d < 0.85 and dither(x, y, (0.85 - d) * 2.5):
+                # where the gas eats it the shell goes grey
+                c = ramp(t + 0.2, WORN, x, y)
+            s.set(x, y, c)
 
 
 # The rays: UV rays from the sun to the shell where the hole will open, sunlight
@@ -575,7 +580,7 @@ def burn(s, p, t):
     if t <= 0:
         spark(s, p, [226, 228, 230, 231], 1)
         return
-    rr = 1.5 + 2.5 * t
+    rr = 1.5 + 3.5 * t
     for y in range(int(p[1] - rr) - 1, int(p[1] + rr) + 2):
         for x in range(int(p[0] - rr * 1.6) - 1, int(p[0] + rr * 1.6) + 2):
             d = math.hypot((x + 0.5 - p[0]) / 1.6, y + 0.5 - p[1])

@@ -1,0 +1,635 @@
+#!/usr/bin/env python3
+"""Paints the cellar of the villa (room 8) and writes keller.svg beside this
+file.
+
+    python3 assets/rooms/keller.py
+
+A cool cellar under the house: whitewashed brick, flagstones, the joists of
+the kitchen floor overhead, a light well with a little grey daylight, a
+shelf of preserves. The stairs go up through an opening on the left, with
+the kitchen's open door at their top; the old heating sits on the right next
+to the socket, the electric heater on the floor at the left.
+
+Layer `background` shows the old things the pieces replace: the rusty
+extinguisher that would not put out a match, the heating plant beyond
+repair, the electric heater cold with its plug lying on the floor. The
+heater frames are the hero kneeling at the socket, pushing the plug in.
+"""
+
+import math
+import os
+import sys
+
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from interior import (BLUE, BRASS, BRICK, COOL, COOL_DARK, DEEP, GREY, LEAF, ORANGE,  # noqa: E402
+                      OUT, PLASTER, RED, RUST, SKY, STONE, TEAL, VIEW_H, WALNUT, WARM_DARK, WOOD,
+                      YELLOW, Canvas, Noise, Perspective, darker, frame_screen, lighter, main,
+                      outlined, piece_rects, poly_cells, replacing, rng, room_hotspots, room_layers,
+                      tone)
+
+PIECES = piece_rects(103, 107)
+SPOTS = {h: r for h, (_, r) in room_hotspots(103, 107).items()}
+HEATER_FRAMES = frame_screen('CellarHeaterFrameRects', 'CELLAR_HEATER_SCREEN')
+
+WASH = STONE          # the whitewash, gone grey with damp
+
+# ---------------------------------------------------------------------------
+# Geometry: the back wall fills the width; it stands on row 98, the kitchen's
+# joists run overhead toward the viewer.
+
+YH, BASE, VPX = 40.0, 98.0, 160.0
+ROOM = Perspective(YH, BASE, VPX, -1000, 1320, 240.0)
+CEILING = 9           # the top of the back wall
+N1 = Noise(80, 6.0, 3)
+N2 = Noise(81, 16.0, 2)
+
+
+def wall_colour(x, y, side, u, h):
+    """Brick under old whitewash: rows of bricks, the wash flaked off in
+    patches, greener and darker toward the floor."""
+    row = int((BASE - (y + 0.5)) / 4.0)
+    course = ((x + (row % 2) * 5) % 10)
+    joint = (BASE - (y + 0.5)) % 4.0 < 0.9 or course == 0
+    light = 1.1 * (1 - ((x - 170) / 190.0) ** 2) - 1.0 - 0.35 * max(0.0, (24 - h) / 24.0)
+    light -= 0.6 * max(0.0, (h - 70) / 20.0)
+    wash = N2(x, y) + (N1(x * 2, y * 2) - 0.5) * 0.3
+    if wash < 0.34 - h * 0.001:
+        # bare brick where the wash has fallen away
+        v = 2.4 + light + (N1(x * 3, y * 3) - 0.5) * 0.8 - (1.2 if joint else 0)
+        return tone(BRICK, v, x, y)
+    v = 4.4 + light + (N1(x, y) - 0.5) * 0.7 - (0.9 if joint else 0)
+    if wash < 0.4:
+        v -= 0.8                                                    # the wash worn thin
+    if h < 14:
+        v -= (14 - h) * 0.08
+        if (x * 7 + y * 3) % 11 == 0:
+            return tone(DEEP, 3.0, x, y)                             # a green bloom
+    return tone(WASH, v, x, y)
+
+
+def floor_colour(x, y, u, d):
+    """Big flagstones, worn, the light well's patch of daylight on them."""
+    i, j = math.floor(u / 26.0), math.floor(d / 18.0)
+    gu, gd = (u / 26.0) % 1.0, (d / 18.0) % 1.0
+    k = ROOM.floor_k(y)
+    light = 1.0 * (1 - ((x - 170) / 190.0) ** 2) - 0.9
+    v = 3.6 + light + ((i * 31 + j * 17) % 5 - 2) * 0.2 + (N1(x * 1.5, y * 3) - 0.5) * 0.9
+    if gu < 0.05 / k * 2 or gd < 0.07:
+        return tone(STONE, 1.6 + light, x, y)
+    return tone(STONE, v, x, y)
+
+
+def paint_room(bg):
+    ROOM.paint(bg, wall_colour, floor_colour)
+    # the ceiling: the boards of the kitchen floor and the joists under them
+    for y in range(0, CEILING):
+        for x in range(320):
+            t = (CEILING - y) / float(CEILING)
+            u = VPX + (x + 0.5 - VPX) / (1 + t * 0.9)
+            joist = (u % 24.0) < 5.0
+            v = (2.6 if joist else 1.6) + (0.8 if joist and (u % 24.0) < 2.0 else 0) + t * 0.6
+            bg.set(x, y, tone(WALNUT, v + (N1(u, y * 3) - 0.5) * 0.6, x, y))
+    for x in range(320):
+        bg.set(x, CEILING, tone(WALNUT, 1.0, x, CEILING))
+        bg.set(x, CEILING + 1, darker(bg.get(x, CEILING + 1), 2))
+        bg.set(x, CEILING + 2, darker(bg.get(x, CEILING + 2), 1))
+
+
+# ---------------------------------------------------------------------------
+# Light well, shelf, stairs, pipes
+
+
+def paint_light_well(bg):
+    """A small barred window high up, and the daylight it lets fall."""
+    x0, x1, y0, y1 = 152, 186, 14, 30
+    for y in range(y0 - 2, y1 + 3):
+        for x in range(x0 - 2, x1 + 3):
+            if not (x0 <= x <= x1 and y0 <= y <= y1):
+                v = 6.0 if (x < x0 or y < y0) else 3.6
+                bg.set(x, y, tone(STONE, v, x, y))
+    for y in range(y0, y1 + 1):
+        for x in range(x0, x1 + 1):
+            if y > y1 - 5:
+                col = tone(LEAF, 2.4 + (N1(x * 3, y * 3) - 0.5) * 2.5, x, y)   # grass at the top
+            else:
+                col = tone(SKY, 4.6 + (y1 - y) * 0.08, x, y)
+            bg.set(x, y, col)
+    for bx in range(x0 + 4, x1, 6):
+        bg.vline(bx, y0, y1, 4)
+        bg.vline(bx + 1, y0, y1, 7)
+    # the shaft of light down to the floor
+    cells = []
+    for y in range(y1 + 3, 120):
+        t = (y - y1) / float(120 - y1)
+        a = x0 + 6 + t * 26
+        b = x1 + t * 44
+        for x in range(int(a), int(b) + 1):
+            if (x + y) % 2 == 0 or y > 97:
+                cells.append((x, y))
+    for x, y in cells:
+        if y < VIEW_H:
+            bg.set(x, y, lighter(bg.get(x, y), 2 if y > BASE else 1))
+
+
+def paint_shelf(bg):
+    """A tall wooden shelf of preserves: jars of cherries, beans, pickles."""
+    x0, x1 = 138, 214
+    for y in range(36, int(BASE) + 1):
+        for xx in (x0, x0 + 1, x1 - 1, x1):
+            bg.set(xx, y, tone(WOOD, 4.4 if xx in (x0, x1 - 1) else 2.6, xx, y))
+    for y in range(37, 97):
+        for x in range(x1 + 1, x1 + 3):
+            bg.set(x, y, darker(bg.get(x, y), 1))
+    r = rng(8)
+    contents = [RED, YELLOW, DEEP, ORANGE, RED, LEAF]
+    for sy in (48, 64, 80, 95):
+        for x in range(x0, x1 + 1):
+            bg.set(x, sy, tone(WOOD, 5.6, x, sy))
+            bg.set(x, sy + 1, tone(WOOD, 3.0, x, sy + 1))
+            bg.set(x, sy + 2, darker(bg.get(x, sy + 2), 2))
+        if sy == 95:
+            continue
+        x = x0 + 3
+        while x < x1 - 7:
+            jw, jh = r.choice(((6, 9), (5, 8), (7, 10), (4, 11)))
+            fill = r.choice(contents)
+            for y in range(sy - jh, sy):
+                for xx in range(x, x + jw):
+                    if y < sy - jh + 2:
+                        col = tone(GREY, 3.6 if xx == x else 2.2, xx, y) if jh < 11 else tone(DEEP, 2.0, xx, y)
+                    else:
+                        col = tone(fill, 3.0 + (1.4 if xx == x + 1 else 0) - (0.8 if xx == x + jw - 1 else 0),
+                                   xx, y)
+                    bg.set(xx, y, col)
+            if jh >= 11:
+                # a bottle: narrow neck
+                for xx in range(x, x + jw):
+                    for y in range(sy - jh, sy - jh + 4):
+                        bg.set(xx, y, bg.get(x + jw, y) if xx in (x, x + jw - 1) else tone(DEEP, 2.4, xx, y))
+            bg.set(x + 1, sy - jh + 3, tone(fill, 6.0, x, sy))
+            x += jw + r.randint(1, 3)
+    # cobwebs across its top corner
+    for k in range(8):
+        bg.set(x1 - k, 37 + k // 2, lighter(bg.get(x1 - k, 37 + k // 2), 2))
+        bg.set(x1 - k // 2, 37 + k, lighter(bg.get(x1 - k // 2, 37 + k), 2))
+
+
+def paint_stairs(bg):
+    """The opening on the left with the stairs up to the kitchen: steps
+    climbing away from us to the open door at their top, its light falling
+    down them."""
+    x0, y0, w, h = SPOTS[106]
+    x1, y1 = x0 + w - 1, y0 + h - 1
+    # the arch round the opening
+    for y in range(y0 - 3, y1 + 1):
+        for x in range(x0 - 3, x1 + 4):
+            inside = x0 <= x <= x1 and y >= y0 + (0 if y > y0 + 8 else abs(x - (x0 + x1) / 2.0) * 0.55 - 0.0)
+            if x0 <= x <= x1 and y >= y0:
+                continue
+            edge = x < x0 or x > x1 or y < y0
+            if edge and not inside:
+                v = 5.8 if x < x0 else (3.0 if x > x1 else 5.0)
+                bg.set(x, y, tone(STONE, v + (N1(x * 3, y) - 0.5), x, y))
+    # the stairwell: steps climbing away, the walls on both sides
+    top = y0 + 6
+    for y in range(y0, y1 + 1):
+        for x in range(x0, x1 + 1):
+            t = (y - y0) / float(y1 - y0)          # 0 far and high, 1 near and low
+            side = abs(x + 0.5 - (x0 + x1 + 1) / 2.0) / ((x1 - x0) / 2.0)
+            if side > 0.62 + 0.3 * t:
+                col = tone(WASH, 2.4 + t * 1.6 - (0.8 if x > (x0 + x1) / 2 else 0), x, y)
+            else:
+                step = int(((y - top) ** 1.2) / 4.5) if y > top else -1
+                f = (((y - top) ** 1.2) / 4.5) % 1.0 if y > top else 0
+                if step < 0:
+                    col = tone(YELLOW, 6.4, x, y)                          # the kitchen, bright
+                elif f < 0.35:
+                    col = tone(STONE, 5.4 - t * 1.5, x, y)                 # a tread's edge, lit
+                else:
+                    col = tone(STONE, 2.4 + (1 - t) * 1.6, x, y)           # the riser
+            bg.set(x, y, col)
+    # the kitchen's cellar door standing open at the top, its frame
+    bg.vline(x0 + 8, y0, top, tone(WALNUT, 3.0, 0, 0))
+    bg.vline(x1 - 8, y0, top, tone(WALNUT, 2.0, 0, 0))
+    bg.hline(x0 + 8, x1 - 8, y0 + 1, tone(WALNUT, 2.0, 0, 0))
+    for y in range(y0 + 1, top + 1):
+        bg.set(x1 - 9, y, tone(WALNUT, 4.0, 0, 0))
+    # a light switch by the opening and a hand rail on the right
+    bg.rect(x1 + 5, 60, 3, 4, tone(PLASTER, 6.0, 0, 0))
+    bg.set(x1 + 6, 61, 10)
+    bg.line((x1 - 3, y0 + 20), (x1 + 1, y1 - 4), tone(WALNUT, 4.0, 0, 0))
+
+
+def paint_pipes(bg):
+    """Pipes along the wall, and the flue of the heating up into the wall."""
+    for x in range(40, 320):
+        if 226 <= x <= 289:
+            continue
+        bg.set(x, 18, 205)
+        bg.set(x, 19, 202)
+        bg.set(x, 20, darker(bg.get(x, 20), 2))
+    for cx in range(46, 320, 30):
+        if not 224 <= cx <= 291:
+            bg.rect(cx, 17, 2, 4, 200)
+    # the flue: a sooty pipe from the heating into the chimney
+    for y in range(CEILING + 2, 68):
+        for x in range(246, 254):
+            v = 3.2 + (1.6 if x == 247 else 0) - (1.2 if x == 253 else 0)
+            bg.set(x, y, tone(GREY, v - 2.0 + (N1(x, y * 2) - 0.5), x, y))
+    for y in (30, 50):
+        bg.hline(245, 254, y, tone(GREY, 0.6, 0, 0))
+    # the socket's cable, run up the wall to the ceiling in a conduit
+    sx0, sy0, sw, sh = SPOTS[105]
+    for y in range(20, sy0):
+        bg.set(sx0 + 6, y, tone(GREY, 3.0, 0, 0))
+        bg.set(sx0 + 7, y, tone(GREY, 1.2, 0, 0))
+
+
+def paint_socket(bg):
+    """An old surface-mounted socket in a grey box."""
+    x0, y0, w, h = SPOTS[105]
+    for y in range(y0 + 1, y0 + h - 1):
+        for x in range(x0 + 1, x0 + w - 1):
+            lx, ly = x - x0, y - y0
+            v = 5.6 - (lx + ly) * 0.08
+            bg.set(x, y, tone(GREY, v, x, y))
+    bg.ellipse(x0 + 6.5, y0 + 6.5, 4, 4, tone(GREY, 3.0, 0, 0))
+    bg.ellipse(x0 + 6.5, y0 + 6.5, 3, 3, tone(GREY, 5.0, 0, 0))
+    bg.set(x0 + 5, y0 + 6, OUT)
+    bg.set(x0 + 8, y0 + 6, OUT)
+    for y in range(y0 + 1, y0 + h):
+        bg.set(x0 + w - 1, y, darker(bg.get(x0 + w - 1, y), 3))
+    for x in range(x0 + 1, x0 + w):
+        bg.set(x, y0 + h - 1, darker(bg.get(x, y0 + h - 1), 3))
+
+
+# ---------------------------------------------------------------------------
+# The extinguishers
+
+
+def old_extinguisher():
+    """A brass extinguisher from grandfather's time, green with age, its
+    label peeled, the hose cracked."""
+    obj = Canvas()
+    x0, y0, w, h = PIECES[103]
+    cx = x0 + 10.5
+    for y in range(y0 + 8, y0 + 31):
+        for x in range(int(cx - 5), int(cx + 5) + 1):
+            t = (x + 0.5 - (cx - 5)) / 11.0
+            v = 5.0 - abs(t - 0.3) * 5.0 + (N1(x * 4, y * 4) - 0.5) * 1.0
+            obj.set(x, y, tone(BRASS, v, x, y))
+            if N1(x * 3, y * 2) > 0.62:
+                obj.set(x, y, tone(TEAL, 3.0 + (N1(x, y) - 0.5) * 2, x, y))        # verdigris
+    for x in range(int(cx - 4), int(cx + 5)):
+        obj.set(x, y0 + 7, tone(BRASS, 4.0, x, 0))
+        obj.set(x, y0 + 6, tone(BRASS, 5.4, x, 0))
+    obj.rect(int(cx) - 1, y0 + 3, 3, 3, tone(BRASS, 3.0, 0, 0))
+    obj.set(int(cx), y0 + 2, tone(BRASS, 5.0, 0, 0))
+    # the remains of a label
+    obj.rect(int(cx) - 3, y0 + 15, 5, 5, tone(PLASTER, 4.0, 0, 0))
+    obj.set(int(cx) + 1, y0 + 19, tone(BRASS, 4.0, 0, 0))
+    # the hose, hanging limp
+    obj.polyline([(int(cx) + 2, y0 + 4), (int(cx) + 6, y0 + 6), (int(cx) + 7, y0 + 14),
+                  (int(cx) + 7, y0 + 22)], tone(WARM_DARK, 4.0, 0, 0))
+    obj.set(int(cx) + 7, y0 + 23, tone(BRASS, 4.0, 0, 0))
+    outlined(obj, OUT)
+    # the wall bracket
+    obj.rect(int(cx) - 3, y0 + 10, 7, 2, tone(GREY, 1.0, 0, 0))
+    return obj
+
+
+def new_extinguisher():
+    """A new red extinguisher with its gauge in the green, the pin sealed."""
+    obj = Canvas()
+    x0, y0, w, h = PIECES[103]
+    cx = x0 + 10.5
+    for y in range(y0 + 7, y0 + 32):
+        half = 5.5 if y > y0 + 9 else 5.5 - (y0 + 9 - y) * 1.2
+        for x in range(int(cx - half), int(cx + half) + 1):
+            t = (x + 0.5 - (cx - 5.5)) / 12.0
+            v = 4.8 - abs(t - 0.3) * 4.0
+            if abs(t - 0.28) < 0.07:
+                v = 6.8
+            obj.set(x, y, tone(RED, v, x, y))
+    # the white label with its instructions
+    obj.rect(int(cx) - 4, y0 + 16, 9, 8, 254)
+    for k in range(3):
+        obj.hline(int(cx) - 3, int(cx) + 2 - k, y0 + 18 + k * 2, tone(GREY, 1.0, 0, 0))
+    obj.rect(int(cx) - 3, y0 + 17, 2, 1, 235)
+    # the valve, the gauge, the handle and the black hose
+    obj.rect(int(cx) - 2, y0 + 3, 5, 4, 203)
+    obj.hline(int(cx) - 2, int(cx) + 2, y0 + 3, 206)
+    obj.ellipse(int(cx) - 3.5, y0 + 5.5, 2, 2, 254)
+    obj.set(int(cx) - 4, y0 + 5, 235)
+    obj.line((int(cx), y0 + 2), (int(cx) + 6, y0 + 1), 5)
+    obj.polyline([(int(cx) + 3, y0 + 5), (int(cx) + 7, y0 + 8), (int(cx) + 7, y0 + 26)], 4)
+    obj.rect(int(cx) + 6, y0 + 26, 3, 3, 5)
+    outlined(obj, OUT)
+    return obj
+
+
+# ---------------------------------------------------------------------------
+# The heating
+
+
+HEAT = PIECES[104]
+
+
+def old_boiler(c):
+    """A squat cast-iron boiler, rusted, its door hanging, the gauge broken,
+    soot round the flue."""
+    obj = Canvas()
+    x0, y0, w, h = HEAT
+    bx0, bx1, by0, by1 = x0 + 8, x0 + 52, y0 + 4, y0 + h - 2
+    for y in range(by0, by1 + 1):
+        for x in range(bx0, bx1 + 1):
+            lx = (x - bx0) / float(bx1 - bx0)
+            v = 3.2 + 1.0 * (1 - lx) - (y - by0) * 0.02 + (N1(x * 2, y * 2) - 0.5) * 0.8
+            col = tone(GREY, v - 2.0, x, y)
+            if N1(x * 3 + 50, y * 3) > 0.6:
+                col = tone(RUST, 2.8 + (N1(x, y) - 0.5) * 3, x, y)
+            obj.set(x, y, col)
+    # ribs of the cast sections
+    for x in range(bx0 + 4, bx1, 7):
+        obj.vline(x, by0 + 1, by1 - 1, tone(GREY, 0.2, 0, 0))
+        obj.vline(x + 1, by0 + 1, by1 - 1, tone(GREY, 2.4, 0, 0))
+    # the fire door hanging open on one hinge, the cold ash inside
+    obj.rect(bx0 + 12, by0 + 16, 12, 10, tone(WARM_DARK, 1.0, 0, 0))
+    for x in range(bx0 + 13, bx0 + 23):
+        obj.set(x, by0 + 25, tone(GREY, 3.0 + (x % 3), x, 0))
+    obj.poly([(bx0 + 5, by0 + 17), (bx0 + 11, by0 + 16), (bx0 + 11, by0 + 26), (bx0 + 6, by0 + 28)],
+             lambda x, y: tone(GREY, 1.4, x, y))
+    # the smashed gauge
+    obj.ellipse(bx0 + 36.5, by0 + 8.5, 4, 4, tone(GREY, 4.0, 0, 0))
+    obj.ellipse(bx0 + 36.5, by0 + 8.5, 3, 3, tone(PLASTER, 5.6, 0, 0))
+    obj.line((bx0 + 35, by0 + 7), (bx0 + 38, by0 + 10), OUT)
+    obj.line((bx0 + 38, by0 + 6), (bx0 + 36, by0 + 9), OUT)
+    # the stump of the flue
+    for y in range(y0, by0 + 1):
+        for x in range(x0 + 20, x0 + 28):
+            obj.set(x, y, tone(GREY, 1.2 + (1.4 if x == x0 + 21 else 0), x, y))
+    # a pipe at the right, broken off and dripping rust down the side
+    obj.rect(bx1 + 1, by0 + 6, 6, 3, tone(RUST, 3.0, 0, 0))
+    obj.vline(bx1 + 6, by0 + 9, by0 + 14, tone(RUST, 2.0, 0, 0))
+    outlined(obj, OUT)
+    c.paste(obj)
+    return obj
+
+
+def new_boiler():
+    """The gas-solar heating: a neat white boiler with its display, and the
+    big stainless tank of the solar water beside it."""
+    obj = Canvas()
+    x0, y0, w, h = HEAT
+    # the boiler
+    bx0, bx1, by0, by1 = x0 + 8, x0 + 28, y0 + 2, y0 + h - 3
+    for y in range(by0, by1 + 1):
+        for x in range(bx0, bx1 + 1):
+            v = 6.4 + 0.6 * (1 - (x - bx0) / 20.0) - (0.8 if x == bx1 else 0)
+            obj.set(x, y, tone(COOL, v, x, y))
+    obj.rect(bx0 + 4, by0 + 5, 12, 5, tone(COOL_DARK, 2.0, 0, 0))
+    obj.hline(bx0 + 5, bx0 + 10, by0 + 7, tone(LEAF, 6.0, 0, 0))
+    obj.set(bx0 + 13, by0 + 7, tone(RED, 5.0, 0, 0))
+    obj.hline(bx0 + 2, bx1 - 2, by0 + 14, tone(COOL, 4.0, 0, 0))
+    obj.rect(bx0 + 7, by0 + 20, 6, 4, tone(BLUE, 5.0, 0, 0))
+    obj.set(bx0 + 8, by0 + 21, 254)
+    # the solar tank: a fat stainless drum lying on cradles
+    tx0, tx1, ty0, ty1 = x0 + 31, x0 + 62, y0 + 8, y0 + h - 5
+    for y in range(ty0, ty1 + 1):
+        t = (y - ty0) / float(ty1 - ty0)
+        for x in range(tx0, tx1 + 1):
+            end = min(x - tx0, tx1 - x)
+            if end < 2 and (t < 0.12 or t > 0.88):
+                continue
+            v = 6.6 - abs(t - 0.3) * 6.0 + (0.6 if abs(t - 0.25) < 0.06 else 0)
+            if end == 0:
+                v -= 1.5
+            obj.set(x, y, tone(COOL, v, x, y))
+    obj.hline(tx0 + 3, tx1 - 3, ty0 + 3, 254)
+    obj.rect(tx0 + 13, ty0 + 10, 7, 5, tone(YELLOW, 6.0, 0, 0))
+    obj.set(tx0 + 15, ty0 + 12, OUT)
+    obj.set(tx0 + 17, ty0 + 12, OUT)
+    for cx in (tx0 + 5, tx1 - 6):
+        obj.rect(cx, ty1 + 1, 3, y0 + h - 2 - ty1, tone(GREY, 2.0, 0, 0))
+    # insulated pipes between them and up into the flue
+    for y in range(y0, by0):
+        obj.set(x0 + 22, y, tone(COOL, 5.0, 0, 0))
+        obj.set(x0 + 23, y, tone(COOL, 3.0, 0, 0))
+    obj.rect(bx1 + 1, by0 + 10, tx0 - bx1 - 1, 2, tone(COOL_DARK, 4.0, 0, 0))
+    obj.rect(bx1 + 1, by0 + 20, tx0 - bx1 - 1, 2, tone(RED, 3.6, 0, 0))
+    outlined(obj, OUT)
+    return obj
+
+
+# ---------------------------------------------------------------------------
+# The electric heater and its cable
+
+
+HTR = PIECES[107]
+
+
+def heater(c, glowing):
+    """A big old electric convector on little feet, grilles along its front;
+    glowing, the elements shine red through the grilles and the lamp is on."""
+    obj = Canvas()
+    x0, y0, w, h = HTR
+    hx0, hx1, hy0, hy1 = x0 + 2, x0 + w - 3, y0 + 2, y0 + h - 5
+    for y in range(hy0, hy1 + 1):
+        for x in range(hx0, hx1 + 1):
+            lx = (x - hx0) / float(hx1 - hx0)
+            v = 5.0 + 0.8 * (1 - lx) - (y - hy0) * 0.04
+            if y == hy0:
+                v = 6.6
+            obj.set(x, y, tone(PLASTER, v, x, y))
+    for gy0, gy1 in ((hy0 + 3, hy0 + 7), (hy1 - 8, hy1 - 3)):
+        for y in range(gy0, gy1 + 1):
+            for x in range(hx0 + 4, hx1 - 10):
+                slot = (x - hx0) % 3 != 0
+                if glowing:
+                    col = tone(ORANGE if (x + y) % 4 else YELLOW, 4.4 + (y - gy0) * 0.3, x, y) if slot \
+                        else tone(RED, 2.6, x, y)
+                else:
+                    col = tone(WARM_DARK, 3.0, x, y) if slot else tone(PLASTER, 3.4, x, y)
+                obj.set(x, y, col)
+    # the knob and the lamp
+    obj.ellipse(hx1 - 5, hy0 + 6, 2.5, 2.5, tone(GREY, 2.0, 0, 0))
+    obj.set(hx1 - 6, hy0 + 5, tone(GREY, 6.0, 0, 0))
+    obj.set(hx1 - 5, hy1 - 4, tone(RED, 6.0 if glowing else 2.0, 0, 0))
+    obj.set(hx1 - 5, hy1 - 5, tone(RED, 7.0 if glowing else 3.0, 0, 0) if glowing else tone(RED, 2.4, 0, 0))
+    # feet
+    for fx in (hx0 + 3, hx1 - 5):
+        obj.rect(fx, hy1 + 1, 3, 2, tone(GREY, 0.4, 0, 0))
+    outlined(obj, OUT)
+    if glowing:
+        # the air shimmers above it
+        for k, sx in enumerate(range(hx0 + 6, hx1 - 10, 7)):
+            for y in range(y0, hy0 - 1):
+                if (y + k) % 3 == 0:
+                    obj.set(sx + (1 if (y // 2 + k) % 2 else 0), y, tone(ORANGE, 6.0, 0, 0))
+    c.paste(obj)
+    return obj
+
+
+CABLE_PLUG = (276, 110)
+
+
+def cable(c):
+    """The heater's cable across the floor toward the socket, the plug lying
+    at its end."""
+    x0, y0, w, h = HTR
+    pts = [(x0 + w - 3, y0 + h - 8), (x0 + w + 4, 104), (170, 108), (215, 106), (250, 110),
+           CABLE_PLUG]
+    for (ax, ay), (bx, by) in zip(pts, pts[1:]):
+        c.line((ax, ay), (bx, by), 4)
+    px, py = CABLE_PLUG
+    c.rect(px, py - 1, 4, 3, tone(GREY, 1.0, 0, 0))
+    c.set(px + 4, py - 1, 12)
+    c.set(px + 4, py + 1, 12)
+    c.set(px, py - 1, tone(GREY, 3.0, 0, 0))
+
+
+# ---------------------------------------------------------------------------
+# The hero at the socket
+
+
+HERO = dict(outline=18, skin_hi=46, skin=45, skin_sh=43, hair_hi=70, hair=68, hair_sh=66,
+            jacket_hi=37, jacket=36, jacket_sh=35, stripe=86, stripe_sh=84,
+            jeans_hi=77, jeans=76, jeans_sh=75, shoe_hi=253, shoe=15, shoe_sh=12, sole=6)
+
+
+def limb(c, p, q, width, colour, shade=None):
+    """A thick line from p to q, lit on its upper side."""
+    n = int(max(abs(q[0] - p[0]), abs(q[1] - p[1]))) * 2 + 1
+    for i in range(n + 1):
+        t = i / float(n)
+        x = p[0] + (q[0] - p[0]) * t
+        y = p[1] + (q[1] - p[1]) * t
+        for dx in range(-(width // 2), width - width // 2):
+            for dy in range(-(width // 2), width - width // 2):
+                col = colour
+                if shade is not None and dy >= width - width // 2 - 1:
+                    col = shade
+                c.set(x + dx, y + dy, col)
+
+
+def kneeling_hero(n):
+    """Herr von Bruch on one knee, facing the socket, pushing the plug in
+    (n = 0, 1, 2: reaching in, home with a flash, easing back)."""
+    H = HERO
+    fig = Canvas()
+    # the leg he kneels on: foot, shin along the floor, thigh up to the hip
+    limb(fig, (268, 112), (281, 113), 5, H['jeans'], H['jeans_sh'])
+    limb(fig, (281, 111), (274, 96), 6, H['jeans'], H['jeans_sh'])
+    fig.rect(262, 110, 7, 4, H['shoe'])
+    fig.hline(262, 268, 114, H['sole'])
+    fig.hline(263, 266, 110, H['shoe_hi'])
+    # the other leg, its foot flat in front, the knee up
+    limb(fig, (276, 95), (290, 97), 6, H['jeans_hi'], H['jeans'])
+    limb(fig, (290, 98), (290, 111), 5, H['jeans'], H['jeans_sh'])
+    fig.rect(289, 110, 8, 4, H['shoe'])
+    fig.hline(289, 296, 114, H['sole'])
+    fig.hline(291, 295, 110, H['shoe_hi'])
+    # the jacket, leaning forward
+    torso = [(269, 97), (278, 99), (285, 80), (283, 75), (275, 74), (270, 80)]
+    def jacket(x, y):
+        # lit along his back, in shadow toward the front and the hem
+        if x + (y - 74) * 0.35 < 275.5:
+            return H['jacket_hi']
+        if y > 93 or x + (y - 74) * 0.35 > 285:
+            return H['jacket_sh']
+        return H['jacket']
+    fig.poly(torso, jacket)
+    fig.hline(279, 283, 74, H['outline'])
+    fig.set(283, 75, 126)
+    fig.set(282, 75, 126)
+    for x, y in poly_cells([(276, 79), (284, 80), (283, 83), (275, 82)]):
+        fig.set(x, y, H['stripe'])
+    # the head, bent to look at the socket
+    fig.ellipse(285.5, 69.5, 5.5, 6, H['skin'])
+    fig.ellipse(284, 67, 5.5, 4.5, H['hair'])
+    fig.hline(281, 287, 63, H['hair_hi'])
+    fig.set(289, 70, H['outline'])                 # the eye
+    fig.set(290, 72, H['skin_sh'])
+    fig.set(287, 74, H['skin_sh'])
+    fig.rect(279, 68, 2, 5, H['hair_sh'])
+    # the arm to the socket, the plug in his hand
+    reach = (0, 3, 2)[n]
+    hand = (293 + reach, 96)
+    limb(fig, (281, 78), (288, 88), 4, H['jacket'], H['jacket_sh'])
+    limb(fig, (288, 88), hand, 4, H['jacket'], H['jacket_sh'])
+    fig.rect(hand[0] + 1, hand[1] - 1, 3, 3, H['skin'])
+    fig.set(hand[0] + 1, hand[1] - 1, H['skin_hi'])
+    outlined(fig, H['outline'])
+    # the plug: in front of the socket's holes, then in them
+    plug_x = hand[0] + 4
+    fig.rect(plug_x, 96, 3, 3, tone(GREY, 1.0, 0, 0))
+    fig.set(plug_x, 96, tone(GREY, 3.0, 0, 0))
+    return fig
+
+
+def heater_frame(base, n):
+    frame = Canvas()
+    x0, y0, w, h = HEATER_FRAMES[n]
+    # the cable that lay on the floor here is picked up: floor where it was
+    lying = Canvas()
+    cable(lying)
+    for x, y, _ in lying.cells():
+        if x0 <= x < x0 + w and y0 <= y < y0 + h:
+            frame.set(x, y, base.get(x, y))
+    # the cable now runs along the floor and up to his hand
+    fig = kneeling_hero(n)
+    hand_x = 293 + (0, 3, 2)[n]
+    path = [(x0, 110), (262, 116), (280, 116), (298, 114), (300, 106), (hand_x + 2, 99)]
+    for (ax, ay), (bx, by) in zip(path, path[1:]):
+        frame.line((ax, ay), (bx, by), 4)
+    frame.paste(fig)
+    # sparks where it goes in
+    sx = min(hand_x + 6, x0 + w - 4)
+    if n == 1:
+        for dx, dy in ((0, -3), (2, -2), (3, 0), (2, 2), (0, 3), (-2, -2), (3, -4), (1, 4)):
+            frame.set(sx + dx, 97 + dy, tone(YELLOW, 7.0, 0, 0))
+        frame.set(sx + 1, 97, 254)
+    elif n == 2:
+        for dx, dy in ((1, -3), (3, -1), (2, 3)):
+            frame.set(sx + dx, 97 + dy, tone(YELLOW, 6.0, 0, 0))
+    return frame
+
+
+# ---------------------------------------------------------------------------
+# Build
+
+
+def background():
+    base = Canvas()
+    for paint in (paint_room, paint_light_well, paint_shelf, paint_stairs, paint_pipes,
+                  paint_socket):
+        paint(base)
+    bg = base.copy()
+    bg.paste(old_extinguisher())
+    old_boiler(bg)
+    heater(bg, False)
+    heater(base, False)
+    cable(bg)
+    for c in (bg, base):
+        c.rect(0, VIEW_H, 320, 200 - VIEW_H, 0)
+    return bg, base
+
+
+def build():
+    bg, base = background()
+    glow = Canvas()
+    heater(glow, True)
+    pieces = {
+        103: replacing(bg, base, new_extinguisher(), PIECES[103]),
+        104: replacing(bg, base, new_boiler(), PIECES[104]),
+        107: replacing(bg, bg, glow, PIECES[107]),
+    }
+    layers = room_layers(bg, pieces, PIECES)
+    for n, rect in enumerate(HEATER_FRAMES):
+        layers.append(('frame-heater-%d' % n, heater_frame(base, n), rect))
+    return layers
+
+
+if __name__ == '__main__':
+    main(__file__, 'The cellar, room 8.', build)
