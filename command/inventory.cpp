@@ -8,16 +8,13 @@
 #include "platform/blit.h"
 #include "platform/display.h"
 #include "platform/font.h"
+#include "scene/frame_tables.h"
 
 namespace zalt {
 
 namespace {
 
 constexpr int INVENTORY_ROWS = 6;
-constexpr std::int16_t WINDOW_LEFT = 217;
-constexpr std::int16_t WINDOW_TOP = 143;
-constexpr std::int16_t WINDOW_RIGHT = 304;
-constexpr std::int16_t WINDOW_BOTTOM = 196;
 constexpr std::int16_t TEXT_X = 218;
 constexpr std::int16_t TEXT_Y = 146;
 constexpr std::uint8_t TEXT_COLOUR = 255;
@@ -44,7 +41,8 @@ std::int16_t nextCarried(std::int16_t item) {
 
 void drawInventory() {
     setFillColour(0);
-    fillRect(WINDOW_LEFT, WINDOW_TOP, WINDOW_RIGHT, WINDOW_BOTTOM);
+    fillRect(INVENTORY_WINDOW.x, INVENTORY_WINDOW.y, INVENTORY_WINDOW.right(),
+             INVENTORY_WINDOW.bottom());
     setTextPos(TEXT_X, TEXT_Y);
     setTextColour(TEXT_COLOUR);
     std::int16_t item = topItem();

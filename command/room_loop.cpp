@@ -178,6 +178,20 @@ bool chooseItem(Sentence& sentence, SentenceObject& object, std::int16_t button,
     return true;
 }
 
+// The inventory's arrows scroll whatever the sentence holds; true when the
+// button was one of them.
+bool scrollInventory(std::int16_t button) {
+    if (button == BUTTON_SCROLL_UP) {
+        scrollInventoryUp();
+        return true;
+    }
+    if (button == BUTTON_SCROLL_DOWN) {
+        scrollInventoryDown();
+        return true;
+    }
+    return false;
+}
+
 // The panel before an object is chosen. Changes the state only for a verb
 // (to WANT_OBJECT) and for "Speichern " (to NO_VERB).
 void handlePanel(Sentence& sentence, std::int16_t button) {
@@ -188,22 +202,11 @@ void handlePanel(Sentence& sentence, std::int16_t button) {
         if (button < VERB_BUTTONS) sentence.state = WANT_OBJECT;
         return;
     }
-    switch (button) {
-        case BUTTON_SAVE:
-            saveDialog();
-            redrawInventory();
-            sentence.clear();
-            sentence.state = NO_VERB;
-            break;
-        case BUTTON_SCROLL_UP:
-            scrollInventoryUp();
-            break;
-        case BUTTON_SCROLL_DOWN:
-            scrollInventoryDown();
-            break;
-        default:
-            break;
-    }
+    if (scrollInventory(button) || button != BUTTON_SAVE) return;
+    saveDialog();
+    redrawInventory();
+    sentence.clear();
+    sentence.state = NO_VERB;
 }
 
 void handleWantObject(Sentence& sentence, const Press& press) {
@@ -215,20 +218,9 @@ void handleWantObject(Sentence& sentence, const Press& press) {
 void handleWantPartner(Sentence& sentence, const Press& press) {
     if (chooseRoomObject(sentence, sentence.second, press.roomHit, HAVE_PARTNER)) return;
     if (chooseItem(sentence, sentence.second, press.button, HAVE_PARTNER)) return;
-    switch (press.button) {
-        case BUTTON_SCROLL_UP:
-            scrollInventoryUp();
-            break;
-        case BUTTON_SCROLL_DOWN:
-            scrollInventoryDown();
-            break;
-        case BUTTON_CANCEL:
-            sentence.set(buttonLabel(BUTTON_CANCEL));
-            sentence.state = NO_VERB;
-            break;
-        default:
-            break;
-    }
+    if (scrollInventory(press.button) || press.button != BUTTON_CANCEL) return;
+    sentence.set(buttonLabel(BUTTON_CANCEL));
+    sentence.state = NO_VERB;
 }
 
 void useObjects(Sentence& sentence, bool withPartner) {
@@ -366,7 +358,7 @@ std::int16_t nextScene(std::uint16_t code, const Sentence& sentence) {
 }  // namespace
 
 void nothingSpecial(std::int16_t) {
-    showMessage(PC("Du siehst nichts besonderes."));
+    showMessage(NOTHING_SPECIAL);
 }
 
 void resetRoomLoop() {

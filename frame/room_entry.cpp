@@ -1,7 +1,9 @@
 // Entering a room: floor, pictures, both pages, palette and the entry message.
 #include "frame/room_entry.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <iterator>
 
 #include "command/inventory.h"
 #include "frame/state_block.h"
@@ -123,6 +125,10 @@ void expandWalkTable(std::span<const WalkPair> table) {
         }
         if (column >= SCREEN_WIDTH) break;
     }
+}
+
+void resetWalkColumns() {
+    std::fill(std::begin(walkColumns), std::end(walkColumns), std::int16_t{0});
 }
 
 void enterRoom(std::int16_t room) {

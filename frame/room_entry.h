@@ -13,6 +13,8 @@ void enterRoom(std::int16_t room);
 // writes nothing, nothing is written past column 319, and columns the table
 // does not reach keep their values.
 void expandWalkTable(std::span<const WalkPair> table);
+// Every column back to 0, as at program start.
+void resetWalkColumns();
 
 // Room entry remembers which room pictures it decoded into the overlay and
 // background buffers and the paletteTable, so that the laundromat, which has

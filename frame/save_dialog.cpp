@@ -11,30 +11,25 @@
 #include "platform/display.h"
 #include "platform/input.h"
 #include "platform/picture.h"
+#include "scene/frame_tables.h"
 
 namespace zalt {
 
 namespace {
 
-constexpr const char* PANEL_PICTURE = "grafik\\display.lbm";
-constexpr BlitRect SAVE_BOX{216, 76, 88, 54, 217, 143};
-constexpr std::uint8_t BAR_COLOUR = 33;
-constexpr std::int16_t BAR_LEFT = 224;
-constexpr std::int16_t BAR_TOP = 183;
-constexpr std::int16_t BAR_BOTTOM = 193;
-constexpr int BAR_PIXELS_PER_POINT = 15;
+constexpr std::int16_t BAR_BOTTOM = PENALTY_BAR_Y + PENALTY_BAR_HEIGHT - 1;
 // The bar ends at the box's right edge, however many points a saved game brings.
-constexpr int BAR_RIGHT_LIMIT = SAVE_BOX.dx + SAVE_BOX.width - 1;
+constexpr int BAR_RIGHT_LIMIT = SAVE_DIALOG_BLIT.dx + SAVE_DIALOG_BLIT.width - 1;
 
 constexpr std::int16_t BUTTON_NO = 0;
 constexpr std::int16_t BUTTON_SAVE = 1;
 
 void drawSaveBox() {
-    blitOpaque(*buffers.backgroundBuffer, SAVE_BOX);
+    blitOpaque(*buffers.backgroundBuffer, SAVE_DIALOG_BLIT);
     const int points = stateBlock.penaltyCount;
     if (points > 0) {
-        const int right = std::min(BAR_LEFT - 1 + BAR_PIXELS_PER_POINT * points, BAR_RIGHT_LIMIT);
-        fillRect(BAR_LEFT, BAR_TOP, static_cast<std::int16_t>(right), BAR_BOTTOM);
+        const int right = std::min(PENALTY_BAR_X - 1 + PENALTY_BAR_STEP * points, BAR_RIGHT_LIMIT);
+        fillRect(PENALTY_BAR_X, PENALTY_BAR_Y, static_cast<std::int16_t>(right), BAR_BOTTOM);
     }
     presentFrame();
 }
@@ -42,8 +37,8 @@ void drawSaveBox() {
 }  // namespace
 
 void saveDialog() {
-    loadPicture(PANEL_PICTURE, *buffers.backgroundBuffer);
-    setFillColour(BAR_COLOUR);
+    loadPicture(DISPLAY_PICTURE, *buffers.backgroundBuffer);
+    setFillColour(PENALTY_BAR_COLOUR);
     drawSaveBox();
     drawSaveBox();
 

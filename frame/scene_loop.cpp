@@ -15,21 +15,14 @@
 #include "platform/input.h"
 #include "platform/palette.h"
 #include "platform/picture.h"
+#include "scene/compose.h"
+#include "scene/frame_tables.h"
 #include "scene/penalty_animations.h"
 #include "scene/title.h"
 
 namespace zalt {
 
 namespace {
-
-constexpr const char* PANEL_PICTURE = "grafik\\display.lbm";
-constexpr const char* FONT_PICTURE = "grafik\\font_vga.lbm";
-constexpr const char* HERO_PICTURE = "grafik\\held.lbm";
-constexpr const char* DIRTY_HERO_PICTURE = "grafik\\held_s.lbm";
-
-// The panel is the top of display.lbm; the start dialog box sits beside it.
-constexpr BlitRect PANEL_RECT{0, 0, 320, 72, 0, 128};
-constexpr BlitRect START_DIALOG_RECT{126, 76, 88, 54, 217, 143};
 
 constexpr std::int16_t FIRST_ROOM = 1;
 constexpr std::int16_t LAST_ROOM = 16;
@@ -87,10 +80,11 @@ SceneRoutine sceneRoutine(std::int16_t room) {
 }
 
 void drawPanel() {
-    loadPicture(PANEL_PICTURE, *buffers.backgroundBuffer);
-    blitOpaque(*buffers.backgroundBuffer, PANEL_RECT);
+    loadPicture(DISPLAY_PICTURE, *buffers.backgroundBuffer);
+    blitOpaque(*buffers.backgroundBuffer, PANEL_BLIT);
     setFillColour(0);
-    fillRect(217, 143, 304, 196);
+    fillRect(INVENTORY_WINDOW.x, INVENTORY_WINDOW.y, INVENTORY_WINDOW.right(),
+             INVENTORY_WINDOW.bottom());
     saveBackground();
     presentFrame();
     restoreScreen();
@@ -99,9 +93,9 @@ void drawPanel() {
 }
 
 void startDialog() {
-    loadPicture(PANEL_PICTURE, *buffers.backgroundBuffer);
+    loadPicture(DISPLAY_PICTURE, *buffers.backgroundBuffer);
     for (int page = 0; page < 2; ++page) {
-        blitOpaque(*buffers.backgroundBuffer, START_DIALOG_RECT);
+        blitOpaque(*buffers.backgroundBuffer, START_DIALOG_BLIT);
         presentFrame();
     }
     // After a restart the block still holds the ended chain's scene code; a
@@ -125,8 +119,7 @@ void startDialog() {
             break;
         }
     }
-    loadPicture(stateBlock.heroDirty != 0 ? DIRTY_HERO_PICTURE : HERO_PICTURE,
-                *buffers.heroBuffer);
+    loadHeroSheet();
 }
 
 int runGame(BufferAllocator allocate) {

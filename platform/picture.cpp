@@ -151,7 +151,6 @@ bool decodePicture(const std::uint8_t* file, std::uint32_t size, PictureBuffer& 
 }
 
 bool loadPicture(const char* name, PictureBuffer& dest) {
-    if (buffers.fileBuffer == nullptr) return false;
     const long count = host::readFileCount(name, buffers.fileBuffer, PICTURE_FILE_LIMIT);
     if (count < 0) return false;
     return decodePicture(buffers.fileBuffer, static_cast<std::uint32_t>(count), dest);

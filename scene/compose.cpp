@@ -11,6 +11,7 @@
 #include "platform/blit.h"
 #include "platform/buffers.h"
 #include "platform/display.h"
+#include "platform/picture.h"
 #include "scene/frame_tables.h"
 
 namespace zalt {
@@ -93,7 +94,7 @@ void scaledBlit(const ScaledBlitRect& rect) {
     // scale below zero, far up the screen).
     if (rect.sw <= 0 || rect.sh <= 0 || rect.dw <= 0 || rect.dh <= 0) return;
     if (rect.sx < 0 || rect.sy < 0 || rect.sx + rect.sw > SCREEN_WIDTH ||
-        rect.sy + rect.sh > SCREEN_HEIGHT || buffers.heroBuffer == nullptr) {
+        rect.sy + rect.sh > SCREEN_HEIGHT) {
         return;
     }
     const PictureBuffer& sheet = *buffers.heroBuffer;
@@ -160,9 +161,7 @@ void composeScene() {
             drawHero();
             heroDrawn = true;
         }
-        if (hotspot.thing < 0 || hotspot.thing >= THING_COUNT || buffers.overlayBuffer == nullptr) {
-            continue;
-        }
+        if (hotspot.thing < 0 || hotspot.thing >= THING_COUNT) continue;
         const std::int16_t state = block.things[static_cast<std::size_t>(hotspot.thing)].state;
         if (!isPieceShown(hotspot.showMask, state)) continue;
         BlitRect piece{hotspot.pieceX, hotspot.pieceY, hotspot.width,
@@ -170,6 +169,10 @@ void composeScene() {
         blitTransparent(*buffers.overlayBuffer, piece);
     }
     if (!heroDrawn) drawHero();
+}
+
+void loadHeroSheet() {
+    loadPicture(stateBlock.heroDirty != 0 ? DIRTY_HERO_PICTURE : HERO_PICTURE, *buffers.heroBuffer);
 }
 
 }  // namespace zalt

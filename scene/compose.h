@@ -14,4 +14,7 @@ void composeScene();
 void drawHero();
 void scaledBlit(const ScaledBlitRect& rect);
 
+// The hero's sheet for his clothes: held_s.lbm while heroDirty, else held.lbm.
+void loadHeroSheet();
+
 }  // namespace zalt

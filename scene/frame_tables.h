@@ -1,7 +1,9 @@
-// Where the program copies its pictures from: every rectangle of every sheet
-// that is not an overlay piece of the world data. The scenes copy with these
-// tables, and the art pipeline packs and checks the pictures with the same
-// tables, so a frame can never be drawn in one place and read from another.
+// Where the program copies its pictures from: the picture files it reads
+// besides the rooms' own (the room table names those), and every rectangle of
+// every sheet that is not an overlay piece of the world data. The scenes copy
+// with these tables, and the art pipeline packs and checks the pictures with
+// the same tables, so a frame can never be drawn in one place and read from
+// another.
 #pragma once
 
 #include <array>
@@ -11,6 +13,18 @@
 
 namespace zalt {
 
+constexpr const char* DISPLAY_PICTURE = "grafik\\display.lbm";
+constexpr const char* FONT_PICTURE = "grafik\\font_vga.lbm";
+constexpr const char* TITLE_PICTURE = "grafik\\titel.lbm";
+constexpr const char* HERO_PICTURE = "grafik\\held.lbm";
+constexpr const char* DIRTY_HERO_PICTURE = "grafik\\held_s.lbm";
+constexpr const char* OZONE_PICTURE = "grafik\\ozon.lbm";
+constexpr const char* OZONE_FRAMES_PICTURE = "grafik\\ozon_a1.lbm";
+constexpr const char* CLIMATE_FRAMES_PICTURE = "grafik\\ozon_a2.lbm";
+constexpr const char* BICYCLE_PICTURE = "grafik\\fahrrada.lbm";  // the ride and the washing
+constexpr const char* BUS_PICTURE = "grafik\\bus.lbm";
+constexpr const char* PHONE_BOOK_PICTURE = "grafik\\telebuch.lbm";
+
 // A rectangle of a picture sheet.
 struct SheetRect {
     std::int16_t x = 0;
@@ -18,6 +32,9 @@ struct SheetRect {
     std::int16_t width = 0;
     std::int16_t height = 0;
     constexpr bool operator==(const SheetRect&) const = default;
+    // The last column and row inside the rectangle, as fillRect takes them.
+    constexpr std::int16_t right() const { return static_cast<std::int16_t>(x + width - 1); }
+    constexpr std::int16_t bottom() const { return static_cast<std::int16_t>(y + height - 1); }
 };
 
 struct ScreenPoint {

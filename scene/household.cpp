@@ -16,28 +16,24 @@
 #include "platform/picture.h"
 #include "platform/ticker.h"
 #include "scene/compose.h"
+#include "scene/frame_tables.h"
 #include "scene/sequence_step.h"
 #include "world/house_garden.h"
+#include "world/progress.h"
 
 namespace zalt {
 
 namespace {
 
 constexpr std::size_t THING_ELECTRIC_HEATER = 21;
-constexpr std::size_t THING_HEATING_UPSTAIRS = 39;
-constexpr std::size_t THING_BIRD = 88;
 constexpr std::int16_t HEATER_SHOWN = 8;
 constexpr std::int16_t HEATER_HIDDEN = 6;
-constexpr std::int16_t BIRD_DEAD = 16;
 constexpr std::int16_t GARDEN = 5;
 constexpr std::int16_t FATAL_POINTS = 5;
 constexpr std::int16_t MESSAGE_LINE_Y = 131;
 constexpr int SUNBATHE_STEPS = 10;
 constexpr int HEATER_FRAMES = 20;  // the three pictures in turn
 constexpr int WASH_STEPS = 4;
-
-constexpr const char* WASHING_PICTURE = "grafik\\fahrrada.lbm";
-constexpr const char* CLEAN_HERO_PICTURE = "grafik\\held.lbm";
 
 // Plays frames first to last, each for the given number of animation steps.
 template <typename Frames, typename Draw>
@@ -96,7 +92,7 @@ void cellarHeater(std::int16_t) {
 }
 
 void openWindowWhileHeating(std::int16_t hotspot) {
-    if (stateBlock.things[THING_HEATING_UPSTAIRS].state != STATE_OPEN) {
+    if (world::thing(world::THING_HEATING).state != STATE_OPEN) {
         toggleOpen(hotspot);
         return;
     }
@@ -105,7 +101,7 @@ void openWindowWhileHeating(std::int16_t hotspot) {
 }
 
 void washClothes(std::int16_t) {
-    loadPicture(WASHING_PICTURE, *buffers.backgroundBuffer);
+    loadPicture(BICYCLE_PICTURE, *buffers.backgroundBuffer);
     stateBlock.heroVisible = 0;
     const auto wash = [](std::size_t n) {
         animationStep([n] {
@@ -121,7 +117,7 @@ void washClothes(std::int16_t) {
         for (int step = 0; step < WASH_STEPS; ++step) wash(n);
     }
     stateBlock.heroDirty = 0;
-    loadPicture(CLEAN_HERO_PICTURE, *buffers.heroBuffer);
+    loadHeroSheet();
     stateBlock.heroVisible = 1;
 }
 
@@ -142,7 +138,7 @@ void birdDies(std::int16_t) {
                [](const SheetRect& frame) {
                    drawTransparent(*buffers.overlayBuffer, frame, BIRD_SCREEN);
                });
-    stateBlock.things[THING_BIRD].state = BIRD_DEAD;
+    world::thing(world::THING_BIRD).state = world::BIRD_DEAD;
     showMessage(
         PC("Nach dem Tod von Karl-Heinz wäre es vielleicht ratsam, trotzdem etwas gegen "
            "die Hitze zu unternehmen!"));

@@ -20,9 +20,6 @@ namespace zalt {
 
 namespace {
 
-constexpr const char* OZONE_BACKDROP = "grafik\\ozon.lbm";
-constexpr const char* OZONE_FRAMES = "grafik\\ozon_a1.lbm";
-constexpr const char* CLIMATE_FRAMES = "grafik\\ozon_a2.lbm";
 constexpr int FRAMES_PER_PICTURE = 10;
 constexpr std::int16_t GAME_OVER_POINTS = 5;
 
@@ -40,7 +37,7 @@ const char* const JAM_TEXT =
 void penaltyAnimation(const char* framesFile, std::span<const SheetRect> frames,
                       ScreenPoint where) {
     PictureBuffer& pictures = *buffers.backgroundBuffer;
-    loadPicture(OZONE_BACKDROP, pictures);
+    loadPicture(OZONE_PICTURE, pictures);
     for (int page = 0; page < 2; ++page) {
         blitOpaque(pictures, OZONE_BACKDROP_BLIT);
         presentFrame();
@@ -69,11 +66,11 @@ void waitRetraces(int count) {
 }  // namespace
 
 void climateAnimation() {
-    penaltyAnimation(CLIMATE_FRAMES, ClimateFrameRects, CLIMATE_SCREEN);
+    penaltyAnimation(CLIMATE_FRAMES_PICTURE, ClimateFrameRects, CLIMATE_SCREEN);
 }
 
 void ozoneAnimation() {
-    penaltyAnimation(OZONE_FRAMES, OzoneFrameRects, OZONE_SCREEN);
+    penaltyAnimation(OZONE_FRAMES_PICTURE, OzoneFrameRects, OZONE_SCREEN);
 }
 
 std::int16_t trafficJamScene() {

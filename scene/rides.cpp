@@ -11,18 +11,16 @@
 #include "platform/pc_text.h"
 #include "platform/picture.h"
 #include "platform/ticker.h"
+#include "scene/frame_tables.h"
 #include "scene/sequence_step.h"
+#include "world/progress.h"
 #include "world/verb_table.h"
 
 namespace zalt {
 
 namespace {
 
-constexpr const char* BICYCLE_PICTURE = "grafik\\fahrrada.lbm";
-constexpr const char* BUS_PICTURE = "grafik\\bus.lbm";
-constexpr std::size_t THING_BICYCLE = 22;
-constexpr std::int16_t BICYCLE_READY = 130;  // unlocked and pumped up
-constexpr std::size_t ITEM_WALLET = 9;
+constexpr std::int16_t BICYCLE_READY = world::FULL_OPEN;  // unlocked and pumped up
 
 constexpr int MOUNT_FRAMES = 4;
 constexpr int STEPS_PER_MOUNT_FRAME = 4;
@@ -43,7 +41,7 @@ void drawBus(const BusRideLayout& layout, int x, int phase) {
 }  // namespace
 
 void bicycleRide(std::int16_t hotspot) {
-    ThingRecord& bicycle = stateBlock.things[THING_BICYCLE];
+    ThingRecord& bicycle = world::thing(world::THING_BICYCLE);
     if (bicycle.state != BICYCLE_READY) {
         // Not ready to ride: the bicycle describes itself as on "Untersuche".
         if (const VerbRoutine look = verbRoutine(hotspot, SLOT_UNTERSUCHE)) look(hotspot);
@@ -73,7 +71,7 @@ void bicycleRide(std::int16_t hotspot) {
 }
 
 void busRide(const BusRideLayout& layout) {
-    if (stateBlock.carried[ITEM_WALLET] == 0) {
+    if (world::carried(world::ITEM_PURSE) == 0) {
         showMessage(PC("Ohne Moos Nix Los."));
         return;
     }

@@ -13,6 +13,7 @@
 #include "platform/palette.h"
 #include "platform/pc_text.h"
 #include "platform/picture.h"
+#include "scene/frame_tables.h"
 
 namespace zalt {
 
@@ -45,7 +46,6 @@ const std::array<const char*, TITLE_PAGE_COUNT> TitlePages{
 
 namespace {
 
-constexpr const char* TITLE_PICTURE = "grafik\\titel.lbm";
 constexpr std::uint8_t TITLE_INK = 255;
 constexpr std::int16_t PAGE_X = 80;
 constexpr std::int16_t PAGE_Y = 155;

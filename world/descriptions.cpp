@@ -5,6 +5,7 @@
 #include <limits>
 #include <span>
 
+#include "command/room_loop.h"
 #include "frame/state_block.h"
 #include "platform/pc_text.h"
 #include "platform/ticker.h"
@@ -26,10 +27,9 @@ struct ThingText {
     const char* text;
 };
 
-constexpr const char* NOTHING_SPECIAL = PC("Du siehst nichts besonderes.");
 constexpr const char* CREDITS =
-    PC("Zalt - Programm: das Zalt-Team.   Idee und erste Ausgabe: das Zalt-Team.   "
-       "Grafik neu gezeichnet: das Zalt-Team.");
+    PC("Zalt - Programmierung: Das Zalt-Team.   Idee und erste Fassung: Das Zalt-Team.   "
+       "Grafik überarbeitet von Das Zalt-Team.");
 
 constexpr ThingText LOOKS[] = {
     // The house front.

@@ -6,10 +6,9 @@
 
 #include "command/inventory.h"
 #include "frame/state_block.h"
-#include "platform/buffers.h"
 #include "platform/pc_text.h"
-#include "platform/picture.h"
 #include "platform/ticker.h"
+#include "scene/compose.h"
 #include "world/progress.h"
 
 namespace zalt {
@@ -29,7 +28,12 @@ constexpr Taking TAKINGS[] = {
     {67, ITEM_WHISK, 0},
 };
 
-constexpr const char* DIRTY_HERO_SHEET = PC("grafik\\held_s.lbm");
+struct StateChange {
+    std::int16_t from;
+    std::int16_t to;
+};
+constexpr StateChange TYRE_PUMPED[] = {{EMPTY_CLOSED, FULL_CLOSED}, {EMPTY_OPEN, FULL_OPEN}};
+constexpr StateChange LOCK_OPENED[] = {{EMPTY_CLOSED, EMPTY_OPEN}, {FULL_CLOSED, FULL_OPEN}};
 
 void setInventoryTop(std::int16_t item) { stateBlock.inventoryTop = static_cast<std::uint8_t>(item); }
 
@@ -87,14 +91,18 @@ void takeItem(std::int16_t hotspot) {
     }
 }
 
-void pumpTyre(std::int16_t) {
+void mendBicycle(BicyclePart part) {
     ThingRecord& bicycle = thing(THING_BICYCLE);
-    if (bicycle.state == EMPTY_CLOSED) {
-        bicycle.state = FULL_CLOSED;
-    } else if (bicycle.state == EMPTY_OPEN) {
-        bicycle.state = FULL_OPEN;
-        bicycle.kind = THING_CONVEYANCE;
+    for (const StateChange& change : part == BicyclePart::tyre ? TYRE_PUMPED : LOCK_OPENED) {
+        if (bicycle.state != change.from) continue;
+        bicycle.state = change.to;
+        if (change.to == FULL_OPEN) bicycle.kind = THING_CONVEYANCE;
+        return;
     }
+}
+
+void pumpTyre(std::int16_t) {
+    mendBicycle(BicyclePart::tyre);
     showMessage(PC("Der Reifen ist wieder OK."));
 }
 
@@ -108,7 +116,7 @@ void compostLeaves(std::int16_t) {
     thing(THING_LEAF_HEAP).state = STATE_GONE;
     showMessage(PC("Der Haufen ist im Kompost gut aufgehoben."));
     stateBlock.heroDirty = 1;
-    if (buffers.heroBuffer != nullptr) loadPicture(DIRTY_HERO_SHEET, *buffers.heroBuffer);
+    loadHeroSheet();
 }
 
 void writeLetter(std::int16_t) {

@@ -41,6 +41,12 @@ void pumpTyre(std::int16_t hotspot);
 void garageWithKey(std::int16_t hotspot);   // "Benutze Garage mit Autoschlüssel"
 void compostLeaves(std::int16_t hotspot);
 
+// The bicycle's tyre pumped up or its lock opened, the other part as it was;
+// once full and open, the bicycle is a conveyance. The pump and the
+// combination lock share it.
+enum class BicyclePart : std::uint8_t { tyre, lock };
+void mendBicycle(BicyclePart part);
+
 // The item combinations; each is also the entry of the object lying in its
 // room (the kitchen's whisk 93, the store's pen 148, the shop's cream 157).
 void writeLetter(std::int16_t hotspot);

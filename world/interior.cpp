@@ -8,7 +8,9 @@
 
 #include "command/inventory.h"
 #include "command/penalties.h"
+#include "command/room_loop.h"
 #include "frame/state_block.h"
+#include "frame/world_names.h"
 #include "platform/pc_text.h"
 #include "platform/ticker.h"
 #include "world/progress.h"
@@ -22,8 +24,8 @@ constexpr std::int16_t NO_ITEM = -1;
 constexpr std::int16_t NO_THING = -1;
 constexpr std::int16_t HOTSPOT_GARAGE = 62;
 constexpr std::int16_t ROOM_UPSTAIRS = 9;
-constexpr TextKey NAME_GARAGE = 0x064E;  // "Garage "
-constexpr TextKey NAME_CAR = 0x056B;     // "Auto "
+constexpr TextKey NAME_GARAGE = nameKey(PC("Garage "));
+constexpr TextKey NAME_CAR = nameKey(PC("Auto "));
 
 // A drawer gives its contents one at a time, in this order.
 struct DrawerContent {
@@ -112,7 +114,7 @@ void drawerLook(std::int16_t hotspot) {
     const Drawer* drawer = drawerOf(hotspot);
     if (drawer == nullptr) return;
     if (thingOf(hotspot).state != STATE_OPEN) {
-        showMessage(PC("Du siehst nichts besonderes."));
+        nothingSpecial(hotspot);
         return;
     }
     const DrawerContent* next = nextInDrawer(*drawer);

@@ -5,7 +5,7 @@
 namespace zalt {
 
 void loadIntoBackground(const char* name) {
-    if (buffers.backgroundBuffer != nullptr) loadPicture(name, *buffers.backgroundBuffer);
+    loadPicture(name, *buffers.backgroundBuffer);
 }
 
 }  // namespace zalt

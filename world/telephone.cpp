@@ -19,6 +19,7 @@
 #include "platform/ticker.h"
 #include "scene/frame_tables.h"
 #include "world/effects.h"
+#include "world/house_garden.h"
 #include "world/picture_places.h"
 #include "world/progress.h"
 
@@ -264,8 +265,7 @@ void runCall(std::span<const CallStep> steps) {
 
 void enterNumber() {
     for (int page = 0; page < 2; ++page) {
-        if (buffers.backgroundBuffer != nullptr)
-            blitOpaque(*buffers.backgroundBuffer, NUMBER_PAD_BLIT);
+        blitOpaque(*buffers.backgroundBuffer, NUMBER_PAD_BLIT);
         presentFrame();
     }
     resetDialledNumber();
@@ -282,24 +282,18 @@ void enterNumber() {
 }
 
 void bicycleLock(std::int16_t) {
-    loadIntoBackground(CONTROL_PICTURE);
+    loadIntoBackground(DISPLAY_PICTURE);
     enterNumber();
     if (!sameNumber(dialledDigits(), BICYCLE_COMBINATION)) {
         showMessage(PC("Die Nummer scheint falsch zu sein."));
         return;
     }
-    ThingRecord& bicycle = world::thing(world::THING_BICYCLE);
-    if (bicycle.state == world::EMPTY_CLOSED) {
-        bicycle.state = world::EMPTY_OPEN;
-    } else if (bicycle.state == world::FULL_CLOSED) {
-        bicycle.state = world::FULL_OPEN;
-        bicycle.kind = THING_CONVEYANCE;
-    }
+    mendBicycle(BicyclePart::lock);
     showMessage(PC("Das Schloss ist offen."));
 }
 
 void telephone(std::int16_t) {
-    loadIntoBackground(CONTROL_PICTURE);
+    loadIntoBackground(DISPLAY_PICTURE);
     showMessage(PC("Wähle bitte eine Nummer!"));
     enterNumber();
     for (const Party& party : PARTIES) {
@@ -313,9 +307,9 @@ void telephone(std::int16_t) {
 
 void phoneBook(std::int16_t) {
     loadIntoBackground(PHONE_BOOK_PICTURE);
-    if (buffers.backgroundBuffer != nullptr) blitOpaque(*buffers.backgroundBuffer, PHONE_BOOK_BLIT);
+    blitOpaque(*buffers.backgroundBuffer, PHONE_BOOK_BLIT);
     presentFrame();
-    if (buffers.backgroundBuffer != nullptr) blitOpaque(*buffers.backgroundBuffer, PHONE_BOOK_BLIT);
+    blitOpaque(*buffers.backgroundBuffer, PHONE_BOOK_BLIT);
     do {
         presentFrame();
         awaitDecision(Decision::phoneBook);

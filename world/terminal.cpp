@@ -12,6 +12,7 @@
 #include "platform/pc_text.h"
 #include "platform/ticker.h"
 #include "scene/compose.h"
+#include "scene/frame_tables.h"
 #include "world/effects.h"
 #include "world/picture_places.h"
 #include "world/progress.h"
@@ -187,7 +188,7 @@ void computerTerminal(std::int16_t) {
         showMessage(PC("Die Tastatur ist nicht angeschlossen."));
         return;
     }
-    loadIntoBackground(CONTROL_PICTURE);
+    loadIntoBackground(DISPLAY_PICTURE);
     runMenuPage(MAIN_PAGE);
     for (int page = 0; page < 2; ++page) {
         restoreRect(0, 0, SCREEN_WIDTH, ROOM_VIEW_HEIGHT);

@@ -4,9 +4,8 @@
 
 #include "command/inventory.h"
 #include "frame/state_block.h"
-#include "platform/buffers.h"
-#include "platform/picture.h"
 #include "platform/ticker.h"
+#include "scene/compose.h"
 #include "world/progress.h"
 
 namespace zalt {
@@ -83,7 +82,7 @@ void postLetter(std::int16_t) {
 void dryCleaner(std::int16_t) {
     stateBlock.heroFacing = FACING_TOWARD;
     stateBlock.heroDirty = 0;
-    if (buffers.heroBuffer != nullptr) loadPicture("grafik\\held.lbm", *buffers.heroBuffer);
+    loadHeroSheet();
     penalizeOzone(PC("Deine Wäsche wäre im Waschsalon auf umweltfreundlichere Weise sauber "
                      "geworden."),
                   2);

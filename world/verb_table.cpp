@@ -10,6 +10,7 @@
 #include "frame/state_block.h"
 #include "world/house_garden.h"
 #include "world/interior.h"
+#include "world/progress.h"
 #include "world/telephone.h"
 #include "world/terminal.h"
 #include "world/town.h"
@@ -60,7 +61,9 @@ struct ConditionalSlot {
     std::array<StateCondition, 2> inForceWhile;
 };
 constexpr ConditionalSlot CONDITIONAL_SLOTS[] = {
-    {118, SLOT_GEHE, {{{39, STATE_OPEN}, {88, 10}}}},
+    {118,
+     SLOT_GEHE,
+     {{{world::THING_HEATING, STATE_OPEN}, {world::THING_BIRD, world::BIRD_ALIVE}}}},
 };
 
 consteval bool conditionalSlotsAreBound() {

@@ -15,24 +15,4 @@ void HeadlessHost::setMousePosition(std::int16_t x, std::int16_t y) {
     mouse.y = y;
 }
 
-bool HeadlessHost::pushKey(KeyPress key) {
-    if (keyCount == keys.size()) return false;
-    keys[(keyHead + keyCount) % keys.size()] = key;
-    ++keyCount;
-    return true;
-}
-
-bool HeadlessHost::peekKey(KeyPress& key) {
-    if (keyCount == 0) return false;
-    key = keys[keyHead];
-    return true;
-}
-
-bool HeadlessHost::readKey(KeyPress& key) {
-    if (!peekKey(key)) return false;
-    keyHead = (keyHead + 1) % keys.size();
-    --keyCount;
-    return true;
-}
-
 }  // namespace zalt::host

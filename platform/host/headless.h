@@ -2,11 +2,11 @@
 // once and hands the frame to a callback that may feed input for later frames.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <functional>
 
 #include "platform/host/host.h"
+#include "platform/host/key_buffer.h"
 
 namespace zalt::host {
 
@@ -19,20 +19,17 @@ public:
 
     // Frames come 70 times a second on the virtual clock.
     static constexpr std::uint64_t FRAMES_PER_SECOND = 70;
-    // Like the PC's keyboard buffer: a key pressed while it is full is dropped.
-    static constexpr std::size_t KEY_BUFFER_SIZE = 16;
-
     void waitRetrace(const std::uint8_t* shownPage, const std::uint8_t* palette) override;
     int mouseButtons() override { return mouseButtonCount; }
     MouseReading readMouse() override { return mouse; }
     void setMousePosition(std::int16_t x, std::int16_t y) override;
-    bool peekKey(KeyPress& key) override;
-    bool readKey(KeyPress& key) override;
+    bool peekKey(KeyPress& key) override { return keys.peek(key); }
+    bool readKey(KeyPress& key) override { return keys.pop(key); }
 
     // false when the buffer is full and the key was dropped.
-    bool pushKey(KeyPress key);
-    std::size_t keysWaiting() const { return keyCount; }
-    void clearKeys() { keyCount = 0; }
+    bool pushKey(KeyPress key) { return keys.push(key); }
+    std::size_t keysWaiting() const { return keys.waiting(); }
+    void clearKeys() { keys.clear(); }
 
     // Microseconds of virtual time since the host was made.
     std::uint64_t virtualMicroseconds() const { return frame * 1000000 / FRAMES_PER_SECOND; }
@@ -47,9 +44,7 @@ public:
     FrameHook onFrame;
 
 private:
-    std::array<KeyPress, KEY_BUFFER_SIZE> keys{};
-    std::size_t keyHead = 0;
-    std::size_t keyCount = 0;
+    KeyBuffer keys;
     const std::uint8_t* shownPage_ = nullptr;
     const std::uint8_t* palette_ = nullptr;
 };

@@ -74,7 +74,7 @@ void syncDirectoryOf(const HostPath& path) {
 
 }  // namespace
 
-int readFile(const char* name, std::uint8_t* dest, std::uint32_t count) {
+long readFileCount(const char* name, std::uint8_t* dest, std::uint32_t count) {
     HostPath path;
     if (!toHostPath(name, path)) return -1;
     int fd = -1;
@@ -82,7 +82,7 @@ int readFile(const char* name, std::uint8_t* dest, std::uint32_t count) {
         fd = ::open(path.text, O_RDONLY | O_CLOEXEC);
     } while (fd < 0 && errno == EINTR);
     if (fd < 0) return -1;
-    std::size_t done = 0;
+    std::uint32_t done = 0;
     bool failed = false;
     while (done < count) {
         const ssize_t n = ::read(fd, dest + done, count - done);
@@ -92,10 +92,14 @@ int readFile(const char* name, std::uint8_t* dest, std::uint32_t count) {
             break;
         }
         if (n == 0) break;  // a short file fills only its own length
-        done += static_cast<std::size_t>(n);
+        done += static_cast<std::uint32_t>(n);
     }
     ::close(fd);
-    return failed ? -1 : 0;
+    return failed ? -1 : static_cast<long>(done);
+}
+
+int readFile(const char* name, std::uint8_t* dest, std::uint32_t count) {
+    return readFileCount(name, dest, count) < 0 ? -1 : 0;
 }
 
 int replaceFile(const char* name, const std::uint8_t* src, std::uint32_t count) {

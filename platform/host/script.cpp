@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "command/penalties.h"
+#include "command/room_loop.h"
 #include "frame/room_entry.h"
 #include "frame/scene_loop.h"
 #include "frame/state_block.h"
@@ -367,8 +368,10 @@ void resetGame() {
     resetPaletteTable();
     resetText();
     resetTicker();
-    pendingPenalty = PendingPenalty{};
+    resetPendingPenalty();
+    resetRoomLoop();
     forgetRoomPictures();
+    resetWalkColumns();
     resetDialledNumber();
 }
 

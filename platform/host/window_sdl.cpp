@@ -10,6 +10,7 @@
 #include <cstring>
 #include <thread>
 
+#include "platform/host/key_buffer.h"
 #include "platform/host/pc_keys.h"
 #include "platform/host/window.h"
 
@@ -26,9 +27,6 @@ constexpr int PALETTE_SIZE = 768;
 // The mouse driver's range.
 constexpr int MOUSE_MAX_X = 319;
 constexpr int MOUSE_MAX_Y = 192;
-
-// The keyboard buffer holds 16 keys; more are dropped, as the PC's are.
-constexpr std::size_t KEY_BUFFER_SIZE = 16;
 
 using Clock = std::chrono::steady_clock;
 constexpr Clock::duration FRAME_PERIOD =
@@ -118,8 +116,8 @@ public:
     int mouseButtons() override { return 2; }
     MouseReading readMouse() override;
     void setMousePosition(std::int16_t x, std::int16_t y) override;
-    bool peekKey(KeyPress& key) override;
-    bool readKey(KeyPress& key) override;
+    bool peekKey(KeyPress& key) override { return keys.peek(key); }
+    bool readKey(KeyPress& key) override { return keys.pop(key); }
 
 private:
     void open();
@@ -127,7 +125,6 @@ private:
     void handleEvents();
     void handleKey(const SDL_KeyboardEvent& event);
     void handleText(const char* text);
-    void pushKey(KeyPress key);
     void pointAt(int windowX, int windowY);
     void layout();
     void show(const std::uint8_t* page, const std::uint8_t* palette);
@@ -154,9 +151,7 @@ private:
     Clock::time_point frameStart{};
     std::uint64_t framesSinceStart = 0;
 
-    std::array<KeyPress, KEY_BUFFER_SIZE> keys{};
-    std::size_t keyHead = 0;
-    std::size_t keyCount = 0;
+    KeyBuffer keys;
     std::uint8_t pendingScan = 0;  // the key whose character is about to arrive
 
     MouseReading mouse{};
@@ -318,14 +313,14 @@ void WindowHost::handleKey(const SDL_KeyboardEvent& event) {
     if ((event.keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) != 0) return;
     for (const SpecialKey& special : SPECIAL_KEYS) {
         if (special.sym == sym) {
-            pushKey(special.key);
+            keys.push(special.key);
             return;
         }
     }
     if ((event.keysym.mod & KMOD_NUM) == 0) {
         for (const KeypadArrow& arrow : KEYPAD_ARROWS) {
             if (arrow.sym == sym) {
-                pushKey(KeyPress{0, arrow.scan});
+                keys.push(KeyPress{0, arrow.scan});
                 return;
             }
         }
@@ -343,29 +338,10 @@ void WindowHost::handleText(const char* text) {
         const std::uint8_t character = codePoint == U' ' ? 0 : pcCharacter(codePoint);
         if (character != 0) {
             const std::uint8_t scan = pendingScan != 0 ? pendingScan : scanCodeForCharacter(character);
-            pushKey(KeyPress{character, scan});
+            keys.push(KeyPress{character, scan});
         }
         pendingScan = 0;
     }
-}
-
-void WindowHost::pushKey(KeyPress key) {
-    if (keyCount == keys.size()) return;
-    keys[(keyHead + keyCount) % keys.size()] = key;
-    ++keyCount;
-}
-
-bool WindowHost::peekKey(KeyPress& key) {
-    if (keyCount == 0) return false;
-    key = keys[keyHead];
-    return true;
-}
-
-bool WindowHost::readKey(KeyPress& key) {
-    if (!peekKey(key)) return false;
-    keyHead = (keyHead + 1) % keys.size();
-    --keyCount;
-    return true;
 }
 
 void WindowHost::pointAt(int windowX, int windowY) {
