@@ -212,6 +212,49 @@ def tiled_noise(seed, cell, period=64):
     return at
 
 
+# The pixels of shapes, in rows from the top, left to right: a canvas paints
+# them in this order (which matters where a colour function draws lots).
+
+
+def disc_cells(cx, cy, rx, ry):
+    """The pixels whose centres lie inside the ellipse."""
+    for y in range(int(cy - ry) - 1, int(cy + ry) + 2):
+        for x in range(int(cx - rx) - 1, int(cx + rx) + 2):
+            if ((x + 0.5 - cx) / rx) ** 2 + ((y + 0.5 - cy) / ry) ** 2 <= 1.0:
+                yield x, y
+
+
+def poly_cells(points, inclusive=False):
+    """The pixels whose centres lie inside the polygon (even-odd), as a list.
+    With inclusive, a pixel whose centre lies exactly on a right-hand edge
+    counts as inside too."""
+    ys = [p[1] for p in points]
+    n = len(points)
+    cells = []
+    for y in range(int(math.floor(min(ys))), int(math.ceil(max(ys))) + 1):
+        cy = y + 0.5
+        cuts = []
+        for i in range(n):
+            (x1, y1), (x2, y2) = points[i], points[(i + 1) % n]
+            if (y1 <= cy < y2) or (y2 <= cy < y1):
+                cuts.append(x1 + (cy - y1) * (x2 - x1) / (y2 - y1))
+        cuts.sort()
+        for a, b in zip(cuts[0::2], cuts[1::2]):
+            end = int(math.floor(b - 0.5)) + 1 if inclusive else int(math.ceil(b - 0.5))
+            for x in range(int(math.ceil(a - 0.5)), end):
+                cells.append((x, y))
+    return cells
+
+
+def line_cells(p, q):
+    """A one-pixel line through pixel centres from p to q, both ends drawn."""
+    (x0, y0), (x1, y1) = p, q
+    n = int(max(abs(x1 - x0), abs(y1 - y0))) + 1
+    for i in range(n + 1):
+        t = i / float(n)
+        yield round(x0 + (x1 - x0) * t), round(y0 + (y1 - y0) * t)
+
+
 # ---------------------------------------------------------------------------
 # Writing the SVG: every picture is a 320 x 200 document of layers.
 

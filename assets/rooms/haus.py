@@ -26,7 +26,7 @@ import zlib
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
-from swatches import (generated, hotspot_rects, layer_tag, load_palette, out_dir, svg_text,  # noqa: E402
+from swatches import (disc_cells, generated, hotspot_rects, layer_tag, load_palette, out_dir, svg_text,  # noqa: E402
                       value_noise, write_text)
 
 W, H = 320, 200
@@ -1115,10 +1115,8 @@ class Pixels:
                 self.set(xx, yy, c)
 
     def disc(self, cx, cy, rx, ry, c):
-        for yy in range(int(cy - ry) - 1, int(cy + ry) + 2):
-            for xx in range(int(cx - rx) - 1, int(cx + rx) + 2):
-                if ((xx + 0.5 - cx) / rx) ** 2 + ((yy + 0.5 - cy) / ry) ** 2 <= 1.0:
-                    self.set(xx, yy, c)
+        for xx, yy in disc_cells(cx, cy, rx, ry):
+            self.set(xx, yy, c)
 
     def emit(self, lay):
         for y in range(self.y0, self.y0 + self.h):

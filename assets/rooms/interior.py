@@ -16,7 +16,7 @@ import sys
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
-from swatches import (generated, hotspot_rects, hotspots, layer_tag, load_palette, out_dir,  # noqa: E402,F401
+from swatches import (disc_cells, generated, line_cells, poly_cells, hotspot_rects, hotspots, layer_tag, load_palette, out_dir,  # noqa: E402,F401
                       svg_text, threshold, tone, write_text)
 
 W, H = 320, 200
@@ -74,27 +74,6 @@ class Noise:
         return total / norm
 
 
-def poly_cells(points):
-    """The pixels whose centres lie inside the polygon."""
-    ys = [p[1] for p in points]
-    xs = [p[0] for p in points]
-    cells = []
-    for y in range(int(math.floor(min(ys))), int(math.ceil(max(ys))) + 1):
-        cy = y + 0.5
-        cuts = []
-        n = len(points)
-        for i in range(n):
-            (x1, y1), (x2, y2) = points[i], points[(i + 1) % n]
-            if (y1 > cy) != (y2 > cy):
-                cuts.append(x1 + (cy - y1) * (x2 - x1) / (y2 - y1))
-        cuts.sort()
-        for a, b in zip(cuts[0::2], cuts[1::2]):
-            for x in range(int(math.ceil(a - 0.5)), int(math.ceil(b - 0.5))):
-                if min(xs) - 1 <= x <= max(xs) + 1:
-                    cells.append((x, y))
-    return cells
-
-
 class Canvas:
     """Palette indices by pixel; None is transparent."""
 
@@ -144,18 +123,13 @@ class Canvas:
             self.set(x, y, c)
 
     def ellipse(self, cx, cy, rx, ry, c):
-        for y in range(int(cy - ry) - 1, int(cy + ry) + 2):
-            for x in range(int(cx - rx) - 1, int(cx + rx) + 2):
-                if ((x + 0.5 - cx) / rx) ** 2 + ((y + 0.5 - cy) / ry) ** 2 <= 1.0:
-                    self.set(x, y, c)
+        for x, y in disc_cells(cx, cy, rx, ry):
+            self.set(x, y, c)
 
     def line(self, p, q, c):
         """A one-pixel line from p to q (pixel coordinates, both ends drawn)."""
-        (x0, y0), (x1, y1) = p, q
-        n = int(max(abs(x1 - x0), abs(y1 - y0))) + 1
-        for i in range(n + 1):
-            t = i / float(n)
-            self.set(round(x0 + (x1 - x0) * t), round(y0 + (y1 - y0) * t), c)
+        for x, y in line_cells(p, q):
+            self.set(x, y, c)
 
     def polyline(self, points, c):
         for p, q in zip(points, points[1:]):

@@ -16,7 +16,7 @@ import sys
 sys.dont_write_bytecode = True
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, '..'))
-from swatches import (PC_CODES, generated, glyph_width, hotspots, layer_tag, load_font,  # noqa: E402,F401
+from swatches import (PC_CODES, disc_cells, generated, poly_cells, glyph_width, hotspots, layer_tag, load_font,  # noqa: E402,F401
                       load_palette, mix, out_dir, svg_text, threshold, tiled_noise, tone, write_text)
 
 W, H = 320, 200
@@ -45,31 +45,13 @@ class Mask:
 
     @staticmethod
     def ellipse(cx, cy, rx, ry):
-        pts = []
-        for yy in range(int(cy - ry) - 1, int(cy + ry) + 2):
-            for xx in range(int(cx - rx) - 1, int(cx + rx) + 2):
-                if ((xx + 0.5 - cx) / rx) ** 2 + ((yy + 0.5 - cy) / ry) ** 2 <= 1.0:
-                    pts.append((xx, yy))
-        return Mask(pts)
+        return Mask(disc_cells(cx, cy, rx, ry))
 
     @staticmethod
     def poly(points):
-        """Pixels whose centres lie inside the polygon (even-odd)."""
-        ys = [p[1] for p in points]
-        pts = []
-        n = len(points)
-        for yy in range(int(math.floor(min(ys))), int(math.ceil(max(ys))) + 1):
-            cy = yy + 0.5
-            xs = []
-            for i in range(n):
-                (x0, y0), (x1, y1) = points[i], points[(i + 1) % n]
-                if (y0 <= cy < y1) or (y1 <= cy < y0):
-                    xs.append(x0 + (cy - y0) * (x1 - x0) / (y1 - y0))
-            xs.sort()
-            for a, b in zip(xs[::2], xs[1::2]):
-                for xx in range(int(math.ceil(a - 0.5)), int(math.floor(b - 0.5)) + 1):
-                    pts.append((xx, yy))
-        return Mask(pts)
+        """Pixels whose centres lie inside the polygon (even-odd), or on its
+        right-hand edge."""
+        return Mask(poly_cells(points, inclusive=True))
 
     @staticmethod
     def line(p, q, width=1.0):

@@ -13,7 +13,7 @@ import sys
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
-from swatches import (clamp, generated, hotspot_rects, layer_tag, load_font, load_palette,  # noqa: E402,F401
+from swatches import (clamp, disc_cells, generated, poly_cells, hotspot_rects, layer_tag, load_font, load_palette,  # noqa: E402,F401
                       pc_code, ramp_at, svg_text, value_noise, write_text)
 from swatches import out_dir as script_dir  # noqa: E402
 from swatches import glyph_width as font_glyph_width  # noqa: E402
@@ -66,25 +66,12 @@ class Canvas:
 
     def poly(self, pts, c):
         """Fills the pixels whose centres lie inside the polygon."""
-        ys = [p[1] for p in pts]
-        n = len(pts)
-        for yy in range(int(math.floor(min(ys))), int(math.ceil(max(ys))) + 1):
-            yc = yy + 0.5
-            xs = []
-            for i in range(n):
-                (x1, y1), (x2, y2) = pts[i], pts[(i + 1) % n]
-                if (y1 <= yc < y2) or (y2 <= yc < y1):
-                    xs.append(x1 + (yc - y1) * (x2 - x1) / (y2 - y1))
-            xs.sort()
-            for a, b in zip(xs[0::2], xs[1::2]):
-                for xx in range(int(math.ceil(a - 0.5)), int(math.ceil(b - 0.5))):
-                    self._put(xx, yy, c)
+        for xx, yy in poly_cells(pts):
+            self._put(xx, yy, c)
 
     def ellipse(self, cx, cy, rx, ry, c):
-        for yy in range(int(cy - ry) - 1, int(cy + ry) + 2):
-            for xx in range(int(cx - rx) - 1, int(cx + rx) + 2):
-                if ((xx + 0.5 - cx) / rx) ** 2 + ((yy + 0.5 - cy) / ry) ** 2 <= 1.0:
-                    self._put(xx, yy, c)
+        for xx, yy in disc_cells(cx, cy, rx, ry):
+            self._put(xx, yy, c)
 
     def line(self, x0, y0, x1, y1, c):
         x0, y0, x1, y1 = int(round(x0)), int(round(y0)), int(round(x1)), int(round(y1))

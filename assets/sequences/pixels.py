@@ -12,7 +12,7 @@ import sys
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
-from swatches import (dither, generated, layer_tag, load_palette, ramp_at, svg_text,  # noqa: E402,F401
+from swatches import (dither, disc_cells, generated, line_cells, poly_cells, layer_tag, load_palette, ramp_at, svg_text,  # noqa: E402,F401
                       value_noise, write_text)
 
 W, H = 320, 200
@@ -55,34 +55,19 @@ class Sheet:
                 self.set(xx, yy, c, clip)
 
     def disc(self, cx, cy, rx, ry, c, clip=None):
-        for yy in range(int(cy - ry) - 1, int(cy + ry) + 2):
-            for xx in range(int(cx - rx) - 1, int(cx + rx) + 2):
-                if ((xx + 0.5 - cx) / rx) ** 2 + ((yy + 0.5 - cy) / ry) ** 2 <= 1.0:
-                    self.set(xx, yy, c, clip)
+        for xx, yy in disc_cells(cx, cy, rx, ry):
+            self.set(xx, yy, c, clip)
 
     def line(self, p, q, c, clip=None):
         """A one-pixel line through pixel centres."""
-        (x0, y0), (x1, y1) = p, q
-        n = int(max(abs(x1 - x0), abs(y1 - y0))) + 1
-        for i in range(n + 1):
-            t = i / float(n)
-            self.set(round(x0 + (x1 - x0) * t), round(y0 + (y1 - y0) * t), c, clip)
+        for xx, yy in line_cells(p, q):
+            self.set(xx, yy, c, clip)
 
     def poly(self, points, c, clip=None):
-        """Fills a polygon: the pixels whose centres lie inside."""
-        ys = [p[1] for p in points]
-        for yy in range(int(math.floor(min(ys))), int(math.ceil(max(ys))) + 1):
-            yc = yy + 0.5
-            xs = []
-            n = len(points)
-            for i in range(n):
-                (xa, ya), (xb, yb) = points[i], points[(i + 1) % n]
-                if (ya <= yc < yb) or (yb <= yc < ya):
-                    xs.append(xa + (yc - ya) * (xb - xa) / (yb - ya))
-            xs.sort()
-            for a, b in zip(xs[0::2], xs[1::2]):
-                for xx in range(int(math.ceil(a - 0.5)), int(math.floor(b - 0.5)) + 1):
-                    self.set(xx, yy, c, clip)
+        """Fills a polygon: the pixels whose centres lie inside (or on the
+        right-hand edge)."""
+        for xx, yy in poly_cells(points, inclusive=True):
+            self.set(xx, yy, c, clip)
 
     def capsule(self, p, q, w, c, clip=None):
         """A thick line with round ends: the pixels whose centres lie within
