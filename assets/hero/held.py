@@ -33,8 +33,8 @@ import sys
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
-from swatches import (generated, hero_frame_rects, layer_tag, load_palette, out_dir,  # noqa: E402
-                      svg_text, write_text)
+from swatches import (generated, hero_frame_rects, layer_tag, lerp, load_palette, out_dir,  # noqa: E402
+                      shift, svg_num, svg_points, svg_text, toward_light, write_text)
 
 # Where each frame lies in the sheet: x, y, width; every frame is 66 rows.
 FRAME_RECTS = hero_frame_rects()
@@ -200,16 +200,6 @@ def pose(k):
 # Drawing helpers. Every shape is written with crisp edges: the game's
 # sprites have no half-transparent pixels.
 
-def fmt(v):
-    s = '%.2f' % v
-    s = s.rstrip('0').rstrip('.')
-    return '0' if s in ('-0', '') else s
-
-
-def pts_attr(points):
-    return ' '.join('%s,%s' % (fmt(x), fmt(y)) for x, y in points)
-
-
 class Canvas:
     def __init__(self):
         self.items = []
@@ -223,34 +213,34 @@ class Canvas:
     def line(self, p, q, w, colour, cap='round'):
         self.cover((p, q), w / 2.0)
         self.items.append('<line x1="%s" y1="%s" x2="%s" y2="%s" stroke="%s" stroke-width="%s" '
-                          'stroke-linecap="%s"/>' % (fmt(p[0]), fmt(p[1]), fmt(q[0]), fmt(q[1]),
-                                                     colour, fmt(w), cap))
+                          'stroke-linecap="%s"/>' % (svg_num(p[0]), svg_num(p[1]), svg_num(q[0]), svg_num(q[1]),
+                                                     colour, svg_num(w), cap))
 
     def poly(self, points, fill, stroke=None, sw=0):
         self.cover(points, sw / 2.0)
         extra = ''
         if stroke:
-            extra = ' stroke="%s" stroke-width="%s" stroke-linejoin="round"' % (stroke, fmt(sw))
-        self.items.append('<polygon points="%s" fill="%s"%s/>' % (pts_attr(points), fill, extra))
+            extra = ' stroke="%s" stroke-width="%s" stroke-linejoin="round"' % (stroke, svg_num(sw))
+        self.items.append('<polygon points="%s" fill="%s"%s/>' % (svg_points(points), fill, extra))
 
     def polyline(self, points, colour, w):
         self.cover(points, w / 2.0)
         self.items.append('<polyline points="%s" fill="none" stroke="%s" stroke-width="%s" '
                           'stroke-linecap="round" stroke-linejoin="round"/>'
-                          % (pts_attr(points), colour, fmt(w)))
+                          % (svg_points(points), colour, svg_num(w)))
 
     def ellipse(self, c, rx, ry, fill, stroke=None, sw=0):
         self.cover(((c[0] - rx, c[1] - ry), (c[0] + rx, c[1] + ry)), sw / 2.0)
         extra = ''
         if stroke:
-            extra = ' stroke="%s" stroke-width="%s"' % (stroke, fmt(sw))
+            extra = ' stroke="%s" stroke-width="%s"' % (stroke, svg_num(sw))
         self.items.append('<ellipse cx="%s" cy="%s" rx="%s" ry="%s" fill="%s"%s/>'
-                          % (fmt(c[0]), fmt(c[1]), fmt(rx), fmt(ry), fill, extra))
+                          % (svg_num(c[0]), svg_num(c[1]), svg_num(rx), svg_num(ry), fill, extra))
 
     def rect(self, x, y, w, h, fill):
         self.cover(((x, y), (x + w, y + h)))
         self.items.append('<rect x="%s" y="%s" width="%s" height="%s" fill="%s"/>'
-                          % (fmt(x), fmt(y), fmt(w), fmt(h), fill))
+                          % (svg_num(x), svg_num(y), svg_num(w), svg_num(h), fill))
 
 
 class Part:
@@ -289,20 +279,6 @@ class Part:
             d(cv)
 
 
-def toward_light(p, q, amount):
-    """Offset perpendicular to p-q, toward the upper left of the screen."""
-    dx, dy = q[0] - p[0], q[1] - p[1]
-    n = math.hypot(dx, dy) or 1.0
-    nx, ny = -dy / n, dx / n
-    if nx * -1 + ny * -1 < 0:
-        nx, ny = -nx, -ny
-    return (nx * amount, ny * amount)
-
-
-def shift(p, o, s=1.0):
-    return (p[0] + o[0] * s, p[1] + o[1] * s)
-
-
 def stain(cv, c, size, colour, seed):
     """A blot of mud: an irregular polygon, never smaller than 2 px across."""
     rnd = (seed * 7919) % 1000 / 1000.0
@@ -314,10 +290,6 @@ def stain(cv, c, size, colour, seed):
         r = size * (0.75 + 0.5 * (((seed + k) * 2654435761) % 97) / 97.0)
         points.append((c[0] + math.cos(a) * r, c[1] + math.sin(a) * r * 0.8))
     cv.poly(points, colour)
-
-
-def lerp(p, q, t):
-    return (p[0] + (q[0] - p[0]) * t, p[1] + (q[1] - p[1]) * t)
 
 
 def shaded_capsule(part, p, q, w, hi, mid, sh):

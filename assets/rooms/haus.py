@@ -28,6 +28,7 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
 from swatches import (disc_cells, generated, hotspot_rects, layer_tag, load_palette, out_dir, svg_text,  # noqa: E402
                       value_noise, write_text)
+from swatches import svg_num as f, svg_points as pts  # noqa: E402
 
 W, H = 320, 200
 VIEW_H = 128
@@ -96,18 +97,9 @@ C = {name: PAL[i] for name, i in dict(
 ).items()}
 
 # ---------------------------------------------------------------------------
-# A small SVG writer. Everything has crisp edges: the picture is mapped to
-# the palette pixel by pixel, and pieces must have clean transparent edges.
-
-
-def f(v):
-    s = '%.2f' % v
-    s = s.rstrip('0').rstrip('.')
-    return '0' if s in ('-0', '') else s
-
-
-def pts(points):
-    return ' '.join('%s,%s' % (f(x), f(y)) for x, y in points)
+# A small SVG writer (f and pts write numbers and points). Everything has
+# crisp edges: the picture is mapped to the palette pixel by pixel, and
+# pieces must have clean transparent edges.
 
 
 class Layer:

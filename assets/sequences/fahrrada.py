@@ -29,6 +29,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, '..', 'hero'))
 from pixels import PAL, Sheet, dither, paths, write_svg  # noqa: E402
+from swatches import lerp, shift, toward_light  # noqa: E402
 import held  # noqa: E402
 
 INDEX = {hexc: i for i, hexc in PAL.items()}
@@ -92,32 +93,14 @@ class Part:
             d(s)
 
 
-def toward_light(p, q, amount):
-    """Offset perpendicular to p-q, toward the upper left."""
-    dx, dy = q[0] - p[0], q[1] - p[1]
-    n = math.hypot(dx, dy) or 1.0
-    nx, ny = -dy / n, dx / n
-    if nx + ny > 0:
-        nx, ny = -nx, -ny
-    return nx * amount, ny * amount
-
-
-def off(p, o, k=1.0):
-    return (p[0] + o[0] * k, p[1] + o[1] * k)
-
-
-def lerp(p, q, t):
-    return (p[0] + (q[0] - p[0]) * t, p[1] + (q[1] - p[1]) * t)
-
-
 def limb(part, p, q, w, hi, mid, sh):
     """A limb in three tones: light toward the upper left, shade away."""
     part.capsule(p, q, w, mid)
     o = toward_light(p, q, w * 0.3)
 
     def detail(s):
-        s.capsule(off(p, o, -1), off(q, o, -1), max(1.0, w * 0.3), sh)
-        s.capsule(off(p, o), off(q, o), max(1.0, w * 0.28), hi)
+        s.capsule(shift(p, o, -1), shift(q, o, -1), max(1.0, w * 0.3), sh)
+        s.capsule(shift(p, o), shift(q, o), max(1.0, w * 0.28), hi)
     part.details.append(detail)
 
 
@@ -172,7 +155,7 @@ def side_leg(hip, ankle, pitch, S, C, knee=None):
 
     def wash(s):
         o = toward_light(hip, knee, 1.0 * S)
-        s.capsule(off(lerp(hip, knee, 0.35), o), off(lerp(hip, knee, 0.8), o), 2.0 * S, C['jeans_wash'])
+        s.capsule(shift(lerp(hip, knee, 0.35), o), shift(lerp(hip, knee, 0.8), o), 2.0 * S, C['jeans_wash'])
 
     def shoe(s):
         sole = [foot[0], foot[1], foot[2], lerp(foot[2], foot[3], 0.35), lerp(foot[0], foot[7], 0.4)]
