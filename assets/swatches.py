@@ -318,6 +318,32 @@ def svg_text(comment, body, defs=None):
     return '\n'.join(out + list(body) + ['</svg>']) + '\n'
 
 
+def row_runs(row, x0, x1, base=None):
+    """The runs of one colour in row[x0:x1] as (first x, last x, colour):
+    holes (None, 0) are left out and so, with base (the row beneath), are
+    the pixels that do not differ from it."""
+    x = x0
+    while x < x1:
+        c = row[x]
+        if c is None or c == 0 or (base is not None and base[x] == c):
+            x += 1
+            continue
+        e = x
+        while e + 1 < x1 and row[e + 1] == c and not (base is not None and base[e + 1] == c):
+            e += 1
+        yield x, e, c
+        x = e + 1
+
+
+def run_paths(runs, pal):
+    """<path> elements, one per colour in palette order, of (y, first x, last
+    x, colour) runs: a subpath of one row per run."""
+    by_colour = {}
+    for y, x, e, c in runs:
+        by_colour.setdefault(c, []).append('M%d %dh%dv1h-%dz' % (x, y, e - x + 1, e - x + 1))
+    return ['<path fill="%s" d="%s"/>' % (pal[c], ''.join(d)) for c, d in sorted(by_colour.items())]
+
+
 def write_text(path, text):
     with open(path, 'w', encoding='utf-8') as fh:
         fh.write(text)

@@ -26,7 +26,7 @@ import zlib
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
-from swatches import (disc_cells, generated, hotspot_rects, layer_tag, load_palette, out_dir, svg_text,  # noqa: E402
+from swatches import (disc_cells, generated, hotspot_rects, row_runs, layer_tag, load_palette, out_dir, svg_text,  # noqa: E402
                       value_noise, write_text)
 from swatches import svg_num as f, svg_points as pts  # noqa: E402
 
@@ -1111,18 +1111,11 @@ class Pixels:
             self.set(xx, yy, c)
 
     def emit(self, lay):
+        x1 = self.x0 + self.w
         for y in range(self.y0, self.y0 + self.h):
-            x = self.x0
-            while x < self.x0 + self.w:
-                c = self.p.get((x, y))
-                if c is None:
-                    x += 1
-                    continue
-                x1 = x
-                while x1 + 1 < self.x0 + self.w and self.p.get((x1 + 1, y)) == c:
-                    x1 += 1
-                lay.rect(x, y, x1 - x + 1, 1, c)
-                x = x1 + 1
+            row = {x: self.p.get((x, y)) for x in range(self.x0, x1)}
+            for x, e, c in row_runs(row, self.x0, x1):
+                lay.rect(x, y, e - x + 1, 1, c)
 
 
 def flaking(px, rng, keep_out=(), patches=4, grime=0.5, damp_rows=0, cracks=2, bricks=True,

@@ -16,7 +16,7 @@ import sys
 sys.dont_write_bytecode = True
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, '..'))
-from swatches import (PC_CODES, disc_cells, generated, poly_cells, glyph_width, hotspots, layer_tag, load_font,  # noqa: E402,F401
+from swatches import (PC_CODES, disc_cells, generated, poly_cells, row_runs, run_paths, glyph_width, hotspots, layer_tag, load_font,  # noqa: E402,F401
                       load_palette, mix, out_dir, svg_text, threshold, tiled_noise, tone, write_text)
 
 W, H = 320, 200
@@ -251,23 +251,9 @@ def text_width(s, font=None):
 
 
 def layer_svg(name, canvas, hidden=False):
-    runs = {}
-    for y in range(canvas.h):
-        row = canvas.px[y * canvas.w:(y + 1) * canvas.w]
-        x = 0
-        while x < canvas.w:
-            c = row[x]
-            if c is None or c == 0:
-                x += 1
-                continue
-            x1 = x
-            while x1 + 1 < canvas.w and row[x1 + 1] == c:
-                x1 += 1
-            runs.setdefault(c, []).append('M%d %dh%dv1h-%dz' % (x, y, x1 - x + 1, x1 - x + 1))
-            x = x1 + 1
+    rows = ((y, canvas.px[y * canvas.w:(y + 1) * canvas.w]) for y in range(canvas.h))
     out = [layer_tag(name, ' style="display:none"' if hidden else '')]
-    for c in sorted(runs):
-        out.append('<path fill="%s" d="%s"/>' % (PAL[c], ''.join(runs[c])))
+    out += run_paths(((y, x, e, c) for y, row in rows for x, e, c in row_runs(row, 0, canvas.w)), PAL)
     out.append('</g>')
     return '\n'.join(out)
 

@@ -12,7 +12,7 @@ import sys
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
-from swatches import (dither, disc_cells, generated, line_cells, poly_cells, layer_tag, load_palette, ramp_at, svg_text,  # noqa: E402,F401
+from swatches import (dither, disc_cells, generated, line_cells, poly_cells, row_runs, run_paths, layer_tag, load_palette, ramp_at, svg_text,  # noqa: E402,F401
                       value_noise, write_text)
 
 W, H = 320, 200
@@ -97,22 +97,9 @@ def paths(sheet, rect=(0, 0, W, H), under=None):
     """SVG paths of the pixels of sheet inside rect, one per colour. With
     under, only the pixels that differ from it; index 0 is never written."""
     x0, y0, w, h = rect
-    runs = {}
-    for y in range(y0, y0 + h):
-        row = sheet.p[y]
-        base = under.p[y] if under is not None else None
-        x = x0
-        while x < x0 + w:
-            c = row[x]
-            if c == 0 or (base is not None and base[x] == c):
-                x += 1
-                continue
-            x1 = x
-            while x1 + 1 < x0 + w and row[x1 + 1] == c and not (base is not None and base[x1 + 1] == c):
-                x1 += 1
-            runs.setdefault(c, []).append('M%d %dh%dv1h-%dz' % (x, y, x1 - x + 1, x1 - x + 1))
-            x = x1 + 1
-    return ['<path fill="%s" d="%s"/>' % (PAL[c], ''.join(r)) for c, r in sorted(runs.items())]
+    return run_paths(((y, x, e, c) for y in range(y0, y0 + h)
+                      for x, e, c in row_runs(sheet.p[y], x0, x0 + w,
+                                              under.p[y] if under is not None else None)), PAL)
 
 
 def write_svg(path, title, layers):
