@@ -26,8 +26,8 @@ import zlib
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
-from swatches import (disc_cells, generated, hotspot_rects, row_runs, layer_tag, load_palette, out_dir, svg_text,  # noqa: E402
-                      value_noise, write_text)
+from swatches import (disc_cells, generated, hotspot_rects, layer_tag, load_palette, out_dir,  # noqa: E402
+                      row_runs, svg_text, value_noise, write_text)
 from swatches import svg_num as f, svg_points as pts  # noqa: E402
 
 W, H = 320, 200

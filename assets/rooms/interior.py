@@ -16,8 +16,8 @@ import sys
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
-from swatches import (disc_cells, generated, line_cells, poly_cells, hotspot_rects, hotspots, layer_tag, load_palette, out_dir,  # noqa: E402,F401
-                      svg_text, threshold, tone, write_text)
+from swatches import (disc_cells, generated, hotspot_rects, hotspots, layer_tag, line_cells,  # noqa: E402,F401
+                      load_palette, out_dir, poly_cells, svg_text, threshold, tone, write_text)
 
 W, H = 320, 200
 VIEW_H = 128

@@ -16,8 +16,9 @@ import sys
 sys.dont_write_bytecode = True
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, '..'))
-from swatches import (PC_CODES, disc_cells, generated, poly_cells, row_runs, run_paths, glyph_width, hotspots, layer_tag, load_font,  # noqa: E402,F401
-                      load_palette, mix, out_dir, svg_text, threshold, tiled_noise, tone, write_text)
+from swatches import (PC_CODES, disc_cells, generated, glyph_width, hotspots, layer_tag,  # noqa: E402,F401
+                      load_font, load_palette, mix, out_dir, poly_cells, row_runs, run_paths, svg_text,
+                      threshold, tiled_noise, tone, write_text)
 
 W, H = 320, 200
 VIEW_H = 128

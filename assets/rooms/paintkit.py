@@ -13,11 +13,12 @@ import sys
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
-from swatches import (clamp, disc_cells, generated, poly_cells, hotspot_rects, layer_tag, load_font, load_palette,  # noqa: E402,F401
-                      pc_code, ramp_at, svg_text, value_noise, write_text)
+from swatches import (clamp, disc_cells, generated, hotspot_rects, layer_tag, load_font,  # noqa: E402,F401
+                      load_palette, pc_code, poly_cells, ramp_at, svg_text, value_noise, write_text)
 from swatches import out_dir as script_dir  # noqa: E402
 from swatches import glyph_width as font_glyph_width  # noqa: E402
-from swatches import threshold as bayer  # noqa: E402,F401  (the name the streets and the garden paint with)
+# the streets and the garden paint with the threshold by this name
+from swatches import threshold as bayer  # noqa: E402,F401
 
 W, H = 320, 200
 VIEW_H = 128

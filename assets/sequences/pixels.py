@@ -12,8 +12,8 @@ import sys
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
-from swatches import (dither, disc_cells, generated, line_cells, poly_cells, row_runs, run_paths, layer_tag, load_palette, ramp_at, svg_text,  # noqa: E402,F401
-                      value_noise, write_text)
+from swatches import (disc_cells, dither, generated, layer_tag, line_cells, load_palette,  # noqa: E402,F401
+                      poly_cells, ramp_at, row_runs, run_paths, svg_text, value_noise, write_text)
 
 W, H = 320, 200
 PAL = load_palette()
