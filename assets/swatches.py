@@ -164,6 +164,21 @@ def tone(ramp, v, x, y):
     return ramp[i + 1] if dither(x, y, v - i) else ramp[i]
 
 
+def darker(c, n=1, floor=2):
+    """The colour n steps darker in its own ramp of 8. The first ramp (0-7)
+    goes no lower than floor: 2 keeps clear of the hole 0 and of the opaque
+    black 1."""
+    base = c - c % 8
+    return max(base if base else floor, c - n)
+
+
+def lighter(c, n=1):
+    """The colour n steps lighter in its own ramp of 8 (the hole and the
+    white of texts stay as they are)."""
+    base = c - c % 8
+    return min(base + 7, c + n) if c not in (0, 255) else c
+
+
 def ramp_at(ramp, t, x, y):
     """The colour at t (0..1) along a ramp of palette indices, dithered."""
     return tone(ramp, clamp(t) * (len(ramp) - 1), x, y)

@@ -33,8 +33,8 @@ import sys
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
-from swatches import (generated, hero_frame_rects, layer_tag, lerp, load_palette, out_dir,  # noqa: E402
-                      shift, svg_num, svg_points, svg_text, toward_light, write_text)
+from swatches import (darker, generated, hero_frame_rects, layer_tag, lerp, load_palette,  # noqa: E402
+                      out_dir, shift, svg_num, svg_points, svg_text, toward_light, write_text)
 
 # Where each frame lies in the sheet: x, y, width; every frame is 66 rows.
 FRAME_RECTS = hero_frame_rects()
@@ -307,11 +307,10 @@ def shaded_capsule(part, p, q, w, hi, mid, sh):
 # Views. Each returns the frame's drawing as SVG elements in frame coordinates
 # (x from the frame's left edge, y from its top edge).
 
-def darker(col, f=None):
-    """One step down the colour's ramp of the palette (ramps are runs of 8,
-    dark to light): the limbs on the far side of the body."""
-    i = INDEX[col]
-    return PAL[i - 1] if i % 8 else col
+def far_side(col, f=None):
+    """One step down the colour's ramp of the palette: the limbs on the far
+    side of the body."""
+    return PAL[darker(INDEX[col], floor=0)]
 
 
 def side_view(k, W, C, dirty):
@@ -331,7 +330,7 @@ def side_view(k, W, C, dirty):
 
     def leg_part(leg, far):
         f = 0.8 if far else 1.0
-        c = {n: (darker(C[n], f) if far else C[n]) for n in
+        c = {n: (far_side(C[n], f) if far else C[n]) for n in
              ('jeans_wash', 'jeans_hi', 'jeans', 'jeans_sh', 'shoe_hi', 'shoe', 'shoe_sh', 'sole')}
         part = Part()
         hip = S(leg['hip'][0], leg['hip'][1])
@@ -363,7 +362,7 @@ def side_view(k, W, C, dirty):
         part.details.append(shoe_detail)
         if dirty:
             def mud(cv, knee=knee, ankle=ankle, hip=hip, far=far):
-                col = darker(MUD, 0.8) if far else MUD
+                col = far_side(MUD, 0.8) if far else MUD
                 stain(cv, lerp(knee, ankle, 0.15), 2.2, col, 1)
                 stain(cv, lerp(knee, ankle, 0.75), 1.9, col, 2)
                 stain(cv, lerp(hip, knee, 0.55), 1.7, MUD_DARK if not far else col, 3)
@@ -372,7 +371,7 @@ def side_view(k, W, C, dirty):
 
     def arm_part(arm, far):
         f = 0.8 if far else 1.0
-        c = {n: (darker(C[n], f) if far else C[n]) for n in
+        c = {n: (far_side(C[n], f) if far else C[n]) for n in
              ('jacket_hi', 'jacket', 'jacket_sh', 'stripe', 'skin', 'skin_sh', 'skin_hi')}
         part = Part()
         shoulder = (sh_z - 0.4, sh_y - 1.2)

@@ -16,8 +16,9 @@ import sys
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
-from swatches import (disc_cells, generated, hotspot_rects, hotspots, layer_tag, line_cells,  # noqa: E402,F401
-                      load_palette, out_dir, poly_cells, svg_text, threshold, tone, write_text)
+from swatches import (darker, disc_cells, generated, hotspot_rects, hotspots, layer_tag,  # noqa: E402,F401
+                      lighter, line_cells, load_palette, out_dir, poly_cells, svg_text, threshold, tone,
+                      write_text)
 
 W, H = 320, 200
 VIEW_H = 128
@@ -34,17 +35,6 @@ def ramp(first, last):
  PLASTER, SAND, WALNUT, WOOD, LEAF, DEEP, MOSS, SKY, BLUE, STONE, COOL, BRASS, VIOLET, ROSE, EMERALD,
  RUST) = (ramp(8 * i, 8 * i + 7) for i in range(1, 31))
 OUT = 18          # the warm near-black of outlines (0 is the hole of a piece)
-
-
-def darker(c, n=1):
-    """The colour n steps darker in its own ramp of 8 (never the hole 0)."""
-    base = c - c % 8
-    return max(base if base else 2, c - n)
-
-
-def lighter(c, n=1):
-    base = c - c % 8
-    return min(base + 7, c + n) if c not in (0, 255) else c
 
 
 class Noise:

@@ -29,7 +29,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, '..', 'hero'))
 from pixels import PAL, Sheet, dither, paths, write_svg  # noqa: E402
-from swatches import lerp, shift, toward_light  # noqa: E402
+from swatches import darker, lerp, shift, toward_light  # noqa: E402
 import held  # noqa: E402
 
 INDEX = {hexc: i for i, hexc in PAL.items()}
@@ -37,12 +37,8 @@ HERO = {name: INDEX[hexc] for name, hexc in held.CLEAN.items()}
 OUT = HERO['outline']
 
 
-def darker(c):
-    """One step down the colour's ramp: the limbs on the far side."""
-    return c - 1 if c % 8 else c
-
-
-FAR = {k: darker(v) for k, v in HERO.items()}
+# the limbs on the far side: a step down their ramps
+FAR = {k: darker(v, floor=0) for k, v in HERO.items()}
 FAR['outline'] = OUT
 
 # The bicycle, as it stands in front of the villa (assets/rooms/haus.py).
