@@ -1,10 +1,22 @@
 """What the scripts that draw our pictures read rather than type again: the
 master palette (index -> '#rrggbb' from palette.gpl beside this file, so that a
 script picks swatches by number and the renderer maps them exactly), the
-hotspot rectangles of the world data and the hero's frame rectangles."""
+hotspot rectangles of the world data, the hero's frame rectangles and the
+game's own font; and the
+few painting helpers every painting kit needs alike: ordered dithering, tones
+along a ramp and smooth value noise."""
 
+import math
 import os
+import random
 import re
+import sys
+
+W, H = 320, 200
+VIEW_H = 128
+
+# 4 x 4 ordered-dither thresholds, 0..15.
+BAYER = ((0, 8, 2, 10), (12, 4, 14, 6), (3, 11, 1, 9), (15, 7, 13, 5))
 
 SOURCE = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..')
 
@@ -20,22 +32,83 @@ def load_palette():
     return pal
 
 
-def hotspot_rects(first, last):
-    """Screen rectangles (x, y, width, height) of the hotspots first..last that
-    have a piece, from the world data."""
+def load_palette_list():
+    """The palette as a list of 256 '#rrggbb', index by index."""
+    pal = load_palette()
+    if sorted(pal) != list(range(256)):
+        raise SystemExit('palette.gpl: expected entries 0 to 255')
+    return [pal[i] for i in range(256)]
+
+
+# The PC character codes of the letters our texts use beyond ASCII.
+PC_CODES = {'ü': 129, 'ä': 132, 'Ä': 142, 'ö': 148, 'Ö': 153, 'Ü': 154, 'ß': 225}
+
+_FONT = []
+
+
+def load_font():
+    """The game's font from font/font.txt: code -> list of 8 strings of 8
+    characters ('#' ink). Read once; every script shares the one copy."""
+    if not _FONT:
+        glyphs, code = {}, None
+        with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), 'font', 'font.txt'),
+                  encoding='utf-8') as fh:
+            for line in fh:
+                line = line.rstrip('\n')
+                if not line:
+                    code = None
+                elif line.startswith(';'):
+                    continue
+                elif line.startswith('glyph '):
+                    code = int(line.split()[1])
+                    glyphs[code] = []
+                elif code is not None:
+                    glyphs[code].append(line)
+        _FONT.append(glyphs)
+    return _FONT[0]
+
+
+def pc_code(ch):
+    return PC_CODES.get(ch, ord(ch))
+
+
+def glyph_width(code, font=None, space=7):
+    """How far a glyph advances the cursor before the blank column: up to its
+    last column of ink; the space is `space` wide."""
+    if code == 32:
+        return space
+    last = -1
+    for row in (font or load_font()).get(code, []):
+        for i, ch in enumerate(row):
+            if ch == '#':
+                last = max(last, i)
+    return last + 1
+
+
+def hotspots(first, last):
+    """Every hotspot first..last of the world data, named or not (the damp
+    stains of the living room have no name but a piece): h -> dict(x, y, w,
+    h, rect=(x, y, w, h) on screen, mask (0: no piece), piece=(x, y) in the
+    overlay)."""
     path = os.path.join(SOURCE, 'frame', 'world_data.cpp')
-    row = re.compile(r'/\*\s*(\d+)\s*\*/\s*\{NAME\([^)]*\),\s*-?\d+,\s*(-?\d+),\s*'
+    row = re.compile(r'/\*\s*(\d+)\s*\*/\s*\{(?:NAME\([^)]*\)|[A-Z_0-9]+),\s*-?\d+,\s*(-?\d+),\s*'
                      r'\{(\d+),\s*(\d+)\},\s*\{(\d+),\s*(\d+)\},\s*\{(\d+),\s*(\d+)\}')
-    rects = {}
+    found = {}
     with open(path, encoding='utf-8') as fh:
         for m in row.finditer(fh.read()):
-            h, mask = int(m.group(1)), int(m.group(2))
-            w, hh, x, y = (int(m.group(i)) for i in (5, 6, 7, 8))
-            if first <= h <= last and mask != 0:
-                rects[h] = (x, y, w, hh)
-    if not rects:
-        raise SystemExit('no hotspots %d to %d found in %s' % (first, last, path))
-    return rects
+            h = int(m.group(1))
+            if first <= h <= last:
+                px, py, w, hh, x, y = (int(m.group(i)) for i in range(3, 9))
+                found[h] = dict(x=x, y=y, w=w, h=hh, rect=(x, y, w, hh), mask=int(m.group(2)), piece=(px, py))
+    if len(found) != last - first + 1:
+        raise SystemExit('hotspots %d to %d: found only %s in %s' % (first, last, sorted(found), path))
+    return found
+
+
+def hotspot_rects(first, last):
+    """Screen rectangles (x, y, width, height) of the hotspots first..last
+    that have a piece."""
+    return {h: s['rect'] for h, s in hotspots(first, last).items() if s['mask'] != 0}
 
 
 def hero_frame_rects():
@@ -51,3 +124,130 @@ def hero_frame_rects():
     if len(rects) != 24:
         raise SystemExit('expected 24 hero frames in %s, found %d' % (path, len(rects)))
     return rects
+
+
+# ---------------------------------------------------------------------------
+# Painting in palette indices
+
+
+def threshold(x, y):
+    """The ordered-dither threshold (0..1) of pixel x, y."""
+    return (BAYER[int(y) & 3][int(x) & 3] + 0.5) / 16.0
+
+
+def dither(x, y, t):
+    """True where a mix of t (0..1) of the second colour shows it."""
+    return t > threshold(x, y)
+
+
+def mix(a, b, t, x, y):
+    """a, or b where the ordered pattern falls under t (0..1)."""
+    return b if dither(x, y, t) else a
+
+
+def clamp(v, lo=0.0, hi=1.0):
+    return lo if v < lo else hi if v > hi else v
+
+
+def tone(ramp, v, x, y):
+    """The colour of a ramp (a list of palette indices, or the first index of
+    one of the palette's ramps of 8) at the level v (0 = its first entry),
+    dithered between the two nearest steps so that gradients stay soft."""
+    if isinstance(ramp, int):
+        ramp = range(ramp, ramp + 8)
+    if v <= 0:
+        return ramp[0]
+    top = len(ramp) - 1
+    if v >= top:
+        return ramp[top]
+    i = int(v)
+    return ramp[i + 1] if dither(x, y, v - i) else ramp[i]
+
+
+def ramp_at(ramp, t, x, y):
+    """The colour at t (0..1) along a ramp of palette indices, dithered."""
+    return tone(ramp, clamp(t) * (len(ramp) - 1), x, y)
+
+
+def value_noise(rng, cell, w=W, h=H, margin=3, clamp_edge=True):
+    """Smooth noise in 0..1 over a w x h area from a random grid of the given
+    cell size (rng a random.Random or a seed), interpolated. The grid has
+    `margin` cells more than the area needs; with clamp_edge, coordinates
+    outside the area are held at its edge."""
+    if not isinstance(rng, random.Random):
+        rng = random.Random(rng)
+    gw, gh = int(w / cell) + margin, int(h / cell) + margin
+    grid = [[rng.random() for _ in range(gw)] for _ in range(gh)]
+
+    def at(x, y):
+        if clamp_edge:
+            gx, gy = max(0.0, x) / cell, max(0.0, y) / cell
+            ix, iy = min(int(gx), gw - 2), min(int(gy), gh - 2)
+        else:
+            gx, gy = x / cell, y / cell
+            ix, iy = int(gx), int(gy)
+        fx, fy = gx - ix, gy - iy
+        fx, fy = fx * fx * (3 - 2 * fx), fy * fy * (3 - 2 * fy)
+        a = grid[iy][ix] * (1 - fx) + grid[iy][ix + 1] * fx
+        b = grid[iy + 1][ix] * (1 - fx) + grid[iy + 1][ix + 1] * fx
+        return a * (1 - fy) + b * fy
+    return at
+
+
+def tiled_noise(seed, cell, period=64):
+    """Smooth noise in 0..1 from a random grid of the given cell size that
+    repeats every `period` cells, so any coordinate may be asked for."""
+    rng = random.Random(seed)
+    grid = [[rng.random() for _ in range(period)] for _ in range(period)]
+
+    def at(x, y):
+        gx, gy = x / float(cell), y / float(cell)
+        ix, iy = int(math.floor(gx)), int(math.floor(gy))
+        fx, fy = gx - ix, gy - iy
+        fx, fy = fx * fx * (3 - 2 * fx), fy * fy * (3 - 2 * fy)
+        x0, x1, y0, y1 = ix % period, (ix + 1) % period, iy % period, (iy + 1) % period
+        a = grid[y0][x0] * (1 - fx) + grid[y0][x1] * fx
+        b = grid[y1][x0] * (1 - fx) + grid[y1][x1] * fx
+        return a * (1 - fy) + b * fy
+    return at
+
+
+# ---------------------------------------------------------------------------
+# Writing the SVG: every picture is a 320 x 200 document of layers.
+
+GENERATED = ('Generated by %s beside this file: change the script and run it again rather '
+             'than editing this file.')
+
+
+def generated(title, script):
+    """The comment at the top of a generated picture."""
+    return '%s %s' % (title, GENERATED % script)
+
+
+def layer_tag(name, attrs=''):
+    """The opening tag of the layer `name` (its id and its Inkscape label)."""
+    return '<g id="%s" inkscape:groupmode="layer" inkscape:label="%s"%s>' % (name, name, attrs)
+
+
+def svg_text(comment, body, defs=None):
+    """The whole document: the comment, the <defs> (if given, even empty) and
+    the lines of the body."""
+    out = ['<?xml version="1.0" encoding="UTF-8"?>',
+           '<!-- %s -->' % comment,
+           '<svg xmlns="http://www.w3.org/2000/svg" '
+           'xmlns:inkscape="http://www.inkscape.org/namespaces/inkscape" '
+           'width="%d" height="%d" viewBox="0 0 %d %d" shape-rendering="crispEdges">' % (W, H, W, H)]
+    if defs is not None:
+        out += ['<defs>'] + list(defs) + ['</defs>']
+    return '\n'.join(out + list(body) + ['</svg>']) + '\n'
+
+
+def write_text(path, text):
+    with open(path, 'w', encoding='utf-8') as fh:
+        fh.write(text)
+
+
+def out_dir(script):
+    """Where a script writes its picture: the directory given on the command
+    line, or beside the script."""
+    return sys.argv[1] if len(sys.argv) > 1 else os.path.dirname(os.path.abspath(script))

@@ -26,13 +26,13 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from interior import (BLUE, BRASS, COOL, COOL_DARK, DEEP, DENIM, GREY, LEAF, ORANGE,  # noqa: E402
                       OUT, PLASTER, RED, ROSE, SAND, SKY, TILE, VIEW_H, VIOLET, WALNUT, WARM_DARK,
                       WOOD, YELLOW, Canvas, Noise, Perspective, darker, doorway, frame_screen, main,
-                      outlined, panelled, piece_rects, replacing, rng, room_hotspots, room_layers,
+                      outlined, panelled, hotspot_rects, replacing, rng, hotspots, room_layers,
                       shadow, side_door_cells, threshold, tone)
 
 # The poster's and the telephone's things never leave state 0, so their pieces
 # are never drawn: both are part of the background.
-PIECES = {h: r for h, r in piece_rects(108, 119).items() if h not in (108, 114)}
-SPOTS = {h: r for h, (_, r) in room_hotspots(108, 119).items()}
+PIECES = {h: r for h, r in hotspot_rects(108, 119).items() if h not in (108, 114)}
+SPOTS = {h: s['rect'] for h, s in hotspots(108, 119).items()}
 WINDOW_FRAMES = frame_screen('WindowFrameRects', 'WINDOW_SCREEN')
 BIRD_FRAMES = frame_screen('BirdFrameRects', 'BIRD_SCREEN')
 

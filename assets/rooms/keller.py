@@ -25,11 +25,11 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from interior import (BLUE, BRASS, BRICK, COOL, COOL_DARK, DEEP, GREY, LEAF, ORANGE,  # noqa: E402
                       OUT, PLASTER, RED, RUST, SKY, STONE, TEAL, VIEW_H, WALNUT, WARM_DARK, WOOD,
                       YELLOW, Canvas, Noise, Perspective, darker, frame_screen, lighter, main,
-                      outlined, piece_rects, poly_cells, replacing, rng, room_hotspots, room_layers,
+                      outlined, hotspot_rects, poly_cells, replacing, rng, hotspots, room_layers,
                       tone)
 
-PIECES = piece_rects(103, 107)
-SPOTS = {h: r for h, (_, r) in room_hotspots(103, 107).items()}
+PIECES = hotspot_rects(103, 107)
+SPOTS = {h: s['rect'] for h, s in hotspots(103, 107).items()}
 HEATER_FRAMES = frame_screen('CellarHeaterFrameRects', 'CELLAR_HEATER_SCREEN')
 
 WASH = STONE          # the whitewash, gone grey with damp

@@ -24,11 +24,11 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from interior import (BLUE, BRICK, COOL, COOL_DARK, DEEP, GREY, LEAF, OUT, PLASTER,  # noqa: E402
                       RED, RUST, SAND, SKY, STONE, TEAL, TILE, VIEW_H, WALNUT, WARM_DARK, WOOD,
                       YELLOW, Canvas, Noise, Perspective, darker, doorway, lighter, main, outlined,
-                      panelled, piece_rects, poly_cells, replacing, rng, room_hotspots, room_layers,
+                      panelled, hotspot_rects, poly_cells, replacing, rng, hotspots, room_layers,
                       shadow, side_door_cells, tone)
 
-PIECES = piece_rects(93, 102)
-SPOTS = {h: r for h, (_, r) in room_hotspots(93, 102).items()}
+PIECES = hotspot_rects(93, 102)
+SPOTS = {h: s['rect'] for h, s in hotspots(93, 102).items()}
 
 CREAM = PLASTER
 # porcelain and new enamel: cool greys up to the palette's whites

@@ -10,16 +10,14 @@ colour, one subpath per run of a row.
 
 import math
 import os
-import random
 import re
 import sys
 
 sys.dont_write_bytecode = True
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, '..'))
-sys.path.insert(0, os.path.join(HERE, '..', '..', 'tools', 'art'))
-from swatches import load_palette  # noqa: E402
-from svgkit import PC as PC_CODES, load_font  # noqa: E402
+from swatches import (PC_CODES, generated, glyph_width, hotspots, layer_tag, load_font,  # noqa: E402,F401
+                      load_palette, mix, out_dir, svg_text, threshold, tiled_noise, tone, write_text)
 
 W, H = 320, 200
 VIEW_H = 128
@@ -32,45 +30,6 @@ GREY_DK, GREY, WARM_DK, COOL_DK, RED, SKIN, TAN, BLOND, HAIR, DENIM, TEAL, YELLO
 
 NEAR_BLACK = 1
 WHITE = 253          # 255 is the text and pointer colour: kept off the pictures
-
-BAYER = [[0, 8, 2, 10], [12, 4, 14, 6], [3, 11, 1, 9], [15, 7, 13, 5]]
-
-
-def threshold(x, y):
-    return (BAYER[int(y) & 3][int(x) & 3] + 0.5) / 16.0
-
-
-def tone(ramp, v, x, y):
-    """Entry v (0..7, fractional) of a ramp, the fraction dithered."""
-    v = max(0.0, min(7.0, v))
-    i = int(v)
-    if i < 7 and v - i > threshold(x, y):
-        i += 1
-    return ramp + i
-
-
-def mix(a, b, t, x, y):
-    """a, or b where the ordered pattern falls under t (0..1)."""
-    return b if t > threshold(x, y) else a
-
-
-def value_noise(seed, cell, period=64):
-    """Smooth noise in 0..1 from a random grid of the given cell size; it
-    repeats every `period` cells, so any coordinate may be asked for."""
-    rng = random.Random(seed)
-    grid = [[rng.random() for _ in range(period)] for _ in range(period)]
-
-    def at(x, y):
-        gx, gy = x / float(cell), y / float(cell)
-        ix, iy = int(math.floor(gx)), int(math.floor(gy))
-        fx, fy = gx - ix, gy - iy
-        fx, fy = fx * fx * (3 - 2 * fx), fy * fy * (3 - 2 * fy)
-        x0, x1, y0, y1 = ix % period, (ix + 1) % period, iy % period, (iy + 1) % period
-        a = grid[y0][x0] * (1 - fx) + grid[y0][x1] * fx
-        b = grid[y1][x0] * (1 - fx) + grid[y1][x1] * fx
-        return a * (1 - fy) + b * fy
-    return at
-
 
 # ---------------------------------------------------------------------------
 # Masks: sets of pixels to paint, shade and outline.
@@ -301,16 +260,6 @@ def shaded(mask, ramp, lo, hi, light=(-0.7, -0.7), curve=1.0, noise=None, grain=
 FONT = load_font()
 
 
-def glyph_width(code, font=None):
-    font = font or FONT
-    last = -1
-    for r in font.get(code, []):
-        for i, ch in enumerate(r):
-            if ch == '#':
-                last = max(last, i)
-    return 7 if code == 32 else last + 1
-
-
 def text_width(s, font=None):
     return sum(glyph_width(PC_CODES.get(ch, ord(ch)), font) + 1 for ch in s) - 1
 
@@ -334,8 +283,7 @@ def layer_svg(name, canvas, hidden=False):
                 x1 += 1
             runs.setdefault(c, []).append('M%d %dh%dv1h-%dz' % (x, y, x1 - x + 1, x1 - x + 1))
             x = x1 + 1
-    style = ' style="display:none"' if hidden else ''
-    out = ['<g id="%s" inkscape:groupmode="layer" inkscape:label="%s"%s>' % (name, name, style)]
+    out = [layer_tag(name, ' style="display:none"' if hidden else '')]
     for c in sorted(runs):
         out.append('<path fill="%s" d="%s"/>' % (PAL[c], ''.join(runs[c])))
     out.append('</g>')
@@ -344,46 +292,15 @@ def layer_svg(name, canvas, hidden=False):
 
 def write_svg(path, comment, layers):
     """layers: (name, canvas) or (name, canvas, hidden), bottom first."""
-    parts = ['<?xml version="1.0" encoding="UTF-8"?>',
-             '<!-- %s -->' % comment,
-             '<svg xmlns="http://www.w3.org/2000/svg" '
-             'xmlns:inkscape="http://www.inkscape.org/namespaces/inkscape" '
-             'width="%d" height="%d" viewBox="0 0 %d %d" shape-rendering="crispEdges">' % (W, H, W, H)]
-    for entry in layers:
-        parts.append(layer_svg(*entry))
-    parts.append('</svg>')
-    with open(path, 'w', encoding='utf-8') as fh:
-        fh.write('\n'.join(parts) + '\n')
-
-
-def out_dir():
-    return sys.argv[1] if len(sys.argv) > 1 else os.path.dirname(os.path.abspath(__file__))
-
-
-def world_rects(first, last):
-    """Click and piece rectangles of hotspots first..last from the world data:
-    h -> dict(x, y, w, h, mask, piece=(px, py))."""
-    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'frame', 'world_data.cpp')
-    row = re.compile(r'/\*\s*(\d+)\s*\*/\s*\{(?:NAME\([^)]*\)|EMPTY_NAME),\s*-?\d+,\s*(-?\d+),\s*'
-                     r'\{(\d+),\s*(\d+)\},\s*\{(\d+),\s*(\d+)\},\s*\{(\d+),\s*(\d+)\}')
-    out = {}
-    with open(path, encoding='utf-8') as fh:
-        for m in row.finditer(fh.read()):
-            h = int(m.group(1))
-            if first <= h <= last:
-                px_, py_, w, hh, x, y = (int(m.group(i)) for i in range(3, 9))
-                out[h] = dict(x=x, y=y, w=w, h=hh, rect=(x, y, w, hh), mask=int(m.group(2)), piece=(px_, py_))
-    if not out:
-        raise SystemExit('no hotspots %d to %d found in %s' % (first, last, path))
-    return out
+    write_text(path, svg_text(comment, [layer_svg(*entry) for entry in layers]))
 
 
 def grained(ramp, base, seed, stretch=(0.25, 1.6), amp=1.1, slope=(0.0, 0.0)):
     """A colour function for wood, cloth and plaster: entry `base` of the
     ramp with streaks of noise stretched along x (wood grain) and a linear
     slope (dv per pixel in x and y)."""
-    streaks = value_noise(seed, 4)
-    knots = value_noise(seed + 1, 9)
+    streaks = tiled_noise(seed, 4)
+    knots = tiled_noise(seed + 1, 9)
     sx, sy = stretch
 
     def c(x, y):

@@ -13,50 +13,15 @@ import sys
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
-from swatches import hotspot_rects, load_palette  # noqa: E402,F401
+from swatches import (clamp, generated, hotspot_rects, layer_tag, load_font, load_palette,  # noqa: E402,F401
+                      pc_code, ramp_at, svg_text, value_noise, write_text)
+from swatches import out_dir as script_dir  # noqa: E402
+from swatches import glyph_width as font_glyph_width  # noqa: E402
+from swatches import threshold as bayer  # noqa: E402,F401  (the name the streets and the garden paint with)
 
 W, H = 320, 200
 VIEW_H = 128
 PAL = load_palette()
-
-# Ordered dither thresholds, 4 x 4: soft enough for gradients on small areas.
-BAYER4 = [[0, 8, 2, 10], [12, 4, 14, 6], [3, 11, 1, 9], [15, 7, 13, 5]]
-
-
-def bayer(x, y):
-    return (BAYER4[y & 3][x & 3] + 0.5) / 16.0
-
-
-def clamp(v, lo=0.0, hi=1.0):
-    return lo if v < lo else hi if v > hi else v
-
-
-def ramp_at(ramp, t, x, y):
-    """The colour at t (0..1) along a list of palette indices, dithered
-    between the two neighbours t falls between."""
-    t = clamp(t) * (len(ramp) - 1)
-    i = int(t)
-    if i >= len(ramp) - 1:
-        return ramp[-1]
-    return ramp[i + 1] if bayer(x, y) < t - i else ramp[i]
-
-
-def value_noise(seed, cell, w=W, h=H):
-    """Smooth noise in 0..1 from a random grid of the given cell size."""
-    rng = random.Random(seed)
-    gw, gh = int(w / cell) + 3, int(h / cell) + 3
-    grid = [[rng.random() for _ in range(gw)] for _ in range(gh)]
-
-    def at(x, y):
-        gx, gy = max(0.0, x) / cell, max(0.0, y) / cell
-        ix, iy = min(int(gx), gw - 2), min(int(gy), gh - 2)
-        fx, fy = gx - ix, gy - iy
-        fx, fy = fx * fx * (3 - 2 * fx), fy * fy * (3 - 2 * fy)
-        a = grid[iy][ix] * (1 - fx) + grid[iy][ix + 1] * fx
-        b = grid[iy + 1][ix] * (1 - fx) + grid[iy + 1][ix + 1] * fx
-        return a * (1 - fy) + b * fy
-    return at
-
 
 class Canvas:
     def __init__(self, w=W, h=H):
@@ -247,69 +212,37 @@ class Picture:
         self.layers.append((name, canvas, list(markup)))
 
     def svg(self):
-        out = ['<?xml version="1.0" encoding="UTF-8"?>',
-               '<!-- %s -->' % self.title,
-               '<svg xmlns="http://www.w3.org/2000/svg" '
-               'xmlns:inkscape="http://www.inkscape.org/namespaces/inkscape" '
-               'width="%d" height="%d" viewBox="0 0 %d %d" shape-rendering="crispEdges">'
-               % (W, H, W, H)]
-        if self.defs:
-            out += ['<defs>'] + self.defs + ['</defs>']
+        out = []
         for name, canvas, markup in self.layers:
-            out.append('<g id="%s" inkscape:groupmode="layer" inkscape:label="%s">' % (name, name))
+            out.append(layer_tag(name))
             if canvas is not None:
                 out.extend(canvas.svg_items())
             out.extend(markup)
             out.append('</g>')
-        out.append('</svg>')
-        return '\n'.join(out) + '\n'
+        return svg_text(self.title, out, self.defs or None)
 
     def write(self, path):
-        with open(path, 'w', encoding='utf-8') as fh:
-            fh.write(self.svg())
+        write_text(path, self.svg())
 
 
 def out_dir():
     """Where a script writes its SVG: the directory given on the command line,
     or beside the scripts."""
-    return sys.argv[1] if len(sys.argv) > 1 else os.path.dirname(os.path.abspath(__file__))
+    return script_dir(__file__)
 
 
 # ---------------------------------------------------------------------------
 # Lettering in the game's own font (assets/font/font.txt), for shop signs.
 
-PC_CODES = {'ü': 129, 'ä': 132, 'Ä': 142, 'ö': 148, 'Ö': 153, 'Ü': 154, 'ß': 225}
-
-
-def load_font():
-    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'font', 'font.txt')
-    glyphs, code = {}, None
-    with open(path, encoding='utf-8') as fh:
-        for line in fh:
-            line = line.rstrip('\n')
-            if line.startswith(';'):
-                continue
-            if line.startswith('glyph '):
-                code = int(line.split()[1])
-                glyphs[code] = []
-            elif not line:
-                code = None
-            elif code is not None:
-                glyphs[code].append(line)
-    return glyphs
-
-
 FONT = load_font()
 
 
 def glyph_of(ch):
-    return FONT.get(PC_CODES.get(ch, ord(ch)), [])
+    return FONT.get(pc_code(ch), [])
 
 
 def glyph_width(ch):
-    rows = glyph_of(ch)
-    last = max([r.rfind('#') for r in rows] + [-1])
-    return 7 if ch == ' ' else last + 1
+    return font_glyph_width(pc_code(ch), FONT)
 
 
 def text_width(s, scale=1, gap=1):
@@ -565,8 +498,7 @@ def below_view_black(cv):
 def write_room(name, title, layers):
     """Writes <name>.svg: layers is a list of (layer name, canvas); the rows
     of the background below the room view are made black."""
-    pic = Picture(title + ' Generated by %s.py beside this file: change the script and run it '
-                  'again rather than editing this file.' % name)
+    pic = Picture(generated(title, name + '.py'))
     for layer_name, canvas in layers:
         if layer_name == 'background':
             below_view_black(canvas)

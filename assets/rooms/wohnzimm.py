@@ -24,11 +24,11 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from interior import (BLUE, BRASS, BRICK, COOL, DEEP, GREY, LEAF, MOSS, ORANGE, OUT,  # noqa: E402
                       PLASTER, SAND, SKY, STONE, TEAL, TILE, VIEW_H, VIOLET, WALNUT, WOOD, YELLOW,
                       Canvas, Noise, blit_rect, darker, doorway, lighter, main, outlined, panelled,
-                      piece_rects, poly_cells, rng, room_hotspots, room_layers, shadow,
+                      hotspot_rects, poly_cells, rng, hotspots, room_layers, shadow,
                       side_door_cells, sunlit, tone)
 
-PIECES = piece_rects(68, 84)
-SPOTS = {h: r for h, (_, r) in room_hotspots(68, 84).items()}
+PIECES = hotspot_rects(68, 84)
+SPOTS = {h: s['rect'] for h, s in hotspots(68, 84).items()}
 _nt = blit_rect('NEW_TABLE_PIECE')
 NEW_TABLE = (_nt[4], _nt[5], _nt[2], _nt[3])
 

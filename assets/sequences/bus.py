@@ -22,7 +22,7 @@ import sys
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from pixels import Sheet, dither, paths, ramp, write_svg  # noqa: E402
+from pixels import Sheet, dither, paths, ramp_at, write_svg  # noqa: E402
 
 # Body rectangles and wheel pictures (frame tables: BUS_RIDE_FROM_VILLA and
 # BUS_RIDE_FROM_TOWN).
@@ -126,7 +126,7 @@ def paint_body(s, rect, ky, seed):
             continue
         v = (y + 0.5 - b.oy) / b.ky
         t = 0.95 - max(0.0, v - 6.0) / 48.0
-        s.set(x, y, ramp(t, [C['body_dk'], C['body_sh'], C['body'], C['body_hi']], x, y))
+        s.set(x, y, ramp_at([C['body_dk'], C['body_sh'], C['body'], C['body_hi']], t, x, y))
     # roof: a light rim and the vent hatch
     b.hline(6, 151, 2.4, C['body_hi'])
     b.rect(80, 2.6, 92, 4.0, C['body_sh'])
@@ -177,7 +177,7 @@ def glass(b, u0, v0, u1, v1, rng, passenger=None, driver=False):
     for y in range(y0, y1):
         for x in range(x0, x1):
             t = (y - y0) / max(1.0, (y1 - y0))
-            b.put(x, y, ramp(0.75 - t * 0.7, [C['glass_dk'], C['glass_sh'], C['glass'], C['glass_lt']], x, y))
+            b.put(x, y, ramp_at([C['glass_dk'], C['glass_sh'], C['glass'], C['glass_lt']], 0.75 - t * 0.7, x, y))
     if passenger is not None or driver:
         seat = int(round(b.Y(28.5))) if driver else y1
         head(b, (x0 + x1) / 2.0 + (passenger or 0.0) * (x1 - x0) * 0.25, seat, rng, driver)

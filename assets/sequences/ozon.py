@@ -31,7 +31,7 @@ import sys
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from pixels import PAL, Sheet, dither, paths, ramp, value_noise, write_svg  # noqa: E402
+from pixels import PAL, Sheet, dither, paths, ramp_at, value_noise, write_svg  # noqa: E402
 
 VIEW_H = 128
 OZONE_WIN = (96, 63, 160, 44)
@@ -123,7 +123,7 @@ def shell_point(a, r):
 def space(s, rng):
     """Deep blue-black, a faint band of the milky way across the upper right,
     and stars."""
-    band = value_noise(random.Random(5), 320, 128, 18)
+    band = value_noise(random.Random(5), 18, 320, 128)
     for y in range(VIEW_H):
         for x in range(320):
             t = 0.15 + 0.45 * y / VIEW_H
@@ -131,7 +131,7 @@ def space(s, rng):
             d = abs((x - 150) * 0.42 + (y - 10) * 0.9 - 70) / 60.0
             if d < 1.0:
                 t += (1.0 - d) ** 2 * 0.55 * band(x, y)
-            s.set(x, y, ramp(t, SPACE, x, y))
+            s.set(x, y, ramp_at(SPACE, t, x, y))
     for _ in range(420):
         x, y = rng.randrange(320), rng.randrange(VIEW_H)
         d = abs((x - 150) * 0.42 + (y - 10) * 0.9 - 70) / 60.0
@@ -159,7 +159,7 @@ def sun(s):
             if d <= r:
                 # a hot white centre, yellow toward the rim
                 t = d / r
-                c = ramp(1.0 - t * 0.9, [93, 94, 95, 254], x, y)
+                c = ramp_at([93, 94, 95, 254], 1.0 - t * 0.9, x, y)
                 if t > 0.86:
                     c = 94 if dither(x, y, (t - 0.86) * 5) else 95
                 s.set(x, y, c)
@@ -170,7 +170,7 @@ def sun(s):
                 if g < 0.04:
                     continue
                 base = s.get(x, y)
-                c = ramp(g, [base, 97, 98, 99, 100, 101, 102, 103], x, y)
+                c = ramp_at([base, 97, 98, 99, 100, 101, 102, 103], g, x, y)
                 s.set(x, y, c)
     # a few soft beams of light
     for a_deg, ln in ((20, 30), (80, 26), (140, 22), (200, 18), (260, 22), (320, 26), (350, 20)):
@@ -181,7 +181,7 @@ def sun(s):
                 x = cx + math.cos(ang) * k - math.sin(ang) * w * 0.7
                 y = cy + math.sin(ang) * k + math.cos(ang) * w * 0.7
                 if dither(x, y, (1.0 - t) * (0.8 if w == 0 else 0.35)):
-                    s.set(x, y, ramp(1.0 - t, [99, 100, 101, 102, 103], x, y))
+                    s.set(x, y, ramp_at([99, 100, 101, 102, 103], 1.0 - t, x, y))
 
 
 def rnd_keep(x, y, t):
@@ -199,10 +199,10 @@ def moon(s):
                 continue
             nz = math.sqrt(1 - d)
             l = max(0.0, -0.8 * nx - 0.35 * ny + 0.45 * nz)
-            c = ramp(l * 1.1, [26, 200, 202, 203, 204, 205, 206, 207], x, y)
+            c = ramp_at([26, 200, 202, 203, 204, 205, 206, 207], l * 1.1, x, y)
             for ox, oy, cr in craters:
                 if math.hypot(x + 0.5 - cx - ox, y + 0.5 - cy - oy) < cr:
-                    c = ramp(l * 0.8, [26, 200, 201, 202, 203, 204], x, y)
+                    c = ramp_at([26, 200, 201, 202, 203, 204], l * 0.8, x, y)
             s.set(x, y, c)
 
 
@@ -210,10 +210,10 @@ class Globe:
     """The colour of every pixel of the globe, in the picture's states."""
 
     def __init__(self):
-        self.cont = value_noise(random.Random(22), 400, 400, 24)
-        self.fine = value_noise(random.Random(12), 500, 500, 7)
-        self.cloud = value_noise(random.Random(13), 500, 500, 11)
-        self.ice_edge = value_noise(random.Random(14), 400, 400, 5)
+        self.cont = value_noise(random.Random(22), 24, 400, 400)
+        self.fine = value_noise(random.Random(12), 7, 500, 500)
+        self.cloud = value_noise(random.Random(13), 11, 500, 500)
+        self.ice_edge = value_noise(random.Random(14), 5, 400, 400)
 
     def surface(self, x, y, n, ice=1.0, dry=0.0):
         """Ocean, land or ice at the pixel; ice is how much of the cap is
@@ -225,10 +225,10 @@ class Globe:
         if polar < cap + wobble:
             rim = max(0.0, 1.0 - (cap + wobble - polar) / math.radians(3.0))
             shade = 0.2 + 0.85 * l + (self.fine(u, v) - 0.5) * 0.3 - rim * 0.35
-            return 'ice', ramp(shade, ICE, x, y)
+            return 'ice', ramp_at(ICE, shade, x, y)
         if polar < cap + wobble + math.radians(2.5) * (1.0 - ice) and ice < 1.0:
             # meltwater round a shrinking cap
-            return 'melt', ramp(0.5 + 0.6 * l, [186, 187, 188, 189, 190, 191], x, y)
+            return 'melt', ramp_at([186, 187, 188, 189, 190, 191], 0.5 + 0.6 * l, x, y)
         land = self.cont(u, v) * 0.75 + self.fine(u, v) * 0.25
         # a sea round the cap, then a ring of continents
         deg = math.degrees(polar)
@@ -237,17 +237,17 @@ class Globe:
         if land > 0.5:
             shade = 0.1 + 0.8 * l + (self.fine(u * 1.3, v * 1.3) - 0.5) * 0.6
             desert = self.fine(u * 0.5 + 90, v * 0.5) > 0.7 and deg > 40
-            green = ramp(shade, DRY if desert else LAND, x, y)
+            green = ramp_at(DRY if desert else LAND, shade, x, y)
             if dry <= 0.0:
                 return 'land', green
-            c_dry = ramp(shade, DRY, x, y)
+            c_dry = ramp_at(DRY, shade, x, y)
             if dry < 0.5:
                 return 'land', c_dry if dither(x, y, dry * 2.0) else green
-            c_burnt = ramp(shade, PARCHED, x, y)
+            c_burnt = ramp_at(PARCHED, shade, x, y)
             return 'land', c_burnt if dither(x, y, (dry - 0.5) * 2.0) else c_dry
         depth = min(1.0, (0.5 - land) * 5.0)
         shade = 0.2 + 0.9 * l - depth * 0.3 + glint(n) * 0.8
-        return 'sea', ramp(shade, OCEAN, x, y)
+        return 'sea', ramp_at(OCEAN, shade, x, y)
 
     def clouds(self, x, y, n):
         u, v, polar = polar_map(n)
@@ -255,7 +255,7 @@ class Globe:
         if c > 0.7 and polar > math.radians(14):
             k = (c - 0.7) / 0.3
             if k > 0.25 or dither(x, y, k * 4.0):
-                return ramp(k * 1.5 + lit(n) * 0.5, CLOUD, x, y)
+                return ramp_at(CLOUD, k * 1.5 + lit(n) * 0.5, x, y)
         return None
 
 
@@ -281,9 +281,9 @@ def globe(s, g, ice=1.0, dry=0.0, dry_weight=None):
             # the limb: dark rim on the shaded side, a light rim of air on the lit side
             r = radius(x, y)
             if r > R - 1.2:
-                c = ramp(0.35 + lit(n) * 0.9, AIRGLOW[2:], x, y)
+                c = ramp_at(AIRGLOW[2:], 0.35 + lit(n) * 0.9, x, y)
             elif r > R - 3.5 and dither(x, y, 0.5):
-                c = ramp(0.25 + lit(n) * 0.8, AIRGLOW[3:8], x, y)
+                c = ramp_at(AIRGLOW[3:8], 0.25 + lit(n) * 0.8, x, y)
             s.set(x, y, c)
 
 
@@ -303,7 +303,7 @@ def air(s):
                 g = t ** 1.25 * (0.3 + 0.7 * sunward)
                 base = s.get(x, y)
                 if g > 0.05:
-                    s.set(x, y, ramp(g, [base] + AIRGLOW[1:], x, y))
+                    s.set(x, y, ramp_at([base] + AIRGLOW[1:], g, x, y))
 
 
 def shell(s, density=None):
@@ -333,10 +333,10 @@ def shell(s, density=None):
                 continue
             u = (r - SHELL_IN) / (SHELL_OUT - SHELL_IN)
             t = 0.15 + 0.5 * u + 0.4 * sunward - (1.0 - d) * 0.5
-            c = ramp(t, SHELL, x, y)
+            c = ramp_at(SHELL, t, x, y)
             if d < 0.85 and dither(x, y, (0.85 - d) * 2.5):
                 # where the gas eats it the shell goes grey
-                c = ramp(t + 0.2, WORN, x, y)
+                c = ramp_at(WORN, t + 0.2, x, y)
             s.set(x, y, c)
 
 
@@ -443,7 +443,7 @@ def paint(g, **changes):
     air(s)
     if st['heat'] or st['smog']:
         hot_air(s, st['heat'], st['smog'])
-    tear = value_noise(random.Random(40), 400, 400, 3)
+    tear = value_noise(random.Random(40), 3, 400, 400)
     hole = math.radians(8.0) * st['hole']
 
     def density(a, r):
@@ -549,7 +549,7 @@ def puff(s, cx, cy, rr):
             d = math.hypot(x + 0.5 - cx, (y + 0.5 - cy) * 1.25)
             if d <= rr:
                 l = ((cx - x) + (cy - y)) / (rr * 2.0) + 0.5
-                c = ramp(l, [172, 173, 174, 206, 207], x, y)
+                c = ramp_at([172, 173, 174, 206, 207], l, x, y)
                 if d > rr - 0.9 and l < 0.5:
                     c = 171
                 s.set(x, y, c)
@@ -587,7 +587,7 @@ def burn(s, p, t):
             if d < rr and radius(x, y) < R - 0.5:
                 k = 1.0 - d / rr
                 if dither(x, y, 0.3 + k):
-                    s.set(x, y, ramp(k, [225, 226, 227, 228, 229, 37, 38], x, y))
+                    s.set(x, y, ramp_at([225, 226, 227, 228, 229, 37, 38], k, x, y))
     spark(s, p, [227, 229, 38, 39, 254], 2)
 
 
@@ -647,7 +647,7 @@ def hot_air(s, heat, smog):
                 k = smog * wt
                 if dither(x, y, min(1.0, k * 1.5 - u * 0.3)):
                     # lit from above: lighter on its upper side
-                    s.set(x, y, ramp(0.2 + 0.55 * u + 0.2 * heat, SMOG, x, y))
+                    s.set(x, y, ramp_at(SMOG, 0.2 + 0.55 * u + 0.2 * heat, x, y))
 
 
 HOT = [16, 32, 34, 96, 35, 97, 36, 98, 99, 37, 100, 101, 38, 102, 103, 39, 95]
@@ -689,7 +689,7 @@ def smoke_puff(s, cx, cy, rr):
             d = math.hypot(x + 0.5 - cx, y + 0.5 - cy)
             if d <= rr:
                 l = ((cx - x) + (cy - y)) / (rr * 2.0) + 0.5
-                s.set(x, y, ramp(l, [5, 6, 7, 8, 9, 10], x, y))
+                s.set(x, y, ramp_at([5, 6, 7, 8, 9, 10], l, x, y))
 
 
 BOUNCES = [(146.0, 13.0, 0.25), (164.0, 10.0, 0.22)]

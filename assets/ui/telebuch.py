@@ -20,8 +20,8 @@ sys.dont_write_bytecode = True
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, '..', 'sequences'))
 sys.path.insert(0, os.path.join(HERE, '..', '..', 'tools', 'art'))
-from pixels import Sheet, dither, paths, ramp, write_svg  # noqa: E402
-from svgkit import PC, load_font  # noqa: E402
+from pixels import Sheet, dither, paths, ramp_at, write_svg  # noqa: E402
+from svgkit import PC, glyph_width as font_glyph_width, load_font  # noqa: E402
 
 FONT = load_font()
 VIEW_H = 128
@@ -44,14 +44,7 @@ ENTRIES = dict(heating='93240', painter='62686', waste='96086', plumber='29458',
 
 
 def glyph_width(code, bold=False):
-    if code == 32:
-        return 4 if bold else 7
-    last = -1
-    for row in FONT.get(code, []):
-        for i, ch in enumerate(row):
-            if ch == '#':
-                last = max(last, i)
-    return last + 1
+    return font_glyph_width(code, FONT, space=4 if bold else 7)
 
 
 def text_width(text, bold=False):
@@ -80,7 +73,7 @@ def paper(s):
     rng = random.Random(7)
     for y in range(VIEW_H):
         for x in range(320):
-            s.set(x, y, ramp(0.3 + 0.4 * (y / VIEW_H), DESK, x, y))
+            s.set(x, y, ramp_at(DESK, 0.3 + 0.4 * (y / VIEW_H), x, y))
     for y in range(2, VIEW_H - 2):
         for x in range(3, 317):
             d = abs(x + 0.5 - 160.0)
@@ -90,7 +83,7 @@ def paper(s):
             # light from the upper left: the left page a touch brighter
             t += 0.06 if x < 160 else -0.02
             t -= (y / VIEW_H) * 0.08
-            c = ramp(t, GUTTER + PAPER[2:], x, y) if d < 14 else ramp(t, PAPER, x, y)
+            c = ramp_at(GUTTER + PAPER[2:], t, x, y) if d < 14 else ramp_at(PAPER, t, x, y)
             s.set(x, y, c)
     for _ in range(900):
         x, y = rng.randrange(4, 316), rng.randrange(3, VIEW_H - 3)

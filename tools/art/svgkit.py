@@ -2,38 +2,16 @@
 colours by index, pixel art from character grids, and text in the game's own
 font, all on whole pixels so that they come out exactly at 1x."""
 import os
+import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+sys.path.insert(0, os.path.join(ROOT, "assets"))
+from swatches import (PC_CODES, glyph_width, layer_tag, load_font, load_palette_list,  # noqa: E402,F401
+                      svg_text, write_text)
 
 
-def load_palette(path=os.path.join(ROOT, "assets", "palette.gpl")):
-    colours = []
-    for line in open(path):
-        fields = line.split()
-        if len(fields) >= 3 and all(f.isdigit() for f in fields[:3]):
-            colours.append("#%02x%02x%02x" % tuple(int(f) for f in fields[:3]))
-    assert len(colours) == 256
-    return colours
-
-
-def load_font(path=os.path.join(ROOT, "assets", "font", "font.txt")):
-    """code -> list of 8 strings of 8 characters ('#' ink)."""
-    glyphs, code = {}, None
-    for line in open(path):
-        line = line.rstrip("\n")
-        if not line:
-            code = None
-        elif line.startswith(";"):
-            continue
-        elif line.startswith("glyph "):
-            code = int(line.split()[1])
-            glyphs[code] = []
-        elif code is not None:
-            glyphs[code].append(line)
-    return glyphs
-
-
-PC = {"ü": 129, "ä": 132, "Ä": 142, "ö": 148, "Ö": 153, "Ü": 154}
+load_palette = load_palette_list
+PC = PC_CODES
 
 
 class Svg:
@@ -67,13 +45,7 @@ class Svg:
                 dx += run
 
     def glyph_width(self, code):
-        rows = self.font.get(code, [])
-        last = -1
-        for r in rows:
-            for i, ch in enumerate(r):
-                if ch == "#":
-                    last = max(last, i)
-        return 7 if code == 32 else last + 1
+        return glyph_width(code, self.font)
 
     def text_width(self, text):
         return sum(self.glyph_width(PC.get(ch, ord(ch))) + 1 for ch in text)
@@ -102,18 +74,9 @@ class Svg:
         self.rect(x + w - 1, y, 1, h, bottom)
 
     def group(self, gid, body_fn, extra=""):
-        self.add('<g id="%s" inkscape:groupmode="layer" inkscape:label="%s"%s>' % (gid, gid, extra))
+        self.add(layer_tag(gid, extra))
         body_fn()
         self.add("</g>")
 
     def write(self, path, title):
-        with open(path, "w") as f:
-            f.write('<?xml version="1.0" encoding="UTF-8"?>\n')
-            f.write('<!-- %s -->\n' % title)
-            f.write('<svg xmlns="http://www.w3.org/2000/svg" '
-                    'xmlns:inkscape="http://www.inkscape.org/namespaces/inkscape" '
-                    'width="320" height="200" viewBox="0 0 320 200" shape-rendering="crispEdges">\n')
-            if self.defs:
-                f.write("<defs>\n" + "\n".join(self.defs) + "\n</defs>\n")
-            f.write("\n".join(self.parts))
-            f.write("\n</svg>\n")
+        write_text(path, svg_text(title, self.parts, self.defs or None))
