@@ -202,11 +202,13 @@ void handlePanel(Sentence& sentence, std::int16_t button) {
         if (button < VERB_BUTTONS) sentence.state = WANT_OBJECT;
         return;
     }
-    if (scrollInventory(button) || button != BUTTON_SAVE) return;
-    saveDialog();
-    redrawInventory();
-    sentence.clear();
-    sentence.state = NO_VERB;
+    if (scrollInventory(button)) return;
+    if (button == BUTTON_SAVE) {
+        saveDialog();
+        redrawInventory();
+        sentence.clear();
+        sentence.state = NO_VERB;
+    }
 }
 
 void handleWantObject(Sentence& sentence, const Press& press) {
@@ -218,9 +220,11 @@ void handleWantObject(Sentence& sentence, const Press& press) {
 void handleWantPartner(Sentence& sentence, const Press& press) {
     if (chooseRoomObject(sentence, sentence.second, press.roomHit, HAVE_PARTNER)) return;
     if (chooseItem(sentence, sentence.second, press.button, HAVE_PARTNER)) return;
-    if (scrollInventory(press.button) || press.button != BUTTON_CANCEL) return;
-    sentence.set(buttonLabel(BUTTON_CANCEL));
-    sentence.state = NO_VERB;
+    if (scrollInventory(press.button)) return;
+    if (press.button == BUTTON_CANCEL) {
+        sentence.set(buttonLabel(BUTTON_CANCEL));
+        sentence.state = NO_VERB;
+    }
 }
 
 void useObjects(Sentence& sentence, bool withPartner) {
