@@ -231,6 +231,25 @@ def tiled_noise(seed, cell, period=64):
 # them in this order (which matters where a colour function draws lots).
 
 
+def rect_cells(x, y, w, h):
+    """The pixels of a rectangle, its corner and size cut to whole pixels."""
+    for yy in range(int(y), int(y + h)):
+        for xx in range(int(x), int(x + w)):
+            yield xx, yy
+
+
+def hline_cells(x0, x1, y):
+    """A row from x0 to x1, both ends drawn (y as given)."""
+    for x in range(int(x0), int(x1) + 1):
+        yield x, y
+
+
+def vline_cells(x, y0, y1):
+    """A column from y0 to y1, both ends drawn (x as given)."""
+    for y in range(int(y0), int(y1) + 1):
+        yield x, y
+
+
 def disc_cells(cx, cy, rx, ry):
     """The pixels whose centres lie inside the ellipse."""
     for y in range(int(cy - ry) - 1, int(cy + ry) + 2):

@@ -26,8 +26,9 @@ import zlib
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
-from swatches import (disc_cells, generated, hotspot_rects, layer_tag, load_palette, out_dir,  # noqa: E402
-                      row_runs, svg_text, value_noise, write_text)
+from swatches import (disc_cells, generated, hline_cells, hotspot_rects, layer_tag,  # noqa: E402
+                      load_palette, out_dir, rect_cells, row_runs, svg_text, value_noise, vline_cells,
+                      write_text)
 from swatches import svg_num as f, svg_points as pts  # noqa: E402
 
 W, H = 320, 200
@@ -1094,17 +1095,16 @@ class Pixels:
         self.p.pop((int(x), int(y)), None)
 
     def hline(self, x0, x1, y, c):
-        for x in range(int(x0), int(x1) + 1):
-            self.set(x, y, c)
+        for xx, yy in hline_cells(x0, x1, y):
+            self.set(xx, yy, c)
 
     def vline(self, x, y0, y1, c):
-        for y in range(int(y0), int(y1) + 1):
-            self.set(x, y, c)
+        for xx, yy in vline_cells(x, y0, y1):
+            self.set(xx, yy, c)
 
     def fill(self, x, y, w, h, c):
-        for yy in range(int(y), int(y + h)):
-            for xx in range(int(x), int(x + w)):
-                self.set(xx, yy, c)
+        for xx, yy in rect_cells(x, y, w, h):
+            self.set(xx, yy, c)
 
     def disc(self, cx, cy, rx, ry, c):
         for xx, yy in disc_cells(cx, cy, rx, ry):

@@ -16,9 +16,9 @@ import sys
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
-from swatches import (darker, disc_cells, generated, hotspot_rects, hotspots, layer_tag,  # noqa: E402,F401
-                      lighter, line_cells, load_palette, out_dir, poly_cells, svg_text, threshold, tone,
-                      write_text)
+from swatches import (darker, disc_cells, generated, hline_cells, hotspot_rects, hotspots,  # noqa: E402,F401
+                      layer_tag, lighter, line_cells, load_palette, out_dir, poly_cells, rect_cells, svg_text,
+                      threshold, tone, vline_cells, write_text)
 
 W, H = 320, 200
 VIEW_H = 128
@@ -96,17 +96,16 @@ class Canvas:
                     yield x, y, row[x]
 
     def rect(self, x, y, w, h, c):
-        for yy in range(int(y), int(y + h)):
-            for xx in range(int(x), int(x + w)):
-                self.set(xx, yy, c)
+        for xx, yy in rect_cells(x, y, w, h):
+            self.set(xx, yy, c)
 
     def hline(self, x0, x1, y, c):
-        for x in range(int(x0), int(x1) + 1):
-            self.set(x, y, c)
+        for xx, yy in hline_cells(x0, x1, y):
+            self.set(xx, yy, c)
 
     def vline(self, x, y0, y1, c):
-        for y in range(int(y0), int(y1) + 1):
-            self.set(x, y, c)
+        for xx, yy in vline_cells(x, y0, y1):
+            self.set(xx, yy, c)
 
     def poly(self, points, c):
         for x, y in poly_cells(points):

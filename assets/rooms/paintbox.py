@@ -17,8 +17,8 @@ sys.dont_write_bytecode = True
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, '..'))
 from swatches import (PC_CODES, disc_cells, generated, glyph_width, hotspots, layer_tag,  # noqa: E402,F401
-                      load_font, load_palette, mix, out_dir, poly_cells, row_runs, run_paths, svg_text,
-                      threshold, tiled_noise, tone, write_text)
+                      load_font, load_palette, mix, out_dir, poly_cells, rect_cells, row_runs, run_paths,
+                      svg_text, threshold, tiled_noise, tone, write_text)
 
 W, H = 320, 200
 VIEW_H = 128
@@ -42,7 +42,7 @@ class Mask:
 
     @staticmethod
     def rect(x, y, w, h):
-        return Mask((xx, yy) for yy in range(int(y), int(y + h)) for xx in range(int(x), int(x + w)))
+        return Mask(rect_cells(x, y, w, h))
 
     @staticmethod
     def ellipse(cx, cy, rx, ry):
@@ -163,9 +163,8 @@ class Canvas:
             self.set(x, y, c)
 
     def rect(self, x, y, w, h, c):
-        for yy in range(int(y), int(y + h)):
-            for xx in range(int(x), int(x + w)):
-                self.set(xx, yy, c)
+        for xx, yy in rect_cells(x, y, w, h):
+            self.set(xx, yy, c)
 
     def hline(self, x0, x1, y, c):
         self.rect(x0, y, int(x1) - int(x0) + 1, 1, c)

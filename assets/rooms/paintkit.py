@@ -13,8 +13,9 @@ import sys
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
-from swatches import (clamp, disc_cells, generated, hotspot_rects, layer_tag, load_font,  # noqa: E402,F401
-                      load_palette, pc_code, poly_cells, ramp_at, svg_text, value_noise, write_text)
+from swatches import (clamp, disc_cells, generated, hline_cells, hotspot_rects, layer_tag,  # noqa: E402,F401
+                      load_font, load_palette, pc_code, poly_cells, ramp_at, rect_cells, svg_text,
+                      value_noise, vline_cells, write_text)
 from swatches import out_dir as script_dir  # noqa: E402
 from swatches import glyph_width as font_glyph_width  # noqa: E402
 # the streets and the garden paint with the threshold by this name
@@ -53,17 +54,16 @@ class Canvas:
         self.set(x, y, c(x, y) if callable(c) else c)
 
     def rect(self, x, y, w, h, c):
-        for yy in range(int(y), int(y + h)):
-            for xx in range(int(x), int(x + w)):
-                self._put(xx, yy, c)
+        for xx, yy in rect_cells(x, y, w, h):
+            self._put(xx, yy, c)
 
     def hline(self, x0, x1, y, c):
-        for xx in range(int(x0), int(x1) + 1):
-            self._put(xx, y, c)
+        for xx, yy in hline_cells(x0, x1, y):
+            self._put(xx, yy, c)
 
     def vline(self, x, y0, y1, c):
-        for yy in range(int(y0), int(y1) + 1):
-            self._put(x, yy, c)
+        for xx, yy in vline_cells(x, y0, y1):
+            self._put(xx, yy, c)
 
     def poly(self, pts, c):
         """Fills the pixels whose centres lie inside the polygon."""

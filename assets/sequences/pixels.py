@@ -12,8 +12,9 @@ import sys
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
-from swatches import (disc_cells, dither, generated, layer_tag, line_cells, load_palette,  # noqa: E402,F401
-                      poly_cells, ramp_at, row_runs, run_paths, svg_text, value_noise, write_text)
+from swatches import (disc_cells, dither, generated, hline_cells, layer_tag, line_cells,  # noqa: E402,F401
+                      load_palette, poly_cells, ramp_at, rect_cells, row_runs, run_paths, svg_text,
+                      value_noise, vline_cells, write_text)
 
 W, H = 320, 200
 PAL = load_palette()
@@ -42,17 +43,16 @@ class Sheet:
             self.p[y][x] = c
 
     def hline(self, x0, x1, y, c, clip=None):
-        for x in range(int(x0), int(x1) + 1):
-            self.set(x, y, c, clip)
+        for xx, yy in hline_cells(x0, x1, y):
+            self.set(xx, yy, c, clip)
 
     def vline(self, x, y0, y1, c, clip=None):
-        for y in range(int(y0), int(y1) + 1):
-            self.set(x, y, c, clip)
+        for xx, yy in vline_cells(x, y0, y1):
+            self.set(xx, yy, c, clip)
 
     def fill(self, x, y, w, h, c, clip=None):
-        for yy in range(int(y), int(y + h)):
-            for xx in range(int(x), int(x + w)):
-                self.set(xx, yy, c, clip)
+        for xx, yy in rect_cells(x, y, w, h):
+            self.set(xx, yy, c, clip)
 
     def disc(self, cx, cy, rx, ry, c, clip=None):
         for xx, yy in disc_cells(cx, cy, rx, ry):
