@@ -280,6 +280,27 @@ def poly_cells(points, inclusive=False):
     return cells
 
 
+# The four neighbours of a pixel: left, right, above, below.
+NEIGHBOURS = ((-1, 0), (1, 0), (0, -1), (0, 1))
+
+
+def rim(cells, filled):
+    """Where a shape meets the outside: (x, y, nx, ny) for every pixel x, y
+    of cells and each neighbour nx, ny of it that filled(nx, ny) says is
+    not part of the shape, in the order of cells and of NEIGHBOURS."""
+    for x, y in cells:
+        for dx, dy in NEIGHBOURS:
+            if not filled(x + dx, y + dy):
+                yield x, y, x + dx, y + dy
+
+
+def edge_cells(cells, filled):
+    """The pixels of a shape next to a pixel outside it, each once."""
+    for x, y in cells:
+        if any(not filled(x + dx, y + dy) for dx, dy in NEIGHBOURS):
+            yield x, y
+
+
 def line_cells(p, q):
     """A one-pixel line through pixel centres from p to q, both ends drawn."""
     (x0, y0), (x1, y1) = p, q

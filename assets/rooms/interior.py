@@ -17,8 +17,8 @@ import sys
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
 from swatches import (darker, disc_cells, generated, hline_cells, hotspot_rects, hotspots,  # noqa: E402,F401
-                      layer_tag, lighter, line_cells, load_palette, out_dir, poly_cells, rect_cells, svg_text,
-                      threshold, tone, vline_cells, write_text)
+                      layer_tag, lighter, line_cells, load_palette, out_dir, poly_cells, rect_cells, rim,
+                      svg_text, threshold, tone, vline_cells, write_text)
 
 W, H = 320, 200
 VIEW_H = 128
@@ -133,15 +133,12 @@ def outlined(obj, colour=None, shade=2, inner=False):
     """Give the shape drawn on obj a dark rim: every pixel next to a hole
     becomes colour (or its own colour shade steps darker). With inner, the
     rim lies inside the shape; otherwise it is added around it."""
-    rim = []
-    for x, y, c in obj.cells():
-        for nx, ny in ((x - 1, y), (x + 1, y), (x, y - 1), (x, y + 1)):
-            if obj.get(nx, ny) is None:
-                if inner:
-                    rim.append((x, y, colour if colour is not None else darker(c, shade)))
-                else:
-                    rim.append((nx, ny, colour if colour is not None else darker(c, shade)))
-    for x, y, c in rim:
+    shape = [(x, y) for x, y, _ in obj.cells()]
+    painted = []
+    for x, y, nx, ny in rim(shape, lambda u, v: obj.get(u, v) is not None):
+        c = colour if colour is not None else darker(obj.get(x, y), shade)
+        painted.append((x, y, c) if inner else (nx, ny, c))
+    for x, y, c in painted:
         if inner or obj.get(x, y) is None:
             obj.set(x, y, c)
     return obj

@@ -16,9 +16,9 @@ import sys
 sys.dont_write_bytecode = True
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, '..'))
-from swatches import (PC_CODES, disc_cells, generated, glyph_width, hotspots, layer_tag,  # noqa: E402,F401
-                      load_font, load_palette, mix, out_dir, poly_cells, rect_cells, row_runs, run_paths,
-                      svg_text, threshold, tiled_noise, tone, write_text)
+from swatches import (PC_CODES, disc_cells, edge_cells, generated, glyph_width, hotspots,  # noqa: E402,F401
+                      layer_tag, load_font, load_palette, mix, out_dir, poly_cells, rect_cells, row_runs,
+                      run_paths, svg_text, threshold, tiled_noise, tone, write_text)
 
 W, H = 320, 200
 VIEW_H = 128
@@ -103,9 +103,7 @@ class Mask:
 
     def edge(self):
         """The pixels of the mask next to a pixel outside it (4-neighbours)."""
-        p = self.p
-        return Mask((x, y) for x, y in p
-                    if (x - 1, y) not in p or (x + 1, y) not in p or (x, y - 1) not in p or (x, y + 1) not in p)
+        return Mask(edge_cells(self.p, lambda x, y: (x, y) in self.p))
 
     def side(self, dx, dy):
         """The pixels of the mask whose neighbour (dx, dy) lies outside it:

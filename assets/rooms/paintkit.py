@@ -14,7 +14,7 @@ import sys
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
 from swatches import (clamp, disc_cells, generated, hline_cells, hotspot_rects, layer_tag,  # noqa: E402,F401
-                      load_font, load_palette, pc_code, poly_cells, ramp_at, rect_cells, svg_text,
+                      load_font, load_palette, pc_code, poly_cells, ramp_at, rect_cells, rim, svg_text,
                       value_noise, vline_cells, write_text)
 from swatches import out_dir as script_dir  # noqa: E402
 from swatches import glyph_width as font_glyph_width  # noqa: E402
@@ -135,15 +135,10 @@ class Canvas:
 
     def outline(self, c, only_outer=True):
         """A one-pixel outline in colour c around the painted pixels."""
-        add = []
-        for y in range(self.h):
-            for x in range(self.w):
-                if self.p[y][x] is None:
-                    for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)):
-                        if self.get(x + dx, y + dy) is not None:
-                            add.append((x, y))
-                            break
-        for x, y in add:
+        painted = [(x, y) for y in range(self.h) for x in range(self.w) if self.p[y][x] is not None]
+        around = {(nx, ny) for _, _, nx, ny in rim(painted, lambda x, y: self.get(x, y) is not None)
+                  if self.inside(nx, ny)}
+        for x, y in around:
             self.p[y][x] = c
 
     def diff(self, base):

@@ -23,6 +23,7 @@ import sys
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from pixels import Sheet, dither, paths, ramp_at, write_svg  # noqa: E402
+from swatches import edge_cells  # noqa: E402
 
 # Body rectangles and wheel pictures (frame tables: BUS_RIDE_FROM_VILLA and
 # BUS_RIDE_FROM_TOWN).
@@ -161,12 +162,9 @@ def paint_body(s, rect, ky, seed):
 
 def outline(s, inside, rect):
     x0, y0, w, h = rect
-    for (x, y), ok in inside.items():
-        if not ok:
-            continue
-        edge = any(not inside.get((x + dx, y + dy), False) for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)))
-        if edge:
-            s.set(x, y, C['outline'])
+    shape = [xy for xy, ok in inside.items() if ok]
+    for x, y in edge_cells(shape, lambda x, y: inside.get((x, y), False)):
+        s.set(x, y, C['outline'])
 
 
 def glass(b, u0, v0, u1, v1, rng, passenger=None, driver=False):
