@@ -111,19 +111,62 @@ def hotspot_rects(first, last):
     return {h: s['rect'] for h, s in hotspots(first, last).items() if s['mask'] != 0}
 
 
+def frame_tables_text():
+    with open(os.path.join(SOURCE, 'scene', 'frame_tables.h'), encoding='utf-8') as fh:
+        return fh.read()
+
+
+def _find(pattern, name, flags=0):
+    m = re.search(pattern, frame_tables_text(), flags)
+    if not m:
+        raise SystemExit('%s not found in the frame tables' % name)
+    return m
+
+
+def sheet_rects(table, fields=4):
+    """A table of sheet rectangles spelled out in the frame tables, e.g.
+    CarRects: the first `fields` numbers of each (x, y, width, height)."""
+    m = _find(r'\b%s\{\{(.*?)\}\};' % table, table, re.S)
+    return [tuple(int(v) for v in r.split(',')[:fields]) for r in re.findall(r'\{([^{}]*)\}', m.group(1))]
+
+
 def hero_frame_rects():
     """The hero's frames (x, y, width) in the sheet, from the frame tables."""
-    path = os.path.join(SOURCE, 'scene', 'frame_tables.h')
-    with open(path, encoding='utf-8') as fh:
-        text = fh.read()
-    m = re.search(r'HeroFrameRects\{\{(.*?)\}\};', text, re.S)
-    if not m:
-        raise SystemExit('HeroFrameRects not found in %s' % path)
-    rects = [tuple(int(v) for v in r.split(',')[:3])
-             for r in re.findall(r'\{([^{}]*)\}', m.group(1))]
+    rects = sheet_rects('HeroFrameRects', 3)
     if len(rects) != 24:
-        raise SystemExit('expected 24 hero frames in %s, found %d' % (path, len(rects)))
+        raise SystemExit('expected 24 hero frames in the frame tables, found %d' % len(rects))
     return rects
+
+
+def frame_grid(table):
+    """The count of frames and the arguments of a frameGrid table."""
+    m = _find(r'\b%s\s*=\s*frameGrid<(\d+)>\(([^)]*)\)' % table, table)
+    return int(m.group(1)), [int(v) for v in m.group(2).split(',')]
+
+
+def grid_frame_size(table):
+    """Width and height of the frames of a frameGrid table, e.g. HeadFrameRects."""
+    args = frame_grid(table)[1]
+    return args[3], args[4]
+
+
+def screen_point(name):
+    m = _find(r'ScreenPoint %s\{(-?\d+),\s*(-?\d+)\}' % name, name)
+    return int(m.group(1)), int(m.group(2))
+
+
+def blit_rect(name):
+    """A BlitRect of the frame tables: (sheet x, y, width, height, screen x, y)."""
+    m = _find(r'constexpr BlitRect %s\{([^}]*)\};' % name, name)
+    return tuple(int(v) for v in m.group(1).split(','))
+
+
+def frame_screen(grid, point):
+    """The frames of a frameGrid of the frame tables, each as the screen
+    rectangle (x, y, width, height) where it plays at the ScreenPoint."""
+    n, args = frame_grid(grid)
+    x, y = screen_point(point)
+    return [(x, y, args[3], args[4]) for _ in range(n)]
 
 
 # ---------------------------------------------------------------------------

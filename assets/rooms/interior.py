@@ -16,9 +16,9 @@ import sys
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
-from swatches import (darker, disc_cells, generated, hline_cells, hotspot_rects, hotspots,  # noqa: E402,F401
-                      layer_tag, lighter, line_cells, load_palette, out_dir, poly_cells, rect_cells, rim,
-                      svg_text, threshold, tone, vline_cells, write_text)
+from swatches import (blit_rect, darker, disc_cells, frame_screen, generated, hline_cells,  # noqa: E402,F401
+                      hotspot_rects, hotspots, layer_tag, lighter, line_cells, load_palette, out_dir,
+                      poly_cells, rect_cells, rim, svg_text, threshold, tone, vline_cells, write_text)
 
 W, H = 320, 200
 VIEW_H = 128
@@ -370,35 +370,3 @@ def main(script, title, build):
 
 def rng(seed):
     return random.Random(seed)
-
-
-def _frame_tables():
-    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'scene',
-                        'frame_tables.h')
-    with open(path, encoding='utf-8') as fh:
-        return fh.read()
-
-
-def blit_rect(name):
-    """A BlitRect of the frame tables: (sheet x, y, width, height, screen x, y)."""
-    import re
-    m = re.search(r'constexpr BlitRect %s\{([^}]*)\};' % name, _frame_tables())
-    if not m:
-        raise SystemExit('%s not found in the frame tables' % name)
-    return tuple(int(v) for v in m.group(1).split(','))
-
-
-def frame_screen(grid, point):
-    """The frames of a frameGrid of the frame tables, each as the screen
-    rectangle (x, y, width, height) where it plays at the ScreenPoint."""
-    import re
-    text = _frame_tables()
-    m = re.search(r'constexpr auto %s = frameGrid<(\d+)>\(([^)]*)\);' % grid, text)
-    p = re.search(r'constexpr ScreenPoint %s\{([^}]*)\};' % point, text)
-    if not m or not p:
-        raise SystemExit('%s or %s not found in the frame tables' % (grid, point))
-    n = int(m.group(1))
-    args = [int(v) for v in m.group(2).split(',')]
-    w, h = args[3], args[4]
-    x, y = (int(v) for v in p.group(1).split(','))
-    return [(x, y, w, h) for _ in range(n)]

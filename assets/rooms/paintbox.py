@@ -10,15 +10,15 @@ colour, one subpath per run of a row.
 
 import math
 import os
-import re
 import sys
 
 sys.dont_write_bytecode = True
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, '..'))
-from swatches import (PC_CODES, disc_cells, edge_cells, generated, glyph_width, hotspots,  # noqa: E402,F401
-                      layer_tag, load_font, load_palette, mix, out_dir, poly_cells, rect_cells, row_runs,
-                      run_paths, svg_text, threshold, tiled_noise, tone, write_text)
+from swatches import (PC_CODES, disc_cells, edge_cells, generated, glyph_width, grid_frame_size,  # noqa: E402,F401
+                      hotspots, layer_tag, load_font, load_palette, mix, out_dir, poly_cells, rect_cells,
+                      row_runs, run_paths, screen_point, sheet_rects, svg_text, threshold, tiled_noise, tone,
+                      write_text)
 
 W, H = 320, 200
 VIEW_H = 128
@@ -295,33 +295,3 @@ def piece_canvas(rect):
     (x, y, w, h), in screen coordinates."""
     x, y, w, h = rect
     return Canvas(clip=(x, y, x + w, y + h))
-
-
-def sheet_rects(table):
-    """A table of sheet rectangles (x, y, width, height) spelled out in the
-    frame tables, e.g. CarRects."""
-    m = re.search(r'%s\{\{(.*?)\}\};' % table, frame_table_text(), re.S)
-    if not m:
-        raise SystemExit('%s not found in the frame tables' % table)
-    return [tuple(int(v) for v in r.split(',')[:4]) for r in re.findall(r'\{([^{}]*)\}', m.group(1))]
-
-
-def frame_table_text():
-    with open(os.path.join(HERE, '..', '..', 'scene', 'frame_tables.h'), encoding='utf-8') as fh:
-        return fh.read()
-
-
-def grid_frame_size(table):
-    """Width and height of the frames of a frameGrid table, e.g. HeadFrameRects."""
-    m = re.search(r'%s\s*=\s*frameGrid<\d+>\(([^)]*)\)' % table, frame_table_text())
-    if not m:
-        raise SystemExit('%s not found in the frame tables' % table)
-    args = [int(v) for v in m.group(1).split(',')]
-    return args[3], args[4]
-
-
-def screen_point(name):
-    m = re.search(r'ScreenPoint %s\{(-?\d+),\s*(-?\d+)\}' % name, frame_table_text())
-    if not m:
-        raise SystemExit('%s not found in the frame tables' % name)
-    return int(m.group(1)), int(m.group(2))
