@@ -85,6 +85,14 @@ def glyph_width(code, font=None, space=7):
     return last + 1
 
 
+def glyph_ink(code, font=None):
+    """The inked pixels (dx, dy) of a glyph, row by row from the top."""
+    for dy, row in enumerate((font or load_font()).get(code, [])):
+        for dx, mark in enumerate(row):
+            if mark == '#':
+                yield dx, dy
+
+
 def hotspots(first, last):
     """Every hotspot first..last of the world data, named or not (the damp
     stains of the living room have no name but a piece): h -> dict(x, y, w,

@@ -15,7 +15,7 @@ import sys
 sys.dont_write_bytecode = True
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, '..'))
-from swatches import (PC_CODES, disc_cells, edge_cells, generated, glyph_width, grid_frame_size,  # noqa: E402,F401
+from swatches import (PC_CODES, disc_cells, edge_cells, generated, glyph_ink, glyph_width, grid_frame_size,  # noqa: E402,F401
                       hotspots, layer_tag, load_font, load_palette, mix, out_dir, poly_cells, rect_cells,
                       row_runs, run_paths, screen_point, sheet_rects, svg_text, threshold, tiled_noise, tone,
                       write_text)
@@ -206,11 +206,8 @@ class Canvas:
         font = font or FONT
         for ch in s:
             code = PC_CODES.get(ch, ord(ch))
-            rows = font.get(code, [])
-            for dy, row in enumerate(rows):
-                for dx, k in enumerate(row):
-                    if k == '#':
-                        self.set(x + dx, y + dy, c)
+            for dx, dy in glyph_ink(code, font):
+                self.set(x + dx, y + dy, c)
             x += glyph_width(code, font) + 1
         return x
 

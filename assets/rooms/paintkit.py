@@ -13,8 +13,8 @@ import sys
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
-from swatches import (clamp, disc_cells, generated, hline_cells, hotspot_rects, layer_tag,  # noqa: E402,F401
-                      load_font, load_palette, pc_code, poly_cells, ramp_at, rect_cells, rim, svg_text,
+from swatches import (clamp, disc_cells, generated, glyph_ink, hline_cells, hotspot_rects,  # noqa: E402,F401
+                      layer_tag, load_font, load_palette, pc_code, poly_cells, ramp_at, rect_cells, rim, svg_text,
                       value_noise, vline_cells, write_text)
 from swatches import out_dir as script_dir  # noqa: E402
 from swatches import glyph_width as font_glyph_width  # noqa: E402
@@ -220,10 +220,6 @@ def out_dir():
 FONT = load_font()
 
 
-def glyph_of(ch):
-    return FONT.get(pc_code(ch), [])
-
-
 def glyph_width(ch):
     return font_glyph_width(pc_code(ch), FONT)
 
@@ -240,18 +236,15 @@ def text(cv, x, y, s, c, scale=1, gap=1, shadow=None, light=None):
             continue
         cx = x
         for ch in s:
-            for gy, row in enumerate(glyph_of(ch)):
-                for gx, mark in enumerate(row):
-                    if mark != '#':
-                        continue
-                    for sy in range(scale):
-                        for sx in range(scale):
-                            px, py = cx + gx * scale + sx, y + gy * scale + sy
-                            if pass_ == 'shadow':
-                                cv.set(px + 1, py + 1, shadow)
-                            else:
-                                top = light is not None and gy < 3 and (scale == 1 or sy < scale // 2 or gy < 2)
-                                cv.set(px, py, light if top else c)
+            for gx, gy in glyph_ink(pc_code(ch), FONT):
+                for sy in range(scale):
+                    for sx in range(scale):
+                        px, py = cx + gx * scale + sx, y + gy * scale + sy
+                        if pass_ == 'shadow':
+                            cv.set(px + 1, py + 1, shadow)
+                        else:
+                            top = light is not None and gy < 3 and (scale == 1 or sy < scale // 2 or gy < 2)
+                            cv.set(px, py, light if top else c)
             cx += (glyph_width(ch) + gap) * scale
     return cx - x
 

@@ -22,6 +22,7 @@ sys.path.insert(0, os.path.join(HERE, '..', 'sequences'))
 sys.path.insert(0, os.path.join(HERE, '..', '..', 'tools', 'art'))
 from pixels import Sheet, dither, paths, ramp_at, write_svg  # noqa: E402
 from svgkit import PC, glyph_width as font_glyph_width, load_font  # noqa: E402
+from swatches import glyph_ink  # noqa: E402
 
 FONT = load_font()
 VIEW_H = 128
@@ -57,12 +58,10 @@ def text(s, x, y, t, c, bold=False, wobble=None):
     for i, ch in enumerate(t):
         code = PC.get(ch, ord(ch))
         dy = wobble[i % len(wobble)] if wobble else 0
-        for r, row in enumerate(FONT.get(code, [])):
-            for k, v in enumerate(row):
-                if v == '#':
-                    s.set(x + k, y + r + dy, c)
-                    if bold:
-                        s.set(x + k + 1, y + r + dy, c)
+        for k, r in glyph_ink(code, FONT):
+            s.set(x + k, y + r + dy, c)
+            if bold:
+                s.set(x + k + 1, y + r + dy, c)
         x += glyph_width(code, bold) + 1 + (1 if bold else 0)
     return x
 
