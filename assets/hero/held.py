@@ -33,8 +33,9 @@ import sys
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
-from swatches import (darker, generated, hero_frame_rects, layer_tag, lerp, load_palette,  # noqa: E402
-                      out_dir, shift, svg_num, svg_points, svg_text, toward_light, write_text)
+from swatches import (darker, generated, hero_frame_rects, layer_tag, lerp,  # noqa: E402
+                      load_palette, out_dir, shift, svg_num, svg_points, svg_text, toward_light,
+                      write_text)
 
 # Where each frame lies in the sheet: x, y, width; every frame is 66 rows.
 FRAME_RECTS = hero_frame_rects()

@@ -27,8 +27,8 @@ import zlib
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
 from swatches import (disc_cells, generated, hline_cells, hotspot_rects, layer_tag,  # noqa: E402
-                      load_palette, out_dir, rect_cells, row_runs, svg_text, value_noise, vline_cells,
-                      write_text)
+                      load_palette, out_dir, rect_cells, row_runs, svg_text, value_noise,
+                      vline_cells, write_text)
 from swatches import svg_num as f, svg_points as pts  # noqa: E402
 
 W, H = 320, 200

@@ -16,9 +16,10 @@ import sys
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
-from swatches import (blit_rect, darker, disc_cells, frame_screen, generated, hline_cells,  # noqa: E402,F401
-                      hotspot_rects, hotspots, layer_tag, lighter, line_cells, load_palette, out_dir,
-                      poly_cells, rect_cells, rim, svg_text, threshold, tone, vline_cells, write_text)
+from swatches import (blit_rect, darker, disc_cells, frame_screen, generated,  # noqa: E402,F401
+                      hline_cells, hotspot_rects, hotspots, layer_tag, lighter, line_cells,
+                      load_palette, out_dir, poly_cells, rect_cells, rim, svg_text, threshold, tone,
+                      vline_cells, write_text)
 
 W, H = 320, 200
 VIEW_H = 128

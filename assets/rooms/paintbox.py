@@ -15,10 +15,10 @@ import sys
 sys.dont_write_bytecode = True
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, '..'))
-from swatches import (PC_CODES, disc_cells, edge_cells, generated, glyph_ink, glyph_width, grid_frame_size,  # noqa: E402,F401
-                      hotspots, layer_tag, load_font, load_palette, mix, out_dir, poly_cells, rect_cells,
-                      row_runs, run_paths, screen_point, sheet_rects, svg_text, threshold, tiled_noise, tone,
-                      write_text)
+from swatches import (PC_CODES, disc_cells, edge_cells, generated, glyph_ink,  # noqa: E402,F401
+                      glyph_width, grid_frame_size, hotspots, layer_tag, load_font, load_palette,
+                      mix, out_dir, poly_cells, rect_cells, row_runs, run_paths, screen_point,
+                      sheet_rects, svg_text, threshold, tiled_noise, tone, write_text)
 
 W, H = 320, 200
 VIEW_H = 128

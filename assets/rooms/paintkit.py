@@ -13,9 +13,9 @@ import sys
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
-from swatches import (clamp, disc_cells, generated, glyph_ink, hline_cells, hotspot_rects,  # noqa: E402,F401
-                      layer_tag, load_font, load_palette, pc_code, poly_cells, ramp_at, rect_cells, rim, svg_text,
-                      value_noise, vline_cells, write_text)
+from swatches import (clamp, disc_cells, generated, glyph_ink, hline_cells,  # noqa: E402,F401
+                      hotspot_rects, layer_tag, load_font, load_palette, pc_code, poly_cells,
+                      ramp_at, rect_cells, rim, svg_text, value_noise, vline_cells, write_text)
 from swatches import out_dir as script_dir  # noqa: E402
 from swatches import glyph_width as font_glyph_width  # noqa: E402
 # the streets and the garden paint with the threshold by this name

@@ -12,9 +12,9 @@ import sys
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
-from swatches import (disc_cells, dither, generated, hline_cells, layer_tag, line_cells,  # noqa: E402,F401
-                      load_palette, poly_cells, ramp_at, rect_cells, row_runs, run_paths, svg_text,
-                      value_noise, vline_cells, write_text)
+from swatches import (disc_cells, dither, generated, hline_cells, layer_tag,  # noqa: E402,F401
+                      line_cells, load_palette, poly_cells, ramp_at, rect_cells, row_runs,
+                      run_paths, svg_text, value_noise, vline_cells, write_text)
 
 W, H = 320, 200
 PAL = load_palette()

@@ -6,8 +6,8 @@ import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 sys.path.insert(0, os.path.join(ROOT, "assets"))
-from swatches import (PC_CODES, glyph_width, layer_tag, load_font, load_palette_list,  # noqa: E402,F401
-                      svg_text, write_text)
+from swatches import (PC_CODES, glyph_width, layer_tag, load_font,  # noqa: E402,F401
+                      load_palette_list, svg_text, write_text)
 
 
 load_palette = load_palette_list
