@@ -1,10 +1,22 @@
-"""What the scripts that draw our pictures read rather than type again: the
-master palette (index -> '#rrggbb' from palette.gpl beside this file, so that a
-script picks swatches by number and the renderer maps them exactly), the
-hotspot rectangles of the world data, the hero's frame rectangles and the
-game's own font; and the
-few painting helpers every painting kit needs alike: ordered dithering, tones
-along a ramp and smooth value noise."""
+"""What the scripts that draw our pictures share rather than type again.
+
+Read from the project: the master palette (index -> '#rrggbb' from
+palette.gpl beside this file, so that a script picks swatches by number and
+the renderer maps them exactly), the hotspots of the world data, the frame
+tables and the game's own font.
+
+Painted with: ordered dithering, tones along a ramp, smooth value noise,
+steps darker and lighter in a ramp, the pixels of rectangles, discs,
+polygons and lines, the rim of a shape, and a little geometry for figures.
+
+Written out by: one SVG document head, the layer tag, runs of a row as one
+path per colour, and where the picture goes.
+
+The painting kits beside the scripts (rooms/paintbox.py, rooms/paintkit.py,
+rooms/interior.py, sequences/pixels.py, tools/art/svgkit.py) keep only their
+own canvases and what their pictures alone need. Where two kits painted a
+shape differently, the difference is a parameter here, so that no picture
+changes."""
 
 import math
 import os
