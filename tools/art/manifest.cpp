@@ -84,17 +84,17 @@ private:
     }
 
     void addInterfacePictures() {
-        picture("display", "ui/display.svg", Base::Document);
-        picture("font_vga", "font/font.txt", Base::Font);
-        picture("titel", "ui/title.svg", Base::Document, true);
-        picture("held", "hero/held.svg", Base::None);
-        picture("held_s", "hero/held_s.svg", Base::None);
-        picture("telebuch", "ui/telebuch.svg", Base::Document);
-        picture("ozon", "sequences/ozon.svg", Base::Layer);
-        picture("ozon_a1", "sequences/ozon.svg", Base::None);
-        picture("ozon_a2", "sequences/ozon.svg", Base::None);
-        picture("fahrrada", "sequences/fahrrada.svg", Base::None);
-        picture("bus", "sequences/bus.svg", Base::None);
+        picture(pictureNameOfFile(DISPLAY_PICTURE), "ui/display.svg", Base::Document);
+        picture(pictureNameOfFile(FONT_PICTURE), "font/font.txt", Base::Font);
+        picture(pictureNameOfFile(TITLE_PICTURE), "ui/title.svg", Base::Document, true);
+        picture(pictureNameOfFile(HERO_PICTURE), "hero/held.svg", Base::None);
+        picture(pictureNameOfFile(DIRTY_HERO_PICTURE), "hero/held_s.svg", Base::None);
+        picture(pictureNameOfFile(PHONE_BOOK_PICTURE), "ui/telebuch.svg", Base::Document);
+        picture(pictureNameOfFile(OZONE_PICTURE), "sequences/ozon.svg", Base::Layer);
+        picture(pictureNameOfFile(OZONE_FRAMES_PICTURE), "sequences/ozon.svg", Base::None);
+        picture(pictureNameOfFile(CLIMATE_FRAMES_PICTURE), "sequences/ozon.svg", Base::None);
+        picture(pictureNameOfFile(BICYCLE_PICTURE), "sequences/fahrrada.svg", Base::None);
+        picture(pictureNameOfFile(BUS_PICTURE), "sequences/bus.svg", Base::None);
     }
 
     void addRoomPictures() {
@@ -115,40 +115,46 @@ private:
     }
 
     void addDisplay() {
+        // Sheets are named by the files the game loads, so both always mean the same picture.
+        const std::string display = pictureNameOfFile(DISPLAY_PICTURE);
         const SheetRect panel{PANEL_BLIT.sx, PANEL_BLIT.sy, PANEL_BLIT.width, PANEL_BLIT.height};
         const ScreenPoint panelAt{PANEL_BLIT.dx, PANEL_BLIT.dy};
-        const int panelIndex = addInPlace("display", panel, "panel");
+        const int panelIndex = addInPlace(display, panel, "panel");
         for (int h = HOTSPOT_PANEL_FIRST; h < HOTSPOT_ROW_FIRST; ++h)
-            addInPlace("display", screenRect(h, panelAt, panel), std::to_string(h), panelIndex);
+            addInPlace(display, screenRect(h, panelAt, panel), std::to_string(h), panelIndex);
 
-        const int start = addInPlace("display", START_DIALOG_RECT, "start");
-        const int save = addInPlace("display", SAVE_DIALOG_RECT, "save");
+        const int start = addInPlace(display, START_DIALOG_RECT, "start");
+        const int save = addInPlace(display, SAVE_DIALOG_RECT, "save");
         for (int h = HOTSPOT_DIALOG_FIRST; h < HOTSPOT_KEYPAD_FIRST; ++h) {
-            addInPlace("display", screenRect(h, DIALOG_SCREEN, START_DIALOG_RECT), std::to_string(h), start);
-            addInPlace("display", screenRect(h, DIALOG_SCREEN, SAVE_DIALOG_RECT), std::to_string(h), save);
+            addInPlace(display, screenRect(h, DIALOG_SCREEN, START_DIALOG_RECT), std::to_string(h), start);
+            addInPlace(display, screenRect(h, DIALOG_SCREEN, SAVE_DIALOG_RECT), std::to_string(h), save);
         }
         const SheetRect bar{static_cast<std::int16_t>(PENALTY_BAR_X - DIALOG_SCREEN.x + SAVE_DIALOG_RECT.x),
                             static_cast<std::int16_t>(PENALTY_BAR_Y - DIALOG_SCREEN.y + SAVE_DIALOG_RECT.y),
                             static_cast<std::int16_t>(PENALTY_BAR_STEP * PENALTY_BAR_MAX_POINTS),
                             PENALTY_BAR_HEIGHT};
-        addInPlace("display", bar, "bar", save);
+        addInPlace(display, bar, "bar", save);
 
-        const int pad = addInPlace("display", NUMBER_PAD_RECT, "pad");
+        const int pad = addInPlace(display, NUMBER_PAD_RECT, "pad");
         for (int h = HOTSPOT_KEYPAD_FIRST; h < HOTSPOT_ITEM_FIRST; ++h)
-            addInPlace("display", screenRect(h, DIALOG_SCREEN, NUMBER_PAD_RECT), std::to_string(h), pad);
+            addInPlace(display, screenRect(h, DIALOG_SCREEN, NUMBER_PAD_RECT), std::to_string(h), pad);
 
-        addInPlace("telebuch", SheetRect{PHONE_BOOK_BLIT.sx, PHONE_BOOK_BLIT.sy, PHONE_BOOK_BLIT.width,
-                                         PHONE_BOOK_BLIT.height}, "page");
-        addInPlace("titel", SheetRect{0, 0, 320, 200}, "title");
-        addInPlace("ozon", SheetRect{OZONE_BACKDROP_BLIT.sx, OZONE_BACKDROP_BLIT.sy, OZONE_BACKDROP_BLIT.width,
-                                     OZONE_BACKDROP_BLIT.height}, "backdrop");
+        addInPlace(pictureNameOfFile(PHONE_BOOK_PICTURE),
+                   SheetRect{PHONE_BOOK_BLIT.sx, PHONE_BOOK_BLIT.sy, PHONE_BOOK_BLIT.width,
+                             PHONE_BOOK_BLIT.height},
+                   "page");
+        addInPlace(pictureNameOfFile(TITLE_PICTURE), SheetRect{0, 0, 320, 200}, "title");
+        addInPlace(pictureNameOfFile(OZONE_PICTURE),
+                   SheetRect{OZONE_BACKDROP_BLIT.sx, OZONE_BACKDROP_BLIT.sy, OZONE_BACKDROP_BLIT.width,
+                             OZONE_BACKDROP_BLIT.height},
+                   "backdrop");
     }
 
     void addFont() {
         // Every glyph the game's texts and our credits may use must have ink.
         auto cell = [this](int code) {
             const int g = code - 32;
-            addInPlace("font_vga", SheetRect{static_cast<std::int16_t>(8 * (g % 40)),
+            addInPlace(pictureNameOfFile(FONT_PICTURE), SheetRect{static_cast<std::int16_t>(8 * (g % 40)),
                                              static_cast<std::int16_t>(8 * (g / 40)), 8, 8},
                        std::to_string(code));
         };
@@ -157,10 +163,10 @@ private:
     }
 
     void addHero() {
-        for (const char* sheet : {"held", "held_s"})
+        for (const char* sheet : {HERO_PICTURE, DIRTY_HERO_PICTURE})
             for (std::size_t f = 0; f < HeroFrameRects.size(); ++f) {
                 const SheetRect& r = HeroFrameRects[f];
-                add(sheet, r, std::to_string(f), "frame-" + std::to_string(f), ScreenPoint{r.x, r.y});
+                add(pictureNameOfFile(sheet), r, std::to_string(f), "frame-" + std::to_string(f), ScreenPoint{r.x, r.y});
             }
     }
 
@@ -197,16 +203,16 @@ private:
 
     void addFrames() {
         frames(roomPicture(1, true), HeadFrameRects, "head", "head", &HEAD_SCREEN, true, 1);
-        frames("ozon_a2", ClimateFrameRects, "climate", "c", &CLIMATE_SCREEN, true);
-        frames("ozon_a1", OzoneFrameRects, "ozone", "o", &OZONE_SCREEN, true);
+        frames(pictureNameOfFile(CLIMATE_FRAMES_PICTURE), ClimateFrameRects, "climate", "c", &CLIMATE_SCREEN, true);
+        frames(pictureNameOfFile(OZONE_FRAMES_PICTURE), OzoneFrameRects, "ozone", "o", &OZONE_SCREEN, true);
         frames(roomPicture(16, true), CarRects, "car", "car", nullptr, false);
-        frames("fahrrada", BicycleFrameRects, "bicycle", "b", nullptr, false, 0, BICYCLE_UNUSED_FRAME);
-        frames("fahrrada", WashFrameRects, "wash", "w", nullptr, false);
+        frames(pictureNameOfFile(BICYCLE_PICTURE), BicycleFrameRects, "bicycle", "b", nullptr, false, 0, BICYCLE_UNUSED_FRAME);
+        frames(pictureNameOfFile(BICYCLE_PICTURE), WashFrameRects, "wash", "w", nullptr, false);
         int ride = 1;
         for (const BusRideLayout* bus : {&BUS_RIDE_FROM_VILLA, &BUS_RIDE_FROM_TOWN}) {
             const std::string name = "bus" + std::to_string(ride++);
-            add("bus", bus->body, name, "frame-" + name + "-body", ScreenPoint{bus->body.x, bus->body.y});
-            frames("bus", bus->wheels, name + "-wheel", name + "w", nullptr, false);
+            add(pictureNameOfFile(BUS_PICTURE), bus->body, name, "frame-" + name + "-body", ScreenPoint{bus->body.x, bus->body.y});
+            frames(pictureNameOfFile(BUS_PICTURE), bus->wheels, name + "-wheel", name + "w", nullptr, false);
         }
         const std::string garden = roomPicture(5, true);
         frames(garden, SunbatheFrameRects, "sunbathe", "s", &SUNBATHE_SCREEN, true);
