@@ -110,7 +110,7 @@ def hotspots(first, last):
     stains of the living room have no name but a piece): h -> dict(x, y, w,
     h, rect=(x, y, w, h) on screen, mask (0: no piece), piece=(x, y) in the
     overlay)."""
-    path = os.path.join(SOURCE, 'frame', 'world_data.cpp')
+    path = os.path.join(SOURCE, 'state', 'world_data.cpp')
     row = re.compile(r'/\*\s*(\d+)\s*\*/\s*\{(?:NAME\([^)]*\)|[A-Z_0-9]+),\s*-?\d+,\s*(-?\d+),\s*'
                      r'\{(\d+),\s*(\d+)\},\s*\{(\d+),\s*(\d+)\},\s*\{(\d+),\s*(\d+)\}')
     found = {}

@@ -1,7 +1,7 @@
 // The pointer hit test of every dialog, the panel and the rooms.
 #include "command/hit_test.h"
 
-#include "frame/state_block.h"
+#include "state/state_block.h"
 #include "platform/input.h"
 
 namespace zalt {

@@ -3,8 +3,8 @@
 
 #include <cstddef>
 
-#include "frame/state_block.h"
-#include "frame/world_data.h"
+#include "state/state_block.h"
+#include "state/world_data.h"
 #include "platform/blit.h"
 #include "platform/display.h"
 #include "platform/font.h"

@@ -5,7 +5,7 @@
 
 #include <cstddef>
 
-#include "frame/state_block.h"
+#include "state/state_block.h"
 #include "platform/blit.h"
 #include "platform/buffers.h"
 #include "platform/display.h"

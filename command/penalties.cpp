@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "frame/state_block.h"
+#include "state/state_block.h"
 #include "platform/ticker.h"
 #include "scene/penalty_animations.h"
 

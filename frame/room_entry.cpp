@@ -6,7 +6,7 @@
 #include <iterator>
 
 #include "command/inventory.h"
-#include "frame/state_block.h"
+#include "state/state_block.h"
 #include "platform/blit.h"
 #include "platform/buffers.h"
 #include "platform/display.h"

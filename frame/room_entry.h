@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <span>
 
-#include "frame/world_data.h"
+#include "state/world_data.h"
 
 namespace zalt {
 

@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "command/hit_test.h"
-#include "frame/game_files.h"
-#include "frame/state_block.h"
+#include "state/game_files.h"
+#include "state/state_block.h"
 #include "platform/blit.h"
 #include "platform/buffers.h"
 #include "platform/display.h"

@@ -3,7 +3,7 @@
 #include "platform/ticker.h"
 
 #include "command/hit_test.h"
-#include "frame/state_block.h"
+#include "state/state_block.h"
 #include "platform/display.h"
 #include "platform/font.h"
 #include "platform/input.h"

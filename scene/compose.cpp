@@ -7,7 +7,7 @@
 #include <array>
 #include <cstdint>
 
-#include "frame/state_block.h"
+#include "state/state_block.h"
 #include "platform/blit.h"
 #include "platform/buffers.h"
 #include "platform/display.h"

@@ -7,7 +7,7 @@
 #include <cstddef>
 
 #include "command/penalties.h"
-#include "frame/state_block.h"
+#include "state/state_block.h"
 #include "platform/buffers.h"
 #include "platform/display.h"
 #include "platform/font.h"

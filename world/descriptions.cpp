@@ -6,7 +6,7 @@
 #include <span>
 
 #include "command/room_loop.h"
-#include "frame/state_block.h"
+#include "state/state_block.h"
 #include "platform/pc_text.h"
 #include "platform/ticker.h"
 #include "world/house_garden.h"

@@ -1,6 +1,6 @@
 #include "world/effects.h"
 
-#include "frame/state_block.h"
+#include "state/state_block.h"
 #include "platform/ticker.h"
 
 namespace zalt {

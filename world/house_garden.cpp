@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "command/inventory.h"
-#include "frame/state_block.h"
+#include "state/state_block.h"
 #include "platform/pc_text.h"
 #include "platform/ticker.h"
 #include "scene/compose.h"

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "frame/state_block.h"
+#include "state/state_block.h"
 
 namespace zalt::world {
 

@@ -7,8 +7,8 @@
 
 #include "command/hit_test.h"
 #include "command/penalties.h"
-#include "frame/state_block.h"
-#include "frame/world_data.h"
+#include "state/state_block.h"
+#include "state/world_data.h"
 #include "platform/blit.h"
 #include "platform/buffers.h"
 #include "platform/display.h"

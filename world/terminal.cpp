@@ -4,7 +4,7 @@
 #include <span>
 
 #include "command/penalties.h"
-#include "frame/state_block.h"
+#include "state/state_block.h"
 #include "platform/blit.h"
 #include "platform/buffers.h"
 #include "platform/display.h"

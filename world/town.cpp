@@ -3,7 +3,7 @@
 #include "world/town.h"
 
 #include "command/inventory.h"
-#include "frame/state_block.h"
+#include "state/state_block.h"
 #include "platform/ticker.h"
 #include "scene/compose.h"
 #include "world/progress.h"

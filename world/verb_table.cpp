@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <span>
 
-#include "frame/state_block.h"
+#include "state/state_block.h"
 #include "world/house_garden.h"
 #include "world/interior.h"
 #include "world/progress.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <set>
 
-#include "frame/world_data.h"
+#include "state/world_data.h"
 #include "tools/art/checks.h"
 #include "tools/art/manifest.h"
 

@@ -9,11 +9,11 @@
 #include <cstring>
 #include <new>
 
-#include "frame/state_block.h"
+#include "state/state_block.h"
 #include "platform/blit.h"
 #include "platform/buffers.h"
 #include "platform/display.h"
-#include "platform/host/headless.h"
+#include "harness/headless.h"
 #include "platform/input.h"
 #include "scene/compose.h"
 

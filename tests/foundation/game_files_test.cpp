@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "frame/game_files.h"
-#include "frame/world_data.h"
+#include "state/game_files.h"
+#include "state/world_data.h"
 #include "temp_dir.h"
 
 namespace zalt {

@@ -5,8 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "frame/state_block.h"
-#include "frame/world_data.h"
+#include "state/state_block.h"
+#include "state/world_data.h"
 
 namespace zalt {
 namespace {

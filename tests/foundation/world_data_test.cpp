@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "frame/game_files.h"
-#include "frame/state_block.h"
-#include "frame/world_data.h"
+#include "state/game_files.h"
+#include "state/state_block.h"
+#include "state/world_data.h"
 
 namespace zalt {
 namespace {

@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "frame/scene_loop.h"
-#include "frame/state_block.h"
-#include "frame/world_data.h"
+#include "state/state_block.h"
+#include "state/world_data.h"
 #include "platform/buffers.h"
 #include "platform/display.h"
-#include "platform/host/headless.h"
-#include "platform/host/script.h"
+#include "harness/headless.h"
+#include "harness/script.h"
 #include "platform/input.h"
 
 namespace zalt {

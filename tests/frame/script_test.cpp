@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "frame/state_block.h"
-#include "frame/world_data.h"
+#include "state/state_block.h"
+#include "state/world_data.h"
 #include "platform/buffers.h"
 #include "platform/display.h"
 #include "platform/input.h"
 #include "platform/palette.h"
-#include "platform/host/headless.h"
-#include "platform/host/script.h"
+#include "harness/headless.h"
+#include "harness/script.h"
 
 namespace zalt::host {
 namespace {

@@ -10,8 +10,8 @@
 #include <sstream>
 #include <string>
 
-#include "frame/state_block.h"
-#include "frame/world_data.h"
+#include "state/state_block.h"
+#include "state/world_data.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <cstring>
 #include <span>
 
-#include "frame/game_files.h"
-#include "frame/state_block.h"
-#include "frame/world_data.h"
+#include "state/game_files.h"
+#include "state/state_block.h"
+#include "state/world_data.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include <functional>
 #include <map>
 
-#include "frame/state_block.h"
+#include "state/state_block.h"
 #include "platform/blit.h"
 #include "platform/display.h"
 #include "platform/font.h"
-#include "platform/host/headless.h"
+#include "harness/headless.h"
 #include "platform/input.h"
 #include "platform/palette.h"
 #include "platform/picture.h"

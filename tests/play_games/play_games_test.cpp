@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "platform/host/script.h"
+#include "harness/script.h"
 #include "platform/input.h"
 
 namespace zalt {

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "foundation/temp_dir.h"
-#include "frame/state_block.h"
-#include "frame/world_data.h"
-#include "platform/host/script.h"
+#include "state/state_block.h"
+#include "state/world_data.h"
+#include "harness/script.h"
 #include "platform/input.h"
 
 namespace zalt {

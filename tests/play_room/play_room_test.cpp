@@ -9,9 +9,9 @@
 #include "command/room_loop.h"
 #include "foundation/temp_dir.h"
 #include "frame/room_entry.h"
-#include "frame/state_block.h"
-#include "frame/world_data.h"
-#include "platform/host/script.h"
+#include "state/state_block.h"
+#include "state/world_data.h"
+#include "harness/script.h"
 #include "platform/pc_text.h"
 
 namespace zalt {

@@ -11,10 +11,10 @@
 #include <fstream>
 #include <string>
 
-#include "frame/game_files.h"
-#include "frame/state_block.h"
-#include "frame/world_data.h"
-#include "platform/host/script.h"
+#include "state/game_files.h"
+#include "state/state_block.h"
+#include "state/world_data.h"
+#include "harness/script.h"
 
 namespace zalt::testing {
 

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <ostream>
 
-#include "frame/state_block.h"
+#include "state/state_block.h"
 #include "platform/buffers.h"
 #include "platform/platform_fixture.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/world_data.h"
+#include "state/world_data.h"
 #include "scene/walk.h"
 #include "scene_fixture.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "frame/state_block.h"
+#include "state/state_block.h"
 #include "world/verb_table.h"
 
 namespace zalt {

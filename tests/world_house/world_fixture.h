@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "command/penalties.h"
-#include "frame/state_block.h"
-#include "frame/world_data.h"
+#include "state/state_block.h"
+#include "state/world_data.h"
 #include "platform/display.h"
-#include "platform/host/headless.h"
+#include "harness/headless.h"
 #include "platform/input.h"
 #include "platform/ticker.h"
 #include "world/verb_table.h"

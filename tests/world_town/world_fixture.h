@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "command/penalties.h"
-#include "frame/state_block.h"
-#include "frame/world_data.h"
+#include "state/state_block.h"
+#include "state/world_data.h"
 #include "platform/buffers.h"
 #include "platform/input.h"
 #include "platform/platform_fixture.h"

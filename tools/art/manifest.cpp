@@ -4,7 +4,7 @@
 #include <cstring>
 #include <set>
 
-#include "frame/world_data.h"
+#include "state/world_data.h"
 
 namespace zalt::art {
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/state_block.h"
+#include "state/state_block.h"
 #include "scene/frame_tables.h"
 
 namespace zalt::art {

@@ -2,8 +2,8 @@
 // Usage: zalt-dat <path of zalt.dat>
 #include <cstdio>
 
-#include "frame/game_files.h"
-#include "frame/world_data.h"
+#include "state/game_files.h"
+#include "state/world_data.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {

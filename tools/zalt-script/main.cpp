@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "platform/host/script.h"
+#include "harness/script.h"
 #include "png_shot.h"
 
 int main(int argc, char** argv) {

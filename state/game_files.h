@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <span>
 
-#include "frame/state_block.h"
+#include "state/state_block.h"
 
 namespace zalt {
 

@@ -1,4 +1,4 @@
-#include "platform/host/script.h"
+#include "harness/script.h"
 
 #include <algorithm>
 #include <array>
@@ -11,12 +11,12 @@
 #include "command/room_loop.h"
 #include "frame/room_entry.h"
 #include "frame/scene_loop.h"
-#include "frame/state_block.h"
+#include "state/state_block.h"
 #include "platform/blit.h"
 #include "platform/buffers.h"
 #include "platform/display.h"
 #include "platform/font.h"
-#include "platform/host/headless.h"
+#include "harness/headless.h"
 #include "platform/host/pc_keys.h"
 #include "platform/input.h"
 #include "platform/palette.h"

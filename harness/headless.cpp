@@ -1,5 +1,5 @@
 // The headless host: frames cost no time, input comes from whoever drives it.
-#include "platform/host/headless.h"
+#include "harness/headless.h"
 
 namespace zalt::host {
 

@@ -4,7 +4,7 @@
 // text, never the key, and a text that is not listed does not compile.
 #pragma once
 
-#include "frame/state_block.h"
+#include "state/state_block.h"
 #include "platform/pc_text.h"
 
 namespace zalt {

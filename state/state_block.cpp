@@ -1,9 +1,9 @@
 // The StateBlock in its file form. Every field is listed once, with its offset,
 // in the field lists below; writing, reading and the compile-time check of the
 // layout all walk the same lists, so they cannot disagree.
-#include "frame/state_block.h"
+#include "state/state_block.h"
 
-#include "frame/world_data.h"
+#include "state/world_data.h"
 
 namespace zalt {
 

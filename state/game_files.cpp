@@ -1,12 +1,12 @@
 // The game files. A saved game may come from anywhere (an old version, a
 // damaged disk, someone's hex editor), so a loaded block is checked against
 // everything the game relies on before it replaces the running one.
-#include "frame/game_files.h"
+#include "state/game_files.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "frame/world_data.h"
+#include "state/world_data.h"
 #include "platform/file_block.h"
 
 namespace zalt {

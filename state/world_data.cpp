@@ -1,8 +1,8 @@
 // The world as it stands at the start of a new game, and every text and walk
 // table that the block names by key. The keys are fixed: saved games hold them.
-#include "frame/world_data.h"
+#include "state/world_data.h"
 
-#include "frame/world_names.h"
+#include "state/world_names.h"
 #include "platform/pc_text.h"
 
 namespace zalt {
