@@ -24,12 +24,12 @@ import random
 import sys
 
 sys.dont_write_bytecode = True
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from paintbox import (BRASS, BRICK, COOL_DK, DEEP_BLUE, DEEP_LEAF, EMERALD, GREY, HAIR, BLOND,  # noqa: E402
-                      HIGHLIGHT, LEAF, NEAR_BLACK, ORANGE, PLASTER, RED, ROSE, RUST, SAND, SKIN,
-                      SKY, STEEL, STONE, TEAL, TILE, VIEW_H, W, WARM_DK, WOOD, WOOD_DK, YELLOW,
-                      Canvas, Mask, bevel, darken, grained, generated, mix, out_dir, piece_canvas, shaded, text_width,
-                      threshold, tone, tiled_noise, hotspots, write_svg)
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+from artkit import (BLOND, BRASS, BRICK, COOL_DK, DEEP_BLUE, DEEP_LEAF, EMERALD, GREY, HAIR,  # noqa: E402
+                    HIGHLIGHT, LEAF, NEAR_BLACK, ORANGE, PLASTER, RED, ROSE, RUST, SAND, SKIN, SKY,
+                    STEEL, STONE, TEAL, TILE, VIEW_H, W, WARM_DK, WOOD, WOOD_DK, YELLOW, bevel,
+                    Canvas, canvas_layer, darken, generated, grained, hotspots, Mask, mix, out_dir,
+                    piece_canvas, shaded, text_width, threshold, tiled_noise, tone, write_svg)
 
 ROOM = hotspots(136, 149)
 OUTLINE = WARM_DK + 2
@@ -900,7 +900,8 @@ def build():
 
 def main():
     write_svg(os.path.join(out_dir(__file__), 'goebel.svg'),
-              generated('The furniture store, room 13.', 'goebel.py'), build())
+              generated('The furniture store, room 13.', 'goebel.py'),
+              [canvas_layer(*entry) for entry in build()])
 
 
 if __name__ == '__main__':

@@ -421,5 +421,5 @@ panel()
 start_dialog()
 save_dialog()
 number_pad()
-svg.write(os.path.join(ROOT, "assets", "ui", "display.svg"),
+svg.write(os.path.join(sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "assets", "ui"), "display.svg"),
           "The command panel, the two dialogs and the number pad. Made by tools/art/make_display.py.")

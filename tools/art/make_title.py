@@ -213,5 +213,5 @@ def body():
 
 
 svg.group("title", body)
-svg.write(os.path.join(ROOT, "assets", "ui", "title.svg"),
+svg.write(os.path.join(sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "assets", "ui"), "title.svg"),
           "The title picture. Made by tools/art/make_title.py.")
