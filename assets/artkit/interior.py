@@ -173,7 +173,7 @@ def stray_pixels(canvas, clip):
     return sum(1 for x, y, _ in canvas.cells() if not (x0 <= x < x0 + w and y0 <= y < y0 + h))
 
 
-def write_room(path, title, layers):
+def write_clipped(path, title, layers):
     """layers: (name, canvas, clip rectangle or None). A piece's pixels
     outside its rectangle are reported and left out."""
     out = []
@@ -196,7 +196,7 @@ def main(script, title, build):
     """Writes the SVG of a room script beside it, or into the directory
     given on the command line."""
     name = os.path.basename(script).replace('.py', '.svg')
-    write_room(os.path.join(out_dir(script), name), title, build())
+    write_clipped(os.path.join(out_dir(script), name), title, build())
 
 
 def rng(seed):

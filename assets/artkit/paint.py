@@ -413,7 +413,9 @@ class Mask:
 
 class Canvas:
     """Palette indices by pixel, w x h (the whole screen by default); None
-    is a hole. A colour c is an index or a function (x, y) -> index. A
+    is a hole. A colour c is an index (None makes a hole) or a function
+    (x, y) -> index (None leaves the pixel as it is: a pattern laid over
+    what is there). A
     canvas with a clip (x, y, w, h) takes paint only inside it: a piece's
     rectangle. Coordinates are cut to whole pixels by snap (math.floor; the
     villa front's pieces round)."""
@@ -436,7 +438,11 @@ class Canvas:
     def set(self, x, y, c):
         x, y = int(self.snap(x)), int(self.snap(y))
         if self.inside(x, y):
-            self.p[y][x] = c(x, y) if callable(c) else c
+            if callable(c):
+                c = c(x, y)
+                if c is None:
+                    return
+            self.p[y][x] = c
 
     def put(self, x, y, c):
         """set, except that a colour of None leaves the pixel as it is."""

@@ -89,10 +89,10 @@ def glyph_ink(code, font=None):
                 yield dx, dy
 
 
-def text_width(s, font=None):
-    """The width of a line of text in the game's font, without the blank
-    column after its last letter."""
-    return sum(glyph_width(pc_code(ch), font) + 1 for ch in s) - 1
+def text_width(s, scale=1, gap=1, font=None):
+    """The width of a line of text in the game's font (letters `gap` apart,
+    each pixel scale x scale), without the gap after its last letter."""
+    return sum((glyph_width(pc_code(ch), font) + gap) * scale for ch in s) - gap * scale
 
 
 # ---------------------------------------------------------------------------
