@@ -4,7 +4,7 @@ subpath or, for the big rooms, runs merged down into rectangles; shapes
 drawn as vectors (the villa front, the hero, the panel and the title) are
 written as SVG elements with crisp edges."""
 
-from .project import PAL, H, W, write_text
+from .project import PAL, H, W, glyph_width, load_font, pc_code, text_width, write_text
 
 
 def svg_num(v):
@@ -131,17 +131,6 @@ def block_paths(cv, clip=None, back_to_x=False):
     return ['<path fill="%s" d="%s"/>' % (PAL[c], ''.join(d)) for c, d in sorted(by_colour.items())]
 
 
-def run_rects(cv, rect):
-    """The painted pixels inside rect as one <rect> per run of a row, in
-    the order of the rows (the villa front's small pieces)."""
-    x0, y0, w, h = rect
-    out = []
-    for y in range(y0, y0 + h):
-        for x, e, c in row_runs(cv.p[y], x0, x0 + w):
-            out.append('<rect x="%d" y="%d" width="%d" height="1" fill="%s"/>' % (x, y, e - x + 1, PAL[c]))
-    return out
-
-
 # ---------------------------------------------------------------------------
 # Shapes as vectors
 
@@ -153,6 +142,7 @@ class Shapes:
 
     def __init__(self):
         self.items = []
+        self.defs = []
         self.box = [1e9, 1e9, -1e9, -1e9]
 
     def cover(self, points, pad=0.0):
@@ -176,6 +166,14 @@ class Shapes:
 
     def px(self, x, y, fill):
         self.rect(x, y, 1, 1, fill)
+
+    def pixels(self, cv):
+        """The painted pixels of a canvas (inside its clip) as a rectangle
+        per run of a row, row by row: the villa front's small pieces."""
+        x0, y0, w, h = cv.clip or (0, 0, cv.w, cv.h)
+        for y in range(y0, y0 + h):
+            for x, e, c in row_runs(cv.p[y], x0, x0 + w):
+                self.rect(x, y, e - x + 1, 1, c)
 
     def poly(self, points, fill, stroke=None, sw=0, extra=''):
         self.cover(points, sw / 2.0)
@@ -214,6 +212,52 @@ class Shapes:
 
     def path(self, d, fill, extra=''):
         self.add('<path d="%s" fill="%s"%s/>' % (d, fill, extra))
+
+    def grid(self, x0, y0, rows, key):
+        """Pixel art from a letter grid: rows of letters, key letter ->
+        colour ('.' and ' ' are empty); a run of one letter is one rect."""
+        for dy, row in enumerate(rows):
+            dx = 0
+            while dx < len(row):
+                ch = row[dx]
+                run = 1
+                while dx + run < len(row) and row[dx + run] == ch:
+                    run += 1
+                if ch not in '. ':
+                    self.rect(x0 + dx, y0 + dy, run, 1, key[ch])
+                dx += run
+
+    def text(self, x, y, text, c, shadow=None):
+        """Text in the game's font; the cursor advances as the game's does."""
+        if shadow is not None:
+            self.text(x + 1, y + 1, text, shadow)
+        font = load_font()
+        for ch in text:
+            code = pc_code(ch)
+            self.grid(x, y, [r.replace('#', 'i') for r in font.get(code, [])], {'i': c})
+            x += glyph_width(code, font) + 1
+        return x
+
+    def centred_text(self, x, y, w, text, c, shadow=None):
+        # The blank column after the last letter does not count for centring.
+        return self.text(x + (w - text_width(text)) // 2, y, text, c, shadow)
+
+    def bevel(self, x, y, w, h, light, dark, raised=True):
+        top, bottom = (light, dark) if raised else (dark, light)
+        self.rect(x, y, w, 1, top)
+        self.rect(x, y, 1, h, top)
+        self.rect(x, y + h - 1, w, 1, bottom)
+        self.rect(x + w - 1, y, 1, h, bottom)
+
+    def group(self, gid, body_fn, extra=''):
+        """A layer drawn by body_fn into these same items."""
+        self.add(layer_tag(gid, extra))
+        body_fn()
+        self.add('</g>')
+
+    def write(self, path, comment):
+        """These shapes as the whole document (groups made with group())."""
+        write_text(path, svg_text(comment, self.items, self.defs or None))
 
     def open(self, attrs=''):
         self.add('<g%s>' % attrs)

@@ -4,7 +4,7 @@ this file.
 
     python3 assets/rooms/einkauf1.py
 
-Painted pixel by pixel in code (paintkit.py) from seeded random generators.
+Painted pixel by pixel in code (the art kit, assets/artkit) from seeded random generators.
 The street is seen close up: only the ground floor of the houses shows, the
 shop doors as tall as the hero (75 px here) with a fanlight over them. On the
 left the furniture store "Möbel Göbel", on the right the dry cleaner's, at

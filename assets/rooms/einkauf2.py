@@ -4,7 +4,7 @@ shows as well, and writes einkauf2.svg beside this file.
 
     python3 assets/rooms/einkauf2.py
 
-Painted pixel by pixel in code (paintkit.py) from seeded random generators.
+Painted pixel by pixel in code (the art kit, assets/artkit) from seeded random generators.
 On the left the corner round which the street leads back, then Inge's shop up
 two steps, then the laundromat with its big clear window: behind the glass
 the tiled floor and the row of washing machines with their coin slots. In

@@ -4,7 +4,7 @@ beside this file.
 
     python3 assets/rooms/garten.py
 
-Painted pixel by pixel in code (paintkit.py) from seeded random generators,
+Painted pixel by pixel in code (the art kit, assets/artkit) from seeded random generators,
 so every run gives the same picture.
 
 Layer `background` is the garden as room 6, the Lolita ending, shows it: the

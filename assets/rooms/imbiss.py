@@ -4,7 +4,7 @@ file.
 
     python3 assets/rooms/imbiss.py
 
-Painted pixel by pixel in code (paintkit.py) from seeded random generators.
+Painted pixel by pixel in code (the art kit, assets/artkit) from seeded random generators.
 The hero comes here by bicycle and finds it parked on the left. A cosy little
 snack bar with its "OPEN" sign hanging in the doorway, a plain house with the
 yellow post box on its post in front and an overflowing litter bin beside
