@@ -46,11 +46,6 @@ WHITE = 253          # 255 is the text and pointer colour: kept off the pictures
 OUTLINE = 18         # the warm near-black of the rooms' outlines
 
 
-def ramp(first, last):
-    """Palette indices first..last, dark to light."""
-    return list(range(first, last + 1))
-
-
 def threshold(x, y):
     """The ordered-dither threshold (0..1) of pixel x, y."""
     return (BAYER[int(y) & 3][int(x) & 3] + 0.5) / 16.0
@@ -444,11 +439,6 @@ class Canvas:
                     return
             self.p[y][x] = c
 
-    def put(self, x, y, c):
-        """set, except that a colour of None leaves the pixel as it is."""
-        if c is not None:
-            self.set(x, y, c)
-
     def get(self, x, y):
         x, y = int(math.floor(x)), int(math.floor(y))
         if 0 <= x < self.w and 0 <= y < self.h:
@@ -543,26 +533,6 @@ class Canvas:
         """Lays other over this canvas (its holes let this one show)."""
         for x, y, c in other.cells():
             self.set(x + dx, y + dy, c)
-
-    def blit(self, other, rect, to=None):
-        """Copies the painted pixels of other inside rect to `to` (its own
-        place by default)."""
-        x0, y0, w, h = rect
-        tx, ty = to if to else (x0, y0)
-        for y in range(h):
-            for x in range(w):
-                c = other.get(x0 + x, y0 + y)
-                if c:
-                    self.set(tx + x, ty + y, c)
-
-    def recolour(self, mapping, x=0, y=0, w=None, h=None):
-        w = self.w if w is None else w
-        h = self.h if h is None else h
-        for yy in range(y, y + h):
-            for xx in range(x, x + w):
-                c = self.get(xx, yy)
-                if c in mapping:
-                    self.p[yy][xx] = mapping[c]
 
     def crop_to(self, x, y, w, h):
         """Everything outside the rectangle becomes a hole."""

@@ -27,14 +27,6 @@ def load_palette():
     return pal
 
 
-def load_palette_list():
-    """The palette as a list of 256 '#rrggbb', index by index."""
-    pal = load_palette()
-    if sorted(pal) != list(range(256)):
-        raise SystemExit('palette.gpl: expected entries 0 to 255')
-    return [pal[i] for i in range(256)]
-
-
 PAL = load_palette()
 
 # The PC character codes of the letters our texts use beyond ASCII.
