@@ -10,6 +10,7 @@ right-hand edge in or out, a stepped line or one through pixel centres),
 both are here under their own names, so that no picture changes."""
 
 import math
+import os
 import random
 
 from .project import PC_CODES, VIEW_H, H, W, glyph_ink, glyph_width, load_font, pc_code
@@ -500,6 +501,13 @@ class Canvas:
             t = i / float(steps)
             self.disc(x0 + (x1 - x0) * t, y0 + (y1 - y0) * t, r, r, c)
 
+    def grid(self, x0, y0, rows, key):
+        """Pixel art from a letter grid (see load_grids), row by row."""
+        for dy, row in enumerate(rows):
+            for dx, letter in enumerate(row):
+                if letter not in '. ':
+                    self.set(x0 + dx, y0 + dy, key[letter])
+
     def text(self, x, y, s, c, scale=1, gap=1, shadow=None, light=None, font=None):
         """The game's own font with its top left at (x, y); shadow is drawn
         one pixel to the lower right, light (if given) colours the upper
@@ -636,38 +644,38 @@ def below_view_black(cv):
 # Letter grids: hand-placed pixels drawn as text beside the script.
 
 
-def read_grid(path):
-    """A file of letter grids: blocks `grid NAME X Y` followed by rows of
-    letters, one letter a pixel ('.' and ' ' leave it alone), and a key of
-    lines `key L COLOUR` that say which palette index (or which name the
-    script gives it) a letter paints. Lines starting with ';' are comments.
-    Returns (grids: name -> (x, y, rows), key: letter -> colour)."""
+def load_grids(script, colours=None):
+    """The letter grids of a script, from the file beside it with .grid for
+    .py: blocks `grid NAME X Y` followed by rows of letters, one letter a
+    pixel with the block's top left at screen pixel X, Y ('.' and ' '
+    leave the pixel as it is), and lines `key L COLOUR` that say which
+    palette index, or which name in colours, letter L paints. Lines
+    starting with ';' are comments. Returns name -> (x, y, rows, key)."""
+    path = os.path.splitext(os.path.abspath(script))[0] + '.grid'
     grids, key, current = {}, {}, None
     with open(path, encoding='utf-8') as fh:
         for number, line in enumerate(fh, 1):
             line = line.rstrip('\n')
+            words = line.split()
             if line.startswith(';'):
                 continue
-            words = line.split()
             if not words:
                 current = None
             elif words[0] == 'key' and len(words) == 3 and len(words[1]) == 1:
-                key[words[1]] = int(words[2]) if words[2].isdigit() else words[2]
+                colour = words[2]
+                if colour.isdigit():
+                    key[words[1]] = int(colour)
+                elif colours is not None and colour in colours:
+                    key[words[1]] = colours[colour]
+                else:
+                    raise SystemExit('%s:%d: no colour %s' % (path, number, colour))
             elif words[0] == 'grid' and len(words) == 4:
-                current = grids[words[1]] = (int(words[2]), int(words[3]), [])
+                current = grids[words[1]] = (int(words[2]), int(words[3]), [], key)
             elif current is not None:
+                for letter in line:
+                    if letter not in key and letter not in '. ':
+                        raise SystemExit('%s:%d: letter %s has no key' % (path, number, letter))
                 current[2].append(line)
             else:
-                raise SystemExit('%s:%d: a grid row outside a grid' % (path, number))
-    return grids, key
-
-
-def grid_cells(x, y, rows, key):
-    """(x, y, colour) of every letter of a grid, row by row."""
-    for dy, row in enumerate(rows):
-        for dx, letter in enumerate(row):
-            if letter in '. ':
-                continue
-            if letter not in key:
-                raise SystemExit('grid letter %r has no key' % letter)
-            yield x + dx, y + dy, key[letter]
+                raise SystemExit('%s:%d: a row outside a grid' % (path, number))
+    return grids

@@ -26,8 +26,8 @@ import zlib
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
-from artkit import (Canvas, Document, generated, hotspot_rects, load_palette, out_dir,  # noqa: E402
-                    value_noise, write_text)
+from artkit import (Canvas, Document, generated, hotspot_rects, load_grids, load_palette,  # noqa: E402
+                    out_dir, value_noise, write_text)
 from artkit import svg_num as f  # noqa: E402
 
 TITLE = generated('The front of the villa, room 3.', 'haus.py')
@@ -97,6 +97,9 @@ C = {name: PAL[i] for name, i in dict(
     car_hi=95, car=93, car_sh=91, car_dk=89,
     inside=193, inside_sh=192, inside_hi=194, lamp=127,
 ).items()}
+
+# Hand-placed details, drawn as letters in haus.grid beside this file.
+GRIDS = load_grids(__file__, C)
 
 RNG = random.Random(1993)
 
@@ -1559,28 +1562,8 @@ def certificate_man(pic, lay, rng, x, y, w, h):
     # head with hat
     px.disc(cx, 73.5, 3.8, 4.3, out)
     px.disc(cx, 73.5, 2.9, 3.5, C['skin'])
-    px.set(cx - 2, 72, C['skin_hi'])
-    px.set(cx - 1, 72, C['skin_hi'])
-    px.set(cx - 1.5, 73, out)
-    px.set(cx + 1.5, 73, out)
-    px.hline(cx - 1.5, cx + 1.5, 75, C['hair_sh'])          # moustache
-    px.set(cx - 1, 76, C['skin_sh'])
-    px.set(cx + 1, 76, C['skin_sh'])
-    px.set(cx + 3, 74, C['hair'])
-    px.set(cx - 3, 74, C['hair'])
-    px.rect(cx - 1, 77, 3, 1, C['skin_sh'])
-    # hat
-    px.hline(cx - 5, cx + 5, 70, out)
-    px.hline(cx - 4, cx + 4, 69, C['loden_sh'])
-    px.rect(cx - 3, 66, 7, 3, C['loden'])
-    px.hline(cx - 3, cx + 3, 65, out)
-    px.set(cx - 4, 66, out)
-    px.set(cx + 4, 66, out)
-    px.vline(cx - 4, 67, 68, out)
-    px.vline(cx + 4, 67, 68, out)
-    px.hline(cx - 3, cx + 3, 68, C['loden_sh'])
-    px.set(cx + 2, 66, C['au_hi'])                          # a feather
-    px.set(cx + 3, 65, C['au_hi'])
+    # his face, his hat and its feather, pixel by pixel
+    px.grid(*GRIDS['certificate-man-face'])
     lay.pixels(px)
 
 
