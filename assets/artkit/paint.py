@@ -7,13 +7,14 @@ Every colour is a palette index, so what a script paints is exactly what
 the game shows; a canvas pixel that is None is a hole (transparent). Where
 two pictures were painted with a shape drawn in two ways (a polygon's
 right-hand edge in or out, a stepped line or one through pixel centres),
-both are here under their own names, so that no picture changes."""
+both are here, under their own names or as a parameter, so that no picture
+changes."""
 
 import math
 import os
 import random
 
-from .project import PC_CODES, VIEW_H, H, W, glyph_ink, glyph_width, load_font, pc_code
+from .project import VIEW_H, H, W, glyph_ink, glyph_width, load_font, pc_code
 
 # 4 x 4 ordered-dither thresholds, 0..15.
 BAYER = ((0, 8, 2, 10), (12, 4, 14, 6), (3, 11, 1, 9), (15, 7, 13, 5))
@@ -411,10 +412,9 @@ class Canvas:
     """Palette indices by pixel, w x h (the whole screen by default); None
     is a hole. A colour c is an index (None makes a hole) or a function
     (x, y) -> index (None leaves the pixel as it is: a pattern laid over
-    what is there). A
-    canvas with a clip (x, y, w, h) takes paint only inside it: a piece's
-    rectangle. Coordinates are cut to whole pixels by snap (math.floor; the
-    villa front's pieces round)."""
+    what is there). A canvas with a clip (x, y, w, h) takes paint only
+    inside it: a piece's rectangle. Coordinates are cut to whole pixels by
+    snap (math.floor; the villa front's pieces round)."""
 
     def __init__(self, w=W, h=H, fill=None, clip=None, snap=math.floor):
         self.w, self.h = w, h

@@ -25,7 +25,7 @@ import sys
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
-from artkit import (BLOND, BRASS, BRICK, COOL_DK, DEEP_BLUE, DEEP_LEAF, EMERALD, GREY, HAIR,  # noqa: E402
+from artkit import (BLOND, BRASS, BRICK, COOL_DK, DEEP_BLUE, DEEP_LEAF, EMERALD, HAIR,  # noqa: E402
                     HIGHLIGHT, LEAF, NEAR_BLACK, ORANGE, PLASTER, RED, ROSE, RUST, SAND, SKIN, SKY,
                     STEEL, STONE, TEAL, TILE, VIEW_H, W, WARM_DK, WOOD, WOOD_DK, YELLOW, bevel,
                     Canvas, canvas_layer, darken, generated, grained, hotspots, load_grids, Mask, mix,

@@ -25,7 +25,7 @@ import sys
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
 from artkit import (W, Canvas, hotspot_rects, ramp_at, text_width, threshold)  # noqa: E402
-from artkit.street import (bulkhead, frame_box, inward_leaf, kerb_and_road, pavement, plaster,  # noqa: E402
+from artkit.street import (frame_box, inward_leaf, kerb_and_road, pavement, plaster,  # noqa: E402
                            room_behind, shop_glass, sign_board, write_room)
 
 PIECES = hotspot_rects(120, 127)   # 120 slot flap, 122 fast-food door, 124 snack-bar door

@@ -11,7 +11,6 @@ that matters is in the game's own font, dark on yellow, so that it reads
 wherever the pointer is; no text uses the pointer's white.
 """
 
-import math
 import os
 import random
 import sys
@@ -19,8 +18,8 @@ import sys
 sys.dont_write_bytecode = True
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, '..'))
-from artkit import (Canvas, dither, generated, glyph_ink, load_font, pc_code, ramp_at,  # noqa: E402
-                    row_paths, write_svg)
+from artkit import (Canvas, generated, glyph_ink, load_font, pc_code, ramp_at, row_paths,  # noqa: E402
+                    write_svg)
 from artkit import glyph_width as font_glyph_width  # noqa: E402
 
 FONT = load_font()
