@@ -26,8 +26,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
 sys.path.insert(0, os.path.join(HERE, '..', 'hero'))
-from artkit import (VIEW_H, W, below_view_black, Canvas, clamp, Document, hotspot_rects, out_dir,  # noqa: E402
-                    ramp_at, threshold, value_noise)
+from artkit import (VIEW_H, W, below_view_black, Canvas, clamp, Document, hotspot_rects,  # noqa: E402
+                    load_grids, out_dir, ramp_at, threshold, value_noise)
 from artkit.street import (inward_leaf, room_behind, town_layer)  # noqa: E402
 
 # Hotspots of room 5 with a piece: 88 the leaf heap, 91 the garden door,
@@ -1101,6 +1101,9 @@ LOLITA = dict(outline=18, skin=45, skin_hi=46, skin_sh=43, blush=38, lips=36, ey
               dress=[226, 227, 228, 229, 230], shoe=35,
               rose=[34, 35, 36, 37], stem=[233, 234, 235, 236], paper=[125, 126, 127])
 
+# Hand-placed details, drawn as letters in garten.grid beside this file.
+GRIDS = load_grids(__file__, LOLITA)
+
 
 def lolita_canvas():
     """Lolita, a head shorter than the hero, in a pink summer dress, her
@@ -1162,14 +1165,8 @@ def lolita_canvas():
     cv.vline(160, 59, 66, L['hair'])
     cv.vline(170, 58, 66, L['hair_dk'])
     cv.set(161, 63, L['hair_hi'])
-    # face: eyes looking toward him, blush, red lips
-    cv.set(163, 60, L['eye'])
-    cv.set(166, 60, L['eye'])
-    cv.set(162, 62, L['blush'])
-    cv.set(167, 62, L['blush'])
-    cv.hline(164, 165, 63, L['lips'])
-    cv.set(164, 59, L['hair_sh'])
-    cv.set(166, 59, L['hair_sh'])
+    # her face: eyes looking toward him, blush, red lips
+    cv.grid(*GRIDS['lolita-face'])
     cv.outline(L['outline'])
     # hearts rising over her
     for hx, hy, big in ((172, 53, 1), (178, 57, 0), (154, 56, 0)):

@@ -1252,18 +1252,7 @@ def pump(pic, lay, rng, x, y, w, h):
     """The bicycle pump lying across saddle and handlebar: only two rows, so
     it is drawn in the brightest red of the picture."""
     px = Canvas(clip=(x, y, w, h), snap=round)
-    px.set(198, 71, C['tyre_hi'])
-    px.set(198, 72, C['tyre'])
-    px.set(199, 71, C['tyre'])
-    px.set(199, 72, C['tyre'])
-    px.hline(200, 210, 71, C['pump_hi'])
-    px.hline(200, 210, 72, C['pump'])
-    px.set(205, 72, C['pump_sh'])
-    px.set(211, 71, C['chrome_hi'])
-    px.set(211, 72, C['chrome_sh'])
-    px.set(212, 71, C['tyre_hi'])
-    px.set(212, 72, C['tyre'])
-    px.set(213, 72, C['tyre'])
+    px.grid(*GRIDS['pump'])
     lay.pixels(px)
 
 
