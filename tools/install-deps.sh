@@ -5,7 +5,8 @@ set -euo pipefail
 packages=(cmake make g++ clang libclang-rt-14-dev pkg-config
           libgtest-dev libgmock-dev libbenchmark-dev
           libsdl2-dev libx11-dev librsvg2-dev libxml2-dev libpng-dev
-          xvfb xauth xdotool imagemagick)
+          xvfb xauth xdotool imagemagick
+          python3 librsvg2-bin)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -33,9 +33,8 @@ import sys
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
-from swatches import (darker, generated, hero_frame_rects, layer_tag, lerp,  # noqa: E402
-                      load_palette, out_dir, shift, svg_num, svg_points, svg_text, toward_light,
-                      write_text)
+from artkit import (Shapes, darker, generated, hero_frame_rects, layer_tag, lerp,  # noqa: E402
+                    load_palette, out_dir, shift, svg_text, toward_light, write_text)
 
 # Where each frame lies in the sheet: x, y, width; every frame is 66 rows.
 FRAME_RECTS = hero_frame_rects()
@@ -201,49 +200,6 @@ def pose(k):
 # Drawing helpers. Every shape is written with crisp edges: the game's
 # sprites have no half-transparent pixels.
 
-class Canvas:
-    def __init__(self):
-        self.items = []
-        self.box = [1e9, 1e9, -1e9, -1e9]     # what the shapes cover
-
-    def cover(self, points, pad=0.0):
-        for x, y in points:
-            self.box = [min(self.box[0], x - pad), min(self.box[1], y - pad),
-                        max(self.box[2], x + pad), max(self.box[3], y + pad)]
-
-    def line(self, p, q, w, colour, cap='round'):
-        self.cover((p, q), w / 2.0)
-        self.items.append('<line x1="%s" y1="%s" x2="%s" y2="%s" stroke="%s" stroke-width="%s" '
-                          'stroke-linecap="%s"/>' % (svg_num(p[0]), svg_num(p[1]), svg_num(q[0]), svg_num(q[1]),
-                                                     colour, svg_num(w), cap))
-
-    def poly(self, points, fill, stroke=None, sw=0):
-        self.cover(points, sw / 2.0)
-        extra = ''
-        if stroke:
-            extra = ' stroke="%s" stroke-width="%s" stroke-linejoin="round"' % (stroke, svg_num(sw))
-        self.items.append('<polygon points="%s" fill="%s"%s/>' % (svg_points(points), fill, extra))
-
-    def polyline(self, points, colour, w):
-        self.cover(points, w / 2.0)
-        self.items.append('<polyline points="%s" fill="none" stroke="%s" stroke-width="%s" '
-                          'stroke-linecap="round" stroke-linejoin="round"/>'
-                          % (svg_points(points), colour, svg_num(w)))
-
-    def ellipse(self, c, rx, ry, fill, stroke=None, sw=0):
-        self.cover(((c[0] - rx, c[1] - ry), (c[0] + rx, c[1] + ry)), sw / 2.0)
-        extra = ''
-        if stroke:
-            extra = ' stroke="%s" stroke-width="%s"' % (stroke, svg_num(sw))
-        self.items.append('<ellipse cx="%s" cy="%s" rx="%s" ry="%s" fill="%s"%s/>'
-                          % (svg_num(c[0]), svg_num(c[1]), svg_num(rx), svg_num(ry), fill, extra))
-
-    def rect(self, x, y, w, h, fill):
-        self.cover(((x, y), (x + w, y + h)))
-        self.items.append('<rect x="%s" y="%s" width="%s" height="%s" fill="%s"/>'
-                          % (svg_num(x), svg_num(y), svg_num(w), svg_num(h), fill))
-
-
 class Part:
     """A body part made of capsules and polygons that share one outline, so
     that the joints inside a limb show no seam."""
@@ -264,18 +220,18 @@ class Part:
     def draw(self, cv, outline):
         for kind, g, w, _ in self.shapes:
             if kind == 'cap':
-                cv.line(g[0], g[1], w + 2.0, outline)
+                cv.line(g[0], g[1], outline, w + 2.0, 'round')
             elif kind == 'poly':
                 cv.poly(g, outline, outline, 2.0)
             else:
-                cv.ellipse(g[0], g[1] + 1.0, g[2] + 1.0, outline)
+                cv.ellipse(*g[0], g[1] + 1.0, g[2] + 1.0, outline)
         for kind, g, w, colour in self.shapes:
             if kind == 'cap':
-                cv.line(g[0], g[1], w, colour)
+                cv.line(g[0], g[1], colour, w, 'round')
             elif kind == 'poly':
                 cv.poly(g, colour)
             else:
-                cv.ellipse(g[0], g[1], g[2], colour)
+                cv.ellipse(*g[0], g[1], g[2], colour)
         for d in self.details:
             d(cv)
 
@@ -299,8 +255,8 @@ def shaded_capsule(part, p, q, w, hi, mid, sh):
     o = toward_light(p, q, w * 0.28)
 
     def detail(cv, p=p, q=q, w=w, o=o):
-        cv.line(shift(p, o, -1), shift(q, o, -1), w * 0.38, sh)
-        cv.line(shift(p, o), shift(q, o), w * 0.34, hi)
+        cv.line(shift(p, o, -1), shift(q, o, -1), sh, w * 0.38, 'round')
+        cv.line(shift(p, o), shift(q, o), hi, w * 0.34, 'round')
     part.details.append(detail)
 
 
@@ -326,7 +282,7 @@ def side_view(k, W, C, dirty):
     sh_y = hip_h + TORSO
     sh_z = LEAN
     head_c = S(sh_z + 0.9, sh_y + HEAD_UP)
-    cv = Canvas()
+    cv = Shapes()
     parts = []
 
     def leg_part(leg, far):
@@ -347,8 +303,8 @@ def side_view(k, W, C, dirty):
         def stonewash(cv, hip=hip, knee=knee, c=c):
             # early-nineties jeans: washed pale down the front of the thigh
             o = toward_light(hip, knee, 1.2)
-            cv.line(shift(lerp(hip, knee, 0.35), o), shift(lerp(hip, knee, 0.8), o), 2.2,
-                    c['jeans_wash'])
+            cv.line(shift(lerp(hip, knee, 0.35), o), shift(lerp(hip, knee, 0.8), o), c['jeans_wash'],
+                    2.2, 'round')
         part.details.append(stonewash)
 
         def shoe_detail(cv, leg=leg, c=c):
@@ -359,7 +315,7 @@ def side_view(k, W, C, dirty):
             top = [lerp(a[3], a[4], 0.2), a[4], a[5], lerp(a[5], a[6], 0.5),
                    lerp(a[1], a[5], 0.55)]
             cv.poly([S(z, y) for z, y in top], c['shoe_hi'])
-            cv.line(S(*lerp(a[6], a[7], 0.4)), S(*lerp(a[0], a[7], 0.55)), 1.0, c['shoe_sh'])
+            cv.line(S(*lerp(a[6], a[7], 0.4)), S(*lerp(a[0], a[7], 0.55)), c['shoe_sh'], 1.0, 'round')
         part.details.append(shoe_detail)
         if dirty:
             def mud(cv, knee=knee, ankle=ankle, hip=hip, far=far):
@@ -387,11 +343,11 @@ def side_view(k, W, C, dirty):
         part.blob(h, 1.9, 2.0, c['skin'])
 
         def stripe(cv, s=s, e=e, c=c):
-            cv.line(lerp(s, e, 0.50), lerp(s, e, 0.66), 4.8, c['stripe'])
+            cv.line(lerp(s, e, 0.50), lerp(s, e, 0.66), c['stripe'], 4.8, 'round')
         part.details.append(stripe)
 
         def knuckle(cv, h=h, c=c):
-            cv.ellipse((h[0] - 0.5, h[1] - 0.6), 0.9, 0.8, c['skin_hi'])
+            cv.ellipse(h[0] - 0.5, h[1] - 0.6, 0.9, 0.8, c['skin_hi'])
         part.details.append(knuckle)
         if dirty and not far:
             def mud(cv, e=e, w_=w_):
@@ -427,12 +383,13 @@ def side_view(k, W, C, dirty):
             band = [(sh_z - 4.3, band_y), (sh_z + 4.6, band_y), (sh_z + 4.6, band_y - 2.2),
                     (sh_z - 4.3, band_y - 2.2)]
             cv.poly([S(z, y) for z, y in band], C['stripe'])
-            cv.line(S(sh_z - 4.0, band_y - 2.6), S(sh_z + 4.2, band_y - 2.6), 0.8, C['stripe_sh'])
+            cv.line(S(sh_z - 4.0, band_y - 2.6), S(sh_z + 4.2, band_y - 2.6), C['stripe_sh'], 0.8,
+                    'round')
             # hem band and the T-shirt at the collar
-            cv.line(S(z0 - 4.0, hem + 0.4), S(z0 + 3.8, hem + 0.6), 1.2, C['jacket_sh'])
+            cv.line(S(z0 - 4.0, hem + 0.4), S(z0 + 3.8, hem + 0.6), C['jacket_sh'], 1.2, 'round')
             cv.poly([S(sh_z + 1.6, top + 0.4), S(sh_z + 3.6, top - 1.6),
                      S(sh_z + 2.4, top - 2.6), S(sh_z + 1.0, top - 0.8)], C['shirt'])
-            cv.line(S(sh_z + 1.5, top - 0.3), S(sh_z + 0.1, top + 1.8), 1.0, C['skin_sh'])
+            cv.line(S(sh_z + 1.5, top - 0.3), S(sh_z + 0.1, top + 1.8), C['skin_sh'], 1.0, 'round')
             if dirty:
                 stain(cv, S(z0 + 2.2, hem + 4.5), 2.0, MUD, 5)
                 stain(cv, S(z0 - 1.4, hem + 9.5), 1.7, MUD_DARK, 6)
@@ -510,9 +467,9 @@ def front_capsule(part, p, q, w, hi, mid, sh, outer):
 
     def detail(cv, p=p, q=q, w=w):
         o = (outer * w * 0.3, 0.0)
-        cv.line(shift(p, o), shift(q, o), w * 0.36, sh)
+        cv.line(shift(p, o), shift(q, o), sh, w * 0.36, 'round')
         o = (-outer * w * 0.06, 0.0)
-        cv.line(shift(p, o), shift(q, o), w * 0.3, hi)
+        cv.line(shift(p, o), shift(q, o), hi, w * 0.3, 'round')
     part.details.append(detail)
 
 
@@ -580,18 +537,19 @@ def front_view(k, W, C, dirty, toward):
         bend = leg['bend']
 
         def knee_detail(cv, hip=hip, knee=knee, ankle=ankle, bend=bend):
-            cv.line(lerp(hip, knee, 0.4), lerp(hip, knee, 0.9), 2.6, C['jeans_wash'])
+            cv.line(lerp(hip, knee, 0.4), lerp(hip, knee, 0.9), C['jeans_wash'], 2.6, 'round')
             if bend > 1.5:
                 if toward:
                     # the knee comes forward into the light, the shin falls back into shade
-                    cv.ellipse((knee[0], knee[1] - 0.3), 2.0, 1.3, C['jeans_wash'])
-                    cv.line(lerp(knee, ankle, 0.35), lerp(knee, ankle, 0.85), 3.2, C['jeans_sh'])
+                    cv.ellipse(knee[0], knee[1] - 0.3, 2.0, 1.3, C['jeans_wash'])
+                    cv.line(lerp(knee, ankle, 0.35), lerp(knee, ankle, 0.85), C['jeans_sh'], 3.2,
+                            'round')
                 else:
                     # from behind: the crease in the hollow of the knee
-                    cv.line((knee[0] - 2.2, knee[1] + 0.3), (knee[0] + 2.2, knee[1] + 0.3), 1.1,
-                            C['jeans_sh'])
-                    cv.line((knee[0] - 1.2, knee[1] + 1.5), (knee[0] + 1.2, knee[1] + 1.5), 0.9,
-                            C['jeans_sh'])
+                    cv.line((knee[0] - 2.2, knee[1] + 0.3), (knee[0] + 2.2, knee[1] + 0.3),
+                            C['jeans_sh'], 1.1, 'round')
+                    cv.line((knee[0] - 1.2, knee[1] + 1.5), (knee[0] + 1.2, knee[1] + 1.5),
+                            C['jeans_sh'], 0.9, 'round')
         part.details.append(knee_detail)
 
         # the shoe: from the front a rounded toe, from behind a heel, and the
@@ -607,13 +565,13 @@ def front_view(k, W, C, dirty, toward):
             y = c[1]
             if toward or heel_up < 6:
                 cv.rect(c[0] - rx + 0.1, y + hh - 1.0, 2 * rx - 0.2, 1.0, C['sole'])
-                cv.ellipse((c[0] - 0.2, y - 0.8), 1.5, 0.9, C['shoe_hi'])
+                cv.ellipse(c[0] - 0.2, y - 0.8, 1.5, 0.9, C['shoe_hi'])
             else:
                 # the sole turned up toward the viewer, tread and heel block
                 sole = min(hh * 2 - 1.2, 1.4 + heel_up / 14.0)
                 cv.rect(c[0] - rx + 0.4, y + hh - sole, 2 * rx - 0.8, sole, C['sole'])
                 cv.rect(c[0] - rx + 1.0, y + hh - sole + 0.6, 2 * rx - 2.0, 0.8, C['shoe_sh'])
-                cv.ellipse((c[0], y - hh + 1.2), 1.6, 0.8, C['shoe_hi'])
+                cv.ellipse(c[0], y - hh + 1.2, 1.6, 0.8, C['shoe_hi'])
         part.details.append(shoe_detail)
         if dirty:
             def mud(cv, knee=knee, ankle=ankle, hip=hip):
@@ -654,24 +612,24 @@ def front_view(k, W, C, dirty, toward):
                      (2.0, top - 1.2), (1.5, hem + 0.6)]
             cv.poly(TS(shirt), C['shirt'])
             for s in (-1, 1):
-                cv.line(T(sx + s * 1.7, top - 1.6), T(sx + s * 1.4, hem + 1.0), 0.8,
-                        C['shirt_sh'])
+                cv.line(T(sx + s * 1.7, top - 1.6), T(sx + s * 1.4, hem + 1.0), C['shirt_sh'], 0.8,
+                        'round')
             cv.poly(TS([(-1.2, top + 0.4), (0, top - 1.2), (1.2, top + 0.4)]), C['skin_sh'])
         else:
             # the back seam and the shade of the shoulder blades
-            cv.line(T(sx, top - 0.2), T(sx, hem + 1.2), 0.8, C['jacket_sh'])
+            cv.line(T(sx, top - 0.2), T(sx, hem + 1.2), C['jacket_sh'], 0.8, 'round')
             for s in (-1, 1):
-                cv.line(T(sx + s * 3.6, top - 4.0), T(sx + s * 1.6, top - 5.2), 0.8,
-                        C['jacket_sh'])
+                cv.line(T(sx + s * 3.6, top - 4.0), T(sx + s * 1.6, top - 5.2), C['jacket_sh'], 0.8,
+                        'round')
         band_y = top - 6.5
         inner = 1.9 if toward else 0.0
         for s in (-1, 1):
             band = [(s * inner, band_y), (s * 7.4, band_y), (s * 7.4, band_y - 2.2),
                     (s * inner, band_y - 2.2)]
             cv.poly(TS(band), C['stripe'])
-            cv.line(T(s * max(inner, 0.2) + sx, band_y - 2.6), T(s * 7.0 + sx, band_y - 2.6), 0.8,
-                    C['stripe_sh'])
-        cv.line(T(-6.2 + sx, hem + 0.5), T(6.2 + sx, hem + 0.5), 1.2, C['jacket_sh'])
+            cv.line(T(s * max(inner, 0.2) + sx, band_y - 2.6), T(s * 7.0 + sx, band_y - 2.6),
+                    C['stripe_sh'], 0.8, 'round')
+        cv.line(T(-6.2 + sx, hem + 0.5), T(6.2 + sx, hem + 0.5), C['jacket_sh'], 1.2, 'round')
         if dirty:
             stain(cv, T(-3.6 + sx, hem + 4.0), 2.0, MUD, 12)
             stain(cv, T(3.8 + sx, hem + 9.5), 1.7, MUD_DARK, 13)
@@ -703,8 +661,8 @@ def front_view(k, W, C, dirty, toward):
         part.blob(h, 2.0 if near else 1.7, 2.1 if near else 1.8, C['skin'])
 
         def arm_detail(cv, s=s, e=e, h=h, near=near):
-            cv.line(lerp(s, e, 0.50), lerp(s, e, 0.66), 4.6, C['stripe'])
-            cv.ellipse((h[0], h[1] - 0.5), 0.9, 0.8, C['skin_hi' if near else 'skin_sh'])
+            cv.line(lerp(s, e, 0.50), lerp(s, e, 0.66), C['stripe'], 4.6, 'round')
+            cv.ellipse(h[0], h[1] - 0.5, 0.9, 0.8, C['skin_hi' if near else 'skin_sh'])
         part.details.append(arm_detail)
         if dirty and side > 0:
             def mud(cv, e=e, w_=w_):
@@ -729,14 +687,14 @@ def front_view(k, W, C, dirty, toward):
 
     def head_detail(cv):
         if toward:
-            cv.ellipse((hx, hy - 1.0), 1.7, 1.2, C['skin_hi'])
+            cv.ellipse(hx, hy - 1.0, 1.7, 1.2, C['skin_hi'])
             for s in (-1, 1):
                 cv.poly([(hx + s * 2.8, hy + 1.0), (hx + s * 3.9, hy + 1.4),
                          (hx + s * 2.8, hy + 4.3), (hx + s * 1.0, hy + 5.2),
                          (hx + s * 1.9, hy + 3.0)], C['skin_sh'])
                 cv.rect(hx + s * 2.1 - 0.5, hy - 0.4, 1.0, 1.3, C['eye'])
-                cv.line((hx + s * 3.0, hy - 1.6), (hx + s * 1.2, hy - 1.8), 0.9, C['hair_sh'])
-                cv.ellipse((hx + s * 4.5, hy + 0.8), 0.45, 0.8, C['skin_sh'])
+                cv.line((hx + s * 3.0, hy - 1.6), (hx + s * 1.2, hy - 1.8), C['hair_sh'], 0.9, 'round')
+                cv.ellipse(hx + s * 4.5, hy + 0.8, 0.45, 0.8, C['skin_sh'])
             cv.rect(hx - 0.5, hy + 1.1, 1.0, 1.1, C['skin_sh'])
             cv.rect(hx - 1.0, hy + 3.0, 2.0, 0.9, C['mouth'])
             cv.poly([(hx - 3.6, hy - 3.6), (hx - 2.0, hy - 5.7), (hx + 2.0, hy - 5.7),
@@ -749,7 +707,7 @@ def front_view(k, W, C, dirty, toward):
     hp.details.append(head_detail)
     items.append((10, hp))
 
-    cv = Canvas()
+    cv = Shapes()
     for _, part in sorted(items, key=lambda t: t[0]):
         part.draw(cv, C['outline'])
     return cv
@@ -777,8 +735,9 @@ def back_hair_detail(cv, hx, hy, C):
                (2.4, -4.1), (0.0, -4.6), (-2.4, -4.1)]), C['hair_hi'])
     # the hair combed down toward the nape, and the whorl on the crown
     for s in (-1, 1):
-        cv.polyline(P([(s * 3.4, -1.6), (s * 2.6, 1.0), (s * 1.4, 3.4)]), C['hair_sh'], 0.9)
-    cv.polyline(P([(-0.4, -3.9), (0.8, -3.4), (0.6, -2.4)]), C['hair_sh'], 0.9)
+        cv.polyline(P([(s * 3.4, -1.6), (s * 2.6, 1.0), (s * 1.4, 3.4)]), C['hair_sh'], 0.9,
+                    cap_first=True)
+    cv.polyline(P([(-0.4, -3.9), (0.8, -3.4), (0.6, -2.4)]), C['hair_sh'], 0.9, cap_first=True)
 
 
 # ---------------------------------------------------------------------------

@@ -21,14 +21,14 @@ import random
 import sys
 
 sys.dont_write_bytecode = True
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from paintbox import (BRASS, BRICK, DEEP_BLUE, DEEP_LEAF, EMERALD, GREY, GREY_DK, HIGHLIGHT,  # noqa: E402
-                      MOSS, NEAR_BLACK, PLASTER, RED, ROSE, SAND, SKIN, SKY, STEEL, STONE,
-                      VIEW_H, W, WARM_DK, WOOD, WOOD_DK, YELLOW, COOL_DK, RUST, Canvas,
-                      Mask, generated, grid_frame_size, mix, out_dir, screen_point, shaded, text_width,
-                      threshold, tone, tiled_noise, write_svg)
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+from artkit import (BRASS, BRICK, COOL_DK, DEEP_BLUE, DEEP_LEAF, EMERALD, GREY, GREY_DK, HIGHLIGHT,  # noqa: E402
+                    MOSS, NEAR_BLACK, PLASTER, RED, ROSE, RUST, SAND, SKIN, SKY, STEEL, STONE,
+                    VIEW_H, W, WARM_DK, WOOD, WOOD_DK, YELLOW, Canvas, canvas_layer, generated,
+                    layer_rect, Mask, mix, out_dir, shaded, text_width, threshold, tiled_noise,
+                    tone, write_svg)
 
-HEAD_RECT = screen_point('HEAD_SCREEN') + grid_frame_size('HeadFrameRects')   # copied opaque
+HEAD_RECT = layer_rect('frame-head-1')   # copied opaque
 OUTLINE = WARM_DK + 2
 MAHOGANY = RUST   # the desk's wood, redder than the panelling behind it
 SKIN_LINE = WARM_DK + 4
@@ -689,7 +689,8 @@ def build():
 
 def main():
     write_svg(os.path.join(out_dir(__file__), 'anwalt.svg'),
-              generated("The notary's office, rooms 1 and 2, and his talking head.", 'anwalt.py'), build())
+              generated("The notary's office, rooms 1 and 2, and his talking head.", 'anwalt.py'),
+              [canvas_layer(*entry) for entry in build()])
 
 
 if __name__ == '__main__':

@@ -21,13 +21,13 @@ import random
 import sys
 
 sys.dont_write_bytecode = True
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from paintbox import (BRICK, COOL_DK, DEEP_BLUE, DEEP_LEAF, EMERALD, GREY_DK, HAIR,  # noqa: E402
-                      HIGHLIGHT, LEAF, NEAR_BLACK, ORANGE, RED, SAND, SKIN, SKY, STEEL, STONE,
-                      VIEW_H, W, YELLOW, Canvas, Mask, generated, mix, out_dir, shaded, sheet_rects, text_width, tone,
-                      tiled_noise, write_svg)
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+from artkit import (BRICK, COOL_DK, DEEP_BLUE, DEEP_LEAF, EMERALD, GREY_DK, HAIR, HIGHLIGHT, LEAF,  # noqa: E402
+                    NEAR_BLACK, ORANGE, RED, SAND, SKIN, SKY, STEEL, STONE, VIEW_H, W, YELLOW,
+                    Canvas, canvas_layer, frames, generated, Mask, mix, out_dir, shaded,
+                    text_width, tiled_noise, tone, write_svg)
 
-CAR_RECTS = sheet_rects('CarRects')
+CAR_RECTS = [rect for _, rect in sorted(frames('car').items())]
 
 # The road, top to bottom: verge, three lanes, the reservation, three lanes, verge.
 VERGE_TOP = (0, 14)
@@ -84,7 +84,8 @@ def verge(cv, y0, y1, top):
         bush = Mask.ellipse(x, cy, r * 1.3, r)
         cv.paint(bush, shaded(bush, DEEP_LEAF, 1.5, 5.5, light=(-0.7, -0.7)))
         for _ in range(4):
-            cv.set(x + rng.uniform(-r, r), cy + rng.uniform(-r * 0.6, 0), DEEP_LEAF + 6)
+            # cut toward zero: a leaf just left of the picture still shows in column 0
+            cv.set(int(x + rng.uniform(-r, r)), int(cy + rng.uniform(-r * 0.6, 0)), DEEP_LEAF + 6)
         x += rng.randint(12, 30)
     # the guard rail: a grey strip on posts, along the road's edge
     ry = y1 - 2 if top else y0 + 1
@@ -324,7 +325,7 @@ def build():
     layers = [('background', bg)]
     for k, (draw, rect) in enumerate(zip((hatchback, saloon, camper, lorry), CAR_RECTS)):
         x, y, w, h = rect
-        cv = Canvas(clip=(x, y, x + w, y + h))
+        cv = Canvas(clip=(x, y, w, h))
         draw(cv, x, y)
         layers.append(('frame-car-%d' % k, cv))
     return layers
@@ -332,7 +333,8 @@ def build():
 
 def main():
     write_svg(os.path.join(out_dir(__file__), 'auto.svg'),
-              generated('The car ride into the traffic jam, room 16.', 'auto.py'), build())
+              generated('The car ride into the traffic jam, room 16.', 'auto.py'),
+              [canvas_layer(*entry) for entry in build()])
 
 
 if __name__ == '__main__':

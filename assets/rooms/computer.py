@@ -22,19 +22,20 @@ import os
 import sys
 
 sys.dont_write_bytecode = True
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from interior import (BLUE, BRASS, COOL, COOL_DARK, DEEP, DENIM, GREY, LEAF, ORANGE,  # noqa: E402
-                      OUT, PLASTER, RED, ROSE, SAND, SKY, TILE, VIEW_H, VIOLET, WALNUT, WARM_DARK,
-                      WOOD, YELLOW, Canvas, Noise, Perspective, darker, doorway, frame_screen, main,
-                      outlined, panelled, hotspot_rects, replacing, rng, hotspots, room_layers,
-                      shadow, side_door_cells, threshold, tone)
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+from artkit import (BRASS, COOL_DK, DEEP_BLUE, DEEP_LEAF, DENIM, GREY, LEAF, ORANGE, OUTLINE,  # noqa: E402
+                    PLASTER, RED, ROSE, SAND, SKY, STEEL, TILE, VIEW_H, VIOLET, WARM_DK, WOOD,
+                    WOOD_DK, YELLOW, Canvas, darker, frames, hotspot_rects, hotspots, Noise,
+                    threshold, tone)
+from artkit.interior import (doorway, main, panelled, Perspective, replacing, rng, room_layers,  # noqa: E402
+                             shadow, side_door_cells)
 
 # The poster's and the telephone's things never leave state 0, so their pieces
 # are never drawn: both are part of the background.
 PIECES = {h: r for h, r in hotspot_rects(108, 119).items() if h not in (108, 114)}
 SPOTS = {h: s['rect'] for h, s in hotspots(108, 119).items()}
-WINDOW_FRAMES = frame_screen('WindowFrameRects', 'WINDOW_SCREEN')
-BIRD_FRAMES = frame_screen('BirdFrameRects', 'BIRD_SCREEN')
+WINDOW_FRAMES = frames('window')
+BIRD_FRAMES = frames('bird')
 
 PINE = WOOD
 CREAM = PLASTER
@@ -70,7 +71,7 @@ def pine(x, y, side, u, h):
     v = 4.4 + light + ((board * 7919) % 5 - 2) * 0.15 + (N1(x * 0.5, y * 0.15) - 0.5) * 0.9
     v += (N2(x, y) - 0.5) * 0.5
     if h < 4:
-        return tone(WALNUT, 3.0 + light * 0.5, x, y)               # skirting
+        return tone(WOOD_DK, 3.0 + light * 0.5, x, y)               # skirting
     if f < 0.09:
         return tone(PINE, v - 2.4, x, y)
     if f < 0.2:
@@ -78,7 +79,7 @@ def pine(x, y, side, u, h):
     # a knot every few boards
     kh = (board * 37) % 70 + 12
     if (board * 13) % 4 == 0 and abs(h - kh) < 1.6 and 0.4 < f < 0.75:
-        return tone(WALNUT, 4.0 + light * 0.5, x, y)
+        return tone(WOOD_DK, 4.0 + light * 0.5, x, y)
     return tone(PINE, v, x, y)
 
 
@@ -98,7 +99,7 @@ def paint_room(bg):
     # a beam along the top of the back wall
     for x in range(LEFT_CORNER, RIGHT_CORNER + 1):
         for y, v in ((0, 2.0), (1, 3.0), (2, 3.8), (3, 4.4), (4, 2.0)):
-            bg.set(x, y, tone(WALNUT, v + (N1(x * 0.3, y) - 0.5), x, y))
+            bg.set(x, y, tone(WOOD_DK, v + (N1(x * 0.3, y) - 0.5), x, y))
 
 
 # ---------------------------------------------------------------------------
@@ -163,7 +164,7 @@ def draw_window(c, opened):
             for y in range(y0, y1 - 2):
                 glass = y0 + 4 < y < y1 - 8 and x in (xs[1], xs[2])
                 c.set(x, y, tone(SKY, 5.0, x, y) if glass else tone(CREAM, lit, x, y))
-            c.set(x, y1 - 2, OUT)
+            c.set(x, y1 - 2, OUTLINE)
 
 
 def paint_window(bg):
@@ -224,11 +225,11 @@ def paint_desk(bg):
     x0, x1 = DESK_X0, DESK_X1
     for y in range(DESK_TOP, DESK_TOP + 4):
         for x in range(x0 + (DESK_TOP + 3 - y), x1 + 1):
-            bg.set(x, y, tone(WALNUT, 5.2 + (y - DESK_TOP) * 0.3 + (N1(x * 0.4, y * 5) - 0.5), x, y))
+            bg.set(x, y, tone(WOOD_DK, 5.2 + (y - DESK_TOP) * 0.3 + (N1(x * 0.4, y * 5) - 0.5), x, y))
     for x in range(x0, x1 + 2):
-        bg.set(x, DESK_TOP + 4, tone(WALNUT, 6.6, x, 0))
-        bg.set(x, DESK_TOP + 5, tone(WALNUT, 3.0, x, 0))
-        bg.set(x, DESK_TOP + 6, OUT)
+        bg.set(x, DESK_TOP + 4, tone(WOOD_DK, 6.6, x, 0))
+        bg.set(x, DESK_TOP + 5, tone(WOOD_DK, 3.0, x, 0))
+        bg.set(x, DESK_TOP + 6, OUTLINE)
     # drawers on the left, a leg on the right, the dark space under the top
     for y in range(DESK_TOP + 7, 101):
         for x in range(x0 + 2, x1 - 1):
@@ -238,24 +239,24 @@ def paint_desk(bg):
             v = 4.2 - (x - x0) / 22.0 * 1.2
             if (y - DESK_TOP - 7) % 10 in (0, 9):
                 v = 2.0 if (y - DESK_TOP - 7) % 10 == 9 else 5.6
-            bg.set(x, y, tone(WALNUT, v, x, y))
+            bg.set(x, y, tone(WOOD_DK, v, x, y))
         for x in range(x1 - 3, x1 + 1):
-            bg.set(x, y, tone(WALNUT, 4.6 - (x - x1 + 3) * 0.9, x, y))
+            bg.set(x, y, tone(WOOD_DK, 4.6 - (x - x1 + 3) * 0.9, x, y))
     for k in range(3):
         yy = DESK_TOP + 12 + k * 10
         bg.hline(x0 + 8, x0 + 13, yy, 212)
-    bg.vline(x0 + 22, DESK_TOP + 7, 100, OUT)
-    bg.vline(x0 - 1, DESK_TOP + 4, 100, OUT)
-    bg.hline(x0, x0 + 22, 101, OUT)
+    bg.vline(x0 + 22, DESK_TOP + 7, 100, OUTLINE)
+    bg.vline(x0 - 1, DESK_TOP + 4, 100, OUTLINE)
+    bg.hline(x0, x0 + 22, 101, OUTLINE)
 
 
 def paint_shelf(bg):
-    bg.hline(88, 133, 50, tone(WALNUT, 6.0, 0, 0))
-    bg.hline(88, 133, 51, tone(WALNUT, 3.4, 0, 0))
+    bg.hline(88, 133, 50, tone(WOOD_DK, 6.0, 0, 0))
+    bg.hline(88, 133, 51, tone(WOOD_DK, 3.4, 0, 0))
     bg.hline(89, 134, 52, darker(bg.get(100, 52), 2))
     for bx in (92, 128):
-        bg.vline(bx, 52, 55, tone(WALNUT, 2.6, 0, 0))
-        bg.set(bx + 1, 53, tone(WALNUT, 2.6, 0, 0))
+        bg.vline(bx, 52, 55, tone(WOOD_DK, 2.6, 0, 0))
+        bg.set(bx + 1, 53, tone(WOOD_DK, 2.6, 0, 0))
 
 
 def carton(c, opened):
@@ -266,17 +267,17 @@ def carton(c, opened):
         for x in range(bx0, bx1 + 1):
             v = 3.4 - (y - y0 - 5) * 0.3 + 0.6 * (1 - (x - bx0) / 30.0) + (N1(x * 2, y * 2) - 0.5) * 0.6
             c.set(x, y, tone(WOOD, v, x, y))
-        c.set(bx0, y, OUT)
-        c.set(bx1 + 1, y, OUT)
+        c.set(bx0, y, OUTLINE)
+        c.set(bx1 + 1, y, OUTLINE)
     c.vline(bx1, y0 + 5, y0 + 8, tone(WOOD, 1.6, 0, 0))
     if not opened:
         for y in range(y0 + 2, y0 + 5):
             for x in range(x0, x0 + w):
                 v = 5.0 if y == y0 + 2 else (2.2 if y == y0 + 4 else 3.8)
                 c.set(x, y, tone(WOOD, v + 0.5 * (1 - (x - x0) / 31.0), x, y))
-        c.hline(x0 + 1, x0 + w - 2, y0 + 1, OUT)
-        c.vline(x0, y0 + 2, y0 + 4, OUT)
-        c.vline(x0 + w - 1, y0 + 2, y0 + 4, OUT)
+        c.hline(x0 + 1, x0 + w - 2, y0 + 1, OUTLINE)
+        c.vline(x0, y0 + 2, y0 + 4, OUTLINE)
+        c.vline(x0 + w - 1, y0 + 2, y0 + 4, OUTLINE)
         c.rect(x0 + 12, y0 + 5, 8, 3, tone(CREAM, 5.6, 0, 0))
         c.hline(x0 + 13, x0 + 18, y0 + 6, tone(CREAM, 3.0, 0, 0))
         c.vline(x0 + 7, y0 + 2, y0 + 8, tone(CREAM, 6.2, 0, 0))
@@ -289,7 +290,7 @@ def carton(c, opened):
     c.hline(x0 + 1, x0 + w - 2, y0, tone(WOOD, 5.0, 0, 0))
     for y in (y0 + 5, y0 + 6):
         for x in range(bx0 + 1, bx1):
-            c.set(x, y, tone(WARM_DARK, 3.0 + (y - y0 - 5) * 1.5, x, y))
+            c.set(x, y, tone(WARM_DK, 3.0 + (y - y0 - 5) * 1.5, x, y))
     c.hline(bx0, bx1, y0 + 5, tone(WOOD, 5.6, 0, 0))
     c.rect(x0 + 12, y0 + 7, 8, 2, tone(CREAM, 5.6, 0, 0))
     c.hline(x0 + 13, x0 + 18, y0 + 8, tone(CREAM, 3.0, 0, 0))
@@ -303,14 +304,14 @@ def paint_poster(bg):
         for x in range(x0, x1 + 1):
             t = (y - y0) / float(h)
             if t < 0.55:
-                col = tone(VIOLET, 3.0 + t * 6, x, y) if t > 0.25 else tone(BLUE, 4.0 + t * 8, x, y)
+                col = tone(VIOLET, 3.0 + t * 6, x, y) if t > 0.25 else tone(DEEP_BLUE, 4.0 + t * 8, x, y)
             else:
                 col = tone(ROSE, 3.0 + (t - 0.55) * 4, x, y)
                 if (y - y0) % 3 == 0 or (x - 118) * (y - y0 - 15) % 9 == 0:
                     col = tone(ROSE, 6.0, x, y)
             bg.set(x, y, col)
     # the sun behind the hills and the car
-    bg.ellipse(x0 + 44.5, y0 + 15, 6, 5, tone(YELLOW, 6.0, 0, 0))
+    bg.disc(x0 + 44.5, y0 + 15, 6, 5, tone(YELLOW, 6.0, 0, 0))
     for k in range(3):
         bg.hline(x0 + 39, x0 + 50, y0 + 13 + k * 2, tone(ROSE, 4.5, 0, 0))
     car = [(x0 + 10, y0 + 22), (x0 + 16, y0 + 17), (x0 + 30, y0 + 15), (x0 + 40, y0 + 18),
@@ -319,7 +320,7 @@ def paint_poster(bg):
     bg.poly([(x0 + 20, y0 + 18), (x0 + 29, y0 + 16), (x0 + 35, y0 + 18)], tone(SKY, 6.0, 0, 0))
     bg.hline(x0 + 11, x0 + 52, y0 + 21, tone(RED, 6.4, 0, 0))
     for wx in (x0 + 17, x0 + 45):
-        bg.ellipse(wx + 0.5, y0 + 24, 3, 2.5, OUT)
+        bg.disc(wx + 0.5, y0 + 24, 3, 2.5, OUTLINE)
         bg.set(wx, y0 + 24, 12)
     # white border and the corners held by tape
     for x in range(x0, x1 + 1):
@@ -343,7 +344,7 @@ def paint_pinboard(bg):
         for x in range(x0, x1 + 1):
             edge = min(x - x0, x1 - x, y - y0, y1 - y)
             if edge < 2:
-                bg.set(x, y, tone(WALNUT, 5.0 if (x - x0 < 2 or y - y0 < 2) else 2.4, x, y))
+                bg.set(x, y, tone(WOOD_DK, 5.0 if (x - x0 < 2 or y - y0 < 2) else 2.4, x, y))
             else:
                 bg.set(x, y, tone(SAND, 4.0 + (N1(x * 4, y * 4) - 0.5) * 1.6, x, y))
     notes = [(x0 + 3, y0 + 3, 8, 7, YELLOW, 6.2), (x0 + 12, y0 + 4, 8, 9, PLASTER, 7.0),
@@ -376,7 +377,7 @@ def paint_phone(bg):
     for ex in (x0, x1 - 2):
         obj.rect(ex, y0 + 1, 3, 3, tone(RED, 4.0, 0, 0))
         obj.hline(ex, ex + 2, y0 + 1, tone(RED, 6.0, 0, 0))
-    outlined(obj, OUT)
+    obj.outline(OUTLINE)
     bg.paste(obj)
     for k in range(6):
         bg.set(x0 - 1 - k // 2, y0 + 5 + k, tone(RED, 3.0 if k % 2 else 5.0, 0, 0))
@@ -407,13 +408,13 @@ def paint_computer(bg):
             obj.set(x, y, tone(BEIGE, v, x, y))
     for y in range(my0 + 2, my1 - 2):
         for x in range(mx0 + 3, mx1 - 2):
-            col = tone(COOL_DARK, 2.4 + (y - my0) * 0.05, x, y)
+            col = tone(COOL_DK, 2.4 + (y - my0) * 0.05, x, y)
             if (x - mx0 - 3) + (y - my0 - 2) * 1.5 in (4, 5, 9):
-                col = tone(COOL_DARK, 5.0, x, y)
+                col = tone(COOL_DK, 5.0, x, y)
             obj.set(x, y, col)
     obj.set(mx1 - 3, my1 - 1, 235)
     obj.hline(mx0 + 4, mx0 + 9, my1 - 1, tone(BEIGE, 3.0, 0, 0))
-    outlined(obj, OUT)
+    obj.outline(OUTLINE)
     bg.paste(obj)
 
 
@@ -429,7 +430,7 @@ def keyboard(c):
             if y < ky + 2 and (x + y) % 2 == 0:
                 v = 3.6
             obj.set(x, y, tone(BEIGE, v, x, y))
-    outlined(obj, OUT)
+    obj.outline(OUTLINE)
     c.paste(obj)
 
 
@@ -469,7 +470,7 @@ def paint_chair(bg):
     for dx, dy in ((-11, 4), (-6, 5), (6, 5), (11, 4), (0, 6)):
         obj.line((int(cx), y0 + 39), (int(cx) + dx, y0 + 39 + dy), 5)
         obj.rect(int(cx) + dx - 1, y0 + 39 + dy, 3, 2, 3)
-    outlined(obj, OUT)
+    obj.outline(OUTLINE)
     bg.paste(obj)
 
 
@@ -501,7 +502,7 @@ def cage(c):
             c.set(x, y, tone(BRASS, 5.4 - (y - CAGE_Y1 + 2) * 1.2, x, y))
     # perch, seed cup, the swing on the right
     c.hline(CAGE_X0 + 3, CAGE_X1 - 4, PERCH_Y, tone(WOOD, 4.6, 0, 0))
-    c.rect(CAGE_X1 - 6, PERCH_Y - 3, 4, 3, tone(COOL, 6.0, 0, 0))
+    c.rect(CAGE_X1 - 6, PERCH_Y - 3, 4, 3, tone(STEEL, 6.0, 0, 0))
     c.hline(CAGE_X1 - 6, CAGE_X1 - 3, PERCH_Y - 3, tone(YELLOW, 5.0, 0, 0))
     c.line((CAGE_X1 - 8, CAGE_Y0 + 6), (CAGE_X1 - 8, PERCH_Y - 8), tone(BRASS, 3.0, 0, 0))
     c.line((CAGE_X1 - 2, CAGE_Y0 + 6), (CAGE_X1 - 2, PERCH_Y - 8), tone(BRASS, 3.0, 0, 0))
@@ -512,7 +513,7 @@ def cage(c):
         c.set(164, y, tone(BRASS, 2.6, 0, 0))
     for x in range(152, 176):
         c.set(x, 102, tone(BRASS, 4.0 - abs(x - 163.5) * 0.1, 0, 0))
-        c.set(x, 103, OUT)
+        c.set(x, 103, OUTLINE)
     for x in range(156, 172):
         c.set(x, 101, tone(BRASS, 5.6, 0, 0))
 
@@ -532,7 +533,7 @@ BUDGIE = ['..gg..',
 def budgie(c, x0, y0, pose):
     """Karl-Heinz, a green budgie with a yellow face: pose 0 on his perch,
     1 swaying with his eyes shut, 2 falling off."""
-    cols = {'g': 156, 'G': 158, 'e': OUT, 'k': 94, 'y': 154, 'Y': 157, 'b': 76}
+    cols = {'g': 156, 'G': 158, 'e': OUTLINE, 'k': 94, 'y': 154, 'Y': 157, 'b': 76}
     rows = BUDGIE
     if pose == 0:
         rows = [r.replace('y', 'Y') if i < 3 else r for i, r in enumerate(rows)]
@@ -556,8 +557,8 @@ def budgie(c, x0, y0, pose):
     for x, y, ch in cells:
         obj.set(x, y, cols[ch])
     if pose == 0:
-        obj.set(x0 + 3, y0 + 2, OUT)
-    outlined(obj, tone(DEEP, 1.0, 0, 0))
+        obj.set(x0 + 3, y0 + 2, OUTLINE)
+    obj.outline(tone(DEEP_LEAF, 1.0, 0, 0))
     c.paste(obj)
     return obj
 
@@ -569,7 +570,7 @@ def dead_budgie(c):
     c.hline(x, x + 6, y + 1, 156)
     c.set(x + 6, y, 158)
     c.set(x + 7, y + 1, 94)
-    c.set(x + 5, y, OUT)
+    c.set(x + 5, y, OUTLINE)
     c.set(x + 2, y - 1, 76)
     c.set(x + 2, y - 2, 76)
     c.set(x + 4, y - 1, 76)
@@ -587,7 +588,7 @@ def bed_frame(c, new):
     """The bed along the back wall, its head at the right: a wrecked one
     with the mattress burst and the slats broken, or the new oak bed."""
     obj = Canvas()
-    wood = WOOD if new else WALNUT
+    wood = WOOD if new else WOOD_DK
     top_back, top_front = 86, 102     # the mattress from the wall side to our side
     rail0, rail1 = 103, 110           # the side rail facing us
     hx0, hx1 = 303, 316               # the headboard
@@ -621,14 +622,14 @@ def bed_frame(c, new):
         for y in range(top_back, top_front + 1):
             for x in range(BED_X0 + 6, hx0):
                 v = 6.4 - (y - top_back) * 0.06 if y < top_front - 2 else 4.4
-                obj.set(x, y, tone(COOL, v + (0.3 if (x + y) % 9 == 0 else 0), x, y))
-        obj.ellipse(294, top_back + 3, 7.5, 3.2, tone(COOL, 7.0, 0, 0))
-        obj.ellipse(294.5, top_back + 3.5, 6, 2.2, 254)
+                obj.set(x, y, tone(STEEL, v + (0.3 if (x + y) % 9 == 0 else 0), x, y))
+        obj.disc(294, top_back + 3, 7.5, 3.2, tone(STEEL, 7.0, 0, 0))
+        obj.disc(294.5, top_back + 3.5, 6, 2.2, 254)
         for y in range(top_back + 1, top_front + 1):
             for x in range(246, 266):
                 v = 4.8 - (y - top_back) * 0.12 + ((x - 246) % 6 == 0) * -0.9
-                obj.set(x, y, tone(BLUE, v, x, y))
-        obj.hline(246, 265, top_back + 1, tone(BLUE, 6.4, 0, 0))
+                obj.set(x, y, tone(DEEP_BLUE, v, x, y))
+        obj.hline(246, 265, top_back + 1, tone(DEEP_BLUE, 6.4, 0, 0))
     else:
         # the mattress burst and sagging into the broken slats
         for x in range(BED_X0 + 6, hx0):
@@ -650,17 +651,17 @@ def bed_frame(c, new):
         for x in range(266, 276):
             for y in range(rail0, rail1 + 4):
                 if y > rail0 + (x - 266) // 2 + 1:
-                    obj.set(x, y, tone(WALNUT, 2.0 + ((x + y) % 3 == 0) * 2, x, y))
+                    obj.set(x, y, tone(WOOD_DK, 2.0 + ((x + y) % 3 == 0) * 2, x, y))
                 elif y <= rail1:
                     obj.p[y][x] = None
         obj.line((266, rail0 + 1), (275, rail0 + 6), tone(WOOD, 5.8, 0, 0))
         # the fly that did it, resting on the headboard
-        obj.set(309, 84, OUT)
+        obj.set(309, 84, OUTLINE)
         obj.set(308, 83, 207)
         obj.set(310, 83, 207)
     for lx in (BED_X0 + 1, hx0 + 1, hx1 - 2):
         obj.rect(lx, rail1 + 1, 3, 6, tone(wood, 3.0, 0, 0))
-    outlined(obj, OUT)
+    obj.outline(OUTLINE)
     c.paste(obj)
     return obj
 
@@ -684,8 +685,8 @@ def paint_wall_things(bg):
     bg.line((297, 59), (292, 55), 204)
     for y in range(52, 57):
         for x in range(287 - (y - 52) // 2, 295 + (y - 52) // 2):
-            bg.set(x, y, tone(DEEP, 4.4 - (x - 287) * 0.25, x, y))
-    bg.hline(286, 296, 57, tone(DEEP, 1.6, 0, 0))
+            bg.set(x, y, tone(DEEP_LEAF, 4.4 - (x - 287) * 0.25, x, y))
+    bg.hline(286, 296, 57, tone(DEEP_LEAF, 1.6, 0, 0))
     bg.hline(289, 293, 58, tone(YELLOW, 6.0, 0, 0))
 
 
@@ -716,7 +717,7 @@ def paint_door(bg):
                 continue
             edge = min(abs(x - D_FAR - 3), abs(x - D_NEAR + 3))
             v = 3.0 + (1.0 if edge == 0 else 0) + (0.8 if y + 0.5 < inner else 0)
-            bg.set(x, y, tone(WALNUT, v, x, y))
+            bg.set(x, y, tone(WOOD_DK, v, x, y))
     door_leaf(bg)
 
 
@@ -726,7 +727,7 @@ def door_open(bg):
         if h < 16:
             return tone(WOOD, 2.2 + (int(h) % 4 == 0) * 2.0, x, y)         # steps down
         if h < 46 and int(t * 10) % 3 == 0:
-            return tone(WALNUT, 4.0, x, y)                                # banister
+            return tone(WOOD_DK, 4.0, x, y)                                # banister
         return tone(YELLOW, 2.6 + t, x, y)                                 # the stair wall
 
     piece = doorway(D_FAR, D_NEAR, D_H, left_wall, 0.12,
@@ -851,7 +852,7 @@ def build():
     carton(pieces[109], True)
     draw_window(pieces[112], True)
     layers = room_layers(bg, pieces, PIECES)
-    for n, rect in enumerate(WINDOW_FRAMES):
+    for n, rect in sorted(WINDOW_FRAMES.items()):
         layers.append(('frame-window-%d' % n, window_frame(bg, n), rect))
     for n in (1, 2):
         layers.append(('frame-bird-%d' % n, bird_frame(base, n), BIRD_FRAMES[n]))

@@ -4,7 +4,7 @@ this file.
 
     python3 assets/rooms/einkauf1.py
 
-Painted pixel by pixel in code (paintkit.py) from seeded random generators.
+Painted pixel by pixel in code (the art kit, assets/artkit) from seeded random generators.
 The street is seen close up: only the ground floor of the houses shows, the
 shop doors as tall as the hero (75 px here) with a fanlight over them. On the
 left the furniture store "Möbel Göbel", on the right the dry cleaner's, at
@@ -21,10 +21,11 @@ import random
 import sys
 
 sys.dont_write_bytecode = True
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from paintkit import (W, Canvas, bayer, bulkhead, frame_box, hotspot_rects,  # noqa: E402
-                      inward_leaf, kerb_and_road, pavement, plaster, quoins, ramp_at, room_behind,
-                      shop_glass, side_street, sign_board, text, tiles, write_room)
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+from artkit import (W, Canvas, hotspot_rects, ramp_at, threshold)  # noqa: E402
+from artkit.street import (bulkhead, frame_box, inward_leaf, kerb_and_road, pavement, plaster,  # noqa: E402
+                           quoins, room_behind, shop_glass, side_street, sign_board, tiles,
+                           write_room)
 
 PIECES = hotspot_rects(128, 131)   # 128, 129 the doors, 130 the bus stop
 
@@ -71,7 +72,7 @@ def goebel_front(cv, rng):
     # the house number and a cellar light
     cv.rect(8, 44, 8, 8, 186)
     cv.hline(8, 15, 44, 188)
-    text(cv, 10, 45, '7', 253)
+    cv.text(10, 45, '7', 253)
     cv.rect(6, 98, 12, 5, 3)
     for x in range(7, 18, 2):
         cv.vline(x, 98, 102, 10)
@@ -108,7 +109,7 @@ def goebel_window(cv, rng):
         for y in range(y0 + 2, y1 - 9):
             for x in range(x0 + 1, x1):
                 t = 0.5 - 0.4 * abs(x - 104) / 32.0
-                c.set(x, y, ramp_at([29, 22, 23, 51], t + 0.2 * bayer(x, y), x, y))
+                c.set(x, y, ramp_at([29, 22, 23, 51], t + 0.2 * threshold(x, y), x, y))
         for y in range(y1 - 9, y1 + 1):
             for x in range(x0 + 1, x1):
                 c.set(x, y, ramp_at(R('floor'), 0.3 + 0.6 * (y - y1 + 9) / 9.0, x, y))
@@ -140,12 +141,12 @@ def goebel_window(cv, rng):
         c.hline(123, 133, 46, 91)
         for y in range(47, 60):
             for x in range(120, 137):
-                if bayer(x, y) < 0.25 - (y - 47) / 60.0 and c.get(x, y) in (29, 22, 23):
+                if threshold(x, y) < 0.25 - (y - 47) / 60.0 and c.get(x, y) in (29, 22, 23):
                     c.set(x, y, 92)
         # price card
         c.rect(98, 66, 13, 7, 253)
         c.hline(98, 110, 72, 14)
-        text(c, 99, 66, '99', 35)
+        c.text(99, 66, '99', 35)
         c.set(110, 67, 35)
     shop_glass(cv, x0 + 1, y0 + 13, x1 - x0, y1 - y0 - 12, inside=display, seed=7)
     cv.rect(x0, y0 + 12, x1 - x0 + 1, 1, g[1])
@@ -156,7 +157,7 @@ def goebel_window(cv, rng):
     # a sale sticker on the glass
     cv.rect(75, 42, 22, 10, 35)
     cv.hline(75, 96, 42, 37)
-    text(cv, 77, 43, '-20%', 253)
+    cv.text(77, 43, '-20%', 253)
 
 
 def goebel_door_closed(cv):
@@ -172,8 +173,8 @@ def goebel_door_closed(cv):
             for x in range(gx0, gx1 + 1):
                 c.set(x, y, ramp_at([28, 29, 22, 23], 0.15 + 0.45 * (y - gy0) / (gy1 - gy0), x, y))
             # the showroom's lamp far inside
-        c.ellipse(gx0 + 22, gy0 + 16, 2, 1.5, 92)
-        c.ellipse(gx0 + 8, gy0 + 34, 5, 3, 51)
+        c.disc(gx0 + 22, gy0 + 16, 2, 1.5, 92)
+        c.disc(gx0 + 8, gy0 + 34, 5, 3, 51)
         c.rect(gx0 + 3, gy0 + 34, 11, 6, 50)
     shop_glass(cv, gx0, gy0, gx1 - gx0 + 1, gy1 - gy0 + 1, inside=inside, seed=29)
     frame_box(cv, gx0 - 1, gy0 - 1, gx1 + 1, gy1 + 1, [g[0], g[1], g[1], g[3], g[4]], 1)
@@ -213,9 +214,9 @@ def goebel_door_open(rng):
     chair.vline(56, 92, 95, 20)
     chair.outline(17)
     cv.paste(chair)
-    cv.ellipse(58, 56, 3, 2, 94)
-    cv.ellipse(58, 56, 5, 4, lambda x, y: 123 if bayer(x, y) < 0.5 else None)
-    cv.ellipse(58, 56, 3, 2, 94)
+    cv.disc(58, 56, 3, 2, 94)
+    cv.disc(58, 56, 5, 4, lambda x, y: 123 if threshold(x, y) < 0.5 else None)
+    cv.disc(58, 56, 3, 2, 94)
     cv.rect(57, 58, 2, 3, 211)
     # the door leaf, turned inward against the left jamb
     g = R('green')
@@ -254,8 +255,8 @@ def cleaner_front(cv, rng):
     cv.hline(158, 286, 20, R('red')[1])
     cv.hline(158, 286, 21, R('red')[0])
     for hx, hy in ((164, 8), (275, 8)):
-        cv.line(hx, hy + 5, hx + 4, hy + 2, 203)
-        cv.line(hx + 4, hy + 2, hx + 8, hy + 5, 203)
+        cv.stepped_line(hx, hy + 5, hx + 4, hy + 2, 203)
+        cv.stepped_line(hx + 4, hy + 2, hx + 8, hy + 5, 203)
         cv.hline(hx, hx + 8, hy + 5, 203)
         cv.set(hx + 4, hy + 1, 203)
         cv.set(hx + 5, hy, 203)
@@ -295,9 +296,9 @@ def cleaner_window(cv, box, rng, garments):
                 c.vline(gx + 5, y0 + 13, y0 + 10 + length, sh)
                 c.vline(gx + 2, y0 + 13, y0 + 10 + length, sh)
                 # the cleaner's foil over it
-                c.line(gx, y0 + 16, gx + 4, y0 + 24, 254)
+                c.stepped_line(gx, y0 + 16, gx + 4, y0 + 24, 254)
             c.rect(x0 + 6, y1 - 14, 26, 9, R('blue')[2])
-            text(c, x0 + 8, y1 - 13, '24h', 253)
+            c.text(x0 + 8, y1 - 13, '24h', 253)
         else:
             # a poster: a shirt and its price
             c.rect(x0 + 3, y0 + 14, x1 - x0 - 5, 40, 253)
@@ -305,7 +306,7 @@ def cleaner_window(cv, box, rng, garments):
                     (x0 + 19, y0 + 24), (x0 + 18, y0 + 23), (x0 + 18, y0 + 36), (x0 + 11, y0 + 36),
                     (x0 + 11, y0 + 23), (x0 + 10, y0 + 24)], 78)
             c.vline(x0 + 14, y0 + 20, y0 + 36, 253)
-            text(c, x0 + 4, y0 + 41, '2,50', R('red')[1])
+            c.text(x0 + 4, y0 + 41, '2,50', R('red')[1])
             c.rect(x0 + 3, y0 + 14, x1 - x0 - 5, 1, 205)
     shop_glass(cv, x0, y0, x1 - x0 + 1, y1 - y0 + 1, inside=inside, tint=(204, 205, 206),
                streaks=(254, 207), seed=x0)
@@ -339,9 +340,9 @@ def cleaner_door_closed(cv):
         cv.vline(hx, 64, 80, a[5])
         cv.vline(hx + 1, 64, 80, a[1])
     # the shop's logo on the glass: a hanger on a blue disc
-    cv.ellipse(229.5, 52, 5, 5, R('blue')[2])
-    cv.line(226, 54, 229, 51, 253)
-    cv.line(229, 51, 233, 54, 253)
+    cv.disc(229.5, 52, 5, 5, R('blue')[2])
+    cv.stepped_line(226, 54, 229, 51, 253)
+    cv.stepped_line(229, 51, 233, 54, 253)
     cv.hline(226, 233, 54, 253)
     cv.set(229, 50, 253)
 
@@ -375,7 +376,7 @@ def cleaner_door_open(rng):
     cv.hline(ox0 + 8, ox1 - 8, 76, 253)
     cv.hline(ox0 + 8, ox1 - 8, 77, 252)
     cv.hline(ox0 + 8, ox1 - 8, 89, R('blue')[1])
-    cv.ellipse(229.5, 74.5, 2.5, 1.8, R('brass')[2])
+    cv.disc(229.5, 74.5, 2.5, 1.8, R('brass')[2])
     cv.set(229, 73, R('brass')[3])
     # the leaves, turned inward against the jambs
     a = R('alu')
@@ -405,7 +406,7 @@ def corner_view(cv, rng):
     cv.vline(296, 52, BASE + 5, 206)
     cv.rect(291, 50, 22, 7, 253)
     cv.rect(292, 51, 20, 5, R('blue')[2])
-    cv.line(295, 53, 308, 53, 253)
+    cv.stepped_line(295, 53, 308, 53, 253)
     cv.set(307, 52, 253)
     cv.set(307, 54, 253)
     cv.set(306, 51, 253)
@@ -428,11 +429,11 @@ def bus_stop(rng):
     cv.hline(pole - 2, pole + 2, 117, 202)
     # disc
     cx, cy = 151.0, 49.5
-    cv.ellipse(cx, cy, 8.6, 8.6, 235)
-    cv.ellipse(cx, cy, 7.4, 7.4, 93)
-    cv.ellipse(cx + 0.7, cy + 0.7, 6.6, 6.6, 91)
-    cv.ellipse(cx, cy, 6.2, 6.2, 93)
-    cv.ellipse(cx - 2, cy - 2.5, 2.5, 1.5, 94)
+    cv.disc(cx, cy, 8.6, 8.6, 235)
+    cv.disc(cx, cy, 7.4, 7.4, 93)
+    cv.disc(cx + 0.7, cy + 0.7, 6.6, 6.6, 91)
+    cv.disc(cx, cy, 6.2, 6.2, 93)
+    cv.disc(cx - 2, cy - 2.5, 2.5, 1.5, 94)
     for yy in range(45, 55):
         cv.hline(147, 148, yy, 235)
         cv.hline(154, 155, yy, 235)

@@ -4,7 +4,7 @@ shows as well, and writes einkauf2.svg beside this file.
 
     python3 assets/rooms/einkauf2.py
 
-Painted pixel by pixel in code (paintkit.py) from seeded random generators.
+Painted pixel by pixel in code (the art kit, assets/artkit) from seeded random generators.
 On the left the corner round which the street leads back, then Inge's shop up
 two steps, then the laundromat with its big clear window: behind the glass
 the tiled floor and the row of washing machines with their coin slots. In
@@ -22,10 +22,11 @@ import random
 import sys
 
 sys.dont_write_bytecode = True
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from paintkit import (W, Canvas, bayer, bulkhead, frame_box, hotspot_rects,  # noqa: E402
-                      inward_leaf, kerb_and_road, pavement, plaster, quoins, ramp_at, room_behind,
-                      shop_glass, side_street, sign_board, text, tiles, write_room)
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+from artkit import (W, Canvas, hotspot_rects, ramp_at, threshold)  # noqa: E402
+from artkit.street import (bulkhead, frame_box, inward_leaf, kerb_and_road, pavement, plaster,  # noqa: E402
+                           quoins, room_behind, shop_glass, side_street, sign_board, tiles,
+                           write_room)
 
 PIECES = hotspot_rects(132, 135)   # 132 brochure, 133 Inge's door, 134 laundromat door
 
@@ -155,7 +156,7 @@ def inge_window(cv, rng):
         c.rect(x0 + 6, y1 - 22, 6, 16, 35)
         c.vline(x0 + 6, y1 - 22, y1 - 7, 37)
         c.rect(x0 + 7, y1 - 25, 4, 3, 9)
-        c.line(x0 + 11, y1 - 24, x0 + 14, y1 - 18, 4)
+        c.stepped_line(x0 + 11, y1 - 24, x0 + 14, y1 - 18, 4)
         c.rect(x0 + 7, y1 - 17, 4, 4, 253)
         for k in range(5):
             c.rect(x0 + 20, y1 - 8 - k * 2, 14, 2, 253 if k % 2 else 250)
@@ -169,7 +170,7 @@ def inge_window(cv, rng):
     bulkhead(cv, x0, x1, y1 + 3, 99, [w[1], w[2], w[3], w[4]], w[0])
     # a price card in the corner of the window
     cv.rect(x1 - 22, y0 + 2, 20, 9, 253)
-    text(cv, x1 - 21, y0 + 3, '0,99', R('red')[1])
+    cv.text(x1 - 21, y0 + 3, '0,99', R('red')[1])
 
 
 def inge_door_closed(cv):
@@ -256,8 +257,8 @@ def laundromat_front(cv, rng):
     sign_board(cv, 168, 4, 317, 20, [250, 252, 253, 254], R('teal')[2], R('alu'),
                'WASCHSALON', light=R('teal')[4], shadow=205)
     for bx, by, r in ((175, 8, 2.5), (180, 14, 1.6), (306, 9, 2.2), (311, 15, 1.4), (171, 15, 1.2)):
-        cv.ellipse(bx, by, r, r, R('teal')[4])
-        cv.ellipse(bx - 0.5, by - 0.5, r - 0.8, r - 0.8, 254)
+        cv.disc(bx, by, r, r, R('teal')[4])
+        cv.disc(bx - 0.5, by - 0.5, r - 0.8, r - 0.8, 254)
     laundromat_window(cv, rng)
     # fanlight over the door and the door
     frame_box(cv, LAUNDRY_DOOR[0], 36, W - 1, 47, R('alu'), 2)
@@ -276,7 +277,7 @@ def laundromat_inside(cv, rng):
     for y in range(y0, FLOOR_TOP):
         for x in range(x0, x1 + 1):
             joint = (x - x0) % 5 == 0 or (y - y0) % 5 == 0
-            cv.set(x, y, 206 if joint else (252 if bayer(x, y) < 0.7 else 250))
+            cv.set(x, y, 206 if joint else (252 if threshold(x, y) < 0.7 else 250))
     cv.rect(x0, 52, x1 - x0 + 1, 3, R('teal')[3])
     cv.hline(x0, x1, 52, R('teal')[4])
     # strip lights under the ceiling
@@ -286,12 +287,12 @@ def laundromat_inside(cv, rng):
     # the price list and a clock
     cv.rect(192, 34, 30, 15, 253)
     frame_box(cv, 191, 33, 222, 49, R('alu'), 1)
-    text(cv, 194, 35, '4,-', R('teal')[1])
-    text(cv, 212, 35, 'DM', R('teal')[1])
+    cv.text(194, 35, '4,-', R('teal')[1])
+    cv.text(212, 35, 'DM', R('teal')[1])
     for yy in (44, 46):
         cv.hline(194, 219 - (yy % 4), yy, 205)
-    cv.ellipse(255.5, 40.5, 6, 6, 202)
-    cv.ellipse(255.5, 40.5, 5, 5, 254)
+    cv.disc(255.5, 40.5, 6, 6, 202)
+    cv.disc(255.5, 40.5, 5, 5, 254)
     cv.vline(255, 37, 40, 3)
     cv.hline(255, 258, 40, 3)
     # floor: big tiles in perspective, white and grey
@@ -340,20 +341,20 @@ def washing_machine(cv, x, k):
     m.rect(x + 3, top + 2, 7, 4, 206)
     m.vline(x + 6, top + 2, top + 5, 2)
     m.hline(x + 3, x + 9, top + 2, 207)
-    m.ellipse(x + 22.5, top + 4, 2.2, 2.2, 204)
+    m.disc(x + 22.5, top + 4, 2.2, 2.2, 204)
     m.set(x + 22, top + 3, 252)
     m.set(x + 27, top + 3, 36 if k != 1 else 235)
-    text(m, x + 11, top + 1, 'DM', 204)
+    m.text(x + 11, top + 1, 'DM', 204)
     # the round door
     cx, cy = x + 15.5, top + 17.5
-    m.ellipse(cx, cy, 8.6, 8.6, 204)
-    m.ellipse(cx, cy, 7.6, 7.6, 207)
-    m.ellipse(cx + 0.5, cy + 0.5, 6.4, 6.4, 202)
-    m.ellipse(cx, cy, 5.8, 5.8, 30)
+    m.disc(cx, cy, 8.6, 8.6, 204)
+    m.disc(cx, cy, 7.6, 7.6, 207)
+    m.disc(cx + 0.5, cy + 0.5, 6.4, 6.4, 202)
+    m.disc(cx, cy, 5.8, 5.8, 30)
     washing = ((78, 76), (229, 227), (93, 91))[k]
-    m.ellipse(cx + 0.5, cy + 2.0, 4.6, 3.0, washing[0])
-    m.ellipse(cx + 1.5, cy + 2.8, 2.5, 1.6, washing[1])
-    m.line(cx - 3.5, cy - 2, cx - 1.5, cy - 4, 79)
+    m.disc(cx + 0.5, cy + 2.0, 4.6, 3.0, washing[0])
+    m.disc(cx + 1.5, cy + 2.8, 2.5, 1.6, washing[1])
+    m.stepped_line(cx - 3.5, cy - 2, cx - 1.5, cy - 4, 79)
     m.set(cx + 7, cy, 206)
     m.hline(x + 1, x1 - 1, bot - 2, 205)
     m.hline(x + 1, x1 - 1, bot - 1, 203)
@@ -371,7 +372,7 @@ def laundromat_window(cv, rng):
         for i in range(26):
             for dx in (0, 1, 3):
                 px = sx + dx - int(i * 0.6)
-                if bayer(px, y0 + i) < 0.5 - i / 60.0:
+                if threshold(px, y0 + i) < 0.5 - i / 60.0:
                     cv.set(px, y0 + i, 254)
     frame_box(cv, x0 - 2, y0 - 2, x1 + 2, y1 + 1, R('alu'), 2)
     cv.rect(x0 - 2, y1 + 2, x1 - x0 + 5, BASE - y1 - 2, R('alu')[2])
@@ -379,7 +380,7 @@ def laundromat_window(cv, rng):
     cv.hline(x0 - 2, x1 + 2, BASE - 1, R('alu')[0])
     # opening hours on the glass
     cv.rect(x0 + 2, y1 - 16, 12, 9, R('teal')[2])
-    text(cv, x0 + 3, y1 - 15, '24', 253)
+    cv.text(x0 + 3, y1 - 15, '24', 253)
 
 
 def laundry_door_closed(cv):
@@ -395,8 +396,8 @@ def laundry_door_closed(cv):
             for x in range(gx0, gx1 + 1):
                 c.set(x, y, ramp_at([204, 205, 206, 207], 0.8 - 0.5 * (y - gy0) / (gy1 - gy0), x, y))
         c.rect(gx0, gy0 + 12, gx1 - gx0 + 1, 20, 252)
-        c.ellipse(gx0 + 12, gy0 + 22, 5, 5, 204)
-        c.ellipse(gx0 + 12, gy0 + 22, 3.6, 3.6, 30)
+        c.disc(gx0 + 12, gy0 + 22, 5, 5, 204)
+        c.disc(gx0 + 12, gy0 + 22, 3.6, 3.6, 30)
     shop_glass(cv, gx0, gy0, gx1 - gx0 + 1, gy1 - gy0 + 1, inside=inside, tint=(204, 205, 206),
                streaks=(254, 207), seed=27)
     cv.rect(x0 + 3, gy1 + 2, w - 6, y1 - gy1 - 4, a[3])
@@ -404,8 +405,8 @@ def laundry_door_closed(cv):
     cv.vline(x0 + 5, 70, 88, a[5])
     cv.vline(x0 + 6, 70, 88, a[1])
     # a sticker: a bubble and a shirt
-    cv.ellipse(x0 + 20, 58, 5, 5, R('teal')[3])
-    cv.ellipse(x0 + 19, 57, 2, 2, 254)
+    cv.disc(x0 + 20, 58, 5, 5, R('teal')[3])
+    cv.disc(x0 + 19, 57, 2, 2, 254)
     cv.hline(x0, x1, y1, a[0])
 
 
@@ -420,7 +421,7 @@ def laundry_door_open(rng):
     for y in range(oy0, floor_top):
         for x in range(ox0, ox1 + 1):
             joint = (x - ox0) % 5 == 0 or (y - oy0) % 5 == 0
-            cv.set(x, y, 205 if joint else (252 if bayer(x, y) < 0.6 else 250))
+            cv.set(x, y, 205 if joint else (252 if threshold(x, y) < 0.6 else 250))
     cv.rect(ox0, 62, ox1 - ox0 + 1, 3, R('teal')[3])
     for y in range(floor_top, oy1 + 1):
         for x in range(ox0, ox1 + 1):
@@ -429,9 +430,9 @@ def laundry_door_open(rng):
     cv.rect(ox0 + 6, 66, 20, 26, 252)
     cv.hline(ox0 + 6, ox0 + 25, 66, 254)
     cv.vline(ox0 + 25, 66, 91, 205)
-    cv.ellipse(ox0 + 16, 80, 6, 6, 204)
-    cv.ellipse(ox0 + 16, 80, 4.5, 4.5, 30)
-    cv.ellipse(ox0 + 16, 81.5, 3, 2, 229)
+    cv.disc(ox0 + 16, 80, 6, 6, 204)
+    cv.disc(ox0 + 16, 80, 4.5, 4.5, 30)
+    cv.disc(ox0 + 16, 81.5, 3, 2, 229)
     a = R('alu')
 
     def leaf(k, rel, y):
@@ -450,9 +451,9 @@ def brochure(rng):
     x, y, w, h = PIECES[132]           # 181, 59, 16, 13
     g = R('green')
     cv.poly([(183, 60), (194, 59), (195, 70), (184, 71)], g[3])
-    cv.line(183, 60, 194, 59, g[5])
-    cv.line(194, 59, 195, 70, g[1])
-    cv.line(184, 71, 195, 70, g[1])
+    cv.stepped_line(183, 60, 194, 59, g[5])
+    cv.stepped_line(194, 59, 195, 70, g[1])
+    cv.stepped_line(184, 71, 195, 70, g[1])
     cv.poly([(186, 64), (189, 61.5), (192, 64), (192, 68), (186, 68)], 253)
     cv.rect(188, 66, 2, 2, g[1])
     cv.hline(185, 193, 69, 93)

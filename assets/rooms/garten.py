@@ -4,7 +4,7 @@ beside this file.
 
     python3 assets/rooms/garten.py
 
-Painted pixel by pixel in code (paintkit.py) from seeded random generators,
+Painted pixel by pixel in code (the art kit, assets/artkit) from seeded random generators,
 so every run gives the same picture.
 
 Layer `background` is the garden as room 6, the Lolita ending, shows it: the
@@ -22,12 +22,13 @@ import os
 import random
 import sys
 
-sys.dont_write_bytecode = True
 HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, HERE)
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
 sys.path.insert(0, os.path.join(HERE, '..', 'hero'))
-from paintkit import (VIEW_H, W, Canvas, Picture, bayer, below_view_black, clamp,  # noqa: E402
-                      hotspot_rects, inward_leaf, out_dir, ramp_at, room_behind, value_noise)
+from artkit import (VIEW_H, W, below_view_black, Canvas, clamp, Document, hotspot_rects,  # noqa: E402
+                    load_grids, out_dir, ramp_at, threshold, value_noise)
+from artkit.street import (inward_leaf, room_behind, town_layer)  # noqa: E402
 
 # Hotspots of room 5 with a piece: 88 the leaf heap, 91 the garden door,
 # 92 the lounger (screen x, y, width, height).
@@ -113,10 +114,10 @@ def sky(cv):
             t += 0.5 * max(0.0, 1 - d / 40.0) ** 2
             cv.set(x, y, ramp_at(R('sky'), t, x, y))
     # the sun, high in the upper left of the sky
-    cv.ellipse(glow_x, glow_y, 9.5, 9.5, lambda x, y: R('glow') if bayer(x, y) < 0.6 else R('sky')[4])
-    cv.ellipse(glow_x, glow_y, 7.5, 7.5, R('glow'))
-    cv.ellipse(glow_x, glow_y, 6.0, 6.0, R('sun'))
-    cv.ellipse(glow_x - 1, glow_y - 1, 3.6, 3.6, R('sun_core'))
+    cv.disc(glow_x, glow_y, 9.5, 9.5, lambda x, y: R('glow') if threshold(x, y) < 0.6 else R('sky')[4])
+    cv.disc(glow_x, glow_y, 7.5, 7.5, R('glow'))
+    cv.disc(glow_x, glow_y, 6.0, 6.0, R('sun'))
+    cv.disc(glow_x - 1, glow_y - 1, 3.6, 3.6, R('sun_core'))
     # fair-weather clouds on the right
     for cx, cy, s in ((196, 14, 1.0), (166, 30, 0.6), (222, 36, 0.55)):
         cloud(cv, cx, cy, s)
@@ -125,11 +126,10 @@ def sky(cv):
 def cloud(cv, cx, cy, s):
     parts = [(0, 0, 13, 5), (-10, 2, 9, 4), (10, 2, 10, 4), (3, -3, 8, 4.5), (-4, -2, 6, 3.5)]
     for dx, dy, rx, ry in parts:
-        cv.ellipse(cx + dx * s, cy + dy * s + 1.5, rx * s, ry * s, R('cloud_sh'))
+        cv.disc(cx + dx * s, cy + dy * s + 1.5, rx * s, ry * s, R('cloud_sh'))
     for dx, dy, rx, ry in parts:
-        cv.ellipse(cx + dx * s - 0.5, cy + dy * s, rx * s, ry * s - 0.8,
-                   lambda x, y, cy=cy: R('cloud_lit') if y > cy + 1 and bayer(x, y) < 0.5 else R('cloud'))
-    cv.hline(cx - 18 * s, cx + 18 * s, int(cy + 5 * s + 1), None)
+        cv.disc(cx + dx * s - 0.5, cy + dy * s, rx * s, ry * s - 0.8,
+                lambda x, y, cy=cy: R('cloud_lit') if y > cy + 1 and threshold(x, y) < 0.5 else R('cloud'))
 
 
 def far_side(cv, rng):
@@ -150,7 +150,7 @@ def far_side(cv, rng):
         cv.poly([(x0 - 3, wall_top + 0.5), (mid, ridge), (x1 + 3, wall_top + 0.5)],
                 lambda x, y, mid=mid: ramp_at(R('far_roof'), (0.75 if x < mid else 0.25)
                                               + 0.2 * (noise(x, y) - 0.5), x, y))
-        cv.line(x0 - 3, wall_top, mid, ridge, R('far_roof')[2])
+        cv.stepped_line(x0 - 3, wall_top, mid, ridge, R('far_roof')[2])
         cv.hline(x0 - 3, x1 + 2, wall_top, R('far_roof_sh'))
         for wx in range(int(x0) + 5, int(x1) - 5, 9):
             cv.rect(wx, wall_top + 5, 4, 5, R('far_win'))
@@ -160,7 +160,7 @@ def far_side(cv, rng):
     # street and pavement
     for y in range(HORIZON, HORIZON + 4):
         for x in range(W):
-            cv.set(x, y, R('road')[0] if bayer(x, y) < 0.5 + 0.4 * (noise(x * 3, y * 3) - 0.5)
+            cv.set(x, y, R('road')[0] if threshold(x, y) < 0.5 + 0.4 * (noise(x * 3, y * 3) - 0.5)
                    else R('road')[1])
     for x in range(4, W, 14):
         cv.hline(x, x + 5, HORIZON + 1, 12)
@@ -180,10 +180,10 @@ def bus_stop_far(cv):
     cv.vline(155, 43, 63, 204)
     cv.hline(153, 156, 64, 195)
     cx, cy = 155.0, 38.5
-    cv.ellipse(cx, cy, 5.2, 5.2, 235)
-    cv.ellipse(cx, cy, 4.2, 4.2, 93)
-    cv.ellipse(cx + 0.6, cy + 0.6, 3.4, 3.4, 91)
-    cv.ellipse(cx, cy, 3.0, 3.0, 93)
+    cv.disc(cx, cy, 5.2, 5.2, 235)
+    cv.disc(cx, cy, 4.2, 4.2, 93)
+    cv.disc(cx + 0.6, cy + 0.6, 3.4, 3.4, 91)
+    cv.disc(cx, cy, 3.0, 3.0, 93)
     cv.vline(153, 36, 40, 235)
     cv.vline(157, 36, 40, 235)
     cv.hline(154, 156, 38, 235)
@@ -203,16 +203,16 @@ def blob_mass(cv, cx, cy, rx, ry, tones, rng, n=120, blob=(2.0, 3.5), inside=Non
         y = cy + math.sin(a) * r * ry
         lit = (-(x - cx) / rx - (y - cy) / ry) * 0.45 + rng.uniform(-0.3, 0.3) + 0.1
         items.append((lit, x, y))
-    cv.ellipse(cx, cy, rx, ry, tones[0] if inside is None else
-               (lambda x, y: tones[0] if inside(x, y) else None))
+    cv.disc(cx, cy, rx, ry, tones[0] if inside is None else
+            (lambda x, y: tones[0] if inside(x, y) else None))
     for lit, x, y in sorted(items):
         t = clamp(0.5 + lit * 0.6)
         tone = tones[min(len(tones) - 1, int(t * len(tones)))]
         s = rng.uniform(*blob)
         if inside is None:
-            cv.ellipse(x, y, s, s * 0.8, tone)
+            cv.disc(x, y, s, s * 0.8, tone)
         else:
-            cv.ellipse(x, y, s, s * 0.8, lambda px, py, tone=tone: tone if inside(px, py) else None)
+            cv.disc(x, y, s, s * 0.8, lambda px, py, tone=tone: tone if inside(px, py) else None)
 
 
 def back_hedge(cv, rng):
@@ -233,11 +233,11 @@ def back_hedge(cv, rng):
         x = rng.uniform(0, HOUSE_X)
         y = rng.uniform(hedge_top(x) + 3, HEDGE_BASE - 3)
         d = (y - hedge_top(x)) / float(HEDGE_BASE - hedge_top(x))
-        cv.ellipse(x, y, 1.6, 1.2, R('hedge')[max(0, min(5, int(4.6 - 4 * d + rng.uniform(-0.8, 0.8))))])
+        cv.disc(x, y, 1.6, 1.2, R('hedge')[max(0, min(5, int(4.6 - 4 * d + rng.uniform(-0.8, 0.8))))])
     # the dark foot of the hedge
     for x in range(0, HOUSE_X + 2):
         for y in range(HEDGE_BASE - 2, HEDGE_BASE + 1):
-            if bayer(x, y) < 0.5 + 0.25 * (y - HEDGE_BASE + 2):
+            if threshold(x, y) < 0.5 + 0.25 * (y - HEDGE_BASE + 2):
                 cv.set(x, y, R('hedge')[0])
 
 
@@ -297,7 +297,7 @@ def left_border(cv, rng):
     for _ in range(70):
         x = rng.uniform(2, 78)
         y = rng.uniform(92, 106)
-        cv.ellipse(x, y, 1.8, 1.4, rng.choice(R('leaf')[1:5]))
+        cv.disc(x, y, 1.8, 1.4, rng.choice(R('leaf')[1:5]))
     for _ in range(40):
         x = rng.randrange(2, 78)
         y = rng.randrange(90, 104)
@@ -339,14 +339,14 @@ def tree(cv, rng):
             y += ln + rng.randint(2, 5)
     # roots and the knot
     for rx0, rx1, ry in ((44, 38, 104), (61, 68, 105), (52, 50, 106)):
-        cv.thick(rx0, ry - 3, rx1, ry, 1.3, R('bark')[2])
-        cv.line(rx0, ry - 4, rx1, ry - 1, R('bark')[4])
-    cv.ellipse(57, 40, 1.6, 2.4, R('bark')[0])
+        cv.beads(rx0, ry - 3, rx1, ry, 1.3, R('bark')[2])
+        cv.stepped_line(rx0, ry - 4, rx1, ry - 1, R('bark')[4])
+    cv.disc(57, 40, 1.6, 2.4, R('bark')[0])
     cv.set(56, 39, R('bark')[3])
     # a branch to the right, into the crown
-    cv.thick(60, 22, 84, 6, 2.2, R('bark')[2])
-    cv.thick(60, 21, 84, 5, 1.0, R('bark')[4])
-    cv.thick(48, 18, 30, 2, 2.0, R('bark')[3])
+    cv.beads(60, 22, 84, 6, 2.2, R('bark')[2])
+    cv.beads(60, 21, 84, 5, 1.0, R('bark')[4])
+    cv.beads(48, 18, 30, 2, 2.0, R('bark')[3])
     # the crown: a canopy along the top of the picture
     for cx, cy, rx, ry, n in ((20, 2, 40, 20, 420), (70, -2, 36, 16, 300), (104, 2, 16, 9, 80),
                               (0, 16, 18, 14, 120), (88, 10, 14, 8, 70)):
@@ -355,9 +355,9 @@ def tree(cv, rng):
 
 def tree_shadow(cv):
     shade_lawn(cv, lambda x, y: ((x - 78) / 26.0) ** 2 + ((y - 111) / 5.5) ** 2 <= 1.0
-               and bayer(x, y) < 0.95, amount=2)
+               and threshold(x, y) < 0.95, amount=2)
     shade_lawn(cv, lambda x, y: ((x - 72) / 30.0) ** 2 + ((y - 111) / 7.0) ** 2 <= 1.0
-               and bayer(x, y) < 0.5, amount=1)
+               and threshold(x, y) < 0.5, amount=1)
 
 
 def fence(cv, rng):
@@ -423,8 +423,8 @@ def compost(cv, rng):
         cv.vline(px, top - 2, bot, b[3])
     cv.hline(x0 - 1, x1 + 1, bot + 1, R('hedge')[0])
     # a garden fork leaning against it
-    cv.line(86, 62, 83, 85, 196)
-    cv.line(87, 62, 84, 85, 194)
+    cv.stepped_line(86, 62, 83, 85, 196)
+    cv.stepped_line(87, 62, 84, 85, 194)
     cv.rect(85, 60, 4, 2, 140)
 
 
@@ -440,7 +440,7 @@ def strawberries(cv, rng):
     for _ in range(60):
         x = rng.uniform(x0 + 2, x1 - 2)
         y = rng.uniform(82, 87)
-        cv.line(x, y, x + rng.choice([-2, 2, 3]), y + rng.choice([0, 1]), rng.choice(R('straw')))
+        cv.stepped_line(x, y, x + rng.choice([-2, 2, 3]), y + rng.choice([0, 1]), rng.choice(R('straw')))
     # plants in two rows
     berries = []
     for row, (py, n) in enumerate(((78, 8), (83, 9))):
@@ -453,7 +453,7 @@ def strawberries(cv, rng):
                 lx, ly = cx + math.cos(a) * r * 1.2, cy + math.sin(a) * r * 0.9
                 lit = -(lx - cx) / 5.0 - (ly - cy) / 4.0
                 tone = R('leaf')[max(0, min(5, int(3 + lit * 2 + rng.uniform(-0.7, 0.7))))]
-                cv.ellipse(lx, ly, 2.0, 1.5, tone)
+                cv.disc(lx, ly, 2.0, 1.5, tone)
             for _ in range(rng.randint(2, 3)):
                 berries.append((cx + rng.uniform(-4, 4), cy + rng.uniform(1.0, 3.5)))
     for bx, by in berries:
@@ -546,7 +546,7 @@ def window_tall(cv, x, y, w, h):
     cv.vline(x - 3, y - 2, y + h + 1, tr[5])
     cv.vline(x + w + 2, y - 2, y + h + 1, tr[1])
     cv.poly([(x - 4, y - 2), (x + w / 2.0, y - 7), (x + w + 4, y - 2)], tr[3])
-    cv.line(x - 4, y - 3, x + w / 2.0, y - 7, tr[5])
+    cv.stepped_line(x - 4, y - 3, x + w / 2.0, y - 7, tr[5])
     cv.hline(x - 4, x + w + 3, y - 2, tr[1])
     glass(cv, x, y, w, h)
     cv.vline(x + w // 2, y, y + h - 1, tr[5])
@@ -563,9 +563,9 @@ def glass(cv, x, y, w, h, curtains=True):
         for xx in range(x, x + w):
             t = (yy - y) / float(h)
             if t < 0.42:
-                c = R('glass') if bayer(xx, yy) > t * 1.6 else R('glass_sh')
+                c = R('glass') if threshold(xx, yy) > t * 1.6 else R('glass_sh')
             else:
-                c = R('glass_dk') if bayer(xx, yy) < 0.85 else R('glass_sh')
+                c = R('glass_dk') if threshold(xx, yy) < 0.85 else R('glass_sh')
             cv.set(xx, yy, c)
     if curtains:
         cw = max(2, w // 4)
@@ -574,7 +574,7 @@ def glass(cv, x, y, w, h, curtains=True):
                 edge = xx in (x + cw - 1, x + w - cw)
                 cv.set(xx, yy, R('curtain_sh') if edge or (yy + xx) % 5 == 0 else R('curtain'))
     for k in range(0, w - 3, max(4, w // 2)):
-        cv.line(x + 2 + k, y + 4, x + 5 + k, y + 1, R('glass_hi'))
+        cv.stepped_line(x + 2 + k, y + 4, x + 5 + k, y + 1, R('glass_hi'))
     cv.hline(x, x + w - 1, y, R('glass_dk'))
     cv.vline(x, y, y + h - 1, R('glass_dk'))
 
@@ -598,7 +598,7 @@ def climbing_rose(cv, rng):
     for _ in range(55):
         y = rng.uniform(26, 95)
         x = rng.uniform(239, 247) - (y - 60) * 0.02
-        cv.ellipse(x, y, 1.5, 1.2, rng.choice(R('ivy')))
+        cv.disc(x, y, 1.5, 1.2, rng.choice(R('ivy')))
     for _ in range(14):
         y = rng.uniform(28, 86)
         x = rng.uniform(239.5, 246)
@@ -657,7 +657,7 @@ def door_closed(cv):
                 if cv.get(xx, yy) in (R('glass_dk'), R('glass_sh')):
                     fold = (xx - gx0) % 3
                     cv.set(xx, yy, R('curtain_sh') if fold == 2 else
-                           (R('curtain') if fold == 0 or bayer(xx, yy) < 0.6 else 124))
+                           (R('curtain') if fold == 0 or threshold(xx, yy) < 0.6 else 124))
         # raised panel below
         py0, py1 = gy1 + 4, y1 - 3
         cv.rect(lx + 2, py0, lw - 4, py1 - py0 + 1, d[2])
@@ -709,7 +709,7 @@ def terrace(cv, rng):
             xa = vx + (x0 + off - vx) * (ya - vy) / (top - vy)
             xb = vx + (x0 + off - vx) * (yb - vy) / (top - vy)
             if min(xa, xb) > 232 - (yb - top) * 0.7:
-                cv.line(xa, ya, xb, yb - 1, st[2])
+                cv.stepped_line(xa, ya, xb, yb - 1, st[2])
     # grass at the edge and in the joints
     for y in range(top, VIEW_H):
         left = 232 - (y - top) * 0.7
@@ -763,11 +763,11 @@ def lounger(cv):
     # the backrest: a board rising gently to the upper left, cushion on it
     back = [(121.5, 109.5), (124, 104), (105, 98.5), (101, 103)]
     body.poly(back, lambda x, y: (ca if stripe(x + (y - 104) * 3.6) else cb)[2])
-    body.line(106, 99, 123, 104, cb[3])
-    body.line(105, 99, 106, 99, cb[3])
-    body.line(101, 103, 120, 109, t[0])
-    body.line(100, 103, 104, 99, t[2])
-    body.line(101, 104, 105, 100, t[3])
+    body.stepped_line(106, 99, 123, 104, cb[3])
+    body.stepped_line(105, 99, 106, 99, cb[3])
+    body.stepped_line(101, 103, 120, 109, t[0])
+    body.stepped_line(100, 103, 104, 99, t[2])
+    body.stepped_line(101, 104, 105, 100, t[3])
     # stitching along the cushion
     for x in range(126, 181, 8):
         body.set(x, 107, cb[0] if stripe(x) else ca[0])
@@ -782,10 +782,10 @@ def lounger(cv):
         body.vline(lx, 113, 120, t[4])
         body.vline(lx + 2, 113, 120, t[0])
     # the prop under the backrest
-    body.line(106, 103, 111, 109, t[1])
+    body.stepped_line(106, 103, 111, 109, t[1])
     # a wheel at the head end
-    body.ellipse(99.5, 117, 2.6, 2.6, 5)
-    body.ellipse(99.5, 117, 1.4, 1.4, 10)
+    body.disc(99.5, 117, 2.6, 2.6, 5)
+    body.disc(99.5, 117, 1.4, 1.4, 10)
     body.set(99, 116, 12)
     body.outline(R('outline'))
     cv.paste(body)
@@ -916,7 +916,7 @@ def hero_lying(n):
                 fig.set(x, y, cv_c)
     fig.hline(140, 168, 104, HERO['jeans_sh'])
     fig.hline(150, 156, 102, 78)          # stonewashed knee
-    fig.line(160, 103, 166, 102, HERO['jeans_sh'])
+    fig.stepped_line(160, 103, 166, 102, HERO['jeans_sh'])
     # sneakers, toes up
     for sx, sy in ((171, 99), (174, 100)):
         fig.rect(sx, sy, 4, 5, HERO['shoe'])
@@ -928,22 +928,22 @@ def hero_lying(n):
     chest = [(115, 103.5), (117, 99.5 - breath * 0.5), (124, 98.2 - breath), (132, 99 - breath),
              (139, 100.5), (139, 105), (122, 105), (115, 104.5)]
     fig.poly(chest, HERO['jacket'])
-    fig.line(117, 100 - breath, 124, 98 - breath, HERO['jacket_hi'])
-    fig.line(124, 98 - breath, 131, 99 - breath, HERO['jacket_hi'])
+    fig.stepped_line(117, 100 - breath, 124, 98 - breath, HERO['jacket_hi'])
+    fig.stepped_line(124, 98 - breath, 131, 99 - breath, HERO['jacket_hi'])
     fig.hline(116, 138, 104, HERO['jacket_sh'])
     fig.vline(122, 99 - breath, 104, HERO['stripe'])
     fig.vline(123, 99 - breath, 104, HERO['stripe_sh'])
     fig.hline(136, 139, 101, HERO['jacket_sh'])
     # the near arm along the body, hand on the belly
-    fig.thick(117.5, 101.5, 127, 102.5, 1.2, HERO['jacket_sh'])
-    fig.line(118, 101, 127, 102, HERO['jacket'])
+    fig.beads(117.5, 101.5, 127, 102.5, 1.2, HERO['jacket_sh'])
+    fig.stepped_line(118, 101, 127, 102, HERO['jacket'])
     fig.rect(128, 101, 3, 2, sk)
     fig.set(128, 101, hi)
     fig.set(130, 102, sh)
     # neck and head, face to the sky
     fig.rect(112, 100, 4, 3, sh)
-    fig.ellipse(109.3, 99.3, 4.4, 3.9, sk)
-    fig.ellipse(108.6, 98.6, 2.6, 2.3, hi)
+    fig.disc(109.3, 99.3, 4.4, 3.9, sk)
+    fig.disc(108.6, 98.6, 2.6, 2.3, hi)
     # hair at the back of the head, on the cushion
     fig.poly([(104.5, 97), (106.5, 95.6), (108, 96), (107, 99), (106.5, 103), (105, 102.5), (104.6, 100)],
              HERO['hair'])
@@ -1083,7 +1083,7 @@ def fire_frames(bg, heap):
                             old = dens.get((xx, yy), (0.0, 0.0))
                             dens[(xx, yy)] = (max(old[0], 1 - e), lit)
             for (x, y), (d, lit) in dens.items():
-                if bayer(x, y) < d * 1.6:
+                if threshold(x, y) < d * 1.6:
                     t = 0.32 + 0.4 * lit + 0.15 * (y - y0) / 50.0
                     cv.set(x, y, ramp_at(R('smoke'), t, x, y))
         f = cv.diff(bg)
@@ -1100,6 +1100,9 @@ LOLITA = dict(outline=18, skin=45, skin_hi=46, skin_sh=43, blush=38, lips=36, ey
               hair=61, hair_hi=63, hair_sh=59, hair_dk=58,
               dress=[226, 227, 228, 229, 230], shoe=35,
               rose=[34, 35, 36, 37], stem=[233, 234, 235, 236], paper=[125, 126, 127])
+
+# Hand-placed details, drawn as letters in garten.grid beside this file.
+GRIDS = load_grids(__file__, LOLITA)
 
 
 def lolita_canvas():
@@ -1129,17 +1132,17 @@ def lolita_canvas():
     # shoulders and arms, holding the bouquet
     cv.rect(158, 67, 3, 4, L['skin'])
     cv.rect(169, 67, 3, 4, L['skin_sh'])
-    cv.thick(159, 70, 157, 78, 1.1, L['skin'])
-    cv.thick(171, 70, 169, 79, 1.1, L['skin_sh'])
-    cv.thick(157, 78, 163, 80, 1.0, L['skin'])
-    cv.thick(169, 79, 164, 80, 1.0, L['skin_sh'])
+    cv.beads(159, 70, 157, 78, 1.1, L['skin'])
+    cv.beads(171, 70, 169, 79, 1.1, L['skin_sh'])
+    cv.beads(157, 78, 163, 80, 1.0, L['skin'])
+    cv.beads(169, 79, 164, 80, 1.0, L['skin_sh'])
     # the roses: a paper cone, stems, red blooms
     cv.poly([(161, 86), (157.5, 75), (164.5, 75)], lambda x, y: L['paper'][2] if x < 161 else L['paper'][1])
-    cv.line(161, 86, 157.5, 75, L['paper'][0])
+    cv.stepped_line(161, 86, 157.5, 75, L['paper'][0])
     for sx in (159, 161, 163):
         cv.vline(sx, 72, 75, L['stem'][1])
     for bx, by in ((155, 70), (158, 67), (162, 67), (165, 70), (160, 71), (157, 73), (164, 73)):
-        cv.ellipse(bx + 0.5, by + 0.5, 2.2, 2.0, L['rose'][1])
+        cv.disc(bx + 0.5, by + 0.5, 2.2, 2.0, L['rose'][1])
         cv.set(bx, by, L['rose'][3])
         cv.set(bx + 1, by, L['rose'][2])
         cv.set(bx + 1, by + 1, L['rose'][0])
@@ -1152,24 +1155,18 @@ def lolita_canvas():
     # hair falling behind the shoulders
     cv.poly([(158, 58), (172, 58), (174, 66), (173, 76), (169, 74), (168, 64), (162, 64), (161, 74),
              (157, 76), (156, 66)], L['hair_sh'])
-    cv.ellipse(165, 60.5, 4.3, 4.8, L['skin'])
-    cv.ellipse(164.2, 59.8, 2.4, 2.8, L['skin_hi'])
+    cv.disc(165, 60.5, 4.3, 4.8, L['skin'])
+    cv.disc(164.2, 59.8, 2.4, 2.8, L['skin_hi'])
     # hair on top, a parting, a fringe swept to the side
     cv.poly([(160.5, 59), (161, 55.5), (164, 54), (168, 54.5), (170, 57), (169.5, 60), (167, 57),
              (163.5, 57.6)], L['hair'])
-    cv.line(161.5, 56, 164, 54.6, L['hair_hi'])
+    cv.stepped_line(161.5, 56, 164, 54.6, L['hair_hi'])
     cv.set(162, 57, L['hair_hi'])
     cv.vline(160, 59, 66, L['hair'])
     cv.vline(170, 58, 66, L['hair_dk'])
     cv.set(161, 63, L['hair_hi'])
-    # face: eyes looking toward him, blush, red lips
-    cv.set(163, 60, L['eye'])
-    cv.set(166, 60, L['eye'])
-    cv.set(162, 62, L['blush'])
-    cv.set(167, 62, L['blush'])
-    cv.hline(164, 165, 63, L['lips'])
-    cv.set(164, 59, L['hair_sh'])
-    cv.set(166, 59, L['hair_sh'])
+    # her face: eyes looking toward him, blush, red lips
+    cv.grid(*GRIDS['lolita-face'])
     cv.outline(L['outline'])
     # hearts rising over her
     for hx, hy, big in ((172, 53, 1), (178, 57, 0), (154, 56, 0)):
@@ -1179,8 +1176,8 @@ def lolita_canvas():
     bowl.poly([(113, 103), (124, 103), (122, 107), (115, 107)], lambda x, y: 207 if x < 119 else 205)
     bowl.hline(114, 123, 103, 253)
     bowl.hline(116, 121, 108, 204)
-    bowl.ellipse(118.5, 101.5, 4.5, 2.2, 253)
-    bowl.ellipse(118, 100.5, 2.5, 1.6, 254)
+    bowl.disc(118.5, 101.5, 4.5, 2.2, 253)
+    bowl.disc(118, 100.5, 2.5, 1.6, 254)
     for bx, by in ((114, 102), (122, 102), (117, 101), (120, 100)):
         bowl.rect(bx, by, 2, 2, 36)
         bowl.set(bx, by, 38)
@@ -1246,27 +1243,27 @@ def background():
 
 def build():
     bg, bare = background()
-    pic = Picture('The garden behind the villa, rooms 5 and 6. Generated by garten.py beside '
-                  'this file: change the script and run it again rather than editing this file.')
-    pic.layer('background', bg)
+    pic = Document('The garden behind the villa, rooms 5 and 6. Generated by garten.py beside '
+                   'this file: change the script and run it again rather than editing this file.')
+    town_layer(pic, 'background', bg)
     heap = heap_canvas(random.Random(88))
-    pic.layer('piece-88', heap)
-    pic.layer('piece-91', door_open_canvas(random.Random(91)))
+    town_layer(pic, 'piece-88', heap)
+    town_layer(pic, 'piece-91', door_open_canvas(random.Random(91)))
     lounger_piece = bg.diff(bare)
     lounger_piece.crop_to(*LOUNGER)
-    pic.layer('piece-92', lounger_piece)
+    town_layer(pic, 'piece-92', lounger_piece)
     for n, f in enumerate(sunbathe_frames(bg)):
-        pic.layer('frame-sunbathe-%d' % n, f)
+        town_layer(pic, 'frame-sunbathe-%d' % n, f)
     for n, f in enumerate(fire_frames(bg, heap)):
-        pic.layer('frame-fire-%d' % n, f)
+        town_layer(pic, 'frame-fire-%d' % n, f)
     lolita = lolita_canvas()
     lolita.crop_to(LOLITA_AT[0], LOLITA_AT[1], *LOLITA_SIZE)
-    pic.layer('frame-lolita', lolita, hero_markup(pic, 128, LOLITA_AT[1] + LOLITA_SIZE[1] - 66))
+    town_layer(pic, 'frame-lolita', lolita, hero_markup(pic, 128, LOLITA_AT[1] + LOLITA_SIZE[1] - 66))
     return pic
 
 
 def main():
-    build().write(os.path.join(out_dir(), 'garten.svg'))
+    build().write(os.path.join(out_dir(__file__), 'garten.svg'))
 
 
 if __name__ == '__main__':

@@ -24,14 +24,16 @@ import random
 import sys
 
 sys.dont_write_bytecode = True
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from paintbox import (BRASS, BRICK, COOL_DK, DEEP_BLUE, DEEP_LEAF, EMERALD, GREY, HAIR, BLOND,  # noqa: E402
-                      HIGHLIGHT, LEAF, NEAR_BLACK, ORANGE, PLASTER, RED, ROSE, RUST, SAND, SKIN,
-                      SKY, STEEL, STONE, TEAL, TILE, VIEW_H, W, WARM_DK, WOOD, WOOD_DK, YELLOW,
-                      Canvas, Mask, bevel, darken, grained, generated, mix, out_dir, piece_canvas, shaded, text_width,
-                      threshold, tone, tiled_noise, hotspots, write_svg)
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+from artkit import (BLOND, BRASS, BRICK, COOL_DK, DEEP_BLUE, DEEP_LEAF, EMERALD, HAIR,  # noqa: E402
+                    HIGHLIGHT, LEAF, NEAR_BLACK, ORANGE, PLASTER, RED, ROSE, RUST, SAND, SKIN, SKY,
+                    STEEL, STONE, TEAL, TILE, VIEW_H, W, WARM_DK, WOOD, WOOD_DK, YELLOW, bevel,
+                    Canvas, canvas_layer, darken, generated, grained, hotspots, load_grids, Mask, mix,
+                    out_dir, piece_canvas, shaded, text_width, threshold, tiled_noise, tone, write_svg)
 
 ROOM = hotspots(136, 149)
+# Hand-placed details, drawn as letters in goebel.grid beside this file.
+GRIDS = load_grids(__file__)
 OUTLINE = WARM_DK + 2
 
 WALL_BASE = 84        # where the back wall meets the floor
@@ -845,13 +847,7 @@ def pen(cv):
     cv.hline(125, 131, 111, STONE + 4)                      # its shadow
     cv.paint(Mask.line((124.8, 110), (131.8, 105), 1.9), RED + 3)
     cv.paint(Mask.line((124.6, 109.4), (131.4, 104.6), 0.8), RED + 5)
-    cv.set(127, 108, HIGHLIGHT + 4)                         # the printed name
-    cv.set(128, 107, HIGHLIGHT + 4)
-    cv.set(124, 110, STEEL + 5)                             # the tip
-    cv.set(124, 111, STEEL + 2)
-    cv.set(132, 104, STEEL + 6)                             # the push button
-    cv.set(131, 106, STEEL + 6)                             # the clip
-    cv.set(130, 107, STEEL + 4)
+    cv.grid(*GRIDS['pen'])                                 # its name, tip, button and clip
 
 
 PIECES = {
@@ -900,7 +896,8 @@ def build():
 
 def main():
     write_svg(os.path.join(out_dir(__file__), 'goebel.svg'),
-              generated('The furniture store, room 13.', 'goebel.py'), build())
+              generated('The furniture store, room 13.', 'goebel.py'),
+              [canvas_layer(*entry) for entry in build()])
 
 
 if __name__ == '__main__':

@@ -26,10 +26,11 @@ import zlib
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
-from swatches import (disc_cells, generated, hline_cells, hotspot_rects, layer_tag,  # noqa: E402
-                      load_palette, out_dir, rect_cells, row_runs, svg_text, value_noise,
-                      vline_cells, write_text)
-from swatches import svg_num as f, svg_points as pts  # noqa: E402
+from artkit import (Canvas, Document, generated, hotspot_rects, load_grids, load_palette,  # noqa: E402
+                    out_dir, value_noise, write_text)
+from artkit import svg_num as f  # noqa: E402
+
+TITLE = generated('The front of the villa, room 3.', 'haus.py')
 
 W, H = 320, 200
 VIEW_H = 128
@@ -97,98 +98,8 @@ C = {name: PAL[i] for name, i in dict(
     inside=193, inside_sh=192, inside_hi=194, lamp=127,
 ).items()}
 
-# ---------------------------------------------------------------------------
-# A small SVG writer (f and pts write numbers and points). Everything has
-# crisp edges: the picture is mapped to the palette pixel by pixel, and
-# pieces must have clean transparent edges.
-
-
-class Layer:
-    def __init__(self, name):
-        self.name = name
-        self.items = []
-        self.attrs = ''
-
-    def add(self, s):
-        self.items.append(s)
-
-    def rect(self, x, y, w, h, fill, extra=''):
-        if w <= 0 or h <= 0:
-            return
-        self.add('<rect x="%s" y="%s" width="%s" height="%s" fill="%s"%s/>'
-                 % (f(x), f(y), f(w), f(h), fill, extra))
-
-    def px(self, x, y, fill):
-        self.rect(x, y, 1, 1, fill)
-
-    def poly(self, points, fill, extra=''):
-        self.add('<polygon points="%s" fill="%s"%s/>' % (pts(points), fill, extra))
-
-    def line(self, p, q, fill, w=1.0, cap='butt'):
-        self.add('<line x1="%s" y1="%s" x2="%s" y2="%s" stroke="%s" stroke-width="%s" '
-                 'stroke-linecap="%s"/>' % (f(p[0]), f(p[1]), f(q[0]), f(q[1]), fill, f(w), cap))
-
-    def polyline(self, points, fill, w=1.0):
-        self.add('<polyline points="%s" fill="none" stroke="%s" stroke-width="%s" '
-                 'stroke-linejoin="round" stroke-linecap="round"/>' % (pts(points), fill, f(w)))
-
-    def ellipse(self, cx, cy, rx, ry, fill, extra=''):
-        self.add('<ellipse cx="%s" cy="%s" rx="%s" ry="%s" fill="%s"%s/>'
-                 % (f(cx), f(cy), f(rx), f(ry), fill, extra))
-
-    def circle(self, cx, cy, r, fill, extra=''):
-        self.add('<circle cx="%s" cy="%s" r="%s" fill="%s"%s/>' % (f(cx), f(cy), f(r), fill, extra))
-
-    def ring(self, cx, cy, r, fill, w):
-        self.add('<circle cx="%s" cy="%s" r="%s" fill="none" stroke="%s" stroke-width="%s"/>'
-                 % (f(cx), f(cy), f(r), fill, f(w)))
-
-    def path(self, d, fill, extra=''):
-        self.add('<path d="%s" fill="%s"%s/>' % (d, fill, extra))
-
-    def open(self, attrs=''):
-        self.add('<g%s>' % attrs)
-
-    def close(self):
-        self.add('</g>')
-
-
-class Picture:
-    def __init__(self):
-        self.defs = []
-        self.layers = []
-        self.clip_n = 0
-
-    def layer(self, name):
-        lay = Layer(name)
-        self.layers.append(lay)
-        return lay
-
-    def clip(self, shape):
-        self.clip_n += 1
-        cid = 'c%d' % self.clip_n
-        self.defs.append('<clipPath id="%s">%s</clipPath>' % (cid, shape))
-        return cid
-
-    def clip_poly(self, points):
-        return self.clip('<polygon points="%s"/>' % pts(points))
-
-    def clip_rect(self, x, y, w, h):
-        return self.clip('<rect x="%s" y="%s" width="%s" height="%s"/>' % (f(x), f(y), f(w), f(h)))
-
-    def gradient(self, gid, stops, x1=0, y1=0, x2=0, y2=1):
-        s = ''.join('<stop offset="%s" stop-color="%s"/>' % (f(o), c) for o, c in stops)
-        self.defs.append('<linearGradient id="%s" x1="%s" y1="%s" x2="%s" y2="%s">%s'
-                         '</linearGradient>' % (gid, f(x1), f(y1), f(x2), f(y2), s))
-
-    def svg(self):
-        out = []
-        for lay in self.layers:
-            out.append(layer_tag(lay.name, lay.attrs))
-            out.extend(lay.items)
-            out.append('</g>')
-        return svg_text(generated('The front of the villa, room 3.', 'haus.py'), out, self.defs)
-
+# Hand-placed details, drawn as letters in haus.grid beside this file.
+GRIDS = load_grids(__file__, C)
 
 RNG = random.Random(1993)
 
@@ -568,7 +479,7 @@ def driveway(lay, rng):
     def ground_x(x, y):
         return vx + (x + 0.5 - vx) * (ref - vy) / (y + 0.5 - vy)
 
-    px = Pixels((10, 96, 64, 14))
+    px = Canvas(clip=(10, 96, 64, 14), snap=round)
     # (first row, height) of each course of setts; a joint runs above each
     courses = [(97, 1), (99, 1), (101, 2), (104, 2), (107, 3)]
     for y in range(96, 110):
@@ -619,7 +530,7 @@ def driveway(lay, rng):
         l, r = drive_edges(y)
         px.set(int(round(l)), y, stone[6] if y % 3 else stone[4])
         px.set(int(round(r)) - 1, y, stone[3] if y % 3 else stone[2])
-    px.emit(lay)
+    lay.pixels(px)
     # the lawn grows over the edges
     for _ in range(18):
         y = rng.randrange(98, 110)
@@ -1072,52 +983,6 @@ def dirtier(i, level):
     return min(range(ramp, ramp + 8), key=lambda j: abs(luma(j) - target))
 
 
-class Pixels:
-    """Pixel-exact drawing for the small pieces: a map of (x, y) to colour,
-    written out as runs of one row."""
-
-    def __init__(self, rect):
-        self.x0, self.y0, self.w, self.h = rect
-        self.p = {}
-
-    def inside(self, x, y):
-        return self.x0 <= x < self.x0 + self.w and self.y0 <= y < self.y0 + self.h
-
-    def set(self, x, y, c):
-        x, y = int(round(x)), int(round(y))
-        if self.inside(x, y):
-            self.p[(x, y)] = c
-
-    def get(self, x, y):
-        return self.p.get((int(x), int(y)))
-
-    def clear(self, x, y):
-        self.p.pop((int(x), int(y)), None)
-
-    def hline(self, x0, x1, y, c):
-        for xx, yy in hline_cells(x0, x1, y):
-            self.set(xx, yy, c)
-
-    def vline(self, x, y0, y1, c):
-        for xx, yy in vline_cells(x, y0, y1):
-            self.set(xx, yy, c)
-
-    def fill(self, x, y, w, h, c):
-        for xx, yy in rect_cells(x, y, w, h):
-            self.set(xx, yy, c)
-
-    def disc(self, cx, cy, rx, ry, c):
-        for xx, yy in disc_cells(cx, cy, rx, ry):
-            self.set(xx, yy, c)
-
-    def emit(self, lay):
-        x1 = self.x0 + self.w
-        for y in range(self.y0, self.y0 + self.h):
-            row = {x: self.p.get((x, y)) for x in range(self.x0, x1)}
-            for x, e, c in row_runs(row, self.x0, x1):
-                lay.rect(x, y, e - x + 1, 1, c)
-
-
 def flaking(px, rng, keep_out=(), patches=4, grime=0.5, damp_rows=0, cracks=2, bricks=True,
             streak_from=(), ledges=()):
     """Run-down plaster on a piece of the facade: a dirty wash with soft,
@@ -1125,7 +990,7 @@ def flaking(px, rng, keep_out=(), patches=4, grime=0.5, damp_rows=0, cracks=2, b
     has come off down to grey render or brick, cracks and rising damp.
     keep_out lists rectangles (glass) that stay transparent; ledges lists
     rows (stucco) where only a little dirt sits."""
-    x0, y0, w, h = px.x0, px.y0, px.w, px.h
+    x0, y0, w, h = px.clip
 
     def free(x, y):
         if not px.inside(x, y):
@@ -1259,7 +1124,7 @@ def piece(h):
 
 @piece(53)
 def flakes_tower(pic, lay, rng, x, y, w, h):
-    px = Pixels((x, y, w, h))
+    px = Canvas(clip=(x, y, w, h), snap=round)
     glass = [(105, 18, 5, 9), (121, 18, 5, 9)]
     flaking(px, rng, keep_out=glass, patches=[(116, 21, 3.5, 4.5), (102.5, 23, 2.5, 3)],
             grime=1.0, cracks=1, ledges=[(11, 15)],
@@ -1269,12 +1134,12 @@ def flakes_tower(pic, lay, rng, x, y, w, h):
         px.set(bx, 14, C['wall_dk'])
         px.set(bx + 1, 14, C['wall_dk'])
         px.set(bx, 15, C['stone_dk'])
-    px.emit(lay)
+    lay.pixels(px)
 
 
 @piece(54)
 def flakes_eaves(pic, lay, rng, x, y, w, h):
-    px = Pixels((x, y, w, h))
+    px = Canvas(clip=(x, y, w, h), snap=round)
     glass = [(196, 32, 13, 2)]
     flaking(px, rng, keep_out=glass, patches=[(214, 30.5, 4, 2.8), (191.5, 30, 2, 2.5)],
             grime=1.0, cracks=0,
@@ -1282,44 +1147,44 @@ def flakes_eaves(pic, lay, rng, x, y, w, h):
             streak_from=[(192, 28, 6), (199, 28, 4), (213, 28, 6), (217, 28, 6)])
     for bx in range(191, 218, 5):
         px.set(bx, 26, C['wall_dk'])
-    px.emit(lay)
+    lay.pixels(px)
 
 
 @piece(56)
 def flakes_door(pic, lay, rng, x, y, w, h):
-    px = Pixels((x, y, w, h))
+    px = Canvas(clip=(x, y, w, h), snap=round)
     glass = [(168, 30, 13, 9), (161, 44, 27, 8)]
     flaking(px, rng, keep_out=glass,
             patches=[(164.5, 35, 2.6, 4), (184, 36, 2.8, 3.5)],
             grime=0.95, cracks=2, ledges=[(40, 51)],
             streak_from=[(164, 29, 12), (184, 29, 12)])
-    px.emit(lay)
+    lay.pixels(px)
 
 
 @piece(60)
 def flakes_corner(pic, lay, rng, x, y, w, h):
-    px = Pixels((x, y, w, h))
+    px = Canvas(clip=(x, y, w, h), snap=round)
     flaking(px, rng, patches=[(153, 63, 5, 7), (157, 77, 3, 3), (150, 47, 2.5, 2.5)],
             grime=0.95, damp_rows=16, cracks=2, ledges=[(39, 43), (50, 54)],
             keep_out=[(146, 85, 17, 4)],
             streak_from=[(148, 44, 20), (155, 44, 14), (160, 55, 22)])
-    px.emit(lay)
+    lay.pixels(px)
 
 
 @piece(55)
 def solar_collector(pic, lay, rng, x, y, w, h):
     """New: a collector on the roof, frame shining, glass deep blue."""
-    px = Pixels((x, y, w, h))
+    px = Canvas(clip=(x, y, w, h), snap=round)
     # shadow on the tiles below and right of it
     for yy in range(25, 39):
         px.set(160, yy, C['tile_dk'])
     px.hline(146, 160, 38, C['tile_dk'])
     # panel: frame and two fields of glass
-    px.fill(145, 23, 15, 15, C['chrome_sh'])
+    px.rect(145, 23, 15, 15, C['chrome_sh'])
     px.hline(145, 159, 23, C['chrome_hi'])
     px.vline(145, 23, 37, C['chrome_hi'])
-    px.fill(146, 24, 13, 6, C['solar'])
-    px.fill(146, 31, 13, 6, C['solar'])
+    px.rect(146, 24, 13, 6, C['solar'])
+    px.rect(146, 31, 13, 6, C['solar'])
     for yy in range(24, 37):
         if yy != 30:
             for xx in (149, 152, 155):
@@ -1333,20 +1198,20 @@ def solar_collector(pic, lay, rng, x, y, w, h):
     px.set(147, 24, C['chrome_hi'])
     px.hline(146, 158, 30, C['chrome'])
     # feet on the roof and the copper pipes into the wall
-    px.fill(147, 38, 2, 2, C['chrome_sh'])
-    px.fill(156, 38, 2, 2, C['chrome_sh'])
+    px.rect(147, 38, 2, 2, C['chrome_sh'])
+    px.rect(156, 38, 2, 2, C['chrome_sh'])
     px.hline(160, 163, 26, C['copper_hi'])
     px.hline(160, 163, 27, C['copper_sh'])
     px.hline(160, 163, 33, C['copper_hi'])
     px.hline(160, 163, 34, C['copper_sh'])
-    px.emit(lay)
+    lay.pixels(px)
 
 
 @piece(57)
 def plumber_mark(pic, lay, rng, x, y, w, h):
     """New after the plumber's visit: a shining copper pipe with a garden tap
     and a hose reel on the wall."""
-    px = Pixels((x, y, w, h))
+    px = Canvas(clip=(x, y, w, h), snap=round)
     # copper pipe from under the string course down into the plinth
     px.hline(87, 104, 56, C['copper_hi'])
     px.hline(87, 104, 57, C['copper_sh'])
@@ -1356,68 +1221,57 @@ def plumber_mark(pic, lay, rng, x, y, w, h):
     for cy in (60, 68):
         px.hline(102, 105, cy, C['chrome_sh'])       # pipe clips
     # brass tap sticking out to the left
-    px.fill(99, 63, 4, 2, C['brass'])
+    px.rect(99, 63, 4, 2, C['brass'])
     px.hline(99, 102, 63, C['brass'])
     px.hline(99, 102, 64, C['brass_sh'])
-    px.fill(100, 61, 2, 2, C['brass'])
+    px.rect(100, 61, 2, 2, C['brass'])
     px.set(100, 61, C['pump_hi'])
     px.set(101, 61, C['pump'])
     px.vline(99, 65, 66, C['brass_sh'])
     # hose reel on the annex wall, the hose coiled on it
-    px.fill(88, 59, 8, 1, C['chrome'])
+    px.rect(88, 59, 8, 1, C['chrome'])
     px.vline(91, 58, 59, C['chrome_sh'])
     for r, c in ((6.0, C['hose_sh']), (5.0, C['hose']), (4.0, C['hose_hi']), (3.0, C['hose']),
                  (2.0, C['hose_sh'])):
         px.disc(91.5, 66.0, r, r * 0.95, c)
-    px.fill(91, 65, 2, 2, C['chrome_sh'])
+    px.rect(91, 65, 2, 2, C['chrome_sh'])
     # the hose runs to the tap
     for xx, yy in ((96, 67), (97, 67), (98, 66), (99, 67)):
         px.set(xx, yy, C['hose'])
     # a small enamel sign: W for the water main
-    px.fill(106, 58, 5, 5, C['white'])
+    px.rect(106, 58, 5, 5, C['white'])
     px.hline(106, 110, 62, C['chrome_sh'])
     for xx, yy in ((107, 59), (107, 60), (108, 61), (109, 60), (109, 59), (110, 61), (111, 60), (111, 59)):
         if xx <= 110:
             px.set(xx, yy, C['solar_hi'])
-    px.emit(lay)
+    lay.pixels(px)
 
 
 @piece(58)
 def pump(pic, lay, rng, x, y, w, h):
     """The bicycle pump lying across saddle and handlebar: only two rows, so
     it is drawn in the brightest red of the picture."""
-    px = Pixels((x, y, w, h))
-    px.set(198, 71, C['tyre_hi'])
-    px.set(198, 72, C['tyre'])
-    px.set(199, 71, C['tyre'])
-    px.set(199, 72, C['tyre'])
-    px.hline(200, 210, 71, C['pump_hi'])
-    px.hline(200, 210, 72, C['pump'])
-    px.set(205, 72, C['pump_sh'])
-    px.set(211, 71, C['chrome_hi'])
-    px.set(211, 72, C['chrome_sh'])
-    px.set(212, 71, C['tyre_hi'])
-    px.set(212, 72, C['tyre'])
-    px.set(213, 72, C['tyre'])
-    px.emit(lay)
+    px = Canvas(clip=(x, y, w, h), snap=round)
+    px.grid(*GRIDS['pump'])
+    lay.pixels(px)
 
 
 @piece(59)
 def door_open(pic, lay, rng, x, y, w, h):
     """The front door standing open: the leaves turned inward, the hall behind
     in warm lamplight with its tiled floor."""
-    px = Pixels((x, y, w, h))
+    px = Canvas(clip=(x, y, w, h), snap=round)
     # hall: back wall, dado, floor in perspective
-    px.fill(161, 53, 27, 35, C['inside'])
-    px.fill(164, 56, 21, 20, C['inside_hi'])
-    px.fill(164, 66, 21, 1, C['inside'])
+    px.rect(161, 53, 27, 35, C['inside'])
+    px.rect(164, 56, 21, 20, C['inside_hi'])
+    px.rect(164, 66, 21, 1, C['inside'])
     for yy in range(67, 76):
         px.hline(164, 184, yy, C['door_sh'])
     px.hline(164, 184, 67, C['door'])
     # a picture on the back wall and the lamp's glow
-    px.fill(170, 58, 9, 6, C['door_dk'])
-    px.fill(171, 59, 7, 4, C['far'])
-    px.fill(171, 61, 7, 2, C['grass_sh'])
+    px.rect(170, 58, 9, 6, C['door_dk'])
+    px.rect(171, 59, 7, 4, C['far'])
+    px.rect(171, 61, 7, 2, C['grass_sh'])
     px.set(174, 54, C['lamp'])
     px.hline(173, 175, 55, C['brass'])
     # tiled floor: rows getting taller toward the door
@@ -1437,13 +1291,13 @@ def door_open(pic, lay, rng, x, y, w, h):
         px.set(lx + dx * 2, 70, C['brass'])
     # threshold
     px.hline(161, 187, 87, C['stone_hi'])
-    px.emit(lay)
+    lay.pixels(px)
 
 
 @piece(61)
 def leaf_heap(pic, lay, rng, x, y, w, h):
     """Dry chestnut leaves raked into a heap."""
-    px = Pixels((x, y, w, h))
+    px = Canvas(clip=(x, y, w, h), snap=round)
     cx, base, half, top = 284, 95, 20.5, 81
     cols = {}
     for xx in range(x, x + w):
@@ -1470,26 +1324,26 @@ def leaf_heap(pic, lay, rng, x, y, w, h):
     for _ in range(16):
         xx = x + rng.randrange(w)
         yy = rng.randrange(90, 96)
-        if (xx, yy) not in px.p:
+        if px.get(xx, yy) is None:
             px.set(xx, yy, rng.choice([C['au'], C['au_sh'], C['au_hi']]))
-    px.emit(lay)
+    lay.pixels(px)
 
 
 @piece(62)
 def garage_open(pic, lay, rng, x, y, w, h):
     """The garage with its door swung up, and in it the convertible that the
     player must not drive."""
-    px = Pixels((x, y, w, h))
+    px = Canvas(clip=(x, y, w, h), snap=round)
     x0, y0, x1, y1 = 30, 66, 66, 95
     # dark inside, a little lighter toward the back wall
-    px.fill(x0, y0, x1 - x0 + 1, y1 - y0 + 1, C['inside_sh'])
-    px.fill(x0 + 3, y0 + 4, x1 - x0 - 5, 14, C['inside'])
+    px.rect(x0, y0, x1 - x0 + 1, y1 - y0 + 1, C['inside_sh'])
+    px.rect(x0 + 3, y0 + 4, x1 - x0 - 5, 14, C['inside'])
     # shelf with cans on the back wall
     px.hline(x0 + 3, x0 + 12, y0 + 9, C['inside_hi'])
     for cx_ in (x0 + 4, x0 + 7, x0 + 10):
-        px.fill(cx_, y0 + 6, 2, 3, C['rust'])
+        px.rect(cx_, y0 + 6, 2, 3, C['rust'])
     # the raised door under the ceiling
-    px.fill(x0, y0, x1 - x0 + 1, 3, C['gdoor_sh'])
+    px.rect(x0, y0, x1 - x0 + 1, 3, C['gdoor_sh'])
     px.hline(x0, x1, y0 + 3, C['gdoor_dk'])
     for xx in range(x0, x1 + 1, 3):
         px.set(xx, y0 + 1, C['gdoor'])
@@ -1497,9 +1351,9 @@ def garage_open(pic, lay, rng, x, y, w, h):
     l, r = 32, 64
     mid = (l + r) / 2.0
     # shadow on the floor and the tyres
-    px.fill(l + 2, 92, r - l - 3, 4, C['inside_sh'])
-    px.fill(l + 1, 88, 5, 8, C['tyre'])
-    px.fill(r - 5, 88, 5, 8, C['tyre'])
+    px.rect(l + 2, 92, r - l - 3, 4, C['inside_sh'])
+    px.rect(l + 1, 88, 5, 8, C['tyre'])
+    px.rect(r - 5, 88, 5, 8, C['tyre'])
     px.vline(l + 1, 89, 94, C['tyre_hi'])
     px.vline(r - 5, 89, 94, C['tyre_hi'])
     # no roof: over the low windscreen the back wall shows, and against it
@@ -1514,16 +1368,16 @@ def garage_open(pic, lay, rng, x, y, w, h):
         px.set(xx, 74, hood[1])
         px.set(xx + 1, 75, hood[1])
     for sx in (l + 9, r - 13):
-        px.fill(sx, 72, 4, 4, C['door'])
+        px.rect(sx, 72, 4, 4, C['door'])
         px.hline(sx + 1, sx + 2, 71, C['door_hi'])
         px.vline(sx, 72, 75, C['door_hi'])
         px.vline(sx + 3, 72, 75, C['door_sh'])
     # the windscreen: a chrome frame and clear glass, and behind it the seat
     # backs and the steering wheel on the driver's side
     px.hline(l + 5, r - 5, 76, C['chrome_hi'])
-    px.fill(l + 5, 77, r - l - 9, 3, C['inside_sh'])
+    px.rect(l + 5, 77, r - l - 9, 3, C['inside_sh'])
     for sx in (l + 8, r - 14):
-        px.fill(sx, 77, 6, 3, C['door_sh'])
+        px.rect(sx, 77, 6, 3, C['door_sh'])
         px.hline(sx, sx + 5, 77, C['door'])
     for k in range(9):
         a = math.pi * (1.0 + k / 8.0)
@@ -1548,25 +1402,25 @@ def garage_open(pic, lay, rng, x, y, w, h):
     px.hline(l, r, 88, C['car_sh'])
     # round lamps, a slim grille, chrome bumper and the number plate
     for lx in (l + 4, r - 6):
-        px.fill(lx, 84, 3, 3, C['lamp'])
+        px.rect(lx, 84, 3, 3, C['lamp'])
         px.set(lx, 84, C['white'])
         px.set(lx + 2, 86, C['chrome_sh'])
         px.hline(lx - 1, lx + 3, 83, C['car_sh'])
-    px.fill(mid - 6, 85, 13, 2, C['inside_sh'])
+    px.rect(mid - 6, 85, 13, 2, C['inside_sh'])
     for xx in range(int(mid - 5), int(mid + 7), 2):
         px.set(xx, 85, C['chrome_sh'])
     px.hline(l - 1, r + 1, 89, C['chrome_hi'])
     px.hline(l - 1, r + 1, 90, C['chrome_sh'])
-    px.fill(mid - 5, 91, 11, 3, C['white'])
+    px.rect(mid - 5, 91, 11, 3, C['white'])
     px.hline(mid - 4, mid + 4, 92, C['chrome_sh'])
-    px.emit(lay)
+    lay.pixels(px)
 
 
 @piece(63)
 def bicycle(pic, lay, rng, x, y, w, h):
     """An old touring bicycle, facing right, pump-less saddle and swept-back
     handlebar at the top of the piece so that the pump can rest on them."""
-    px = Pixels((x, y, w, h))
+    px = Canvas(clip=(x, y, w, h), snap=round)
     rear, front, r = (199.5, 90.5), (224.5, 90.5), 9.6
 
     def ring(c, rad, col, width=1.0):
@@ -1600,7 +1454,7 @@ def bicycle(pic, lay, rng, x, y, w, h):
             for xx in range(int(c[0] - 9), int(c[0] - 4)):
                 if px.get(xx, yy) == C['tyre'] and (xx + yy) % 2 == 0:
                     px.set(xx, yy, C['tyre_hi'])
-        px.fill(c[0] - 1, c[1] - 1, 2, 2, C['chrome_hi'])
+        px.rect(c[0] - 1, c[1] - 1, 2, 2, C['chrome_hi'])
     # mudguards
     for c in (rear, front):
         for k in range(-9, 1):
@@ -1618,22 +1472,22 @@ def bicycle(pic, lay, rng, x, y, w, h):
     seg((bb[0], bb[1] + 1), rear, C['bike_sh'])
     # saddle and seat post, handlebar swept back toward the rider
     seg(seat_top, (201.0, 75.0), C['chrome_sh'])
-    px.fill(196, 73, 8, 1, C['door_dk'])
-    px.fill(197, 74, 6, 1, C['door_sh'])
+    px.rect(196, 73, 8, 1, C['door_dk'])
+    px.rect(197, 74, 6, 1, C['door_sh'])
     px.set(196, 73, C['door_sh'])
     seg(head_top, (218.0, 75.5), C['chrome'])
     seg((218.0, 75.5), (213.0, 74.0), C['chrome'])
-    px.fill(211, 73, 3, 1, C['tyre'])
+    px.rect(211, 73, 3, 1, C['tyre'])
     # chain ring, pedal, lamp, rack
     ring(bb, 2.2, C['chrome_sh'], 1.0)
-    px.fill(bb[0] + 1, bb[1] + 2, 3, 1, C['tyre'])
-    px.fill(222, 80, 3, 2, C['chrome_hi'])
+    px.rect(bb[0] + 1, bb[1] + 2, 3, 1, C['tyre'])
+    px.rect(222, 80, 3, 2, C['chrome_hi'])
     seg((190.0, 79.0), (203.0, 79.0), C['chrome_sh'])
     seg((192.0, 79.0), rear, C['chrome_sh'])
     # the combination lock round the seat tube
-    px.fill(204, 83, 3, 2, C['brass'])
+    px.rect(204, 83, 3, 2, C['brass'])
     px.set(204, 84, C['brass_sh'])
-    px.emit(lay)
+    lay.pixels(px)
 
 
 @piece(64)
@@ -1649,16 +1503,16 @@ def fence(pic, lay, rng, x, y, w, h):
 def certificate_man(pic, lay, rng, x, y, w, h):
     """The friendly man of the homeowners' initiative, in a loden coat, with
     the rolled-up certificate under his arm."""
-    px = Pixels((x, y, w, h))
+    px = Canvas(clip=(x, y, w, h), snap=round)
     cx = 131.5
     out = C['outline']
     # legs and shoes
     for lx in (127, 133):
-        px.fill(lx, 97, 5, 16, out)
-        px.fill(lx + 1, 97, 3, 16, C['trouser'])
+        px.rect(lx, 97, 5, 16, out)
+        px.rect(lx + 1, 97, 3, 16, C['trouser'])
         px.vline(lx + 3, 98, 112, C['trouser_sh'])
-        px.fill(lx - 1 if lx < cx else lx, 113, 6, 3, out)
-        px.fill(lx if lx < cx else lx + 1, 113, 4, 2, C['shoe'])
+        px.rect(lx - 1 if lx < cx else lx, 113, 6, 3, out)
+        px.rect(lx if lx < cx else lx + 1, 113, 4, 2, C['shoe'])
     for xx in range(127, 141):
         px.set(xx, 116, C['pave_dk'])
     for xx in range(132, 141):
@@ -1679,13 +1533,13 @@ def certificate_man(pic, lay, rng, x, y, w, h):
     for by in (85, 89, 93):
         px.set(130, by, C['brass'])
     # collar and tie
-    px.fill(129, 78, 5, 3, C['white'])
+    px.rect(129, 78, 5, 3, C['white'])
     px.vline(131, 79, 83, C['pump'])
     # arms; the left holds the rolled certificate
-    px.fill(123, 80, 3, 14, out)
+    px.rect(123, 80, 3, 14, out)
     px.vline(124, 81, 92, C['loden_sh'])
-    px.fill(123, 93, 3, 3, C['skin'])
-    px.fill(137, 80, 3, 10, out)
+    px.rect(123, 93, 3, 3, C['skin'])
+    px.rect(137, 80, 3, 10, out)
     px.vline(138, 81, 88, C['loden'])
     # the certificate: a white roll with a red ribbon across the chest
     for i in range(9):
@@ -1693,40 +1547,20 @@ def certificate_man(pic, lay, rng, x, y, w, h):
         px.set(128 + i, 92 - i * 0.5, C['trim_sh'])
     px.set(132, 89, C['pump'])
     px.set(132, 90, C['pump'])
-    px.fill(136, 86, 3, 3, C['skin'])
+    px.rect(136, 86, 3, 3, C['skin'])
     # head with hat
     px.disc(cx, 73.5, 3.8, 4.3, out)
     px.disc(cx, 73.5, 2.9, 3.5, C['skin'])
-    px.set(cx - 2, 72, C['skin_hi'])
-    px.set(cx - 1, 72, C['skin_hi'])
-    px.set(cx - 1.5, 73, out)
-    px.set(cx + 1.5, 73, out)
-    px.hline(cx - 1.5, cx + 1.5, 75, C['hair_sh'])          # moustache
-    px.set(cx - 1, 76, C['skin_sh'])
-    px.set(cx + 1, 76, C['skin_sh'])
-    px.set(cx + 3, 74, C['hair'])
-    px.set(cx - 3, 74, C['hair'])
-    px.fill(cx - 1, 77, 3, 1, C['skin_sh'])
-    # hat
-    px.hline(cx - 5, cx + 5, 70, out)
-    px.hline(cx - 4, cx + 4, 69, C['loden_sh'])
-    px.fill(cx - 3, 66, 7, 3, C['loden'])
-    px.hline(cx - 3, cx + 3, 65, out)
-    px.set(cx - 4, 66, out)
-    px.set(cx + 4, 66, out)
-    px.vline(cx - 4, 67, 68, out)
-    px.vline(cx + 4, 67, 68, out)
-    px.hline(cx - 3, cx + 3, 68, C['loden_sh'])
-    px.set(cx + 2, 66, C['au_hi'])                          # a feather
-    px.set(cx + 3, 65, C['au_hi'])
-    px.emit(lay)
+    # his face, his hat and its feather, pixel by pixel
+    px.grid(*GRIDS['certificate-man-face'])
+    lay.pixels(px)
 
 
 @piece(66)
 def bus_stop(pic, lay, rng, x, y, w, h):
     """The bus stop: a yellow disc with a green H on a grey pole, the
     timetable in a frame."""
-    px = Pixels((x, y, w, h))
+    px = Canvas(clip=(x, y, w, h), snap=round)
     px.vline(304, 86, 118, C['chrome_sh'])
     px.vline(305, 86, 118, C['chrome'])
     px.vline(306, 86, 118, C['chrome_sh'])
@@ -1747,11 +1581,11 @@ def bus_stop(pic, lay, rng, x, y, w, h):
     px.hline(304, 306, 79, C['sign_g'])
     px.hline(304, 306, 80, C['sign_g'])
     # timetable
-    px.fill(300, 91, 11, 12, C['chrome_sh'])
-    px.fill(301, 92, 9, 10, C['white'])
+    px.rect(300, 91, 11, 12, C['chrome_sh'])
+    px.rect(301, 92, 9, 10, C['white'])
     for yy in (93, 95, 97, 99):
         px.hline(302, 308 - (yy % 3), yy, C['chrome_sh'])
-    px.emit(lay)
+    lay.pixels(px)
 
 
 def pieces(pic):
@@ -1766,13 +1600,13 @@ def pieces(pic):
 
 
 def build():
-    bg_only = Picture()
+    bg_only = Document(TITLE)
     background(bg_only)
-    BACKGROUND.update(render_background(bg_only.svg()))
-    pic = Picture()
+    BACKGROUND.update(render_background(bg_only.svg(defs_always=True)))
+    pic = Document(TITLE)
     background(pic)
     pieces(pic)
-    return pic.svg()
+    return pic.svg(defs_always=True)
 
 
 def main():

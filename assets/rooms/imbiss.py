@@ -4,7 +4,7 @@ file.
 
     python3 assets/rooms/imbiss.py
 
-Painted pixel by pixel in code (paintkit.py) from seeded random generators.
+Painted pixel by pixel in code (the art kit, assets/artkit) from seeded random generators.
 The hero comes here by bicycle and finds it parked on the left. A cosy little
 snack bar with its "OPEN" sign hanging in the doorway, a plain house with the
 yellow post box on its post in front and an overflowing litter bin beside
@@ -23,10 +23,10 @@ import random
 import sys
 
 sys.dont_write_bytecode = True
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from paintkit import (W, Canvas, bayer, bulkhead, frame_box, hotspot_rects,  # noqa: E402
-                      inward_leaf, kerb_and_road, pavement, plaster, ramp_at, room_behind,
-                      shop_glass, sign_board, text, text_width, write_room)
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+from artkit import (W, Canvas, hotspot_rects, ramp_at, text_width, threshold)  # noqa: E402
+from artkit.street import (frame_box, inward_leaf, kerb_and_road, pavement, plaster,  # noqa: E402
+                           room_behind, shop_glass, sign_board, write_room)
 
 PIECES = hotspot_rects(120, 127)   # 120 slot flap, 122 fast-food door, 124 snack-bar door
 
@@ -68,8 +68,8 @@ def snack_front(cv, rng):
     cv.hline(0, SNACK_END - 1, 3, 20)
     sign_board(cv, 30, 7, 128, 24, R('cream'), w[1], [20, 21, 22, 23, 121], 'IMBISS',
                light=w[2], shadow=123)
-    cv.ellipse(41, 15.5, 5, 5, 92)
-    cv.ellipse(40.5, 15, 3.6, 3.6, 94)
+    cv.disc(41, 15.5, 5, 5, 92)
+    cv.disc(40.5, 15, 3.6, 3.6, 94)
     for a in range(8):
         ang = a * math.pi / 4
         cv.set(41 + math.cos(ang) * 7, 15.5 + math.sin(ang) * 7, 92)
@@ -95,7 +95,7 @@ def snack_front(cv, rng):
     # the menu on a blackboard beside the door
     cv.rect(112, 50, 20, 28, 143)
     cv.rect(113, 51, 18, 26, 3)
-    text(cv, 114, 52, 'Heute', 15)
+    cv.text(114, 52, 'Heute', 15)
     for yy in (62, 66, 70):
         cv.hline(114, 126 - (yy % 5), yy, 14)
         cv.set(129, yy, 93)
@@ -118,7 +118,7 @@ def window_small(cv, x0, y0, x1, y1):
             for x in range(x0, x1 + 1):
                 if (x + y) % 3 and y < y0 + 12 + 3 * math.sin(x * 0.6):
                     c.set(x, y, 126 if (x * y) % 5 else 124)
-        c.ellipse(x0 + 17, y0 + 26, 3, 2, 94)
+        c.disc(x0 + 17, y0 + 26, 3, 2, 94)
     shop_glass(cv, x0, y0, x1 - x0 + 1, y1 - y0 + 1, inside=inside, seed=x0)
     cv.vline((x0 + x1) // 2, y0, y1, w[4])
     cv.hline(x0, x1, y0 + 20, w[4])
@@ -130,7 +130,7 @@ def window_small(cv, x0, y0, x1, y1):
     for _ in range(40):
         fx = rng.uniform(x0 - 2, x1 + 2)
         fy = rng.uniform(y1 - 1, y1 + 4)
-        cv.ellipse(fx, fy, 1.4, 1.1, rng.choice([155, 156, 164, 157]))
+        cv.disc(fx, fy, 1.4, 1.1, rng.choice([155, 156, 164, 157]))
     for _ in range(14):
         cv.set(rng.uniform(x0 - 1, x1 + 1), rng.uniform(y1 - 2, y1 + 2), rng.choice([35, 36, 37]))
 
@@ -138,8 +138,8 @@ def window_small(cv, x0, y0, x1, y1):
 def hanging_sign(cv):
     """The sign 'OPEN' on a string from a hook over the doorway."""
     x, y, w, h = SIGN
-    cv.line(x + 5, y, x + w // 2, y - 13, 18)
-    cv.line(x + w - 6, y, x + w // 2, y - 13, 18)
+    cv.stepped_line(x + 5, y, x + w // 2, y - 13, 18)
+    cv.stepped_line(x + w - 6, y, x + w // 2, y - 13, 18)
     cv.rect(x + w // 2 - 1, y - 14, 2, 2, 211)
     cv.rect(x, y, w, h, 146)
     cv.rect(x + 1, y + 1, w - 2, h - 2, 127)
@@ -147,8 +147,8 @@ def hanging_sign(cv):
     cv.hline(x, x + w - 1, y + h - 1, 144)
     cv.vline(x + w - 1, y, y + h - 1, 144)
     tw = text_width('OPEN')
-    text(cv, x + (w - tw) // 2, y + 3, 'OPEN', 235, shadow=237)
-    text(cv, x + (w - tw) // 2 + 1, y + 3, 'OPEN', 235)
+    cv.text(x + (w - tw) // 2, y + 3, 'OPEN', 235, shadow=237)
+    cv.text(x + (w - tw) // 2 + 1, y + 3, 'OPEN', 235)
     cv.hline(x + 4, x + w - 5, y + h - 5, 36)
     cv.set(x + 2, y + 2, 35)
     cv.set(x + w - 3, y + 2, 35)
@@ -170,7 +170,7 @@ def snack_door_closed(cv):
             for y in range(gy0, gy1 + 1):
                 for x in range(gx0, gx1 + 1):
                     c.set(x, y, ramp_at([22, 23, 51, 52], 0.25 + 0.5 * (y - gy0) / (gy1 - gy0), x, y))
-            c.ellipse((gx0 + gx1) / 2.0, gy0 + 10, 2.5, 1.5, 94)
+            c.disc((gx0 + gx1) / 2.0, gy0 + 10, 2.5, 1.5, 94)
         shop_glass(cv, gx0, gy0, gx1 - gx0 + 1, gy1 - gy0 + 1, inside=inside, seed=lx)
         cv.vline((gx0 + gx1) // 2, gy0, gy1, wd[4])
         for gy in (gy0 + 11, gy0 + 22):
@@ -203,8 +203,8 @@ def snack_door_open(rng):
     cv.hline(x0 + 20, x0 + 43, 71, 147)
     cv.rect(x0 + 22, 60, 7, 10, 204)
     cv.rect(x0 + 23, 61, 5, 3, 2)
-    cv.ellipse(x0 + 37, 68, 4, 1.5, 253)
-    cv.ellipse(x0 + 37, 66, 3, 2, 101)
+    cv.disc(x0 + 37, 68, 4, 1.5, 253)
+    cv.disc(x0 + 37, 66, 3, 2, 101)
     # lamps and a table with a chequered cloth in front
     for lx in (x0 + 12, x0 + 40):
         cv.vline(lx, y0, y0 + 6, 20)
@@ -218,7 +218,7 @@ def snack_door_open(rng):
     cv.vline(x0 + 18, 93, 100, 20)
     cv.rect(x0 + 44, 80, 5, 9, 243)
     for _ in range(16):
-        cv.ellipse(x0 + 46 + rng.uniform(-3, 3), 76 + rng.uniform(-5, 4), 1.4, 1.1, rng.choice([155, 156, 164]))
+        cv.disc(x0 + 46 + rng.uniform(-3, 3), 76 + rng.uniform(-5, 4), 1.4, 1.1, rng.choice([155, 156, 164]))
     wd = R('wood')
 
     def leaf(k, rel, y):
@@ -266,11 +266,11 @@ def middle_house(cv, rng):
     cv.rect(146, 18, 56, 36, 139)
     cv.rect(148, 20, 52, 32, 252)
     cv.rect(148, 20, 52, 11, 188)
-    text(cv, 152, 22, 'ZIRKUS', 253)
-    cv.ellipse(174, 41, 9, 7, 36)
-    cv.ellipse(174, 41, 6, 4, 93)
-    cv.ellipse(174, 41, 3, 2, 253)
-    cv.line(150, 50, 198, 30, 13)
+    cv.text(152, 22, 'ZIRKUS', 253)
+    cv.disc(174, 41, 9, 7, 36)
+    cv.disc(174, 41, 6, 4, 93)
+    cv.disc(174, 41, 3, 2, 253)
+    cv.stepped_line(150, 50, 198, 30, 13)
     # the plinth
     cv.rect(x0, BASE - 7, x1 - x0 + 1, 7, 195)
     cv.hline(x0, x1, BASE - 7, 197)
@@ -369,7 +369,7 @@ def litter_bin(cv, rng):
     b.hline(180, 189, 91, 36)
     b.rect(190, 85, 6, 10, 36)
     b.rect(190, 85, 6, 2, 253)
-    b.line(193, 84, 195, 83, 93)
+    b.stepped_line(193, 84, 195, 83, 93)
     b.rect(184, 93, 12, 2, 14)
     b.poly([(196, 91), (200, 89), (200, 95), (196, 95)], 35)
     for fx in (197, 198, 199):
@@ -393,7 +393,7 @@ def fast_front(cv, rng):
     x0 = 255
     for y in range(0, BASE):
         for x in range(x0, W):
-            cv.set(x, y, ramp_at(R('red')[1:5], 0.6 - 0.4 * (y / BASE) + 0.1 * bayer(x, y), x, y))
+            cv.set(x, y, ramp_at(R('red')[1:5], 0.6 - 0.4 * (y / BASE) + 0.1 * threshold(x, y), x, y))
     cv.vline(x0, 0, BASE - 1, 32)
     # a big two-line sign in yellow on red, lit bulbs round it
     cv.rect(258, 3, 61, 29, R('red')[0])
@@ -401,10 +401,10 @@ def fast_front(cv, rng):
     for lx in range(260, 318, 4):
         cv.set(lx, 4, 95)
         cv.set(lx, 30, 95)
-    text(cv, 266, 6, 'FAST', R('yellow')[3], scale=2, shadow=R('red')[0], light=R('yellow')[5])
-    text(cv, 266, 18, 'FOOD', R('yellow')[3], scale=2, shadow=R('red')[0], light=R('yellow')[5])
+    cv.text(266, 6, 'FAST', R('yellow')[3], scale=2, shadow=R('red')[0], light=R('yellow')[5])
+    cv.text(266, 18, 'FOOD', R('yellow')[3], scale=2, shadow=R('red')[0], light=R('yellow')[5])
     # the burger on the corner of the sign
-    cv.ellipse(312, 11, 4.5, 2.5, 100)
+    cv.disc(312, 11, 4.5, 2.5, 100)
     cv.hline(308, 316, 13, 156)
     cv.rect(308, 14, 9, 2, 20)
     cv.hline(308, 316, 16, 99)
@@ -412,11 +412,11 @@ def fast_front(cv, rng):
     x, y, w, h = FAST_DOOR
     frame_box(cv, x - 2, 34, x + w + 1, BASE - 1, R('red'), 2)
     cv.rect(x, 35, w, 6, R('yellow')[3])
-    text(cv, x + 4, 35, 'MENU', R('red')[2])
+    cv.text(x + 4, 35, 'MENU', R('red')[2])
     fast_door_closed(cv)
     # the window right of the door, full of posters
     shop_glass(cv, 306, 36, 14, 66, inside=lambda c: (c.rect(306, 44, 14, 20, R('yellow')[3]),
-                                                     c.rect(306, 66, 14, 18, 253)), seed=31)
+                                                      c.rect(306, 66, 14, 18, 253)), seed=31)
     cv.rect(306, 102, 14, BASE - 102, R('red')[0])
 
 
@@ -435,12 +435,12 @@ def fast_door_closed(cv):
     shop_glass(cv, gx0, gy0, gx1 - gx0 + 1, gy1 - gy0 + 1, inside=inside, tint=(96, 97, 98),
                streaks=(103, 102), seed=37)
     # stickers: a price star, a cup, 'PUSH'
-    cv.ellipse(x0 + 12, y0 + 14, 6, 6, R('yellow')[4])
-    text(cv, x0 + 7, y0 + 11, '1,-', rd[2])
+    cv.disc(x0 + 12, y0 + 14, 6, 6, R('yellow')[4])
+    cv.text(x0 + 7, y0 + 11, '1,-', rd[2])
     cv.rect(x0 + 24, y0 + 24, 8, 11, 253)
     cv.rect(x0 + 24, y0 + 27, 8, 3, rd[3])
     cv.rect(x0 + 6, y0 + 37, 28, 9, 253)
-    text(cv, x0 + 7, y0 + 38, 'PUSH', rd[2])
+    cv.text(x0 + 7, y0 + 38, 'PUSH', rd[2])
     cv.hline(x0 + 4, x1 - 4, 92, 206)
     cv.hline(x0 + 4, x1 - 4, 93, 202)
 
@@ -473,8 +473,8 @@ def fast_door_open(rng):
     gx, gy = ox0 + 24, 64
     g.rect(gx - 5, gy + 9, 11, 14, 201)       # grey cardigan
     g.vline(gx - 5, gy + 9, gy + 22, 203)
-    g.ellipse(gx, gy + 4, 4.5, 5, 45)          # head
-    g.ellipse(gx - 1, gy + 2, 2.2, 2.5, 46)
+    g.disc(gx, gy + 4, 4.5, 5, 45)          # head
+    g.disc(gx - 1, gy + 2, 2.2, 2.5, 46)
     g.vline(gx - 4, gy + 3, gy + 6, 253)        # white fringe
     g.vline(gx + 4, gy + 3, gy + 6, 253)
     g.hline(gx - 3, gx - 1, gy + 4, 3)          # spectacles
@@ -514,9 +514,9 @@ def bicycle(cv):
     B = BIKE
     for cx, cy, r in ((6.5, 102.5, 15.5), (31.5, 102.5, 12.5)):
         rr = r
-        b.ellipse(cx, cy, rr, rr, B['tyre'])
-        b.ellipse(cx, cy, rr - 1.4, rr - 1.4, B['rim'])
-        b.ellipse(cx, cy, rr - 2.4, rr - 2.4, None)
+        b.disc(cx, cy, rr, rr, B['tyre'])
+        b.disc(cx, cy, rr - 1.4, rr - 1.4, B['rim'])
+        b.disc(cx, cy, rr - 2.4, rr - 2.4, None)
         for yy in range(int(cy - rr), int(cy + rr) + 1):
             for xx in range(int(cx - rr), int(cx + rr) + 1):
                 d = math.hypot(xx + 0.5 - cx, yy + 0.5 - cy)
@@ -524,8 +524,8 @@ def bicycle(cv):
                     b.clear(xx, yy)
         for a in range(12):
             ang = a * math.pi / 6 + 0.2
-            b.line(cx, cy, cx + math.cos(ang) * (rr - 2.5), cy + math.sin(ang) * (rr - 2.5), B['spoke'])
-        b.ellipse(cx, cy, 1.6, 1.6, B['rim_sh'])
+            b.stepped_line(cx, cy, cx + math.cos(ang) * (rr - 2.5), cy + math.sin(ang) * (rr - 2.5), B['spoke'])
+        b.disc(cx, cy, 1.6, 1.6, B['rim_sh'])
         # the lit top of the tyre
         for a in range(20, 60):
             ang = math.radians(180 + a * 2)
@@ -533,12 +533,12 @@ def bicycle(cv):
     # the frame: down tube, top tube, seat tube, fork
     for (xa, ya, xb, yb) in ((10, 90, 28, 86), (10, 90, 16, 103), (16, 103, 26, 88), (6, 102, 14, 92),
                              (28, 86, 31, 102)):
-        b.thick(xa, ya, xb, yb, 0.9, B['frame'])
-        b.line(xa, ya - 1, xb, yb - 1, B['frame_hi'])
-    b.thick(28, 86, 27, 80, 0.8, B['frame_sh'])
+        b.beads(xa, ya, xb, yb, 0.9, B['frame'])
+        b.stepped_line(xa, ya - 1, xb, yb - 1, B['frame_hi'])
+    b.beads(28, 86, 27, 80, 0.8, B['frame_sh'])
     # handlebars, grips, the lamp
-    b.line(22, 80, 33, 78, B['rim'])
-    b.line(22, 81, 33, 79, B['rim_sh'])
+    b.stepped_line(22, 80, 33, 78, B['rim'])
+    b.stepped_line(22, 81, 33, 79, B['rim_sh'])
     b.rect(20, 79, 3, 3, B['grip'])
     b.rect(33, 77, 3, 3, B['grip'])
     b.rect(29, 86, 4, 3, B['lamp'])
@@ -549,8 +549,8 @@ def bicycle(cv):
     b.hline(6, 13, 80, B['saddle_hi'])
     b.rect(17, 91, 3, 2, B['lock'])
     # crank and pedal
-    b.ellipse(16, 103, 2.5, 2.5, B['rim_sh'])
-    b.line(16, 103, 20, 108, B['rim'])
+    b.disc(16, 103, 2.5, 2.5, B['rim_sh'])
+    b.stepped_line(16, 103, 20, 108, B['rim'])
     b.rect(19, 108, 4, 1, 3)
     b.outline(R('outline'))
     b.crop_to(0, 76, 45, 43)

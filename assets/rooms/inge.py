@@ -23,12 +23,12 @@ import random
 import sys
 
 sys.dont_write_bytecode = True
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from paintbox import (BLOND, BRASS, COOL_DK, DEEP_BLUE, DEEP_LEAF, EMERALD, GREY, GREY_DK,  # noqa: E402
-                      HIGHLIGHT, LEAF, MOSS, NEAR_BLACK, ORANGE, PLASTER, RED, ROSE, SAND, SKIN,
-                      SKY, STEEL, STONE, TEAL, VIEW_H, VIOLET, W, WARM_DK, WOOD, WOOD_DK, YELLOW,
-                      Canvas, Mask, bevel, darken, grained, generated, mix, out_dir, piece_canvas, shaded, text_width,
-                      threshold, tone, tiled_noise, hotspots, write_svg)
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+from artkit import (BLOND, BRASS, COOL_DK, DEEP_BLUE, DEEP_LEAF, EMERALD, GREY, GREY_DK, HIGHLIGHT,  # noqa: E402
+                    LEAF, MOSS, NEAR_BLACK, ORANGE, PLASTER, RED, ROSE, SAND, SKIN, SKY, STEEL,
+                    STONE, TEAL, VIEW_H, VIOLET, W, WARM_DK, WOOD, WOOD_DK, YELLOW, bevel, Canvas,
+                    canvas_layer, darken, generated, grained, hotspots, Mask, mix, out_dir,
+                    piece_canvas, shaded, text_width, threshold, tiled_noise, tone, write_svg)
 
 ROOM = hotspots(150, 161)
 OUTLINE = WARM_DK + 2
@@ -234,7 +234,7 @@ def extinguishers(cv):
 
 
 TINY = {   # a 3 x 3 pixel hand for labels too small for the game's font
-    'C': ['###', '#..', '###'], 'O': ['###', '#.#', '###'], '2': ['##.', '.#.', '.##'],
+        'C': ['###', '#..', '###'], 'O': ['###', '#.#', '###'], '2': ['##.', '.#.', '.##'],
 }
 
 
@@ -676,7 +676,8 @@ def build():
 
 def main():
     write_svg(os.path.join(out_dir(__file__), 'inge.svg'),
-              generated("Inge's shop, room 14.", 'inge.py'), build())
+              generated("Inge's shop, room 14.", 'inge.py'),
+              [canvas_layer(*entry) for entry in build()])
 
 
 if __name__ == '__main__':

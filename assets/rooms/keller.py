@@ -21,16 +21,16 @@ import os
 import sys
 
 sys.dont_write_bytecode = True
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from interior import (BLUE, BRASS, BRICK, COOL, COOL_DARK, DEEP, GREY, LEAF, ORANGE,  # noqa: E402
-                      OUT, PLASTER, RED, RUST, SKY, STONE, TEAL, VIEW_H, WALNUT, WARM_DARK, WOOD,
-                      YELLOW, Canvas, Noise, Perspective, darker, frame_screen, lighter, main,
-                      outlined, hotspot_rects, poly_cells, replacing, rng, hotspots, room_layers,
-                      tone)
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+from artkit import (BRASS, BRICK, COOL_DK, DEEP_BLUE, DEEP_LEAF, GREY, LEAF, ORANGE, OUTLINE,  # noqa: E402
+                    PLASTER, RED, RUST, SKY, STEEL, STONE, TEAL, VIEW_H, WARM_DK, WOOD, WOOD_DK,
+                    YELLOW, Canvas, darker, frames, hotspot_rects, hotspots, lighter, Noise,
+                    poly_cells, tone)
+from artkit.interior import (main, Perspective, replacing, rng, room_layers)  # noqa: E402
 
 PIECES = hotspot_rects(103, 107)
 SPOTS = {h: s['rect'] for h, s in hotspots(103, 107).items()}
-HEATER_FRAMES = frame_screen('CellarHeaterFrameRects', 'CELLAR_HEATER_SCREEN')
+HEATER_FRAMES = frames('heater')
 
 WASH = STONE          # the whitewash, gone grey with damp
 
@@ -64,7 +64,7 @@ def wall_colour(x, y, side, u, h):
     if h < 14:
         v -= (14 - h) * 0.08
         if (x * 7 + y * 3) % 11 == 0:
-            return tone(DEEP, 3.0, x, y)                             # a green bloom
+            return tone(DEEP_LEAF, 3.0, x, y)                             # a green bloom
     return tone(WASH, v, x, y)
 
 
@@ -89,9 +89,9 @@ def paint_room(bg):
             u = VPX + (x + 0.5 - VPX) / (1 + t * 0.9)
             joist = (u % 24.0) < 5.0
             v = (2.6 if joist else 1.6) + (0.8 if joist and (u % 24.0) < 2.0 else 0) + t * 0.6
-            bg.set(x, y, tone(WALNUT, v + (N1(u, y * 3) - 0.5) * 0.6, x, y))
+            bg.set(x, y, tone(WOOD_DK, v + (N1(u, y * 3) - 0.5) * 0.6, x, y))
     for x in range(320):
-        bg.set(x, CEILING, tone(WALNUT, 1.0, x, CEILING))
+        bg.set(x, CEILING, tone(WOOD_DK, 1.0, x, CEILING))
         bg.set(x, CEILING + 1, darker(bg.get(x, CEILING + 1), 2))
         bg.set(x, CEILING + 2, darker(bg.get(x, CEILING + 2), 1))
 
@@ -142,7 +142,7 @@ def paint_shelf(bg):
         for x in range(x1 + 1, x1 + 3):
             bg.set(x, y, darker(bg.get(x, y), 1))
     r = rng(8)
-    contents = [RED, YELLOW, DEEP, ORANGE, RED, LEAF]
+    contents = [RED, YELLOW, DEEP_LEAF, ORANGE, RED, LEAF]
     for sy in (48, 64, 80, 95):
         for x in range(x0, x1 + 1):
             bg.set(x, sy, tone(WOOD, 5.6, x, sy))
@@ -157,7 +157,7 @@ def paint_shelf(bg):
             for y in range(sy - jh, sy):
                 for xx in range(x, x + jw):
                     if y < sy - jh + 2:
-                        col = tone(GREY, 3.6 if xx == x else 2.2, xx, y) if jh < 11 else tone(DEEP, 2.0, xx, y)
+                        col = tone(GREY, 3.6 if xx == x else 2.2, xx, y) if jh < 11 else tone(DEEP_LEAF, 2.0, xx, y)
                     else:
                         col = tone(fill, 3.0 + (1.4 if xx == x + 1 else 0) - (0.8 if xx == x + jw - 1 else 0),
                                    xx, y)
@@ -166,7 +166,7 @@ def paint_shelf(bg):
                 # a bottle: narrow neck
                 for xx in range(x, x + jw):
                     for y in range(sy - jh, sy - jh + 4):
-                        bg.set(xx, y, bg.get(x + jw, y) if xx in (x, x + jw - 1) else tone(DEEP, 2.4, xx, y))
+                        bg.set(xx, y, bg.get(x + jw, y) if xx in (x, x + jw - 1) else tone(DEEP_LEAF, 2.4, xx, y))
             bg.set(x + 1, sy - jh + 3, tone(fill, 6.0, x, sy))
             x += jw + r.randint(1, 3)
     # cobwebs across its top corner
@@ -210,15 +210,15 @@ def paint_stairs(bg):
                     col = tone(STONE, 2.4 + (1 - t) * 1.6, x, y)           # the riser
             bg.set(x, y, col)
     # the kitchen's cellar door standing open at the top, its frame
-    bg.vline(x0 + 8, y0, top, tone(WALNUT, 3.0, 0, 0))
-    bg.vline(x1 - 8, y0, top, tone(WALNUT, 2.0, 0, 0))
-    bg.hline(x0 + 8, x1 - 8, y0 + 1, tone(WALNUT, 2.0, 0, 0))
+    bg.vline(x0 + 8, y0, top, tone(WOOD_DK, 3.0, 0, 0))
+    bg.vline(x1 - 8, y0, top, tone(WOOD_DK, 2.0, 0, 0))
+    bg.hline(x0 + 8, x1 - 8, y0 + 1, tone(WOOD_DK, 2.0, 0, 0))
     for y in range(y0 + 1, top + 1):
-        bg.set(x1 - 9, y, tone(WALNUT, 4.0, 0, 0))
+        bg.set(x1 - 9, y, tone(WOOD_DK, 4.0, 0, 0))
     # a light switch by the opening and a hand rail on the right
     bg.rect(x1 + 5, 60, 3, 4, tone(PLASTER, 6.0, 0, 0))
     bg.set(x1 + 6, 61, 10)
-    bg.line((x1 - 3, y0 + 20), (x1 + 1, y1 - 4), tone(WALNUT, 4.0, 0, 0))
+    bg.line((x1 - 3, y0 + 20), (x1 + 1, y1 - 4), tone(WOOD_DK, 4.0, 0, 0))
 
 
 def paint_pipes(bg):
@@ -254,10 +254,10 @@ def paint_socket(bg):
             lx, ly = x - x0, y - y0
             v = 5.6 - (lx + ly) * 0.08
             bg.set(x, y, tone(GREY, v, x, y))
-    bg.ellipse(x0 + 6.5, y0 + 6.5, 4, 4, tone(GREY, 3.0, 0, 0))
-    bg.ellipse(x0 + 6.5, y0 + 6.5, 3, 3, tone(GREY, 5.0, 0, 0))
-    bg.set(x0 + 5, y0 + 6, OUT)
-    bg.set(x0 + 8, y0 + 6, OUT)
+    bg.disc(x0 + 6.5, y0 + 6.5, 4, 4, tone(GREY, 3.0, 0, 0))
+    bg.disc(x0 + 6.5, y0 + 6.5, 3, 3, tone(GREY, 5.0, 0, 0))
+    bg.set(x0 + 5, y0 + 6, OUTLINE)
+    bg.set(x0 + 8, y0 + 6, OUTLINE)
     for y in range(y0 + 1, y0 + h):
         bg.set(x0 + w - 1, y, darker(bg.get(x0 + w - 1, y), 3))
     for x in range(x0 + 1, x0 + w):
@@ -291,9 +291,9 @@ def old_extinguisher():
     obj.set(int(cx) + 1, y0 + 19, tone(BRASS, 4.0, 0, 0))
     # the hose, hanging limp
     obj.polyline([(int(cx) + 2, y0 + 4), (int(cx) + 6, y0 + 6), (int(cx) + 7, y0 + 14),
-                  (int(cx) + 7, y0 + 22)], tone(WARM_DARK, 4.0, 0, 0))
+                  (int(cx) + 7, y0 + 22)], tone(WARM_DK, 4.0, 0, 0))
     obj.set(int(cx) + 7, y0 + 23, tone(BRASS, 4.0, 0, 0))
-    outlined(obj, OUT)
+    obj.outline(OUTLINE)
     # the wall bracket
     obj.rect(int(cx) - 3, y0 + 10, 7, 2, tone(GREY, 1.0, 0, 0))
     return obj
@@ -320,12 +320,12 @@ def new_extinguisher():
     # the valve, the gauge, the handle and the black hose
     obj.rect(int(cx) - 2, y0 + 3, 5, 4, 203)
     obj.hline(int(cx) - 2, int(cx) + 2, y0 + 3, 206)
-    obj.ellipse(int(cx) - 3.5, y0 + 5.5, 2, 2, 254)
+    obj.disc(int(cx) - 3.5, y0 + 5.5, 2, 2, 254)
     obj.set(int(cx) - 4, y0 + 5, 235)
     obj.line((int(cx), y0 + 2), (int(cx) + 6, y0 + 1), 5)
     obj.polyline([(int(cx) + 3, y0 + 5), (int(cx) + 7, y0 + 8), (int(cx) + 7, y0 + 26)], 4)
     obj.rect(int(cx) + 6, y0 + 26, 3, 3, 5)
-    outlined(obj, OUT)
+    obj.outline(OUTLINE)
     return obj
 
 
@@ -355,16 +355,16 @@ def old_boiler(c):
         obj.vline(x, by0 + 1, by1 - 1, tone(GREY, 0.2, 0, 0))
         obj.vline(x + 1, by0 + 1, by1 - 1, tone(GREY, 2.4, 0, 0))
     # the fire door hanging open on one hinge, the cold ash inside
-    obj.rect(bx0 + 12, by0 + 16, 12, 10, tone(WARM_DARK, 1.0, 0, 0))
+    obj.rect(bx0 + 12, by0 + 16, 12, 10, tone(WARM_DK, 1.0, 0, 0))
     for x in range(bx0 + 13, bx0 + 23):
         obj.set(x, by0 + 25, tone(GREY, 3.0 + (x % 3), x, 0))
     obj.poly([(bx0 + 5, by0 + 17), (bx0 + 11, by0 + 16), (bx0 + 11, by0 + 26), (bx0 + 6, by0 + 28)],
              lambda x, y: tone(GREY, 1.4, x, y))
     # the smashed gauge
-    obj.ellipse(bx0 + 36.5, by0 + 8.5, 4, 4, tone(GREY, 4.0, 0, 0))
-    obj.ellipse(bx0 + 36.5, by0 + 8.5, 3, 3, tone(PLASTER, 5.6, 0, 0))
-    obj.line((bx0 + 35, by0 + 7), (bx0 + 38, by0 + 10), OUT)
-    obj.line((bx0 + 38, by0 + 6), (bx0 + 36, by0 + 9), OUT)
+    obj.disc(bx0 + 36.5, by0 + 8.5, 4, 4, tone(GREY, 4.0, 0, 0))
+    obj.disc(bx0 + 36.5, by0 + 8.5, 3, 3, tone(PLASTER, 5.6, 0, 0))
+    obj.line((bx0 + 35, by0 + 7), (bx0 + 38, by0 + 10), OUTLINE)
+    obj.line((bx0 + 38, by0 + 6), (bx0 + 36, by0 + 9), OUTLINE)
     # the stump of the flue
     for y in range(y0, by0 + 1):
         for x in range(x0 + 20, x0 + 28):
@@ -372,7 +372,7 @@ def old_boiler(c):
     # a pipe at the right, broken off and dripping rust down the side
     obj.rect(bx1 + 1, by0 + 6, 6, 3, tone(RUST, 3.0, 0, 0))
     obj.vline(bx1 + 6, by0 + 9, by0 + 14, tone(RUST, 2.0, 0, 0))
-    outlined(obj, OUT)
+    obj.outline(OUTLINE)
     c.paste(obj)
     return obj
 
@@ -387,12 +387,12 @@ def new_boiler():
     for y in range(by0, by1 + 1):
         for x in range(bx0, bx1 + 1):
             v = 6.4 + 0.6 * (1 - (x - bx0) / 20.0) - (0.8 if x == bx1 else 0)
-            obj.set(x, y, tone(COOL, v, x, y))
-    obj.rect(bx0 + 4, by0 + 5, 12, 5, tone(COOL_DARK, 2.0, 0, 0))
+            obj.set(x, y, tone(STEEL, v, x, y))
+    obj.rect(bx0 + 4, by0 + 5, 12, 5, tone(COOL_DK, 2.0, 0, 0))
     obj.hline(bx0 + 5, bx0 + 10, by0 + 7, tone(LEAF, 6.0, 0, 0))
     obj.set(bx0 + 13, by0 + 7, tone(RED, 5.0, 0, 0))
-    obj.hline(bx0 + 2, bx1 - 2, by0 + 14, tone(COOL, 4.0, 0, 0))
-    obj.rect(bx0 + 7, by0 + 20, 6, 4, tone(BLUE, 5.0, 0, 0))
+    obj.hline(bx0 + 2, bx1 - 2, by0 + 14, tone(STEEL, 4.0, 0, 0))
+    obj.rect(bx0 + 7, by0 + 20, 6, 4, tone(DEEP_BLUE, 5.0, 0, 0))
     obj.set(bx0 + 8, by0 + 21, 254)
     # the solar tank: a fat stainless drum lying on cradles
     tx0, tx1, ty0, ty1 = x0 + 31, x0 + 62, y0 + 8, y0 + h - 5
@@ -405,20 +405,20 @@ def new_boiler():
             v = 6.6 - abs(t - 0.3) * 6.0 + (0.6 if abs(t - 0.25) < 0.06 else 0)
             if end == 0:
                 v -= 1.5
-            obj.set(x, y, tone(COOL, v, x, y))
+            obj.set(x, y, tone(STEEL, v, x, y))
     obj.hline(tx0 + 3, tx1 - 3, ty0 + 3, 254)
     obj.rect(tx0 + 13, ty0 + 10, 7, 5, tone(YELLOW, 6.0, 0, 0))
-    obj.set(tx0 + 15, ty0 + 12, OUT)
-    obj.set(tx0 + 17, ty0 + 12, OUT)
+    obj.set(tx0 + 15, ty0 + 12, OUTLINE)
+    obj.set(tx0 + 17, ty0 + 12, OUTLINE)
     for cx in (tx0 + 5, tx1 - 6):
         obj.rect(cx, ty1 + 1, 3, y0 + h - 2 - ty1, tone(GREY, 2.0, 0, 0))
     # insulated pipes between them and up into the flue
     for y in range(y0, by0):
-        obj.set(x0 + 22, y, tone(COOL, 5.0, 0, 0))
-        obj.set(x0 + 23, y, tone(COOL, 3.0, 0, 0))
-    obj.rect(bx1 + 1, by0 + 10, tx0 - bx1 - 1, 2, tone(COOL_DARK, 4.0, 0, 0))
+        obj.set(x0 + 22, y, tone(STEEL, 5.0, 0, 0))
+        obj.set(x0 + 23, y, tone(STEEL, 3.0, 0, 0))
+    obj.rect(bx1 + 1, by0 + 10, tx0 - bx1 - 1, 2, tone(COOL_DK, 4.0, 0, 0))
     obj.rect(bx1 + 1, by0 + 20, tx0 - bx1 - 1, 2, tone(RED, 3.6, 0, 0))
-    outlined(obj, OUT)
+    obj.outline(OUTLINE)
     return obj
 
 
@@ -450,17 +450,17 @@ def heater(c, glowing):
                     col = tone(ORANGE if (x + y) % 4 else YELLOW, 4.4 + (y - gy0) * 0.3, x, y) if slot \
                         else tone(RED, 2.6, x, y)
                 else:
-                    col = tone(WARM_DARK, 3.0, x, y) if slot else tone(PLASTER, 3.4, x, y)
+                    col = tone(WARM_DK, 3.0, x, y) if slot else tone(PLASTER, 3.4, x, y)
                 obj.set(x, y, col)
     # the knob and the lamp
-    obj.ellipse(hx1 - 5, hy0 + 6, 2.5, 2.5, tone(GREY, 2.0, 0, 0))
+    obj.disc(hx1 - 5, hy0 + 6, 2.5, 2.5, tone(GREY, 2.0, 0, 0))
     obj.set(hx1 - 6, hy0 + 5, tone(GREY, 6.0, 0, 0))
     obj.set(hx1 - 5, hy1 - 4, tone(RED, 6.0 if glowing else 2.0, 0, 0))
     obj.set(hx1 - 5, hy1 - 5, tone(RED, 7.0 if glowing else 3.0, 0, 0) if glowing else tone(RED, 2.4, 0, 0))
     # feet
     for fx in (hx0 + 3, hx1 - 5):
         obj.rect(fx, hy1 + 1, 3, 2, tone(GREY, 0.4, 0, 0))
-    outlined(obj, OUT)
+    obj.outline(OUTLINE)
     if glowing:
         # the air shimmers above it
         for k, sx in enumerate(range(hx0 + 6, hx1 - 10, 7)):
@@ -546,8 +546,8 @@ def kneeling_hero(n):
     for x, y in poly_cells([(276, 79), (284, 80), (283, 83), (275, 82)]):
         fig.set(x, y, H['stripe'])
     # the head, bent to look at the socket
-    fig.ellipse(285.5, 69.5, 5.5, 6, H['skin'])
-    fig.ellipse(284, 67, 5.5, 4.5, H['hair'])
+    fig.disc(285.5, 69.5, 5.5, 6, H['skin'])
+    fig.disc(284, 67, 5.5, 4.5, H['hair'])
     fig.hline(281, 287, 63, H['hair_hi'])
     fig.set(289, 70, H['outline'])                 # the eye
     fig.set(290, 72, H['skin_sh'])
@@ -560,7 +560,7 @@ def kneeling_hero(n):
     limb(fig, (288, 88), hand, 4, H['jacket'], H['jacket_sh'])
     fig.rect(hand[0] + 1, hand[1] - 1, 3, 3, H['skin'])
     fig.set(hand[0] + 1, hand[1] - 1, H['skin_hi'])
-    outlined(fig, H['outline'])
+    fig.outline(H['outline'])
     # the plug: in front of the socket's holes, then in them
     plug_x = hand[0] + 4
     fig.rect(plug_x, 96, 3, 3, tone(GREY, 1.0, 0, 0))
@@ -626,7 +626,7 @@ def build():
         107: replacing(bg, bg, glow, PIECES[107]),
     }
     layers = room_layers(bg, pieces, PIECES)
-    for n, rect in enumerate(HEATER_FRAMES):
+    for n, rect in sorted(HEATER_FRAMES.items()):
         layers.append(('frame-heater-%d' % n, heater_frame(base, n), rect))
     return layers
 

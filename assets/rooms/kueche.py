@@ -20,12 +20,13 @@ import os
 import sys
 
 sys.dont_write_bytecode = True
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from interior import (BLUE, BRICK, COOL, COOL_DARK, DEEP, GREY, LEAF, OUT, PLASTER,  # noqa: E402
-                      RED, RUST, SAND, SKY, STONE, TEAL, TILE, VIEW_H, WALNUT, WARM_DARK, WOOD,
-                      YELLOW, Canvas, Noise, Perspective, darker, doorway, lighter, main, outlined,
-                      panelled, hotspot_rects, poly_cells, replacing, rng, hotspots, room_layers,
-                      shadow, side_door_cells, tone)
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+from artkit import (BRICK, COOL_DK, DEEP_BLUE, DEEP_LEAF, GREY, LEAF, OUTLINE, PLASTER, RED,  # noqa: E402
+                    RUST, SAND, SKY, STEEL, STONE, TEAL, TILE, VIEW_H, WARM_DK, WOOD, WOOD_DK,
+                    YELLOW, Canvas, darker, hotspot_rects, hotspots, lighter, Noise, poly_cells,
+                    tone)
+from artkit.interior import (doorway, main, panelled, Perspective, replacing, rng, room_layers,  # noqa: E402
+                             shadow, side_door_cells)
 
 PIECES = hotspot_rects(93, 102)
 SPOTS = {h: s['rect'] for h, s in hotspots(93, 102).items()}
@@ -65,15 +66,15 @@ def wall_colour(x, y, side, u, h):
         light -= 0.7 * math.exp(-(x - LEFT_CORNER) / 5.0) + 0.5 * math.exp(-(RIGHT_CORNER - x) / 5.0)
     grime = (N2(x, y) - 0.5) * 0.7
     if h < 3.0:
-        return tone(WALNUT, 2.6 + light * 0.6, x, y)                    # a dark skirting
+        return tone(WOOD_DK, 2.6 + light * 0.6, x, y)                    # a dark skirting
     if h < TILE_TOP:
         tu, th = u / 8.0, (h - 3.0) / 8.0
         grout = (tu % 1.0) < 0.13 or (th % 1.0) < 0.13
         v = 5.6 + light + grime * 0.6 - (0.6 if grout else 0.0)
-        return tone(COOL, v - (1.4 if grout else 0.0), x, y)
+        return tone(STEEL, v - (1.4 if grout else 0.0), x, y)
     if h < BAND_TOP:
         v = 4.2 + light + grime * 0.5 - (1.2 if h < TILE_TOP + 0.8 or h > BAND_TOP - 0.8 else 0)
-        return tone(BLUE, v, x, y)
+        return tone(DEEP_BLUE, v, x, y)
     # the painted wall above: yellow, darker with years of cooking up high
     v = 3.7 + light + grime - 0.7 * max(0.0, (h - 70) / 20.0) + (N1(x, y) - 0.5) * 0.5
     return tone(YELLOW, v, x, y)
@@ -129,7 +130,7 @@ def paint_window(bg):
             elif y < 34:
                 col = tone(SKY, 4.8 - (34 - y) * 0.1, x, y)
             else:
-                col = tone(DEEP, 3.2 + (n - 0.5) * 2.5, x, y)
+                col = tone(DEEP_LEAF, 3.2 + (n - 0.5) * 2.5, x, y)
             if 3 < (x - x0 + (y1 - y) * 0.7) % 17 < 4.5:
                 col = tone(SKY, 6.5, x, y)
             bg.set(x, y, col)
@@ -159,12 +160,12 @@ def cupboard_door(c, x0, x1, y0, y1, glass, knob_right):
             v = 5.0 + 0.5 * (1 - (x - 40) / 260.0) + (N1(x * 3, y) - 0.5) * 0.4
             if glass and 2 <= lx <= x1 - x0 - 2 and 2 <= ly <= y1 - y0 - 2:
                 # behind the glass: shelves of cups and plates
-                inner = tone(COOL, 1.6, x, y)
+                inner = tone(STEEL, 1.6, x, y)
                 shelf = (ly - 2) % 8
                 if shelf == 7:
                     inner = tone(MINT, 3.0, x, y)
                 elif shelf >= 3 and (lx + (ly // 8)) % 4 in (0, 1):
-                    inner = tone(COOL, 5.5 if shelf > 4 else 6.5, x, y)
+                    inner = tone(STEEL, 5.5 if shelf > 4 else 6.5, x, y)
                 if (lx + ly * 0.6) % 23 < 1.0 and lx < 6:
                     inner = tone(SKY, 5.5, x, y)
                 c.set(x, y, inner)
@@ -214,8 +215,8 @@ def paint_rail(bg):
         bg.set(hook, hy + 4, 203)
     # the ladle
     bg.vline(111, hy + 4, hy + 14, 205)
-    bg.ellipse(111.5, hy + 17, 2.5, 2.5, 203)
-    bg.ellipse(111, hy + 16.5, 1.5, 1.5, 206)
+    bg.disc(111.5, hy + 17, 2.5, 2.5, 203)
+    bg.disc(111, hy + 16.5, 1.5, 1.5, 206)
     # the spatula
     bg.vline(128, hy + 4, hy + 11, 141)
     bg.rect(127, hy + 12, 3, 4, 205)
@@ -226,15 +227,15 @@ def paint_details(bg):
     """The clock, the lamp, a cobweb in the corner, grease over the cooker."""
     # a round kitchen clock that stopped at twenty to four
     cx, cy = 119.5, 14.5
-    bg.ellipse(cx, cy, 7, 7, OUT)
-    bg.ellipse(cx, cy, 6, 6, tone(RED, 3.6, 0, 0))
-    bg.ellipse(cx - 0.3, cy - 0.3, 4.8, 4.8, tone(CREAM, 6.6, 0, 0))
+    bg.disc(cx, cy, 7, 7, OUTLINE)
+    bg.disc(cx, cy, 6, 6, tone(RED, 3.6, 0, 0))
+    bg.disc(cx - 0.3, cy - 0.3, 4.8, 4.8, tone(CREAM, 6.6, 0, 0))
     for a in range(12):
         px = cx + math.cos(a * math.pi / 6) * 4
         py = cy + math.sin(a * math.pi / 6) * 4
         bg.set(px, py, tone(GREY, 2.0, 0, 0))
-    bg.line((119, 14), (119, 11), OUT)
-    bg.line((119, 14), (116, 16), OUT)
+    bg.line((119, 14), (119, 11), OUTLINE)
+    bg.line((119, 14), (116, 16), OUTLINE)
     bg.set(cx + 6.5, cy + 5, darker(bg.get(int(cx + 6.5), int(cy + 5)), 2))
     # the enamel lamp over the middle of the room
     lx = 203
@@ -243,8 +244,8 @@ def paint_details(bg):
         half = 2 + (y - 5) * 1.3
         for x in range(int(lx - half), int(lx + half) + 2):
             v = 5.0 - (x - lx + half) / (2 * half + 1) * 3.0
-            bg.set(x, y, tone(DEEP, v, x, y))
-    bg.hline(lx - 7, lx + 8, 10, tone(DEEP, 1.4, 0, 0))
+            bg.set(x, y, tone(DEEP_LEAF, v, x, y))
+    bg.hline(lx - 7, lx + 8, 10, tone(DEEP_LEAF, 1.4, 0, 0))
     bg.hline(lx - 2, lx + 3, 11, tone(YELLOW, 6.6, 0, 0))
     # a cobweb in the corner by the ceiling, and its owner
     for k in range(0, 10):
@@ -252,8 +253,8 @@ def paint_details(bg):
         bg.set(LEFT_CORNER + 1 + k // 3, 2 + k, lighter(bg.get(LEFT_CORNER + 1 + k // 3, 2 + k), 2))
     for k in range(0, 6):
         bg.set(LEFT_CORNER + 2 + k, 2 + k, lighter(bg.get(LEFT_CORNER + 2 + k, 2 + k), 2))
-    bg.set(LEFT_CORNER + 6, 7, OUT)
-    bg.set(LEFT_CORNER + 7, 8, OUT)
+    bg.set(LEFT_CORNER + 6, 7, OUTLINE)
+    bg.set(LEFT_CORNER + 7, 8, OUTLINE)
     # grease on the tiles over the cooker
     n = Noise(75, 3.0, 2)
     for y in range(46, TOP_Y0 - 1):
@@ -289,9 +290,9 @@ def paint_counter(bg):
     cupboard_door(bg, 152, 154, FRONT_Y + 2, 94, False, False)
     cupboard_door(bg, 181, 184, FRONT_Y + 2, 94, False, False)
     for x in range(x0, x1 + 1):
-        bg.set(x, 95, tone(WALNUT, 1.2, x, 95))
-        bg.set(x, 96, OUT)
-    bg.vline(x1, TOP_Y0, 96, OUT)
+        bg.set(x, 95, tone(WOOD_DK, 1.2, x, 95))
+        bg.set(x, 96, OUTLINE)
+    bg.vline(x1, TOP_Y0, 96, OUTLINE)
     # the end of the counter, seen from the side
     for y in range(TOP_Y0, 97):
         bg.set(x1 + 1, y, tone(MINT, 4.0 if y > TOP_Y1 + 2 else 5.0, x1 + 1, y))
@@ -330,8 +331,8 @@ def paint_sink(bg):
             if y == sy1:
                 v = 3.4
             bg.set(x, y, tone(white, v, x, y))
-        bg.set(sx0, y, OUT)
-        bg.set(sx1, y, OUT)
+        bg.set(sx0, y, OUTLINE)
+        bg.set(sx1, y, OUTLINE)
     # the plug chain and a crack in the glaze
     bg.set(102, TOP_Y0 + 1, 203)
     bg.set(103, TOP_Y0 + 2, 203)
@@ -345,7 +346,7 @@ def paint_sink(bg):
             v = (3.4 if check else 5.0) + fold * 0.7 - (y - sy1) * 0.04
             bg.set(x, y, tone(base, v, x, y))
     for x in range(sx0 + 1, sx1):
-        bg.set(x, sy1 + 1, tone(WALNUT, 1.6, x, sy1 + 1))
+        bg.set(x, sy1 + 1, tone(WOOD_DK, 1.6, x, sy1 + 1))
     for x, y in ((106, 92), (107, 93), (107, 94), (108, 94)):
         bg.set(x, y, tone(MINT, 1.0, x, y))
 
@@ -365,8 +366,8 @@ def paint_cooker(bg):
         bg.set(x, y, tone(SAND, 2.0, x, y))
     # a kettle on the back ring
     kx = 146
-    bg.ellipse(kx + 0.5, 58.5, 4.5, 3.5, 14)
-    bg.ellipse(kx, 58, 3, 2.2, 15)
+    bg.disc(kx + 0.5, 58.5, 4.5, 3.5, 14)
+    bg.disc(kx, 58, 3, 2.2, 15)
     bg.rect(kx - 4, 59, 9, 3, 12)
     bg.hline(kx - 3, kx + 3, 61, 10)
     bg.line((kx + 4, 57), (kx + 7, 54), 12)
@@ -385,7 +386,7 @@ def paint_cooker(bg):
             v = 5.4 + 0.4 * (1 - lx / 24.0) - ly * 0.04
             win = 4 <= lx <= ow - 5 and 6 <= ly <= 16
             if win:
-                bg.set(x, y, tone(COOL_DARK, 2.0 + (3.0 if (lx + ly) % 9 == 0 else ly * 0.15), x, y))
+                bg.set(x, y, tone(COOL_DK, 2.0 + (3.0 if (lx + ly) % 9 == 0 else ly * 0.15), x, y))
                 continue
             if lx == 0 or ly == 0:
                 v = 6.8
@@ -397,8 +398,8 @@ def paint_cooker(bg):
     for x in range(ox0 + 4, ox1 - 3):
         if x % 3 == 0:
             bg.set(x, oy1 - 3, tone(RUST, 3.0, x, oy1 - 3))        # a rusty bottom edge
-    bg.vline(ox0 - 1, oy0, oy1, OUT)
-    bg.vline(ox1 + 1, oy0, oy1, OUT)
+    bg.vline(ox0 - 1, oy0, oy1, OUTLINE)
+    bg.vline(ox1 + 1, oy0, oy1, OUTLINE)
 
 
 def paint_dishwasher(bg):
@@ -420,8 +421,8 @@ def paint_dishwasher(bg):
     bg.set(dx1 - 3, dy0 + 2, 35)                                   # the red lamp, off
     bg.hline(dx0 + 4, dx1 - 4, dy0 + 6, 15)
     bg.hline(dx0 + 4, dx1 - 4, dy0 + 7, 10)
-    bg.vline(dx0 - 1, dy0, dy1, OUT)
-    bg.vline(dx1 + 1, dy0, dy1, OUT)
+    bg.vline(dx0 - 1, dy0, dy1, OUTLINE)
+    bg.vline(dx1 + 1, dy0, dy1, OUTLINE)
 
 
 # ---------------------------------------------------------------------------
@@ -451,7 +452,7 @@ def paint_dresser(bg):
     bg.rect(x0 + 2, 56, 12, 6, tone(RED, 3.6, 0, 0))
     bg.hline(x0 + 2, x0 + 13, 56, tone(RED, 5.4, 0, 0))
     bg.rect(x0 + 5, 58, 6, 2, tone(CREAM, 6.0, 0, 0))
-    bg.rect(x0 + 17, 55, 11, 7, tone(WALNUT, 3.6, 0, 0))
+    bg.rect(x0 + 17, 55, 11, 7, tone(WOOD_DK, 3.6, 0, 0))
     bg.rect(x0 + 18, 56, 5, 5, tone(SAND, 4.6, 0, 0))
     for k in range(3):
         bg.set(x0 + 19 + k, 57 + k % 2, tone(SAND, 2.4, 0, 0))
@@ -468,9 +469,9 @@ def paint_dresser(bg):
     for x in range(x0, x1 + 1):
         for y in (93, 94, 95):
             bg.set(x, y, tone(MINT, 1.4, x, y))
-        bg.set(x, 96, OUT)
-    bg.vline(x0 - 1, 16, 96, OUT)
-    bg.vline(x1 + 1, 16, 96, OUT)
+        bg.set(x, 96, OUTLINE)
+    bg.vline(x0 - 1, 16, 96, OUTLINE)
+    bg.vline(x1 + 1, 16, 96, OUTLINE)
 
 
 STEPS = 16
@@ -500,7 +501,7 @@ def paint_stairs(bg):
         v = 3.2 + 0.4 * (board % 2) + (N1(x * 0.4, y * 3) - 0.5) * 0.8
         if int(u - STEP_U0) % 6 == 0:
             v = 1.6
-        bg.set(x, y, tone(WALNUT, v, x, y))
+        bg.set(x, y, tone(WOOD_DK, v, x, y))
     # the treads and risers, seen from the front and the left
     for i in range(STEPS):
         u, h = nose(i)
@@ -515,27 +516,27 @@ def paint_stairs(bg):
     # the stringer along the top of the boarding and the handrail above it
     pts = [P(STEP_U0 + RUN * i, RISE * i + 2, near) for i in range(STEPS + 3)]
     for (ax, ay), (bx, by) in zip(pts, pts[1:]):
-        bg.line((int(ax), int(ay)), (int(bx), int(by)), tone(WALNUT, 5.6, 0, 0))
-        bg.line((int(ax), int(ay) + 1), (int(bx), int(by) + 1), tone(WALNUT, 2.0, 0, 0))
+        bg.line((int(ax), int(ay)), (int(bx), int(by)), tone(WOOD_DK, 5.6, 0, 0))
+        bg.line((int(ax), int(ay) + 1), (int(bx), int(by) + 1), tone(WOOD_DK, 2.0, 0, 0))
     rail = [P(STEP_U0 + RUN * i, RISE * i + 36, near + 0.02) for i in range(-1, STEPS + 4)]
     for i in range(0, STEPS + 1, 1):
         bx, by = P(STEP_U0 + RUN * i + 2, RISE * (i + 1), near + 0.02)
         tx, ty = P(STEP_U0 + RUN * i + 2, RISE * i + 36, near + 0.02)
         for y in range(int(ty), int(by)):
-            bg.set(int(bx), y, tone(WALNUT, 4.8, 0, 0))
-            bg.set(int(bx) + 1, y, tone(WALNUT, 2.2, 0, 0))
+            bg.set(int(bx), y, tone(WOOD_DK, 4.8, 0, 0))
+            bg.set(int(bx) + 1, y, tone(WOOD_DK, 2.2, 0, 0))
     for (ax, ay), (bx, by) in zip(rail, rail[1:]):
-        bg.line((int(ax), int(ay)), (int(bx), int(by)), tone(WALNUT, 5.8, 0, 0))
-        bg.line((int(ax), int(ay) + 1), (int(bx), int(by) + 1), tone(WALNUT, 3.4, 0, 0))
-        bg.line((int(ax), int(ay) + 2), (int(bx), int(by) + 2), OUT)
+        bg.line((int(ax), int(ay)), (int(bx), int(by)), tone(WOOD_DK, 5.8, 0, 0))
+        bg.line((int(ax), int(ay) + 1), (int(bx), int(by) + 1), tone(WOOD_DK, 3.4, 0, 0))
+        bg.line((int(ax), int(ay) + 2), (int(bx), int(by) + 2), OUTLINE)
     # the newel post at the foot of the stairs
     nx, ny = P(STEP_U0 - 1, 0, near + 0.02)
     _, nty = P(STEP_U0 - 1, 40, near + 0.02)
     for y in range(int(nty), int(ny)):
         for k, v in enumerate((6.0, 4.6, 3.2, 1.8)):
-            bg.set(int(nx) - 1 + k, y, tone(WALNUT, v, 0, 0))
-    bg.rect(int(nx) - 2, int(nty) - 2, 6, 3, tone(WALNUT, 4.0, 0, 0))
-    bg.hline(int(nx) - 2, int(nx) + 3, int(nty) - 3, tone(WALNUT, 6.2, 0, 0))
+            bg.set(int(nx) - 1 + k, y, tone(WOOD_DK, v, 0, 0))
+    bg.rect(int(nx) - 2, int(nty) - 2, 6, 3, tone(WOOD_DK, 4.0, 0, 0))
+    bg.hline(int(nx) - 2, int(nx) + 3, int(nty) - 3, tone(WOOD_DK, 6.2, 0, 0))
     # the low door into the space under the stairs, with a latch
     a = P(last_u - 28, 0, near)
     b = P(last_u - 8, 34, near)
@@ -544,7 +545,7 @@ def paint_stairs(bg):
             v = 4.0 + (0.5 if (x - int(a[0])) % 5 < 4 else -1.2)
             if y == int(b[1]) or x == int(a[0]):
                 v = 1.6
-            bg.set(x, y, tone(WALNUT, v, x, y))
+            bg.set(x, y, tone(WOOD_DK, v, x, y))
     bg.set(int(b[0]) - 3, int((a[1] + b[1]) / 2), 212)
     bg.set(int(b[0]) - 3, int((a[1] + b[1]) / 2) + 1, 210)
 
@@ -561,9 +562,9 @@ def paint_junk(bg):
                 v -= 1.0
             obj.set(x, y, tone(YELLOW, v, x, y))
     for bx in range(238, 255, 3):
-        obj.rect(bx, 102, 2, 7, tone(DEEP, 2.4, 0, 0))
-        obj.set(bx, 103, tone(DEEP, 5.0, 0, 0))
-        obj.set(bx, 101, tone(DEEP, 1.4, 0, 0))
+        obj.rect(bx, 102, 2, 7, tone(DEEP_LEAF, 2.4, 0, 0))
+        obj.set(bx, 103, tone(DEEP_LEAF, 5.0, 0, 0))
+        obj.set(bx, 101, tone(DEEP_LEAF, 1.4, 0, 0))
     # the sack of potatoes, slumped
     for y in range(100, 119):
         t = (y - 100) / 18.0
@@ -581,7 +582,7 @@ def paint_junk(bg):
         for x in range(int(286 - half), int(286 + half) + 1):
             v = 5.4 - (x - 286 + half) / (2 * half) * 2.6
             obj.set(x, y, tone(GREY, v, x, y))
-    obj.ellipse(286, 106.5, 5, 1.5, tone(GREY, 2.0, 0, 0))
+    obj.disc(286, 106.5, 5, 1.5, tone(GREY, 2.0, 0, 0))
     obj.line((281, 106), (286, 101), 10)
     obj.line((286, 101), (291, 106), 10)
     # the broom, leaning on the stairs
@@ -590,7 +591,7 @@ def paint_junk(bg):
     for y in range(108, 119):
         for x in range(275 - (y - 108) // 3, 285 + (y - 108) // 3):
             obj.set(x, y, tone(SAND, 5.2 - (y - 108) * 0.15 + ((x % 2) * 0.8), x, y))
-    outlined(obj, OUT)
+    obj.outline(OUTLINE)
     cells = []
     for x in range(236, 298):
         for y in range(118, 122):
@@ -638,8 +639,8 @@ def old_fridge(c):
         obj.set(68, y, tone(RUST, 4.0, 0, 0))
         if y % 2:
             obj.set(67, y, tone(RUST, 5.0, 0, 0))
-    obj.ellipse(56, 75, 3.5, 2.5, tone(ENAMEL, 3.6, 0, 0))
-    obj.ellipse(55.5, 74.5, 2.2, 1.5, tone(ENAMEL, 6.8, 0, 0))
+    obj.disc(56, 75, 3.5, 2.5, tone(ENAMEL, 3.6, 0, 0))
+    obj.disc(55.5, 74.5, 2.2, 1.5, tone(ENAMEL, 6.8, 0, 0))
     # the string tied round it
     for x in range(x0, x1 + 1):
         obj.set(x, 64 + (x - x0) // 10, tone(SAND, 6.0, 0, 0))
@@ -660,7 +661,7 @@ def old_fridge(c):
                 v -= 1.4
             obj.set(x, y, tone(GREY, v, x, y))
     obj.hline(53, 64, 34, tone(GREY, 4.0, 0, 0))
-    outlined(obj, OUT)
+    obj.outline(OUTLINE)
     c.paste(obj)
     return obj
 
@@ -697,7 +698,7 @@ def new_fridge():
     for y in (y1 + 1, y1 + 2):
         for x in range(x0 + 1, x1):
             obj.set(x, y, 4 if x % 2 else 6)
-    outlined(obj, OUT)
+    obj.outline(OUTLINE)
     return obj
 
 
@@ -754,7 +755,7 @@ def cellar_door_leaf(c):
             v = 1.8
         if abs(h - 16) < 2 or abs(h - 44) < 2:
             v = 2.2 + t                                           # the ledges
-        c.set(x, y, tone(WALNUT, v, x, y))
+        c.set(x, y, tone(WOOD_DK, v, x, y))
     lx, ly = right_wall(CD_NEAR - 3.5, 30)
     c.rect(int(lx), int(ly), 2, 3, 4)
     c.set(int(lx), int(ly), 7)
@@ -779,7 +780,7 @@ def whisk():
             x = hx + 0.5 + dx * math.sin(t * math.pi * 0.85 + 0.25)
             piece.set(x, y, col)
     piece.hline(hx - 1, hx + 2, hy + 16, 204)
-    outlined(piece, tone(COOL, 1.0, 0, 0))
+    piece.outline(tone(STEEL, 1.0, 0, 0))
     return piece
 
 
@@ -787,8 +788,8 @@ def plates(bg):
     """Two dirty plates on the drainboard, one leaning on the other."""
     piece = Canvas()
     obj = Canvas()
-    obj.ellipse(129.5, 66, 10.5, 2.3, tone(WHITE, 6.4, 0, 0))
-    obj.ellipse(129.5, 65.8, 7.5, 1.4, tone(WHITE, 5.2, 0, 0))
+    obj.disc(129.5, 66, 10.5, 2.3, tone(WHITE, 6.4, 0, 0))
+    obj.disc(129.5, 65.8, 7.5, 1.4, tone(WHITE, 5.2, 0, 0))
     obj.hline(121, 138, 67, tone(WHITE, 3.6, 0, 0))
     # the upper plate, tilted
     for x in range(120, 139):
@@ -800,7 +801,7 @@ def plates(bg):
     for x, y, col in ((124, 66, 36), (125, 66, 35), (133, 65, 36), (128, 62, 35), (129, 62, 37),
                       (134, 63, 156), (131, 66, 148), (127, 67, 35)):
         obj.set(x, y, col)
-    outlined(obj, tone(WHITE, 2.0, 0, 0))
+    obj.outline(tone(WHITE, 2.0, 0, 0))
     piece.paste(obj)
     shadow(piece, bg, [(x, 68) for x in range(121, 140)], 2)
     return piece
@@ -826,7 +827,7 @@ def tap():
     piece.set(112, 55, 213)
     piece.set(112, 57, 210)
     piece.set(111, 56, 214)
-    outlined(piece, OUT)
+    piece.outline(OUTLINE)
     # the drop
     piece.set(103, 58, 182)
     piece.set(103, 59, 181)
@@ -846,12 +847,12 @@ def oven_open(bg):
             v = 0.2 + ly * 0.05 + (0.8 if lx > ow - 4 else 0)
             if ly < 2:
                 v = 0.0
-            piece.set(x, y, tone(WARM_DARK, 1.0 + v * 3.0, x, y))
+            piece.set(x, y, tone(WARM_DK, 1.0 + v * 3.0, x, y))
         for x in range(ox0 + 4, ox1 + 1):
             if y == oy0 + 12:
                 piece.set(x, y, tone(GREY, 1.5, x, y))
             elif y == oy0 + 13:
-                piece.set(x, y, tone(WARM_DARK, 1.0, x, y))
+                piece.set(x, y, tone(WARM_DK, 1.0, x, y))
     for x in range(ox0 + 6, ox1 - 1, 3):
         piece.set(x, oy0 + 11, tone(GREY, 0.0, x, 0))
     # the door, seen from its edge, hinged on the left
@@ -859,8 +860,8 @@ def oven_open(bg):
         for y in range(oy0 + (x - ox0) // 3, oy1 + 1):
             v = 5.8 if x == ox0 + 3 else 4.0
             piece.set(x, y, tone(ENAMEL, v, x, y))
-        piece.set(x, oy1, OUT)
-    piece.vline(ox0 + 1, oy0 + 6, oy0 + 16, tone(COOL_DARK, 3.0, 0, 0))
+        piece.set(x, oy1, OUTLINE)
+    piece.vline(ox0 + 1, oy0 + 6, oy0 + 16, tone(COOL_DK, 3.0, 0, 0))
     return piece
 
 
@@ -879,7 +880,7 @@ def living_door_open(bg):
         if h < 7:
             return tone(WOOD, 3.2 + ((int(h) % 3) == 0) * -1.2, x, y)      # planks
         if h < 11:
-            return tone(WALNUT, 3.0, x, y)
+            return tone(WOOD_DK, 3.0, x, y)
         stripe = int(t * 22) % 3 == 0
         if not stripe and int(h) % 9 == 4 and int(t * 44) % 6 == 3:
             return tone(BRICK, 5.0, x, y)
@@ -899,8 +900,8 @@ def cellar_door_open(bg):
     """The cellar door open: darkness and the first steps down."""
     def view(x, y, t, h):
         if h < 14 and int(h) % 5 == 0:
-            return tone(WALNUT, 3.6, x, y)                                 # step edges
-        return tone(WARM_DARK, 1.6 + max(0.0, (14 - h) / 14.0) * 3.0, x, y)
+            return tone(WOOD_DK, 3.6, x, y)                                 # step edges
+        return tone(WARM_DK, 1.6 + max(0.0, (14 - h) / 14.0) * 3.0, x, y)
 
     return doorway(CD_FAR, CD_NEAR, CD_H, right_wall, 0.15,
                    lambda x, y, h: tone(CREAM, 4.6, x, y), view)

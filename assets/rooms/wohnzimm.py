@@ -20,17 +20,17 @@ import os
 import sys
 
 sys.dont_write_bytecode = True
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from interior import (BLUE, BRASS, BRICK, COOL, DEEP, GREY, LEAF, MOSS, ORANGE, OUT,  # noqa: E402
-                      PLASTER, SAND, SKY, STONE, TEAL, TILE, VIEW_H, VIOLET, WALNUT, WOOD, YELLOW,
-                      Canvas, Noise, blit_rect, darker, doorway, lighter, main, outlined, panelled,
-                      hotspot_rects, poly_cells, rng, hotspots, room_layers, shadow,
-                      side_door_cells, sunlit, tone)
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+from artkit import (BRASS, BRICK, DEEP_BLUE, DEEP_LEAF, GREY, LEAF, MOSS, ORANGE, OUTLINE,  # noqa: E402
+                    PLASTER, SAND, SKY, STEEL, STONE, TEAL, TILE, VIEW_H, VIOLET, WOOD, WOOD_DK,
+                    YELLOW, Canvas, darker, hotspot_rects, hotspots, layer_rect, lighter, Noise,
+                    poly_cells, tone)
+from artkit.interior import (doorway, main, panelled, rng, room_layers, shadow, side_door_cells,  # noqa: E402
+                             sunlit)
 
 PIECES = hotspot_rects(68, 84)
 SPOTS = {h: s['rect'] for h, s in hotspots(68, 84).items()}
-_nt = blit_rect('NEW_TABLE_PIECE')
-NEW_TABLE = (_nt[4], _nt[5], _nt[2], _nt[3])
+NEW_TABLE = layer_rect('piece-82-new')
 
 # ---------------------------------------------------------------------------
 # Colour ramps (palette indices, dark to light).
@@ -166,7 +166,7 @@ def paint_walls(bg):
                 v -= 1.2
             elif x > RIGHT_CORNER:
                 v += 0.4
-            bg.set(x, y, tone(WALNUT, v + (NOISE(x * 3, y) - 0.5), x, y))
+            bg.set(x, y, tone(WOOD_DK, v + (NOISE(x * 3, y) - 0.5), x, y))
     # the stucco cornice along the top of the back wall
     rows = [6.4, 5.0, 7.0, 5.6, 3.2, 2.4]
     for x in range(LEFT_CORNER, RIGHT_CORNER + 1):
@@ -211,9 +211,9 @@ def floor_colour(x, y):
     grain = (Noise(11 + k, 6.0, 2)(x * 0.35, y * 3) - 0.5) * 1.0
     v = 3.2 + light + shade_plank + grain
     if seam:
-        return tone(WALNUT, 3.0 + light * 0.5, x, y)
+        return tone(WOOD_DK, 3.0 + light * 0.5, x, y)
     if joint:
-        return tone(WALNUT, 3.6 + light * 0.5, x, y)
+        return tone(WOOD_DK, 3.6 + light * 0.5, x, y)
     return tone(WOOD, v, x, y)
 
 
@@ -255,7 +255,7 @@ def rug_colour(x, y):
     mu, mv = (u - 0.5) * 2.0, (v - 0.5) * 1.0
     m = abs(mu) * 0.9 + abs(mv) * 2.2
     if m < 0.32:
-        return tone(BLUE, 1.8 + light, x, y) if m < 0.2 else tone(OCHRE, 2.2 + light, x, y)
+        return tone(DEEP_BLUE, 1.8 + light, x, y) if m < 0.2 else tone(OCHRE, 2.2 + light, x, y)
     if m < 0.38:
         return tone(BRICK, 1.2 + light, x, y)
     pattern = (math.sin(u * 70) + math.sin(v * 40)) > 1.3
@@ -304,7 +304,7 @@ def garden_view(x, y, bright=0.0):
     if 88 <= x <= 91 and y < 46:
         return tone(STONE, 1.5 + bright + (1 if x == 88 else 0), x, y)
     if y < 47:
-        return tone(DEEP, 3.0 + bright + (n - 0.5) * 2.5, x, y)
+        return tone(DEEP_LEAF, 3.0 + bright + (n - 0.5) * 2.5, x, y)
     return tone(LEAF, 4.2 + bright + (n - 0.5) * 1.5, x, y)
 
 
@@ -327,10 +327,10 @@ def draw_window(c, opened):
                     else:
                         glass = int(top) + 3 <= y <= int(bot) - 3 and y not in (33, 34)
                         if glass:
-                            c.set(x, y, tone(COOL, 3.5 + (i % 2), x, y))
+                            c.set(x, y, tone(STEEL, 3.5 + (i % 2), x, y))
                         else:
                             c.set(x, y, tone(TRIM, 5.0 if side == 'r' else 4.3, x, y))
-                c.set(x, int(bot), OUT)
+                c.set(x, int(bot), OUTLINE)
         return
     # frame: outer casement frame, mullion, transom
     for y in range(y0 - 1, y1 + 2):
@@ -451,7 +451,7 @@ def drawer_front(c, x0, x1, y0, y1, handle_x):
                 v = 5.0
             elif y == y1 or x == x1:
                 v = 2.0
-            c.set(x, y, tone(WALNUT, v, x, y))
+            c.set(x, y, tone(WOOD_DK, v, x, y))
     # the brass handle: a bar on two posts
     hy = (y0 + y1) // 2
     c.hline(handle_x - 3, handle_x + 3, hy, 213)
@@ -474,17 +474,17 @@ def paint_sideboard(bg):
     # the top: its surface, then the front edge
     for x in range(x0, x1 + 1):
         for y in (67, 68, 69):
-            bg.set(x, y, tone(WALNUT, 5.2 + (y - 67) * 0.5 + 0.6 * (1 - (x - x0) / 66.0), x, y))
-        bg.set(x, 70, tone(WALNUT, 6.8, x, 70))
-        bg.set(x, 71, tone(WALNUT, 2.2, x, 71))
-    bg.set(x0 - 1, 70, tone(WALNUT, 4.0, x0 - 1, 70))
-    bg.set(x1 + 1, 70, tone(WALNUT, 2.0, x1 + 1, 70))
+            bg.set(x, y, tone(WOOD_DK, 5.2 + (y - 67) * 0.5 + 0.6 * (1 - (x - x0) / 66.0), x, y))
+        bg.set(x, 70, tone(WOOD_DK, 6.8, x, 70))
+        bg.set(x, 71, tone(WOOD_DK, 2.2, x, 71))
+    bg.set(x0 - 1, 70, tone(WOOD_DK, 4.0, x0 - 1, 70))
+    bg.set(x1 + 1, 70, tone(WOOD_DK, 2.0, x1 + 1, 70))
     # the carcass
     for y in range(72, 94):
         for x in range(x0 + 1, x1):
-            bg.set(x, y, tone(WALNUT, 2.6 + 0.5 * (1 - (x - x0) / 66.0), x, y))
-        bg.set(x0 + 1, y, tone(WALNUT, 4.4, x0 + 1, y))
-        bg.set(x1 - 1, y, tone(WALNUT, 1.6, x1 - 1, y))
+            bg.set(x, y, tone(WOOD_DK, 2.6 + 0.5 * (1 - (x - x0) / 66.0), x, y))
+        bg.set(x0 + 1, y, tone(WOOD_DK, 4.4, x0 + 1, y))
+        bg.set(x1 - 1, y, tone(WOOD_DK, 1.6, x1 - 1, y))
     drawer_front(bg, 114, 142, 72, 79, 128)
     drawer_front(bg, 146, 174, 72, 79, 160)
     # two doors with raised panels and small knobs
@@ -503,18 +503,18 @@ def paint_sideboard(bg):
                     v = 5.0
                 if y == 92 or x == dx1:
                     v = 1.8
-                bg.set(x, y, tone(WALNUT, v, x, y))
+                bg.set(x, y, tone(WOOD_DK, v, x, y))
         bg.set(knob, 87, 213)
         bg.set(knob, 88, 210)
     # plinth, recessed into shadow
     for x in range(x0 + 1, x1):
-        bg.set(x, 93, tone(WALNUT, 4.4, x, 93))
+        bg.set(x, 93, tone(WOOD_DK, 4.4, x, 93))
         for y in (94, 95, 96):
-            bg.set(x, y, tone(WALNUT, 1.2, x, y))
-        bg.set(x, 97, OUT)
+            bg.set(x, y, tone(WOOD_DK, 1.2, x, y))
+        bg.set(x, 97, OUTLINE)
     for y in range(70, 97):
-        bg.set(x0, y, OUT if y > 71 else bg.get(x0, y))
-        bg.set(x1, y, OUT if y > 71 else bg.get(x1, y))
+        bg.set(x0, y, OUTLINE if y > 71 else bg.get(x0, y))
+        bg.set(x1, y, OUTLINE if y > 71 else bg.get(x1, y))
     for x in range(x0, x1 + 1):
         bg.set(x, 66, darker(bg.get(x, 66), 2))
 
@@ -528,7 +528,7 @@ def paint_photo(bg):
             edge = min(x - fx0, fx1 - x, y - fy0, fy1 - y)
             if edge < 2:
                 lit = (x - fx0) + (y - fy0) < (fx1 - x) + (fy1 - y)
-                bg.set(x, y, tone(COOL, (6.2 if lit else 3.4) - edge * 0.8, x, y))
+                bg.set(x, y, tone(STEEL, (6.2 if lit else 3.4) - edge * 0.8, x, y))
             else:
                 bg.set(x, y, tone(SKY, 3.6 + (y - fy0) * 0.15, x, y))
     # the girl: blond curls, a smile, a pink top
@@ -542,8 +542,8 @@ def paint_photo(bg):
         bg.set(px + x, py + y, 62 if (x + y) % 3 else 60)
     for (x, y) in face:
         bg.set(px + x, py + y, 46 if x < 7 else 45)
-    bg.set(px + 5, py + 3, OUT)
-    bg.set(px + 7, py + 3, OUT)
+    bg.set(px + 5, py + 3, OUTLINE)
+    bg.set(px + 7, py + 3, OUTLINE)
     bg.set(px + 5, py + 5, 36)
     bg.set(px + 6, py + 5, 37)
     bg.set(px + 7, py + 5, 36)
@@ -572,7 +572,7 @@ def paint_aquarium(bg):
             if y <= ay0 + 1:
                 bg.set(x, y, tone(GREY, 0.4 if y == ay0 else 1.6, x, y))       # the lid
             elif y >= ay1 - 1:
-                bg.set(x, y, tone(WALNUT, 1.5 if y == ay1 else 3.2, x, y))    # the stand
+                bg.set(x, y, tone(WOOD_DK, 1.5 if y == ay1 else 3.2, x, y))    # the stand
             elif y >= ay1 - 3:
                 n = Noise(41, 2.0, 1)(x, y)
                 bg.set(x, y, tone(OCHRE, 1.5 + n * 3, x, y))                   # gravel
@@ -614,7 +614,7 @@ def paint_aquarium(bg):
         ex = fx + 3 * d
         bg.set(ex, fy - 1, 255 - 2)            # the goggling eye sits on top of the head
         bg.set(ex + d, fy - 1, 253)
-        bg.set(ex + d, fy, OUT)
+        bg.set(ex + d, fy, OUTLINE)
         bg.set(fx + 5 * d, fy + 1, 37)         # pouting lips
     for bx, by in ((ax0 + 12, ay0 + 4), (ax0 + 13, ay0 + 6), (ax1 - 5, ay0 + 5)):
         bg.set(bx, by, 87)
@@ -662,12 +662,12 @@ def paint_painting(bg):
             if y >= mountain:
                 col = tone(VIOLET, 2.4 + (y - mountain) * 0.2, x, y)
             if y >= cy0 + 9:
-                col = tone(BLUE, 3.5 + ((x + y) % 5 == 0) * 2, x, y)
+                col = tone(DEEP_BLUE, 3.5 + ((x + y) % 5 == 0) * 2, x, y)
             c = bg
             c.set(x, y, col)
     # the setting sun
     sx, sy = cx0 + 40, cy0 + 6
-    bg.ellipse(sx + 0.5, sy + 0.5, 2.5, 2.5, 95)
+    bg.disc(sx + 0.5, sy + 0.5, 2.5, 2.5, 95)
     for k in range(3):
         bg.hline(sx - 2 + k, sx + 2 - k, cy0 + 9 + k, 94)
     # pines at both sides
@@ -703,17 +703,17 @@ def paint_chandelier(bg):
     bg.rect(cx - 2, 5, 6, 3, 211)
     bg.hline(cx - 1, cx + 2, 5, 213)
     bg.hline(cx - 2, cx + 3, 7, 209)
-    bg.set(cx - 3, 6, OUT)
-    bg.set(cx + 4, 6, OUT)
+    bg.set(cx - 3, 6, OUTLINE)
+    bg.set(cx + 4, 6, OUTLINE)
     bg.set(cx, 8, 209)
     bg.set(cx + 1, 8, 208)
-    bg.set(cx, 9, OUT)
+    bg.set(cx, 9, OUTLINE)
     arms = [(-13, 0), (-7, 1), (8, 1), (14, 0)]
     for dx, dy in arms:
         side = 1 if dx > 0 else -1
         pts = [(cx + (side * 2 if side > 0 else -2), 7), (cx + dx * 0.5, 9 + dy), (cx + dx, 8 + dy)]
         bg.polyline([(int(round(a)), int(round(b))) for a, b in pts], 209)
-        bg.polyline([(int(round(a)), int(round(b)) + 1) for a, b in pts[1:]], OUT)
+        bg.polyline([(int(round(a)), int(round(b)) + 1) for a, b in pts[1:]], OUTLINE)
         tip = int(round(cx + dx))
         bg.set(tip, 7 + dy, 213)
         bg.set(tip - 1, 7 + dy, 212)
@@ -758,7 +758,7 @@ def paint_switch(c, on):
             d = math.hypot(x + 0.5 - (x0 + 4), y + 0.5 - (y0 + 4))
             if d <= 3.7:
                 v = 4.5 - d * 0.5 + (0.8 if (x - x0) + (y - y0) < 6 else -0.4)
-                c.set(x, y, tone(WALNUT, v, x, y))
+                c.set(x, y, tone(WOOD_DK, v, x, y))
     lever = [(x0 + 4, y0 + 4), (x0 + 4, y0 + 5), (x0 + 4, y0 + 6)] if not on else \
         [(x0 + 4, y0 + 4), (x0 + 4, y0 + 3), (x0 + 4, y0 + 2)]
     c.set(x0 + 3, y0 + 3, 140)
@@ -843,7 +843,7 @@ def door_leaf_red(c, x0, x1, y0, y1, hinge_left):
     c.set(hx, y0 + 30, 213)
     hx2 = hx - 2 if hinge_left else hx + 2
     c.hline(min(hx, hx2), max(hx, hx2), y0 + 31, 213)
-    c.set(hx, y0 + 34, OUT)
+    c.set(hx, y0 + 34, OUTLINE)
 
 
 def paint_front_door(bg):
@@ -861,7 +861,7 @@ def paint_front_door(bg):
         bg.set(248, y, darker(bg.get(248, y), 2))
     door_leaf_red(bg, FD_X0, 225, FD_Y0, 92, True)
     door_leaf_red(bg, 227, FD_X1, FD_Y0, 92, False)
-    bg.vline(226, FD_Y0, 92, OUT)
+    bg.vline(226, FD_Y0, 92, OUTLINE)
     for x in range(FD_X0, FD_X1 + 1):
         bg.set(x, FD_Y0, tone(DOORRED, 1.0, x, FD_Y0))
     # the doormat on the floor in front
@@ -903,8 +903,8 @@ def kitchen_door_leaf(c):
     c.rect(kx - 1, ky - 1, 3, 3, 212)
     c.set(kx - 1, ky - 1, 214)
     c.set(kx + 1, ky + 1, 209)
-    c.set(kx, ky + 3, OUT)
-    c.set(kx, ky + 4, OUT)
+    c.set(kx, ky + 3, OUTLINE)
+    c.set(kx, ky + 4, OUTLINE)
     # hinges on the far edge
     for h in (10, 54):
         hx, hy = rw(KD_U0 + 0.5, h)
@@ -958,7 +958,7 @@ def garden_door_view(x, y, bright=0.0):
     if y < 44 + 2 * math.sin(x * 0.5):
         return tone(SKY, 4.2 + bright - (44 - y) * 0.04, x, y)
     if y < 53 + math.sin(x * 0.9):
-        return tone(DEEP, 3.0 + bright + (n - 0.5) * 3.0, x, y)
+        return tone(DEEP_LEAF, 3.0 + bright + (n - 0.5) * 3.0, x, y)
     if y < 58:
         if x % 3 == 0:
             return tone(WOOD, 1.8 + bright, x, y)
@@ -969,7 +969,7 @@ def garden_door_view(x, y, bright=0.0):
     if x < 20 - t * 6 and 62 < y < 74:
         if (x * 3 + y * 5) % 7 == 0:
             return 36                                                  # strawberries
-        return tone(DEEP, 3.4 + bright + (n - 0.5) * 2, x, y)
+        return tone(DEEP_LEAF, 3.4 + bright + (n - 0.5) * 2, x, y)
     return tone(LEAF, 3.8 + bright + (n - 0.5) * 1.4 - t * 0.8, x, y)
 
 
@@ -1116,12 +1116,12 @@ def crack(bg):
             bx += d * (1 if k % 2 == 0 else 0)
             branches.append((bx, by + k))
     for i, (px, py) in enumerate(path):
-        piece.set(px, py, OUT)
+        piece.set(px, py, OUTLINE)
         if i % 3 != 1:
             piece.set(px + 1, py, darker(bg.get(px + 1, py), 2))
         piece.set(px - 1, py, lighter(bg.get(px - 1, py), 1))
         if i % 7 == 3:
-            piece.set(px + 1, py, OUT)
+            piece.set(px + 1, py, OUTLINE)
     for px, py in branches:
         if piece.get(px, py) is None:
             piece.set(px, py, darker(bg.get(px, py), 3))
@@ -1144,7 +1144,7 @@ def outside_view(x, y):
             return tone(SKY, 7.0, x, y)                         # a cloud
         return tone(SKY, v, x, y)
     if y < 47:
-        return tone(DEEP, 3.2 + (n - 0.5) * 3.0 + (1.5 if x < 222 else 0), x, y)   # the trees
+        return tone(DEEP_LEAF, 3.2 + (n - 0.5) * 3.0 + (1.5 if x < 222 else 0), x, y)   # the trees
     if y < 49:
         return tone(GREY, 2.0 + (x % 4 == 0), x, y)              # the street
     if y < 51:
@@ -1186,12 +1186,12 @@ def front_door_open(bg):
                 glass = 0.07 < ly < 0.35 and 0.25 < t < 0.85
                 v = 2.2 + (1.0 - t) * 0.6 if hinge == FD_X0 else 3.4 - t * 0.8
                 if glass:
-                    piece.set(x, y, tone(COOL, 2.0 + t, x, y))
+                    piece.set(x, y, tone(STEEL, 2.0 + t, x, y))
                 elif x == free:
                     piece.set(x, y, tone(DOORRED, 5.0, x, y))
                 else:
                     piece.set(x, y, tone(DOORRED, v, x, y))
-        piece.vline(free + (1 if free > hinge else -1), FD_Y0, 93, OUT)
+        piece.vline(free + (1 if free > hinge else -1), FD_Y0, 93, OUTLINE)
     return piece
 
 
@@ -1202,13 +1202,13 @@ def kitchen_view(x, y, t, h):
         k = (int(t * 9) + int(h / 3)) % 2
         return tone(TILE, 4.0 if k else 2.2, x, y) if k else tone(PAPER, 5.0, x, y)
     if 36 <= h < 39:
-        return tone(BLUE, 4.5, x, y)
+        return tone(DEEP_BLUE, 4.5, x, y)
     if 42 <= h < 44 and t > 0.45:
-        return tone(WALNUT, 3.0 if h < 43 else 5.0, x, y)        # the shelf
+        return tone(WOOD_DK, 3.0 if h < 43 else 5.0, x, y)        # the shelf
     if 44 <= h < 50 and 0.6 < t < 0.8:
-        return tone(COOL, 3.0 + (t - 0.6) * 12, x, y)            # a pot on it
+        return tone(STEEL, 3.0 + (t - 0.6) * 12, x, y)            # a pot on it
     grout = (int(t * 60) % 6 == 0) or (int(h) % 5 == 0)
-    return tone(COOL, 5.0 if grout else 6.3, x, y)
+    return tone(STEEL, 5.0 if grout else 6.3, x, y)
 
 
 def kitchen_door_open(bg):
@@ -1231,8 +1231,8 @@ def kitchen_door_open(bg):
             if x == free:
                 v = 6.4
             piece.set(x, y, tone(TRIM, v, x, y))
-        piece.set(x, int(math.ceil(bot)), OUT)
-    piece.vline(free - 1, 24, 105, OUT)
+        piece.set(x, int(math.ceil(bot)), OUTLINE)
+    piece.vline(free - 1, 24, 105, OUTLINE)
     kx, ky = free + 3, 66
     piece.rect(kx, ky, 2, 2, 212)
     piece.set(kx, ky, 214)
@@ -1256,7 +1256,7 @@ def garden_door_open(bg):
     for x in range(7, 11):
         for y in range(20, 109):
             if x == 7:
-                piece.set(x, y, OUT)
+                piece.set(x, y, OUTLINE)
             elif 24 < y < 100 and x == 9 and y % 17 not in (0, 1):
                 piece.set(x, y, tone(SKY, 5.0, x, y))
             else:
@@ -1287,14 +1287,14 @@ def drawer_open(bg, h):
     handle = 128 if h == 74 else 160
     for y in (y0 + 1, y0 + 2):
         for x in range(fx0, fx1 + 1):
-            piece.set(x, y, tone(WALNUT, 0.4 + (y - y0 - 1) * 0.6, x, y))
-        piece.set(fx0, y, tone(WALNUT, 5.0, fx0, y))
-        piece.set(fx1, y, tone(WALNUT, 3.4, fx1, y))
+            piece.set(x, y, tone(WOOD_DK, 0.4 + (y - y0 - 1) * 0.6, x, y))
+        piece.set(fx0, y, tone(WOOD_DK, 5.0, fx0, y))
+        piece.set(fx1, y, tone(WOOD_DK, 3.4, fx1, y))
     for x in range(fx0 + 1, fx1):
         piece.set(x, y0 + 3, tone(PLASTER, 3.2, x, y0 + 3))        # the paper lining
     drawer_front(piece, fx0 - 1, fx1 + 1, y0 + 3, y0 + 10, handle)
     # the top of the drawer front catches the light
-    piece.hline(fx0 - 1, fx1 + 1, y0 + 3, tone(WALNUT, 6.0, fx0, y0 + 3))
+    piece.hline(fx0 - 1, fx1 + 1, y0 + 3, tone(WOOD_DK, 6.0, fx0, y0 + 3))
     return piece
 
 
@@ -1306,7 +1306,7 @@ def smashed_table(bg):
     """The old dining table, broken in the middle: both halves of the top
     have collapsed into a V, legs splayed, splinters all round."""
     piece = Canvas()
-    dark = WALNUT
+    dark = WOOD_DK
     obj = Canvas()
     # the two halves of the top, surface and front edge
     halves = [((110, 89), (118, 85), (150, 99), (146, 104)),
@@ -1334,7 +1334,7 @@ def smashed_table(bg):
     for sx, sy in ((128, 108), (131, 107), (140, 111), (171, 104), (175, 113), (136, 104), (166, 107)):
         obj.set(sx, sy, tone(WOOD, 5.8, sx, sy))
         obj.set(sx + 1, sy, tone(WOOD, 4.4, sx, sy))
-    outlined(obj, OUT)
+    obj.outline(OUTLINE)
     # shadows on the floor under the wreck
     cells = []
     for y in range(100, 115):
@@ -1385,7 +1385,7 @@ def new_table(bg):
         for x in range(front_l, front_r + 1):
             v = (6.8, 4.4, 3.4)[y - front_y - 1]
             obj.set(x, y, tone(oak, v - (x - front_l) / 76.0 * 0.6, x, y))
-    outlined(obj, OUT)
+    obj.outline(OUTLINE)
     # the price tag on a string
     obj.vline(181, front_y + 5, front_y + 7, 14)
     obj.rect(179, front_y + 8, 5, 4, 254)
@@ -1419,7 +1419,7 @@ def armchair():
         for y in range(118, 127):
             bulge = 1 if 121 <= y <= 123 else 0
             for k in range(-bulge, 3 + bulge):
-                obj.set(lx + k, y, tone(WALNUT, 5.0 - (k + bulge) * 1.3, lx + k, y))
+                obj.set(lx + k, y, tone(WOOD_DK, 5.0 - (k + bulge) * 1.3, lx + k, y))
     # the backrest between the wings: rounded on top, buttoned
     for x in range(78, 108):
         top = 72 + ((x + 0.5 - cx) / 14.5) ** 2 * 4
@@ -1472,8 +1472,8 @@ def armchair():
                 obj.set(x, y, vel(x, y, v))
         # the scroll on the front of the arm
         sx = (a + b) / 2.0 + 0.5
-        obj.ellipse(sx, 95.5, 3.2, 2.6, tone(TEAL, 2.2 if side == 'l' else 1.4, a, 95))
-        obj.ellipse(sx - 0.3, 95.2, 2.0, 1.5, tone(TEAL, 4.4 if side == 'l' else 3.0, a, 95))
+        obj.disc(sx, 95.5, 3.2, 2.6, tone(TEAL, 2.2 if side == 'l' else 1.4, a, 95))
+        obj.disc(sx - 0.3, 95.2, 2.0, 1.5, tone(TEAL, 4.4 if side == 'l' else 3.0, a, 95))
         obj.set(int(sx) - 1, 94, tone(TEAL, 6.2, a, 94))
         inner = b if side == 'l' else a
         obj.vline(inner, 97, 110, tone(TEAL, 1.2, inner, 100))
@@ -1495,7 +1495,7 @@ def armchair():
             obj.set(x, y, vel(x, y, v))
     obj.hline(77, 108, 110, tone(TEAL, 4.6, 77, 110))
     obj.hline(77, 108, 117, tone(TEAL, 1.0, 77, 117))
-    outlined(obj, OUT)
+    obj.outline(OUTLINE)
     return obj
 
 
@@ -1509,7 +1509,7 @@ def armchair_damage(chair):
     for y in range(y0, y0 + h):
         for x in range(x0, x0 + w):
             c = chair.get(x, y)
-            if c is None or c == OUT:
+            if c is None or c == OUTLINE:
                 continue
             if n(x, y) > 0.56:
                 piece.set(x, y, tone(MOSS, (c % 8) + 0.6, x, y))       # bald, faded
@@ -1528,19 +1528,19 @@ def armchair_damage(chair):
     for x, y in cells:
         for nx, ny in ((x, y - 1), (x, y + 1)):
             if (nx, ny) not in cells:
-                piece.set(nx, ny, OUT if ny < y else tone(TEAL, 1.0, nx, ny))
+                piece.set(nx, ny, OUTLINE if ny < y else tone(TEAL, 1.0, nx, ny))
     piece.set(88, 89, 250)
     piece.set(92, 90, 251)
     # the burst cushion: wadding bulging out of the split
     lumps = [(86, 100, 3.0, 1.6), (91, 99.5, 3.4, 1.8), (96.5, 100.2, 2.8, 1.5)]
     for lx, ly, rx, ry in lumps:
-        piece.ellipse(lx, ly, rx, ry, 124)
+        piece.disc(lx, ly, rx, ry, 124)
     for lx, ly, rx, ry in lumps:
-        piece.ellipse(lx - 0.4, ly - 0.5, rx - 0.9, ry - 0.7, 126)
+        piece.disc(lx - 0.4, ly - 0.5, rx - 0.9, ry - 0.7, 126)
         piece.set(int(lx) - 1, int(ly) - 1, 250)
     for x in range(83, 100):
         if piece.get(x, 102) is None:
-            piece.set(x, 102, OUT if 84 < x < 99 else piece.get(x, 102))
+            piece.set(x, 102, OUTLINE if 84 < x < 99 else piece.get(x, 102))
     # two springs
     for sx in (84, 98):
         for k, y in enumerate(range(93, 101)):
@@ -1554,8 +1554,8 @@ def armchair_damage(chair):
         for x in range(79, 83):
             piece.set(x, y, tone(SAND, 3.6 + ((x + y) % 2) * 0.6, x, y))
     for x in range(79, 83, 2):
-        piece.set(x, 92, OUT)
-        piece.set(x + 1, 97, OUT)
+        piece.set(x, 92, OUTLINE)
+        piece.set(x + 1, 97, OUTLINE)
     # coffee on the right of the seat
     for y in range(99, 102):
         for x in range(100, 104):

@@ -21,9 +21,8 @@ import random
 import sys
 
 sys.dont_write_bytecode = True
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from pixels import Sheet, dither, paths, ramp_at, write_svg  # noqa: E402
-from swatches import edge_cells  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+from artkit import Canvas, dither, edge_cells, generated, ramp_at, row_paths, write_svg  # noqa: E402
 
 # Body rectangles and wheel pictures (frame tables: BUS_RIDE_FROM_VILLA and
 # BUS_RIDE_FROM_TOWN).
@@ -338,14 +337,15 @@ def main():
     out = sys.argv[1] if len(sys.argv) > 1 else here
     layers = []
     for name, rect, ky, wheels, seed in (('bus1', BODY1, 1.0, WHEELS1, 1), ('bus2', BODY2, 1.455, WHEELS2, 2)):
-        s = Sheet()
+        s = Canvas(fill=0)
         paint_body(s, rect, ky, seed)
-        layers.append(('frame-%s-body' % name, paths(s, rect)))
+        layers.append(('frame-%s-body' % name, row_paths(s, rect)))
         for k, wr in enumerate(wheels):
-            ws = Sheet()
+            ws = Canvas(fill=0)
             paint_wheel(ws, wr, k)
-            layers.append(('frame-%s-wheel-%d' % (name, k), paths(ws, wr)))
-    write_svg(os.path.join(out, 'bus.svg'), 'The bus at the villa and in town.', layers)
+            layers.append(('frame-%s-wheel-%d' % (name, k), row_paths(ws, wr)))
+    write_svg(os.path.join(out, 'bus.svg'),
+              generated('The bus at the villa and in town.', 'bus.py'), layers)
 
 
 if __name__ == '__main__':

@@ -26,10 +26,10 @@ import sys
 
 sys.dont_write_bytecode = True
 HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, HERE)
+sys.path.insert(0, os.path.join(HERE, '..'))
 sys.path.insert(0, os.path.join(HERE, '..', 'hero'))
-from pixels import PAL, Sheet, dither, paths, write_svg  # noqa: E402
-from swatches import darker, lerp, shift, toward_light  # noqa: E402
+from artkit import (PAL, Canvas, darker, dither, generated, lerp, row_paths, shift,  # noqa: E402
+                    toward_light, write_svg)
 import held  # noqa: E402
 
 INDEX = {hexc: i for i, hexc in PAL.items()}
@@ -73,7 +73,7 @@ class Part:
             if kind == 'cap':
                 s.capsule(g[0], g[1], g[2] + 2.0, outline)
             elif kind == 'poly':
-                s.poly(g, outline)
+                s.poly(g, outline, inclusive=True)
                 for i in range(len(g)):
                     s.capsule(g[i], g[(i + 1) % len(g)], 2.0, outline)
             else:
@@ -82,7 +82,7 @@ class Part:
             if kind == 'cap':
                 s.capsule(g[0], g[1], g[2], c)
             elif kind == 'poly':
-                s.poly(g, c)
+                s.poly(g, c, inclusive=True)
             else:
                 s.disc(g[0][0], g[0][1], g[1], g[2], c)
         for d in self.details:
@@ -155,8 +155,9 @@ def side_leg(hip, ankle, pitch, S, C, knee=None):
 
     def shoe(s):
         sole = [foot[0], foot[1], foot[2], lerp(foot[2], foot[3], 0.35), lerp(foot[0], foot[7], 0.4)]
-        s.poly(sole, C['sole'])
-        s.poly([lerp(foot[3], foot[4], 0.2), foot[4], foot[5], lerp(foot[1], foot[5], 0.55)], C['shoe_hi'])
+        s.poly(sole, C['sole'], inclusive=True)
+        s.poly([lerp(foot[3], foot[4], 0.2), foot[4], foot[5], lerp(foot[1], foot[5], 0.55)], C['shoe_hi'],
+               inclusive=True)
     part.details += [wash, shoe]
     return part, knee
 
@@ -198,13 +199,16 @@ def side_torso(hip, shoulder, S, C):
 
     def shade(s):
         s.poly([P(-2.2, -0.5), P(-2.6, 5.0), P(-2.4, top - 5.0), P(-1.8, top - 1.2),
-                P(-3.4, top - 1.0), P(-4.4, top - 5.0), P(-4.6, 5.0), P(-4.3, -0.5)], C['jacket_sh'])
+                P(-3.4, top - 1.0), P(-4.4, top - 5.0), P(-4.6, 5.0), P(-4.3, -0.5)], C['jacket_sh'],
+               inclusive=True)
         s.poly([P(2.4, top - 1.6), P(3.9, top - 2.4), P(4.4, top - 6.0), P(4.3, 4.0),
-                P(3.2, 4.0), P(3.0, top - 6.0)], C['jacket_hi'])
+                P(3.2, 4.0), P(3.0, top - 6.0)], C['jacket_hi'], inclusive=True)
         band = top - 6.5
-        s.poly([P(4.7, band), P(-4.4, band), P(-4.4, band - 2.2), P(4.7, band - 2.2)], C['stripe'])
+        s.poly([P(4.7, band), P(-4.4, band), P(-4.4, band - 2.2), P(4.7, band - 2.2)], C['stripe'],
+               inclusive=True)
         s.capsule(P(4.6, -0.4), P(-4.2, -0.4), 1.2 * S, C['jacket_sh'])
-        s.poly([P(1.6, top + 0.4), P(3.6, top - 1.6), P(2.4, top - 2.6), P(1.0, top - 0.8)], C['shirt'])
+        s.poly([P(1.6, top + 0.4), P(3.6, top - 1.6), P(2.4, top - 2.6), P(1.0, top - 0.8)], C['shirt'],
+               inclusive=True)
     part.details.append(shade)
     return part
 
@@ -224,13 +228,13 @@ def side_head(centre, S, C):
 
     def details(s):
         s.poly([(hx - 4.0 * S, hy - 1.6 * S), (hx - 2.0 * S, hy - 2.2 * S), (hx - 1.4 * S, hy + 1.6 * S),
-                (hx - 3.8 * S, hy + 1.4 * S)], C['skin_hi'])
+                (hx - 3.8 * S, hy + 1.4 * S)], C['skin_hi'], inclusive=True)
         s.set(hx - 2.6 * S, hy - 0.6 * S, C['eye'])
         s.set(hx - 3.8 * S, hy + 3.0 * S, C['mouth'])
         s.poly([(hx - 4.6 * S, hy - 3.6 * S), (hx - 3.0 * S, hy - 6.0 * S), (hx + 0.6 * S, hy - 6.6 * S),
-                (hx + 0.6 * S, hy - 5.4 * S), (hx - 2.4 * S, hy - 4.6 * S)], C['hair_hi'])
+                (hx + 0.6 * S, hy - 5.4 * S), (hx - 2.4 * S, hy - 4.6 * S)], C['hair_hi'], inclusive=True)
         s.poly([(hx + 3.6 * S, hy - 4.0 * S), (hx + 5.0 * S, hy - 2.6 * S), (hx + 4.8 * S, hy + 1.8 * S),
-                (hx + 3.0 * S, hy + 3.4 * S), (hx + 2.8 * S, hy - 0.8 * S)], C['hair_sh'])
+                (hx + 3.0 * S, hy + 3.4 * S), (hx + 2.8 * S, hy - 0.8 * S)], C['hair_sh'], inclusive=True)
     part.details.append(details)
     return part
 
@@ -268,20 +272,20 @@ def bicycle_back(s, spin):
     s.capsule((14.5, 24.0), GRIP, 1.2, BIKE['chrome'])
     s.capsule((GRIP[0] - 0.5, GRIP[1] - 0.2), (GRIP[0] + 1.5, GRIP[1] + 0.3), 1.6, BIKE['tyre'])
     # lamp on the fork, rack over the rear wheel
-    s.fill(9, 29, 3, 2, BIKE['chrome_hi'])
+    s.rect(9, 29, 3, 2, BIKE['chrome_hi'])
     s.set(9, 30, BIKE['chrome_sh'])
     s.capsule((31.5, 28.5), (45.0, 28.5), 1.0, BIKE['chrome_sh'])
     s.capsule((44.0, 28.5), REAR, 1.0, BIKE['chrome_sh'])
     # seat post and saddle
     s.capsule(SEAT, (SADDLE[0], SADDLE[1] + 0.6), 1.2, BIKE['chrome_sh'])
-    s.fill(27, 24, 8, 1, BIKE['saddle_hi'])
-    s.fill(28, 25, 6, 1, BIKE['saddle'])
+    s.rect(27, 24, 8, 1, BIKE['saddle_hi'])
+    s.rect(28, 25, 6, 1, BIKE['saddle'])
     s.set(26, 24, BIKE['saddle'])
     # chain ring and chain
     ring(s, BB, 2.6, BIKE['chrome_sh'])
     s.capsule((BB[0], BB[1] + 2.4), (REAR[0], REAR[1] + 1.2), 0.8, BIKE['tyre_hi'])
     # the combination lock round the seat tube
-    s.fill(28, 31, 2, 2, BIKE['brass'])
+    s.rect(28, 31, 2, 2, BIKE['brass'])
 
 
 def wheel(s, hub, spin):
@@ -298,9 +302,9 @@ def wheel(s, hub, spin):
         s.set(hub[0] + math.cos(a) * 9.9 - 0.5, hub[1] - math.sin(a) * 9.9 - 0.5, BIKE['tyre_hi'])
     a = math.radians(spin + 30)
     rx, ry = hub[0] + math.cos(a) * 5.2, hub[1] - math.sin(a) * 5.2
-    s.fill(rx - 1, ry - 1, 2, 2, BIKE['reflector'])
+    s.rect(rx - 1, ry - 1, 2, 2, BIKE['reflector'])
     s.set(rx - 1, ry - 1, BIKE['reflector_hi'])
-    s.fill(hub[0] - 1, hub[1] - 1, 2, 2, BIKE['chrome_hi'])
+    s.rect(hub[0] - 1, hub[1] - 1, 2, 2, BIKE['chrome_hi'])
 
 
 def ring(s, c, r, col, width=1.0):
@@ -322,7 +326,7 @@ def crank(s, angle, near):
     a = math.radians(angle)
     p = (BB[0] + math.cos(a) * CRANK, BB[1] - math.sin(a) * CRANK)
     s.capsule(BB, p, 1.4, BIKE['chrome_sh'] if not near else BIKE['chrome'])
-    s.fill(p[0] - 1.5, p[1] - 0.5, 3, 1, BIKE['tyre'])
+    s.rect(p[0] - 1.5, p[1] - 0.5, 3, 1, BIKE['tyre'])
     return p
 
 
@@ -436,7 +440,7 @@ def bicycle_frames():
     for n in range(11):
         if n == 4:
             continue
-        s = Sheet()
+        s = Canvas(fill=0)
         if n in steps:
             steps[n](s)
         elif n == 3:
@@ -594,7 +598,7 @@ def boxer_shorts(s, hip_y):
 
     def dots(s):
         s.poly([(cx + 3.6 * S, hip_y - 3.8 * S), (cx + 6.4 * S, hip_y - 3.8 * S), (cx + 7.0 * S, hip_y + 5.3 * S),
-                (cx + 4.0 * S, hip_y + 5.1 * S)], HERO['shirt_sh'])
+                (cx + 4.0 * S, hip_y + 5.1 * S)], HERO['shirt_sh'], inclusive=True)
         for dx, dy in ((-4.6, -1.0), (-1.5, 1.0), (2.0, -1.5), (4.5, 1.8), (-5.2, 3.2), (0.6, -2.6),
                        (-2.6, 3.6), (2.6, 3.0)):
             s.set(cx + dx * S, hip_y + dy * S, BOXER_DOT)
@@ -665,7 +669,7 @@ def back_torso(s, hip_y, sh_y, p, C):
         if not wearing or down > 0:
             # folds of the T-shirt, shade on the right
             s.poly([(cx + 4.2 * S, hem + 0.5), (cx + 6.4 * S, Y(0.1)), (cx + 6.8 * S, Y(0.7)),
-                    (cx + 5.0 * S, Y(0.75)), (cx + 4.6 * S, Y(0.2))], C['shirt_sh'])
+                    (cx + 5.0 * S, Y(0.75)), (cx + 4.6 * S, Y(0.2))], C['shirt_sh'], inclusive=True)
             s.line((cx - 2.0 * S, Y(0.25)), (cx - 1.0 * S, Y(0.6)), C['shirt_sh'])
             s.line((cx + 1.6 * S, Y(0.2)), (cx + 2.4 * S, Y(0.5)), C['shirt_sh'])
         if wearing and down > 0:
@@ -673,20 +677,21 @@ def back_torso(s, hip_y, sh_y, p, C):
             # of the back, the sleeves still on the forearms
             collar = Y(0.55 - 0.3 * down)
             low = [(x, max(y, collar)) for x, y in jacket]
-            s.poly(low, C['jacket'])
+            s.poly(low, C['jacket'], inclusive=True)
             s.poly([(cx + 4.4 * S, hem), (cx + 6.6 * S, hem - 0.4 * S), (cx + 7.0 * S, collar + 1),
-                    (cx + 4.8 * S, collar + 1)], C['jacket_sh'])
+                    (cx + 4.8 * S, collar + 1)], C['jacket_sh'], inclusive=True)
             s.capsule((cx - 6.8 * S, collar), (cx + 6.8 * S, collar), 1.4, C['jacket_hi'])
             s.capsule((cx - 6.4 * S, collar + 1.5), (cx + 6.4 * S, collar + 1.5), 1.0, C['jacket_sh'])
             s.capsule((cx - 6.2 * S, hem - 0.5), (cx + 6.2 * S, hem - 0.5), 1.2 * S, C['jacket_sh'])
         elif wearing:
             s.poly([(cx + 4.6 * S, hem), (cx + 6.6 * S, hem - 0.4 * S), (cx + 6.9 * S, Y(0.5)),
                     (cx + 7.6 * S, Y(0.8)), (cx + 6.6 * S, top), (cx + 5.2 * S, top + 0.2 * S),
-                    (cx + 5.0 * S, Y(0.5))], C['jacket_sh'])
+                    (cx + 5.0 * S, Y(0.5))], C['jacket_sh'], inclusive=True)
             s.poly([(cx - 5.0 * S, top + 0.2 * S), (cx - 6.4 * S, top + 0.6 * S), (cx - 7.0 * S, Y(0.8)),
-                    (cx - 6.2 * S, Y(0.5)), (cx - 4.8 * S, Y(0.5)), (cx - 4.8 * S, Y(0.8))], C['jacket_hi'])
+                    (cx - 6.2 * S, Y(0.5)), (cx - 4.8 * S, Y(0.5)), (cx - 4.8 * S, Y(0.8))], C['jacket_hi'],
+                   inclusive=True)
             band = top + 6.5 * S * (hem - top) / (held.TORSO * S + 0.4 * S)
-            s.fill(cx - 7.4 * S, band - 2.2 * S, 14.8 * S, 2.2 * S, C['stripe'])
+            s.rect(cx - 7.4 * S, band - 2.2 * S, 14.8 * S, 2.2 * S, C['stripe'])
             s.hline(cx - 7.0 * S, cx + 7.0 * S, band, C['stripe_sh'])
             s.capsule((cx - 6.2 * S, hem - 0.5), (cx + 6.2 * S, hem - 0.5), 1.2 * S, C['jacket_sh'])
             s.vline(cx, top + 1, hem - 2, C['jacket_sh'])
@@ -709,15 +714,15 @@ def back_head(s, head, C, hidden_below=None):
 
     def shade(s):
         s.poly([(hx - 4.0 * S, hy - 2.6 * S), (hx - 2.6 * S, hy - 5.4 * S), (hx + 0.2 * S, hy - 6.0 * S),
-                (hx - 0.4 * S, hy - 3.6 * S), (hx - 2.8 * S, hy - 1.6 * S)], C['hair_hi'])
+                (hx - 0.4 * S, hy - 3.6 * S), (hx - 2.8 * S, hy - 1.6 * S)], C['hair_hi'], inclusive=True)
         s.poly([(hx + 4.4 * S, hy - 1.6 * S), (hx + 4.4 * S, hy + 1.8 * S), (hx + 3.2 * S, hy + 4.0 * S),
-                (hx + 1.0 * S, hy + 4.6 * S), (hx + 2.8 * S, hy + 1.4 * S)], C['hair_sh'])
+                (hx + 1.0 * S, hy + 4.6 * S), (hx + 2.8 * S, hy + 1.4 * S)], C['hair_sh'], inclusive=True)
     part.details.append(shade)
     if hidden_below is None:
         part.draw(s)
         return
     # bent over the machine: only the top of the head shows over the shoulders
-    t = Sheet()
+    t = Canvas(fill=0)
     part.draw(t)
     for y in range(0, int(hidden_below)):
         for x in range(WASH_W):
@@ -802,7 +807,7 @@ def wash_frames():
     ]
     frames = []
     for p in poses:
-        s = Sheet()
+        s = Canvas(fill=0)
         back_figure(s, p)
         frames.append(s)
     return frames
@@ -814,14 +819,15 @@ def main():
     out = sys.argv[1] if len(sys.argv) > 1 else HERE
     layers = []
     for n, f in sorted(bicycle_frames().items()):
-        s = Sheet()
+        s = Canvas(fill=0)
         place(s, f, BICYCLE_RECTS[n])
-        layers.append(('frame-bicycle-%d' % n, paths(s, BICYCLE_RECTS[n])))
+        layers.append(('frame-bicycle-%d' % n, row_paths(s, BICYCLE_RECTS[n])))
     for n, f in enumerate(wash_frames()):
-        s = Sheet()
+        s = Canvas(fill=0)
         place(s, f, WASH_RECTS[n])
-        layers.append(('frame-wash-%d' % n, paths(s, WASH_RECTS[n])))
-    write_svg(os.path.join(out, 'fahrrada.svg'), 'The bicycle ride and the washing.', layers)
+        layers.append(('frame-wash-%d' % n, row_paths(s, WASH_RECTS[n])))
+    write_svg(os.path.join(out, 'fahrrada.svg'),
+              generated('The bicycle ride and the washing.', 'fahrrada.py'), layers)
 
 
 if __name__ == '__main__':

@@ -30,8 +30,8 @@ import random
 import sys
 
 sys.dont_write_bytecode = True
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from pixels import PAL, Sheet, dither, paths, ramp_at, value_noise, write_svg  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+from artkit import PAL, Canvas, dither, generated, ramp_at, row_paths, value_noise, write_svg  # noqa: E402
 
 VIEW_H = 128
 OZONE_WIN = (96, 63, 160, 44)
@@ -434,7 +434,7 @@ CALM = dict(thin=0.0, hole=0.0, shreds=0, can=False, gas=0.0, burn=0.0,
 def paint(g, **changes):
     st = dict(CALM)
     st.update(changes)
-    s = Sheet(fill=1)
+    s = Canvas(fill=1)
     space(s, random.Random(1990))
     moon(s)
     sun(s)
@@ -764,12 +764,13 @@ def main():
     out = sys.argv[1] if len(sys.argv) > 1 else here
     g = Globe()
     base = paint(g)
-    layers = [('background', paths(base, (0, 0, 320, VIEW_H)))]
+    layers = [('background', row_paths(base, (0, 0, 320, VIEW_H)))]
     for i, st in enumerate(OZONE_STATES):
-        layers.append(('frame-ozone-%d' % i, paths(paint(g, **st), OZONE_WIN, under=base)))
+        layers.append(('frame-ozone-%d' % i, row_paths(paint(g, **st), OZONE_WIN, under=base)))
     for i, st in enumerate(CLIMATE_STATES):
-        layers.append(('frame-climate-%d' % i, paths(paint(g, **st), CLIMATE_WIN, under=base)))
-    write_svg(os.path.join(out, 'ozon.svg'), 'The penalty animations: backdrop, ozone and climate frames.',
+        layers.append(('frame-climate-%d' % i, row_paths(paint(g, **st), CLIMATE_WIN, under=base)))
+    write_svg(os.path.join(out, 'ozon.svg'),
+              generated('The penalty animations: backdrop, ozone and climate frames.', 'ozon.py'),
               layers)
 
 

@@ -11,18 +11,16 @@ that matters is in the game's own font, dark on yellow, so that it reads
 wherever the pointer is; no text uses the pointer's white.
 """
 
-import math
 import os
 import random
 import sys
 
 sys.dont_write_bytecode = True
 HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(HERE, '..', 'sequences'))
-sys.path.insert(0, os.path.join(HERE, '..', '..', 'tools', 'art'))
-from pixels import Sheet, dither, paths, ramp_at, write_svg  # noqa: E402
-from svgkit import PC, glyph_width as font_glyph_width, load_font  # noqa: E402
-from swatches import glyph_ink  # noqa: E402
+sys.path.insert(0, os.path.join(HERE, '..'))
+from artkit import (Canvas, generated, glyph_ink, load_font, pc_code, ramp_at, row_paths,  # noqa: E402
+                    write_svg)
+from artkit import glyph_width as font_glyph_width  # noqa: E402
 
 FONT = load_font()
 VIEW_H = 128
@@ -49,14 +47,14 @@ def glyph_width(code, bold=False):
 
 
 def text_width(text, bold=False):
-    return sum(glyph_width(PC.get(ch, ord(ch)), bold) + 1 + (1 if bold else 0) for ch in text) - 1
+    return sum(glyph_width(pc_code(ch), bold) + 1 + (1 if bold else 0) for ch in text) - 1
 
 
 def text(s, x, y, t, c, bold=False, wobble=None):
     """Draws text in the game's font; bold doubles every ink column, wobble
     moves each letter up or down by a pixel like handwriting."""
     for i, ch in enumerate(t):
-        code = PC.get(ch, ord(ch))
+        code = pc_code(ch)
         dy = wobble[i % len(wobble)] if wobble else 0
         for k, r in glyph_ink(code, FONT):
             s.set(x + k, y + r + dy, c)
@@ -105,7 +103,7 @@ def paper(s):
 def heading(s, col, y, title):
     """A category heading: yellow capitals on a black bar."""
     x0, x1 = col
-    s.fill(x0, y, x1 - x0 + 1, 10, BAR)
+    s.rect(x0, y, x1 - x0 + 1, 10, BAR)
     text(s, x0 + 3, y + 1, title, BAR_TEXT)
 
 
@@ -135,7 +133,7 @@ def entry(s, col, y, name, line2, number):
 def advert(s, col, y, h, lines, number, icon):
     """A boxed advertisement with a double frame and a small picture."""
     x0, x1 = col
-    s.fill(x0, y, x1 - x0 + 1, h, 95)
+    s.rect(x0, y, x1 - x0 + 1, h, 95)
     for k, c in ((0, INK), (2, INK)):
         s.hline(x0 + k, x1 - k, y + k, c)
         s.hline(x0 + k, x1 - k, y + h - 1 - k, c)
@@ -157,10 +155,11 @@ def flame(s, x, y):
     """A gas flame over a burner."""
     pts = [(x + 8, y), (x + 12, y + 6), (x + 13, y + 11), (x + 10, y + 15), (x + 6, y + 15),
            (x + 3, y + 11), (x + 4, y + 6)]
-    s.poly(pts, 36)
-    s.poly([(x + 8, y + 4), (x + 11, y + 10), (x + 9, y + 14), (x + 7, y + 14), (x + 5, y + 10)], 100)
-    s.poly([(x + 8, y + 9), (x + 9.5, y + 13), (x + 6.5, y + 13)], 95)
-    s.fill(x + 2, y + 16, 13, 2, INK)
+    s.poly(pts, 36, inclusive=True)
+    s.poly([(x + 8, y + 4), (x + 11, y + 10), (x + 9, y + 14), (x + 7, y + 14), (x + 5, y + 10)], 100,
+           inclusive=True)
+    s.poly([(x + 8, y + 9), (x + 9.5, y + 13), (x + 6.5, y + 13)], 95, inclusive=True)
+    s.rect(x + 2, y + 16, 13, 2, INK)
 
 
 def brush(s, x, y):
@@ -170,9 +169,9 @@ def brush(s, x, y):
         s.set(x + 3 + k, y + 15 - k, 143)
         s.set(x + 2 + k, y + 16 - k, 139)
     # the tin ferrule, then the bristles
-    s.poly([(x + 9, y + 7), (x + 12, y + 4), (x + 15, y + 7), (x + 12, y + 10)], 13)
-    s.poly([(x + 12, y + 4), (x + 15, y + 1), (x + 18, y + 4), (x + 15, y + 7)], 150)
-    s.poly([(x + 15, y + 1), (x + 17, y - 1), (x + 20, y + 2), (x + 18, y + 4)], 155)
+    s.poly([(x + 9, y + 7), (x + 12, y + 4), (x + 15, y + 7), (x + 12, y + 10)], 13, inclusive=True)
+    s.poly([(x + 12, y + 4), (x + 15, y + 1), (x + 18, y + 4), (x + 15, y + 7)], 150, inclusive=True)
+    s.poly([(x + 15, y + 1), (x + 17, y - 1), (x + 20, y + 2), (x + 18, y + 4)], 155, inclusive=True)
     s.set(x + 20, y + 5, 155)
     s.set(x + 20, y + 6, 155)
     s.set(x + 19, y + 7, 154)
@@ -195,7 +194,7 @@ def handwritten(s, x, y):
 
 
 def page():
-    s = Sheet()
+    s = Canvas(fill=0)
     paper(s)
     rng = random.Random(1990)
     L, Rt = LEFT, RIGHT
@@ -220,7 +219,9 @@ def page():
 
 def main():
     out = sys.argv[1] if len(sys.argv) > 1 else HERE
-    write_svg(os.path.join(out, 'telebuch.svg'), 'The phone-book page.', [('page', paths(page(), (0, 0, 320, 200)))])
+    write_svg(os.path.join(out, 'telebuch.svg'),
+              generated('The phone-book page.', 'telebuch.py'),
+              [('page', row_paths(page(), (0, 0, 320, 200)))])
 
 
 if __name__ == '__main__':

@@ -11,11 +11,12 @@ import os
 import random
 import sys
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from svgkit import ROOT, Svg, load_palette  # noqa: E402
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'assets'))
+from artkit import ASSETS, PAL, Shapes  # noqa: E402
 
-pal = load_palette()
-svg = Svg(pal)
+pal = PAL
+svg = Shapes()
 
 INK = 18          # dark ink and outlines
 FACE = 124        # button face (parchment)
@@ -303,7 +304,7 @@ def board():
 
 
 def screw(x, y):
-    svg.pixel_art(x, y, [".kkk.", "kBbbk", "kbdbk", "kbbdk", ".kkk."],
+    svg.grid(x, y, [".kkk.", "kBbbk", "kbdbk", "kbbdk", ".kkk."],
                   {"k": 137, "B": 214, "b": 212, "d": 209})
 
 
@@ -320,7 +321,7 @@ def button(x, y, w, h, icon=None, label=None, label_colour=INK, drop_shadow=True
     if icon is not None:
         rows, colours = icon
         iw, ih = max(len(r) for r in rows), len(rows)
-        svg.pixel_art(x + (w - iw + 1) // 2, y + (h - ih + 1) // 2, rows, colours)
+        svg.grid(x + (w - iw + 1) // 2, y + (h - ih + 1) // 2, rows, colours)
     if label is not None:
         svg.centred_text(x, y + (h - 7) // 2, w, label, label_colour, shadow=None)
 
@@ -370,7 +371,7 @@ def villa_emblem(x, y):
         "..pwwppddpppwp..",
         "gggggggddgggggg.",
     ]
-    svg.pixel_art(x, y, outline(rows), {"k": INK, "r": 115, "c": 107, "p": 123, "w": 76, "d": 141, "g": 156})
+    svg.grid(x, y, outline(rows), {"k": INK, "r": 115, "c": 107, "p": 123, "w": 76, "d": 141, "g": 156})
 
 
 def start_dialog():
@@ -421,5 +422,5 @@ panel()
 start_dialog()
 save_dialog()
 number_pad()
-svg.write(os.path.join(ROOT, "assets", "ui", "display.svg"),
+svg.write(os.path.join(sys.argv[1] if len(sys.argv) > 1 else os.path.join(ASSETS, "ui"), "display.svg"),
           "The command panel, the two dialogs and the number pad. Made by tools/art/make_display.py.")

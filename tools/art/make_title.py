@@ -7,11 +7,12 @@ import os
 import random
 import sys
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from svgkit import ROOT, Svg, load_palette  # noqa: E402
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'assets'))
+from artkit import ASSETS, PAL, Shapes  # noqa: E402
 
-pal = load_palette()
-svg = Svg(pal)
+pal = PAL
+svg = Shapes()
 P = pal
 
 
@@ -213,5 +214,5 @@ def body():
 
 
 svg.group("title", body)
-svg.write(os.path.join(ROOT, "assets", "ui", "title.svg"),
+svg.write(os.path.join(sys.argv[1] if len(sys.argv) > 1 else os.path.join(ASSETS, "ui"), "title.svg"),
           "The title picture. Made by tools/art/make_title.py.")

@@ -4,8 +4,10 @@
 //       makes every picture drawn in SOURCE (a path below ASSETS, such as
 //       rooms/haus.svg), checks it and writes GRAFIK/<name>.lbm; with
 //       PREVIEWS also a PNG of each for a quick look.
-//   zalt-art manifest [SHEET]
-//       lists the pictures, their sources and every rectangle with its layer.
+//   zalt-art manifest [--json] [SHEET]
+//       lists the pictures, their sources and every rectangle with its layer;
+//       with --json as JSON for the picture scripts, together with the screen
+//       rectangle of every hotspot in the rooms (assets/manifest.json).
 //   zalt-art check
 //       checks the manifest itself (rectangles inside their sheets, no overlaps).
 #include <cstdio>
@@ -19,6 +21,7 @@
 #include "tools/art/compose.h"
 #include "tools/art/ilbm_writer.h"
 #include "tools/art/manifest.h"
+#include "state/world_data.h"
 
 namespace fs = std::filesystem;
 using namespace zalt::art;
@@ -28,7 +31,7 @@ namespace {
 int usage() {
     std::fprintf(stderr,
                  "usage: zalt-art build ASSETS SOURCE GRAFIK [PREVIEWS]\n"
-                 "       zalt-art manifest [SHEET]\n"
+                 "       zalt-art manifest [--json] [SHEET]\n"
                  "       zalt-art check\n");
     return 2;
 }
@@ -147,6 +150,67 @@ int list(const std::string& only) {
     return 0;
 }
 
+const char* baseKey(Base base) {
+    switch (base) {
+        case Base::None: return "none";
+        case Base::Layer: return "layer";
+        case Base::Document: return "document";
+        case Base::Font: return "font";
+    }
+    return "";
+}
+
+// Names and labels are ours and plain, but a quote or a backslash must
+// still not break the file.
+std::string quoted(const std::string& text) {
+    std::string out = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\') out += '\\';
+        if (static_cast<unsigned char>(c) < 0x20) continue;
+        out += c;
+    }
+    return out + "\"";
+}
+
+// One entry a line, in the manifest's order, so that a change to the world
+// data shows as a small diff of assets/manifest.json.
+int listJson(const std::string& only) {
+    const Manifest& m = manifest();
+    std::printf("{\n\"pictures\": [\n");
+    const char* comma = "";
+    for (const Picture& p : m.pictures) {
+        if (!only.empty() && p.name != only) continue;
+        std::printf("%s  {\"name\": %s, \"source\": %s, \"base\": \"%s\", \"own_palette\": %s}", comma,
+                    quoted(p.name).c_str(), quoted(p.source).c_str(), baseKey(p.base), p.ownPalette ? "true" : "false");
+        comma = ",\n";
+    }
+    std::printf("\n],\n\"rects\": [\n");
+    comma = "";
+    for (const ManifestRect& r : m.rects) {
+        if (!only.empty() && r.sheet != only) continue;
+        std::printf("%s  {\"sheet\": %s, \"label\": %s, \"x\": %d, \"y\": %d, \"width\": %d, \"height\": %d, "
+                    "\"layer\": %s, \"at\": [%d, %d], \"over_background\": %s, \"parent\": %d}",
+                    comma, quoted(r.sheet).c_str(), quoted(r.label).c_str(), r.rect.x, r.rect.y, r.rect.width,
+                    r.rect.height, quoted(r.layer).c_str(), r.source.x, r.source.y,
+                    r.overBackground ? "true" : "false", r.parent);
+        comma = ",\n";
+    }
+    // Every hotspot of the rooms, with a piece or not: the scripts place
+    // their furniture by the rectangles the hero clicks on.
+    std::printf("\n],\n\"hotspots\": [\n");
+    comma = "";
+    const zalt::StateBlock& world = zalt::initialStateBlock();
+    for (int h = zalt::HOTSPOT_ROOM_FIRST; h < zalt::HOTSPOT_COUNT && only.empty(); ++h) {
+        const zalt::Hotspot& s = world.hotspots[static_cast<std::size_t>(h)];
+        std::printf("%s  {\"number\": %d, \"x\": %d, \"y\": %d, \"width\": %d, \"height\": %d, \"mask\": %d, "
+                    "\"piece\": [%d, %d]}",
+                    comma, h, s.x, s.y, s.width, s.height, s.showMask, s.pieceX, s.pieceY);
+        comma = ",\n";
+    }
+    std::printf("\n]\n}\n");
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -154,6 +218,8 @@ int main(int argc, char** argv) {
     const std::string command = argv[1];
     if (command == "build" && (argc == 5 || argc == 6))
         return build(argv[2], argv[3], argv[4], argc == 6 ? argv[5] : "");
+    if (command == "manifest" && argc >= 3 && std::string(argv[2]) == "--json" && argc <= 4)
+        return listJson(argc == 4 ? argv[3] : "");
     if (command == "manifest" && argc <= 3) return list(argc == 3 ? argv[2] : "");
     if (command == "check" && argc == 2) {
         const auto problems = manifestProblems(manifest());

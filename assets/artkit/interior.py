@@ -1,148 +1,21 @@
-"""What the scripts of the rooms inside the villa share (living room, kitchen,
-cellar and the room upstairs): an indexed pixel canvas that they paint on,
-shading in palette ramps with ordered dithering, smooth noise for texture,
-outlines and shadows, and the writer of the room's SVG.
+"""The rooms inside the villa (living room, kitchen, cellar and the room
+upstairs): walls and floor in one-point perspective, doors in the side
+walls, pieces that replace a thing of the background or cast a shadow on
+it, and the writer of such a room: a layer per canvas, each piece clipped
+to its rectangle and written as rectangles of one colour.
 
-The rooms are painted pixel by pixel rather than in shapes: every colour is
-a palette index, so what the script paints is exactly what the game shows,
-and a piece can darken or lighten the very pixels of the background that it
-lies on (its shadow, a patch of sunlight).
-"""
+The rooms are painted pixel by pixel rather than in shapes, so a piece can
+darken or lighten the very pixels of the background that it lies on (its
+shadow, a patch of sunlight)."""
 
 import math
 import os
 import random
 import sys
 
-sys.dont_write_bytecode = True
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
-from swatches import (blit_rect, darker, disc_cells, frame_screen, generated,  # noqa: E402,F401
-                      hline_cells, hotspot_rects, hotspots, layer_tag, lighter, line_cells,
-                      load_palette, out_dir, poly_cells, rect_cells, rim, svg_text, threshold, tone,
-                      vline_cells, write_text)
-
-W, H = 320, 200
-VIEW_H = 128
-PAL = load_palette()
-
-def ramp(first, last):
-    """Palette indices first..last, dark to light."""
-    return list(range(first, last + 1))
-
-
-# The palette's ramps of 8 colours, dark to light, named for what they are
-# (assets/palette.gpl): greys 8-15, warm darks 16-23, ... rust 240-247.
-(GREY, WARM_DARK, COOL_DARK, RED, SKIN, TAN, BLOND, HAIR, DENIM, TEAL, YELLOW, ORANGE, BRICK, TILE,
- PLASTER, SAND, WALNUT, WOOD, LEAF, DEEP, MOSS, SKY, BLUE, STONE, COOL, BRASS, VIOLET, ROSE, EMERALD,
- RUST) = (ramp(8 * i, 8 * i + 7) for i in range(1, 31))
-OUT = 18          # the warm near-black of outlines (0 is the hole of a piece)
-
-
-class Noise:
-    """Smooth value noise in 0..1 from a seeded lattice, a few octaves."""
-
-    def __init__(self, seed, cell=8.0, octaves=2):
-        self.seed, self.cell, self.octaves = seed, cell, octaves
-
-    def _lattice(self, ix, iy, o):
-        h = (ix * 374761393 + iy * 668265263 + (self.seed + o * 1013) * 2147483647) & 0xffffffff
-        h = ((h ^ (h >> 13)) * 1274126177) & 0xffffffff
-        return ((h ^ (h >> 16)) & 0xffff) / 65535.0
-
-    def __call__(self, x, y):
-        total, amp, norm, cell = 0.0, 1.0, 0.0, self.cell
-        for o in range(self.octaves):
-            gx, gy = x / cell, y / cell
-            ix, iy = math.floor(gx), math.floor(gy)
-            fx, fy = gx - ix, gy - iy
-            fx, fy = fx * fx * (3 - 2 * fx), fy * fy * (3 - 2 * fy)
-            a = self._lattice(ix, iy, o) * (1 - fx) + self._lattice(ix + 1, iy, o) * fx
-            b = self._lattice(ix, iy + 1, o) * (1 - fx) + self._lattice(ix + 1, iy + 1, o) * fx
-            total += (a * (1 - fy) + b * fy) * amp
-            norm += amp
-            amp *= 0.5
-            cell /= 2.0
-        return total / norm
-
-
-class Canvas:
-    """Palette indices by pixel; None is transparent."""
-
-    def __init__(self, w=W, h=H):
-        self.w, self.h = w, h
-        self.p = [[None] * w for _ in range(h)]
-
-    def copy(self):
-        c = Canvas(self.w, self.h)
-        c.p = [row[:] for row in self.p]
-        return c
-
-    def ok(self, x, y):
-        return 0 <= x < self.w and 0 <= y < self.h
-
-    def set(self, x, y, c):
-        x, y = int(math.floor(x)), int(math.floor(y))
-        if self.ok(x, y):
-            self.p[y][x] = c(x, y) if callable(c) else c
-
-    def get(self, x, y):
-        x, y = int(math.floor(x)), int(math.floor(y))
-        return self.p[y][x] if self.ok(x, y) else None
-
-    def cells(self):
-        for y in range(self.h):
-            row = self.p[y]
-            for x in range(self.w):
-                if row[x] is not None:
-                    yield x, y, row[x]
-
-    def rect(self, x, y, w, h, c):
-        for xx, yy in rect_cells(x, y, w, h):
-            self.set(xx, yy, c)
-
-    def hline(self, x0, x1, y, c):
-        for xx, yy in hline_cells(x0, x1, y):
-            self.set(xx, yy, c)
-
-    def vline(self, x, y0, y1, c):
-        for xx, yy in vline_cells(x, y0, y1):
-            self.set(xx, yy, c)
-
-    def poly(self, points, c):
-        for x, y in poly_cells(points):
-            self.set(x, y, c)
-
-    def ellipse(self, cx, cy, rx, ry, c):
-        for x, y in disc_cells(cx, cy, rx, ry):
-            self.set(x, y, c)
-
-    def line(self, p, q, c):
-        """A one-pixel line from p to q (pixel coordinates, both ends drawn)."""
-        for x, y in line_cells(p, q):
-            self.set(x, y, c)
-
-    def polyline(self, points, c):
-        for p, q in zip(points, points[1:]):
-            self.line(p, q, c)
-
-    def paste(self, other, dx=0, dy=0):
-        for x, y, c in other.cells():
-            self.set(x + dx, y + dy, c)
-
-
-def outlined(obj, colour=None, shade=2, inner=False):
-    """Give the shape drawn on obj a dark rim: every pixel next to a hole
-    becomes colour (or its own colour shade steps darker). With inner, the
-    rim lies inside the shape; otherwise it is added around it."""
-    shape = [(x, y) for x, y, _ in obj.cells()]
-    painted = []
-    for x, y, nx, ny in rim(shape, lambda u, v: obj.get(u, v) is not None):
-        c = colour if colour is not None else darker(obj.get(x, y), shade)
-        painted.append((x, y, c) if inner else (nx, ny, c))
-    for x, y, c in painted:
-        if inner or obj.get(x, y) is None:
-            obj.set(x, y, c)
-    return obj
+from .paint import Canvas, darker, lighter
+from .project import VIEW_H, generated, out_dir
+from .svg import block_paths, write_svg
 
 
 def replacing(old, clean, new, rect):
@@ -295,48 +168,12 @@ def panelled(v, t, h, panels, margin, shade_t, tol_t, tol_h, shade, lit):
     return v
 
 
-# ---------------------------------------------------------------------------
-# The SVG of a room: one layer per canvas, each written as rectangles of one
-# colour (runs of a row, merged down where the next rows repeat them).
-
-
-def layer_rects(canvas, clip=None):
-    """(x, y, width, height, colour) of the canvas as rectangles."""
-    x0, y0, w, h = clip if clip else (0, 0, canvas.w, canvas.h)
-    x1, y1 = min(canvas.w, x0 + w), min(canvas.h, y0 + h)
-    x0, y0 = max(0, x0), max(0, y0)
-    open_runs = {}
-    out = []
-    for y in range(y0, y1 + 1):
-        runs = set()
-        if y < y1:
-            row = canvas.p[y]
-            x = x0
-            while x < x1:
-                c = row[x]
-                if c is None:
-                    x += 1
-                    continue
-                e = x
-                while e + 1 < x1 and row[e + 1] == c:
-                    e += 1
-                runs.add((x, e, c))
-                x = e + 1
-        for key in [k for k in open_runs if k not in runs]:
-            start = open_runs.pop(key)
-            out.append((key[0], start, key[1] - key[0] + 1, y - start, key[2]))
-        for key in runs:
-            open_runs.setdefault(key, y)
-    out.sort(key=lambda r: (r[1], r[0]))
-    return out
-
-
 def stray_pixels(canvas, clip):
     x0, y0, w, h = clip
     return sum(1 for x, y, _ in canvas.cells() if not (x0 <= x < x0 + w and y0 <= y < y0 + h))
 
 
-def write_svg(path, title, layers):
+def write_clipped(path, title, layers):
     """layers: (name, canvas, clip rectangle or None). A piece's pixels
     outside its rectangle are reported and left out."""
     out = []
@@ -345,15 +182,8 @@ def write_svg(path, title, layers):
             n = stray_pixels(canvas, clip)
             if n:
                 print('%s: %d pixels outside the rectangle %s' % (name, n, clip), file=sys.stderr)
-        out.append(layer_tag(name))
-        # one path per colour, a closed square run per rectangle
-        by_colour = {}
-        for x, y, w, h, c in layer_rects(canvas, clip):
-            by_colour.setdefault(c, []).append('M%d %dh%dv%dh-%dz' % (x, y, w, h, w))
-        for c in sorted(by_colour):
-            out.append('<path fill="%s" d="%s"/>' % (PAL[c], ''.join(by_colour[c])))
-        out.append('</g>')
-    write_text(path, svg_text(generated(title, os.path.basename(path).replace('.svg', '.py')), out))
+        out.append((name, block_paths(canvas, clip)))
+    write_svg(path, generated(title, os.path.basename(path).replace('.svg', '.py')), out)
 
 
 def room_layers(bg, pieces, rects):
@@ -366,7 +196,7 @@ def main(script, title, build):
     """Writes the SVG of a room script beside it, or into the directory
     given on the command line."""
     name = os.path.basename(script).replace('.py', '.svg')
-    write_svg(os.path.join(out_dir(script), name), title, build())
+    write_clipped(os.path.join(out_dir(script), name), title, build())
 
 
 def rng(seed):
