@@ -1,8 +1,21 @@
 // The game in a window: the SDL host beneath, the game frame above.
-#include "frame/scene_loop.h"
-#include "platform/host/window.h"
+#include <cstdio>
 
-int main() {
+#include "frame/scene_loop.h"
+#include "platform/host/host.h"
+#include "platform/host/window.h"
+#include "platform/text_catalogue.h"
+
+int main(int argc, char** argv) {
+    // --lang wins; a locale the game has no texts for gets English.
+    const auto language = zalt::host::requestedLanguage(argc, argv);
+    if (!zalt::setLanguage(language.code)) {
+        if (language.fromCommandLine) {
+            std::fprintf(stderr, "zalt: --lang takes de or en\n");
+            return 2;
+        }
+        zalt::setLanguage("en");
+    }
     const auto window = zalt::host::makeWindowHost();
     zalt::host::setHost(window.get());
     return zalt::runGame();
