@@ -47,6 +47,7 @@ TEST_F(LanguageTest, EveryTextOfTheGameHasItsTranslationAndNoneIsLeftOver) {
         std::string leftOver;
         for (const po::Entry& entry : file.catalogue.entries) {
             if (po::translated(entry)) translated.insert(entry.msgid);
+            if (!entry.context.empty()) continue;  // a picture's label: the fit test's
             if (inGame.count(entry.msgid) != 0) continue;
             if (AWAITED.count(entry.msgid) != 0) continue;
             leftOver += "\n  line " + std::to_string(entry.line) + ": \"" + entry.msgid + "\"";

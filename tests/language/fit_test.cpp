@@ -157,5 +157,52 @@ TEST_F(FitTest, ThePlaceOfNamesAndTitlePagesIsTheOneTheGameUses) {
     }
 }
 
+// The labels drawn into the control pictures and the phone book, with the room
+// their box or column leaves them (the art scripts draw them from the same
+// catalogue entries).
+struct PictureLabel {
+    const char* context;
+    const char* german;
+    int room;
+};
+
+constexpr PictureLabel PICTURE_LABELS[] = {
+    {"picture", "mit", 26},           {"picture", "Ja", 26},
+    {"picture", "Nein", 26},          {"picture", "Spielbeginn", 80},
+    {"picture", "Neu", 31},           {"picture", "Laden", 31},
+    {"picture", "Speichern?", 80},    {"picture", "Strafpunkte", 80},
+    {"phone book", "Entsorgung", 142}, {"phone book", "Heizung / Isolierung", 142},
+    {"phone book", "Maler", 142},     {"phone book", "Sanitär", 142},
+    {"phone book", "Rens Abfalldienst", 145}, {"phone book", "Sanitär Meier", 145},
+    {"phone book", "Sperrmüll, Sondermüll", 104}, {"phone book", "Rohre, Wasserhähne", 104},
+    {"phone book", "Wärmetechnik Kaiser", 114}, {"phone book", "Heizanlagen", 114},
+    {"phone book", "Malermeister Braun", 114}, {"phone book", "Anstrich + Lack", 114},
+    {"phone book", "Isolierplatten", 76},
+};
+
+TEST_F(FitTest, ThePicturesLabelsFitTheirBoxesAndNoneIsMissingOrLeftOver) {
+    for (const PoFile& file : poFiles()) {
+        std::map<std::pair<std::string, std::string>, std::string> labels;
+        for (const po::Entry& e : file.catalogue.entries) {
+            if (!e.context.empty() && !e.fuzzy && !e.msgstr.empty()) labels[{e.context, e.msgid}] = e.msgstr;
+        }
+        for (const PictureLabel& label : PICTURE_LABELS) {
+            const auto found = labels.find({label.context, label.german});
+            if (found == labels.end()) {
+                ADD_FAILURE() << file.code << ".po has no msgctxt \"" << label.context << "\" entry for \""
+                              << label.german << "\"";
+                continue;
+            }
+            // The blank column after the last letter is no part of the label.
+            EXPECT_LE(width(pc(found->second)) - 1, label.room) << file.code << ": " << found->second;
+            labels.erase(found);
+        }
+        for (const auto& [key, text] : labels) {
+            ADD_FAILURE() << file.code << ".po: msgctxt \"" << key.first << "\" \"" << key.second
+                          << "\" is drawn in no picture";
+        }
+    }
+}
+
 }  // namespace
 }  // namespace zalt::language
