@@ -11,7 +11,11 @@ int main(int argc, char** argv) {
     const auto language = zalt::host::requestedLanguage(argc, argv);
     if (!zalt::setLanguage(language.code)) {
         if (language.fromCommandLine) {
-            std::fprintf(stderr, "zalt: --lang takes de or en\n");
+            std::fprintf(stderr, "zalt: no texts in the language '%.*s'; --lang takes de",
+                         static_cast<int>(language.code.size()), language.code.data());
+            for (std::size_t i = 0; i < zalt::CATALOGUE_COUNT; ++i)
+                std::fprintf(stderr, ", %s", zalt::CATALOGUES[i].code);
+            std::fprintf(stderr, "\n");
             return 2;
         }
         zalt::setLanguage("en");

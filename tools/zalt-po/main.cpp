@@ -151,7 +151,10 @@ int writeTemplate(const fs::path& out, const std::vector<fs::path>& sources) {
         }
     }
     std::string pot =
-        "msgid \"\"\nmsgstr \"\"\n\"Content-Type: text/plain; charset=UTF-8\\n\"\n";
+        "msgid \"\"\nmsgstr \"\"\n\"Project-Id-Version: Zalt\\n\"\n\"PO-Revision-Date: YEAR-MO-DA HO:MI+ZONE\\n\"\n"
+        "\"Last-Translator: FULL NAME <EMAIL@ADDRESS>\\n\"\n\"Language-Team: LANGUAGE\\n\"\n\"Language: \\n\"\n"
+        "\"MIME-Version: 1.0\\n\"\n\"Content-Type: text/plain; charset=UTF-8\\n\"\n"
+        "\"Content-Transfer-Encoding: 8bit\\n\"\n";
     for (const std::string& text : order) {
         pot += "\n#:";
         for (const std::string& place : places[text]) pot += " " + place;
