@@ -15,6 +15,7 @@
 #include "platform/font.h"
 #include "platform/input.h"
 #include "platform/pc_text.h"
+#include "platform/text_catalogue.h"
 #include "platform/ticker.h"
 #include "scene/compose.h"
 #include "scene/walk.h"
@@ -86,7 +87,9 @@ struct Sentence {
         length = 0;
         text[0] = 0;
     }
+    // The names and labels in the player's language; the sentence is only shown.
     void append(const char* words) {
+        words = localized(words);
         while (*words != 0 && length + 1 < text.size()) text[length++] = *words++;
         text[length] = 0;
     }

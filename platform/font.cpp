@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/display.h"
+#include "platform/text_catalogue.h"
 
 namespace zalt {
 
@@ -90,6 +91,7 @@ void drawChar(std::uint8_t code) {
 }
 
 void drawText(const char* text) {
+    text = localized(text);
     if (text == nullptr) return;
     for (; *text != 0; ++text) {
         const auto code = static_cast<std::uint8_t>(*text);
@@ -104,6 +106,7 @@ void drawText(const char* text) {
 }
 
 std::int16_t textWidth(const char* text) {
+    text = localized(text);
     if (text == nullptr) return 0;
     int width = 0;
     for (; *text != 0; ++text) {

@@ -8,6 +8,7 @@
 #include "platform/font.h"
 #include "platform/input.h"
 #include "platform/pc_text.h"
+#include "platform/text_catalogue.h"
 
 namespace zalt {
 
@@ -73,6 +74,7 @@ void resetTicker() {
 }
 
 void queueMessage(const char* text) {
+    text = localized(text);
     ticker.busy = 1;
     if (ticker.current == nullptr) {
         ticker.current = text;

@@ -2,6 +2,7 @@
 """Paints the page of the phone book and writes telebuch.svg beside this file.
 
     python3 assets/ui/telebuch.py
+    python3 assets/ui/telebuch.py --lang en     (writes en/telebuch.svg)
 
 The yellow pages, open on the desk: headings on black bars, the firms in
 bold with their numbers, boxed advertisements for the heating firm and the
@@ -21,6 +22,11 @@ sys.path.insert(0, os.path.join(HERE, '..'))
 from artkit import (Canvas, generated, glyph_ink, load_font, pc_code, ramp_at, row_paths,  # noqa: E402
                     write_svg)
 from artkit import glyph_width as font_glyph_width  # noqa: E402
+sys.path.insert(0, os.path.join(HERE, '..', '..', 'tools', 'art'))
+from po_labels import labels, language_argument  # noqa: E402
+
+LANG, ARGS = language_argument()
+word = labels(LANG, 'phone book')
 
 FONT = load_font()
 VIEW_H = 128
@@ -199,26 +205,27 @@ def page():
     rng = random.Random(1990)
     L, Rt = LEFT, RIGHT
     # left page: waste service, then heating and insulation
-    heading(s, L, 5, 'Entsorgung')
+    heading(s, L, 5, word('Entsorgung'))
     small_print(s, L, 19, 2, rng)
-    entry(s, L, 26, 'Rens Abfalldienst', 'Sperrmüll, Sondermüll', ENTRIES['waste'])
+    entry(s, L, 26, word('Rens Abfalldienst'), word('Sperrmüll, Sondermüll'), ENTRIES['waste'])
     small_print(s, L, 47, 3, rng)
-    heading(s, L, 58, 'Heizung / Isolierung')
-    advert(s, L, 71, 46, ['Wärmetechnik Kaiser', 'Heizanlagen', 'Isolierplatten'], ENTRIES['heating'], flame)
+    heading(s, L, 58, word('Heizung / Isolierung'))
+    advert(s, L, 71, 46, [word('Wärmetechnik Kaiser'), word('Heizanlagen'), word('Isolierplatten')], ENTRIES['heating'], flame)
     small_print(s, L, 121, 1, rng)
     # right page: the painter, the plumber, the handwritten note
-    heading(s, Rt, 5, 'Maler')
-    advert(s, Rt, 18, 42, ['Malermeister Braun', 'Anstrich + Lack'],
+    heading(s, Rt, 5, word('Maler'))
+    advert(s, Rt, 18, 42, [word('Malermeister Braun'), word('Anstrich + Lack')],
            ENTRIES['painter'], brush)
-    heading(s, Rt, 65, 'Sanitär')
-    entry(s, Rt, 79, 'Sanitär Meier', 'Rohre, Wasserhähne', ENTRIES['plumber'])
+    heading(s, Rt, 65, word('Sanitär'))
+    entry(s, Rt, 79, word('Sanitär Meier'), word('Rohre, Wasserhähne'), ENTRIES['plumber'])
     small_print(s, (Rt[0], Rt[0] + 70), 100, 6, rng)
     handwritten(s, Rt[0] + 80, 101)
     return s
 
 
 def main():
-    out = sys.argv[1] if len(sys.argv) > 1 else HERE
+    out = ARGS[0] if ARGS else os.path.join(HERE, *([LANG] if LANG else []))
+    os.makedirs(out, exist_ok=True)
     write_svg(os.path.join(out, 'telebuch.svg'),
               generated('The phone-book page.', 'telebuch.py'),
               [('page', row_paths(page(), (0, 0, 320, 200)))])

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 namespace zalt::host {
 
@@ -56,5 +57,21 @@ int replaceFile(const char* name, const std::uint8_t* src, std::uint32_t count);
 // Reads up to count bytes: the number of bytes read, or -1 if the file cannot
 // be opened or read. The picture loader needs the true length of what it got.
 long readFileCount(const char* name, std::uint8_t* dest, std::uint32_t count);
+
+// Pictures ("grafik\\...") are read from grafik/<code>/ first, where the pictures
+// with another language's labels lie, and from grafik/ when that has none;
+// null (the default) reads grafik/ only. The code is a short name ("en").
+void setPictureLanguage(const char* code);
+
+// The language the player asked for: the value of "--lang CODE" or
+// "--lang=CODE" on the command line (empty when it has none), else the language
+// of the environment's locale (the first of LC_ALL, LC_MESSAGES, LANG that is
+// set, "de_DE.UTF-8" giving "de"), which the game takes when it knows it and
+// otherwise answers in English.
+struct LanguageRequest {
+    std::string_view code;
+    bool fromCommandLine = false;
+};
+LanguageRequest requestedLanguage(int argc, const char* const* argv);
 
 }  // namespace zalt::host

@@ -72,11 +72,24 @@ void syncDirectoryOf(const HostPath& path) {
     ::close(fd);
 }
 
-}  // namespace
+constexpr char PICTURE_FOLDER[] = "grafik\\";
+constexpr std::size_t PICTURE_FOLDER_LENGTH = sizeof(PICTURE_FOLDER) - 1;
+constexpr std::size_t LANGUAGE_CODE_LIMIT = 8;
+char pictureLanguage[LANGUAGE_CODE_LIMIT + 1]{};
 
-long readFileCount(const char* name, std::uint8_t* dest, std::uint32_t count) {
-    HostPath path;
-    if (!toHostPath(name, path)) return -1;
+// grafik\<code>\<name> for a picture while another language is chosen.
+bool languagePicture(const char* name, HostPath& path) {
+    if (pictureLanguage[0] == 0 || name == nullptr ||
+        std::strncmp(name, PICTURE_FOLDER, PICTURE_FOLDER_LENGTH) != 0)
+        return false;
+    char localized[PATH_LIMIT];
+    const int length = std::snprintf(localized, sizeof localized, "%s%s\\%s", PICTURE_FOLDER,
+                                     pictureLanguage, name + PICTURE_FOLDER_LENGTH);
+    return length > 0 && static_cast<std::size_t>(length) < sizeof localized &&
+           toHostPath(localized, path);
+}
+
+long readPath(const HostPath& path, std::uint8_t* dest, std::uint32_t count) {
     int fd = -1;
     do {
         fd = ::open(path.text, O_RDONLY | O_CLOEXEC);
@@ -96,6 +109,26 @@ long readFileCount(const char* name, std::uint8_t* dest, std::uint32_t count) {
     }
     ::close(fd);
     return failed ? -1 : static_cast<long>(done);
+}
+
+}  // namespace
+
+void setPictureLanguage(const char* code) {
+    pictureLanguage[0] = 0;
+    if (code == nullptr || std::strlen(code) > LANGUAGE_CODE_LIMIT ||
+        std::strpbrk(code, "/\\.") != nullptr)
+        return;
+    std::strcpy(pictureLanguage, code);
+}
+
+long readFileCount(const char* name, std::uint8_t* dest, std::uint32_t count) {
+    HostPath path;
+    if (languagePicture(name, path)) {
+        const long read = readPath(path, dest, count);
+        if (read >= 0) return read;
+    }
+    if (!toHostPath(name, path)) return -1;
+    return readPath(path, dest, count);
 }
 
 int readFile(const char* name, std::uint8_t* dest, std::uint32_t count) {

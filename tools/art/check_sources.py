@@ -31,6 +31,25 @@ TOOLS = (('tools/art/make_display.py', 'assets/ui'),
          ('tools/art/make_title.py', 'assets/ui'))
 
 
+def languages():
+    """The languages with a catalogue in po/: their control pictures are made
+    by the same scripts with --lang and committed in a folder of their own."""
+    po = os.path.join(ROOT, 'po')
+    return sorted(n[:-3] for n in os.listdir(po) if n.endswith('.po')) if os.path.isdir(po) else []
+
+
+def with_languages(scripts):
+    """Each script once as it is, and once per language where it takes --lang."""
+    runs = []
+    for script, committed in scripts:
+        runs.append((script, committed, []))
+        with open(os.path.join(ROOT, script), encoding='utf-8') as fh:
+            if 'language_argument' in fh.read():
+                runs += [(script, os.path.join(committed, lang), ['--lang', lang])
+                         for lang in languages()]
+    return runs
+
+
 def picture_scripts():
     """(script, committed directory), both relative to the tree."""
     found = []
@@ -45,14 +64,15 @@ def picture_scripts():
     return sorted(found) + list(TOOLS)
 
 
-def run(script, committed, scratch):
+def run(script, committed, options, scratch):
     """Runs one script into a directory of its own; the problems found."""
-    out = os.path.join(scratch, script.replace('/', '_'))
+    out = os.path.join(scratch, '_'.join([script.replace('/', '_')] + options))
     os.makedirs(out)
-    done = subprocess.run([sys.executable, os.path.join(ROOT, script), out],
+    done = subprocess.run([sys.executable, os.path.join(ROOT, script), out] + options,
                           capture_output=True, text=True, cwd=ROOT)
     if done.returncode != 0:
-        return ['%s fails (exit %d):\n%s' % (script, done.returncode, done.stderr.strip())]
+        return ['%s %s fails (exit %d):\n%s' % (script, ' '.join(options), done.returncode,
+                                                 done.stderr.strip())]
     written = sorted(os.listdir(out))
     if not written:
         return ['%s writes nothing into the directory it is given' % script]
@@ -97,11 +117,11 @@ def main():
     parser.add_argument('--jobs', type=int, default=2)
     args = parser.parse_args()
     problems = manifest_problems(args.zalt_art) if args.zalt_art else []
-    scripts = picture_scripts()
+    scripts = with_languages(picture_scripts())
     with tempfile.TemporaryDirectory(prefix='zalt-art-check-') as scratch:
         problems += palette_problems(scratch)
         with concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
-            for found in pool.map(lambda s: run(s[0], s[1], scratch), scripts):
+            for found in pool.map(lambda s: run(*s, scratch), scripts):
                 problems += found
     for p in problems:
         print(p, file=sys.stderr)

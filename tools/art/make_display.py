@@ -5,6 +5,10 @@ The SVG is the source the build uses; this script is how it was first drawn,
 and redrawing from here keeps the buttons on their rectangles:
 
     python3 tools/art/make_display.py && cmake --build build --target art
+
+With --lang en the labels come from po/en.po (msgctxt "picture") and the
+picture is written to assets/ui/en/display.svg, which the game shows when it
+speaks English; the drawing is the same.
 """
 import math
 import os
@@ -14,6 +18,11 @@ import sys
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'assets'))
 from artkit import ASSETS, PAL, Shapes  # noqa: E402
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from po_labels import labels, language_argument  # noqa: E402
+
+LANG, ARGS = language_argument()
+L = labels(LANG, "picture")
 
 pal = PAL
 svg = Shapes()
@@ -329,7 +338,7 @@ def button(x, y, w, h, icon=None, label=None, label_colour=INK, drop_shadow=True
 def panel():
     icons = [magnifier(), gear(), door(), boot(), book(), hand(), pencil(), coins(), chair(), floppy(),
              None, None, None, cross(), tick()]
-    labels = [None] * 10 + ["mit", "Ja", "Nein", None, None]
+    labels = [None] * 10 + [L("mit"), L("Ja"), L("Nein"), None, None]
     colours = [INK] * 11 + [234, 34, INK, INK]
 
     def body():
@@ -378,9 +387,9 @@ def start_dialog():
     def body():
         x, y = START
         dialog_box(x, y)
-        svg.centred_text(x, y + 5, 88, "Spielbeginn", 20)
-        small_button(133, 92, "Neu")
-        small_button(173, 93, "Laden")
+        svg.centred_text(x, y + 5, 88, L("Spielbeginn"), 20)
+        small_button(133, 92, L("Neu"))
+        small_button(173, 93, L("Laden"))
         villa_emblem(x + 35, y + 33)
     svg.group("start-dialog", body)
 
@@ -389,10 +398,10 @@ def save_dialog():
     def body():
         x, y = SAVE
         dialog_box(x, y)
-        svg.centred_text(x, y + 5, 88, "Speichern?", 20)
-        small_button(223, 92, "Nein")
-        small_button(263, 93, "Ja")
-        svg.text(223, 106, "Strafpunkte", 20)
+        svg.centred_text(x, y + 5, 88, L("Speichern?"), 20)
+        small_button(223, 92, L("Nein"))
+        small_button(263, 93, L("Ja"))
+        svg.text(223, 106, L("Strafpunkte"), 20)
         # The track the penalty bar fills, 15 pixels a point, 4 points at most.
         svg.rect(222, 115, 62, 1, 20)
         svg.rect(222, 115, 1, 13, 20)
@@ -422,5 +431,8 @@ panel()
 start_dialog()
 save_dialog()
 number_pad()
-svg.write(os.path.join(sys.argv[1] if len(sys.argv) > 1 else os.path.join(ASSETS, "ui"), "display.svg"),
-          "The command panel, the two dialogs and the number pad. Made by tools/art/make_display.py.")
+out = ARGS[0] if ARGS else os.path.join(ASSETS, "ui", *([LANG] if LANG else []))
+os.makedirs(out, exist_ok=True)
+svg.write(os.path.join(out, "display.svg"),
+          "The command panel, the two dialogs and the number pad%s. Made by tools/art/make_display.py."
+          % (" with the labels of po/%s.po" % LANG if LANG else ""))

@@ -10,6 +10,7 @@
 //       rectangle of every hotspot in the rooms (assets/manifest.json).
 //   zalt-art check
 //       checks the manifest itself (rectangles inside their sheets, no overlaps).
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -64,13 +65,31 @@ bool writeFile(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
     return !error;
 }
 
-int build(const std::string& assets, const std::string& source, const fs::path& grafik, const std::string& previews) {
+// A picture with another language's labels lies in a folder named by the
+// language beside its German source (ui/en/display.svg beside ui/display.svg)
+// and is written to grafik/<language>/: the language, or empty. Only a source
+// the manifest does not know itself is read so.
+std::string languageOf(const std::string& source) {
+    const std::string folder = fs::path(source).parent_path().filename().string();
+    const bool code = folder.size() == 2 && std::islower(static_cast<unsigned char>(folder[0])) &&
+                      std::islower(static_cast<unsigned char>(folder[1]));
+    return code ? folder : "";
+}
+
+int build(const std::string& assets, const std::string& source, fs::path grafik, const std::string& previews) {
     const Manifest& m = manifest();
     if (const auto problems = manifestProblems(m); !problems.empty()) {
         for (const auto& p : problems) std::fprintf(stderr, "zalt-art: manifest: %s\n", p.c_str());
         return 1;
     }
-    const auto pictures = m.picturesFrom(source);
+    const std::string language = m.picturesFrom(source).empty() ? languageOf(source) : "";
+    std::string german = source;
+    if (!language.empty()) {
+        const fs::path path(source);
+        german = (path.parent_path().parent_path() / path.filename()).generic_string();
+        grafik /= language;
+    }
+    const auto pictures = m.picturesFrom(german);
     if (pictures.empty()) {
         std::fprintf(stderr, "zalt-art: warning: no picture of the game is made from %s\n", source.c_str());
         return 0;
@@ -81,7 +100,7 @@ int build(const std::string& assets, const std::string& source, const fs::path& 
         std::fprintf(stderr, "zalt-art: %s\n", error.c_str());
         return 1;
     }
-    for (const std::string& layer : art->unusedLayers(m))
+    for (const std::string& layer : language.empty() ? art->unusedLayers(m) : std::vector<std::string>{})
         std::fprintf(stderr, "zalt-art: warning: %s: layer %s is used by no picture\n", source.c_str(), layer.c_str());
 
     fs::create_directories(grafik);
@@ -116,8 +135,9 @@ int build(const std::string& assets, const std::string& source, const fs::path& 
             continue;
         }
         if (!previews.empty()) {
-            fs::create_directories(previews);
-            writeIndexedPng((fs::path(previews) / (picture->name + ".png")).string(), composed.image, composed.colours);
+            const fs::path previewDir = fs::path(previews) / language;
+            fs::create_directories(previewDir);
+            writeIndexedPng((previewDir / (picture->name + ".png")).string(), composed.image, composed.colours);
         }
     }
     return failures == 0 ? 0 : 1;

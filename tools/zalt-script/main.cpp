@@ -1,5 +1,6 @@
-// zalt-script SCRIPT: plays the game in the current directory, from start-up
-// to its end, with its input taken from the script. Prints a state line for
+// zalt-script [--lang CODE] SCRIPT: plays the game in the current directory,
+// from start-up to its end, with its input taken from the script, in German
+// or in the language given. Prints a state line for
 // every `state` command and once more at the end; exit 0, 1 when a command
 // fails, 2 for a malformed script.
 #include <cstdio>
@@ -7,18 +8,26 @@
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include "harness/script.h"
+#include "platform/text_catalogue.h"
 #include "png_shot.h"
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::cerr << "usage: zalt-script SCRIPT\n";
+    const bool withLanguage = argc == 4 && std::string_view(argv[1]) == "--lang";
+    if (argc != 2 && !withLanguage) {
+        std::cerr << "usage: zalt-script [--lang CODE] SCRIPT\n";
         return zalt::host::SCRIPT_MALFORMED;
     }
-    std::ifstream in(argv[1], std::ios::binary);
+    if (withLanguage && !zalt::setLanguage(argv[2])) {
+        std::cerr << "zalt-script: no texts in the language " << argv[2] << "\n";
+        return zalt::host::SCRIPT_MALFORMED;
+    }
+    const char* script = argv[argc - 1];
+    std::ifstream in(script, std::ios::binary);
     if (!in) {
-        std::cerr << "zalt-script: cannot read " << argv[1] << "\n";
+        std::cerr << "zalt-script: cannot read " << script << "\n";
         return zalt::host::SCRIPT_FAILED;
     }
     std::stringstream text;
@@ -29,7 +38,7 @@ int main(int argc, char** argv) {
     options.onLine = [](const std::string& line) { std::cout << line << std::endl; };
     const zalt::host::ScriptResult result = zalt::host::runScript(text.str(), "", options);
     if (result.exitCode != zalt::host::SCRIPT_DONE) {
-        std::cerr << "zalt-script: " << argv[1] << ": " << result.error << "\n";
+        std::cerr << "zalt-script: " << script << ": " << result.error << "\n";
     }
     return result.exitCode;
 }
