@@ -67,13 +67,18 @@ GameDirectory findGameDirectory(const char* dataOption, const std::string& progr
         if (const char* missing = missingPart(programDir)) return notFound(missing, programDir);
         return found(programDir, GameDirectoryKind::Beside);
     }
-    // ../share/zalt, written out: the message names the directory as the player knows it.
+    // ../share/zalt (bin/ and share/) or ../share/games/zalt (Debian's
+    // games/ and share/games/), written out: the message names the
+    // directories as the player knows them.
     const std::size_t slash = programDir.rfind('/');
-    const std::string installed = (slash == std::string::npos || slash == 0 ? std::string() : programDir.substr(0, slash)) +
-                                  "/share/zalt";
-    if (const char* missing = missingPart(installed))
-        return notFound(missing, installed + " (nor is zalt.dat in " + programDir + ")");
-    return found(installed, GameDirectoryKind::Installed);
+    const std::string prefix = slash == std::string::npos || slash == 0 ? std::string() : programDir.substr(0, slash);
+    std::string searched = programDir;
+    for (const char* installed : {"/share/zalt", "/share/games/zalt"}) {
+        const std::string candidate = prefix + installed;
+        if (missingPart(candidate) == nullptr) return found(candidate, GameDirectoryKind::Installed);
+        searched += ", " + candidate;
+    }
+    return notFound("no readable zalt.dat with grafik/", searched);
 }
 
 std::string savedGamePath(const GameDirectory& game, const char* xdgDataHome, const char* home) {

@@ -11,7 +11,7 @@ namespace zalt::host {
 enum class GameDirectoryKind {
     Given,      // --data DIR
     Beside,     // the program's own directory (the build tree)
-    Installed,  // ../share/zalt from the program's directory
+    Installed,  // ../share/zalt or ../share/games/zalt from the program's directory
 };
 
 struct GameDirectory {
@@ -24,8 +24,9 @@ struct GameDirectory {
 std::string programDirectory();
 
 // The game directory: the one given by --data (dataOption, or nullptr), else
-// programDir when zalt.dat lies there, else programDir/../share/zalt. It must
-// hold a readable zalt.dat and a readable grafik/ directory.
+// programDir when zalt.dat lies there, else programDir/../share/zalt (the
+// GNU layout), else programDir/../share/games/zalt (Debian's games layout).
+// It must hold a readable zalt.dat and a readable grafik/ directory.
 GameDirectory findGameDirectory(const char* dataOption, const std::string& programDir);
 
 // Where "zalt.gam" goes: empty for beside zalt.dat (a game directory of the

@@ -36,13 +36,20 @@ TEST_F(GameDirectoryTest, TheProgramsOwnDirectoryWinsWhenZaltDatLiesBesideIt) {
     EXPECT_EQ(game.kind, GameDirectoryKind::Beside);
 }
 
-TEST_F(GameDirectoryTest, AnInstalledGameIsFoundInShareZaltBesideBin) {
-    fs::create_directories(dir / "usr/bin");
-    gameFiles("usr/share/zalt");
-    const GameDirectory game = findGameDirectory(nullptr, path("usr/bin"));
-    EXPECT_EQ(game.path, path("usr/share/zalt"));
-    EXPECT_EQ(game.kind, GameDirectoryKind::Installed);
-    EXPECT_TRUE(game.error.empty());
+TEST_F(GameDirectoryTest, AnInstalledGameIsFoundInShareBesideTheProgramsDirectory) {
+    const struct {
+        const char* program;
+        const char* gameDir;
+    } layouts[] = {{"usr/bin", "usr/share/zalt"}, {"usr/games", "usr/share/games/zalt"}};
+    for (const auto& layout : layouts) {
+        fs::remove_all(dir / "usr");
+        fs::create_directories(dir / layout.program);
+        gameFiles(layout.gameDir);
+        const GameDirectory game = findGameDirectory(nullptr, path(layout.program));
+        EXPECT_EQ(game.path, path(layout.gameDir));
+        EXPECT_EQ(game.kind, GameDirectoryKind::Installed);
+        EXPECT_TRUE(game.error.empty()) << game.error;
+    }
 }
 
 TEST_F(GameDirectoryTest, DataNamesTheGameDirectory) {
@@ -59,11 +66,11 @@ TEST_F(GameDirectoryTest, MissingFilesAreNamedWithEveryDirectorySearched) {
         bool datBesideProgram, grafikBesideProgram, datInstalled, grafikInstalled;
         std::string message;
     };
+    const std::string everywhere = "no readable zalt.dat with grafik/ in " + path("p/bin") + ", " +
+                                   path("p/share/zalt") + ", " + path("p/share/games/zalt");
     const Case cases[] = {
-        {"nothing anywhere", false, false, false, false,
-         "zalt.dat is missing or unreadable in " + path("p/share/zalt") + " (nor is zalt.dat in " + path("p/bin") + ")"},
-        {"installed without pictures", false, false, true, false,
-         "grafik/ is missing or unreadable in " + path("p/share/zalt") + " (nor is zalt.dat in " + path("p/bin") + ")"},
+        {"nothing anywhere", false, false, false, false, everywhere},
+        {"installed without pictures", false, false, true, false, everywhere},
         // zalt.dat beside the program makes it the game directory, even without pictures.
         {"build tree without pictures", true, false, true, true, "grafik/ is missing or unreadable in " + path("p/bin")},
     };
