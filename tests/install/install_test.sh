@@ -2,6 +2,8 @@
 # One check of the installed game, in a temporary directory of its own:
 #   install_test.sh layout BUILD VERSION   cmake --install, the files and their validators
 #   install_test.sh deb BUILD VERSION      cpack -G DEB, lintian, and the unpacked game played
+#   install_test.sh start BUILD VERSION FULL_SCREEN_WM
+#                                          the installed game started with --scale and --fullscreen
 # Checks skip (status 77) when a tool they need is missing. With
 # ZALT_INSTALL_TEST_SHOTS=DIR the deb check leaves its screenshots there.
 set -euo pipefail
@@ -10,7 +12,7 @@ check=$1
 build=$2
 version=$3
 
-if [ "$check" = deb ] && [ -z "${ZALT_INSTALL_TEST_XVFB:-}" ]; then
+if [ "$check" != layout ] && [ -z "${ZALT_INSTALL_TEST_XVFB:-}" ]; then
   command -v xvfb-run >/dev/null || { echo "SKIP: xvfb-run is missing"; exit 77; }
   ZALT_INSTALL_TEST_XVFB=1 exec xvfb-run -a -n $((100 + RANDOM % 800)) \
     -s "-screen 0 1280x1024x24" "$0" "$@"
@@ -159,6 +161,36 @@ case $check in
     share=$(difference "$work/saved.png" "$work/loaded.png")
     echo "room pixels differing between the saved and the loaded game: $share"
     awk -v s="$share" 'BEGIN { exit !(s < 0.02) }' || fail "Laden did not bring back the saved room ($share differ)"
+    ;;
+
+  start)
+    need xdotool
+    full_screen_wm=$4
+    prefix=$work/prefix
+    cmake --install "$build" --prefix "$prefix" >/dev/null
+    geometry() {
+      xdotool getwindowgeometry --shell "$1" | awk -F= '/^WIDTH/{w=$2} /^HEIGHT/{h=$2} END{print w "x" h}'
+    }
+    # Starts the game with the options, checks its window's size, ends it.
+    window_of() {
+      local expected=$1; shift
+      "$prefix/bin/zalt" "$@" &
+      pid=$!
+      local window
+      window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Zalt$' | head -1) \
+        || fail "$*: no window named Zalt appeared"
+      for _ in $(seq 50); do [ "$(geometry "$window")" = "$expected" ] && break; sleep 0.1; done
+      [ "$(geometry "$window")" = "$expected" ] || fail "$*: the window is $(geometry "$window"), not $expected"
+      kill "$pid"; wait "$pid" 2>/dev/null || true
+      pid=
+    }
+    window_of 640x400 --scale 2
+    window_of 1280x800 --scale=4
+    # Full screen is the window manager's to grant; Xvfb has none of its own.
+    coproc WM { "$full_screen_wm"; }
+    read -r -u "${WM[0]}" ready && [ "$ready" = ready ] || fail "the window manager did not start"
+    window_of "$(xdotool getdisplaygeometry | tr ' ' x)" --fullscreen
+    kill "$WM_PID" 2>/dev/null || true
     ;;
 
   *)
