@@ -1,14 +1,42 @@
-// The game in a window: the SDL host beneath, the game frame above.
+// The game in a window: the command line and the game's files first, then
+// the SDL host beneath and the game frame above.
 #include <cstdio>
+#include <cstdlib>
 
 #include "frame/scene_loop.h"
-#include "platform/host/host.h"
+#include "platform/host/game_directory.h"
+#include "platform/host/options.h"
 #include "platform/host/window.h"
 #include "platform/text_catalogue.h"
+#include "state/game_files.h"
+
+namespace {
+
+// Bad command line: one line, and the status scripts can tell from a failed game.
+constexpr int USAGE_STATUS = 2;
+// The game's files cannot be found.
+constexpr int NO_GAME_FILES_STATUS = 1;
+
+}  // namespace
 
 int main(int argc, char** argv) {
+    using namespace zalt::host;
+    Options options;
+    if (const ParseOutcome parsed = parseOptions(argc, argv, options); !parsed.ok) {
+        std::fprintf(stderr, "zalt: %s\n", parsed.message);
+        return USAGE_STATUS;
+    }
+    if (options.help) {
+        printHelp(stdout, "zalt");
+        return 0;
+    }
+    if (options.version) {
+        std::printf("zalt %s\n", ZALT_VERSION);
+        return 0;
+    }
+
     // --lang wins; a locale the game has no texts for gets English.
-    const auto language = zalt::host::requestedLanguage(argc, argv);
+    const LanguageRequest language = requestedLanguage(options.lang);
     if (!zalt::setLanguage(language.code)) {
         if (language.fromCommandLine) {
             std::fprintf(stderr, "zalt: no texts in the language '%.*s'; --lang takes de",
@@ -16,11 +44,24 @@ int main(int argc, char** argv) {
             for (std::size_t i = 0; i < zalt::CATALOGUE_COUNT; ++i)
                 std::fprintf(stderr, ", %s", zalt::CATALOGUES[i].code);
             std::fprintf(stderr, "\n");
-            return 2;
+            return USAGE_STATUS;
         }
         zalt::setLanguage("en");
     }
-    const auto window = zalt::host::makeWindowHost();
-    zalt::host::setHost(window.get());
+
+    const GameDirectory game = findGameDirectory(options.dataDir, programDirectory());
+    if (game.path.empty()) {
+        std::fprintf(stderr, "zalt: cannot find the game's files: %s%s\n", game.error.c_str(),
+                     options.dataDir == nullptr ? "; name the game directory with --data DIR" : "");
+        return NO_GAME_FILES_STATUS;
+    }
+    if (!enterDirectory(game.path)) {
+        std::fprintf(stderr, "zalt: cannot enter the game directory %s\n", game.path.c_str());
+        return NO_GAME_FILES_STATUS;
+    }
+    placeFile(zalt::SAVED_GAME_FILE, savedGamePath(game, std::getenv("XDG_DATA_HOME"), std::getenv("HOME")));
+
+    const auto window = makeWindowHost(options);
+    setHost(window.get());
     return zalt::runGame();
 }

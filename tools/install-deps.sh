@@ -2,11 +2,14 @@
 # Installs the Debian packages the build and the tests need, when they are missing.
 set -euo pipefail
 
+# The build and its tests; the art generators in assets/ (python3,
+# rsvg-convert); the Debian package and the checks of what it installs.
 packages=(cmake make g++ clang libclang-rt-14-dev pkg-config
           libgtest-dev libgmock-dev libbenchmark-dev
           libsdl2-dev libx11-dev librsvg2-dev libxml2-dev libpng-dev
           xvfb xauth xdotool imagemagick
-          python3 librsvg2-bin)
+          python3 librsvg2-bin
+          dpkg-dev file lintian desktop-file-utils appstream groff-base)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -73,5 +73,7 @@ struct LanguageRequest {
     bool fromCommandLine = false;
 };
 LanguageRequest requestedLanguage(int argc, const char* const* argv);
+// The same from an option's value already read (null: none given).
+LanguageRequest requestedLanguage(const char* option);
 
 }  // namespace zalt::host

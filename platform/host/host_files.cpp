@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/host/game_directory.h"
 #include "platform/host/host.h"
 
 namespace zalt::host {
@@ -24,8 +25,36 @@ struct HostPath {
     std::size_t length = 0;
 };
 
+// One game file kept elsewhere than the game directory: the saved game of an
+// installed game, in the player's data directory.
+struct PlacedFile {
+    char name[16]{};
+    HostPath path;
+};
+PlacedFile placed;
+
+bool isPlaced(const char* name) {
+    return placed.path.length > 0 && std::strcmp(name, placed.name) == 0;
+}
+
+// Makes the directories above the file, as the player's data directory may
+// not exist before the first save; only the player may look into them.
+void makeParentDirectories(const HostPath& path) {
+    HostPath dir = path;
+    for (std::size_t i = 1; i < dir.length; ++i) {
+        if (dir.text[i] != '/') continue;
+        dir.text[i] = 0;
+        ::mkdir(dir.text, 0700);  // an existing one is fine; a failure shows at the write
+        dir.text[i] = '/';
+    }
+}
+
 bool toHostPath(const char* name, HostPath& path) {
     if (name == nullptr || name[0] == 0) return false;
+    if (isPlaced(name)) {
+        path = placed.path;
+        return true;
+    }
     const std::size_t length = std::strlen(name);
     if (length >= PATH_LIMIT) return false;
     for (std::size_t i = 0; i < length; ++i) path.text[i] = name[i] == '\\' ? '/' : name[i];
@@ -113,6 +142,14 @@ long readPath(const HostPath& path, std::uint8_t* dest, std::uint32_t count) {
 
 }  // namespace
 
+void placeFile(const char* name, const std::string& hostPath) {
+    placed = PlacedFile{};
+    if (name == nullptr || std::strlen(name) >= sizeof placed.name || hostPath.size() >= PATH_LIMIT) return;
+    std::strcpy(placed.name, name);
+    std::memcpy(placed.path.text, hostPath.c_str(), hostPath.size() + 1);
+    placed.path.length = hostPath.size();
+}
+
 void setPictureLanguage(const char* code) {
     pictureLanguage[0] = 0;
     if (code == nullptr || std::strlen(code) > LANGUAGE_CODE_LIMIT ||
@@ -138,6 +175,7 @@ int readFile(const char* name, std::uint8_t* dest, std::uint32_t count) {
 int replaceFile(const char* name, const std::uint8_t* src, std::uint32_t count) {
     HostPath path;
     if (!toHostPath(name, path)) return -1;
+    if (isPlaced(name)) makeParentDirectories(path);
     const HostPath next = newFileBeside(path);
     int fd = -1;
     do {

@@ -35,4 +35,9 @@ LanguageRequest requestedLanguage(int argc, const char* const* argv) {
     return {fromLocale(), false};
 }
 
+LanguageRequest requestedLanguage(const char* option) {
+    if (option != nullptr) return {option, true};
+    return {fromLocale(), false};
+}
+
 }  // namespace zalt::host

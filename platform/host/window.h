@@ -6,9 +6,11 @@
 #include <memory>
 
 #include "platform/host/host.h"
+#include "platform/host/options.h"
 
 namespace zalt::host {
 
-std::unique_ptr<Host> makeWindowHost();
+// The window opens as the options ask (starting scale, full screen).
+std::unique_ptr<Host> makeWindowHost(const Options& options);
 
 }  // namespace zalt::host

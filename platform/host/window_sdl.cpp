@@ -20,7 +20,6 @@ namespace {
 
 constexpr int LOGICAL_WIDTH = 320;
 constexpr int LOGICAL_HEIGHT = 200;
-constexpr int START_SCALE = 3;
 constexpr int PAGE_SIZE = LOGICAL_WIDTH * LOGICAL_HEIGHT;
 constexpr int PALETTE_SIZE = 768;
 
@@ -110,6 +109,7 @@ std::size_t nextCodePoint(const char* text, char32_t& codePoint) {
 
 class WindowHost final : public Host {
 public:
+    explicit WindowHost(const Options& options) : startScale(options.scale), startFullScreen(options.fullScreen) {}
     ~WindowHost() override;
 
     void waitRetrace(const std::uint8_t* shownPage, const std::uint8_t* palette) override;
@@ -130,6 +130,9 @@ private:
     void show(const std::uint8_t* page, const std::uint8_t* palette);
     void toggleFullScreen();
     [[noreturn]] void close();
+
+    const int startScale;
+    const bool startFullScreen;
 
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
@@ -174,8 +177,9 @@ void WindowHost::open() {
         std::exit(1);
     }
     window = SDL_CreateWindow("Zalt", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                              LOGICAL_WIDTH * START_SCALE, LOGICAL_HEIGHT * START_SCALE,
-                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                              LOGICAL_WIDTH * startScale, LOGICAL_HEIGHT * startScale,
+                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                                  (startFullScreen ? Uint32{SDL_WINDOW_FULLSCREEN_DESKTOP} : 0u));
     if (window != nullptr) renderer = SDL_CreateRenderer(window, -1, 0);
     if (renderer != nullptr) {
         texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
@@ -378,8 +382,8 @@ void WindowHost::toggleFullScreen() {
 
 }  // namespace
 
-std::unique_ptr<Host> makeWindowHost() {
-    return std::make_unique<WindowHost>();
+std::unique_ptr<Host> makeWindowHost(const Options& options) {
+    return std::make_unique<WindowHost>(options);
 }
 
 }  // namespace zalt::host

@@ -40,7 +40,8 @@ TEST(ZaltLbm, TopngTakesGoodPicturesAndRefusesBrokenOnes) {
 
     std::vector<std::uint8_t> truncated(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(good.size() / 2));
     std::vector<std::uint8_t> noColourMap = good;
-    noColourMap[40] = 'X';  // "CMAP" at offset 40 renamed
+    ASSERT_GT(noColourMap.size(), 40u);
+    noColourMap.at(40) = 'X';  // "CMAP" at offset 40 renamed
     for (const auto& [name, bytes] : {std::pair{"empty.lbm", std::vector<std::uint8_t>{}},
                                       std::pair{"truncated.lbm", truncated},
                                       std::pair{"nocmap.lbm", noColourMap},

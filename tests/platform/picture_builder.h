@@ -49,10 +49,16 @@ struct Chunk {
 };
 
 inline Bytes formFile(const std::string& type, const std::vector<Chunk>& chunks) {
-    Bytes out = {'F', 'O', 'R', 'M', 0, 0, 0, 0};
-    out.insert(out.end(), type.begin(), type.end());
+    Bytes out;
+    // Byte by byte: GCC 12 sees a range insert into the fresh vector as out of bounds.
+    const auto putId = [&out](const std::string& id) {
+        for (const char c : id) out.push_back(static_cast<std::uint8_t>(c));
+    };
+    putId("FORM");
+    putLong(out, 0);
+    putId(type);
     for (const Chunk& chunk : chunks) {
-        out.insert(out.end(), chunk.id.begin(), chunk.id.end());
+        putId(chunk.id);
         putLong(out, static_cast<std::uint32_t>(chunk.declaredLength >= 0 ? chunk.declaredLength
                                                                              : static_cast<long>(chunk.data.size())));
         out.insert(out.end(), chunk.data.begin(), chunk.data.end());

@@ -52,7 +52,7 @@ start_game() {
   cp "$game_dir/zalt.dat" "$work/" 2>/dev/null || true
   [ -d "$game_dir/grafik" ] && cp -r "$game_dir/grafik" "$work/"
   cd "$work"
-  "$zalt" &
+  "$zalt" --data "$work" &
   pid=$!
   window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Zalt$' | head -1) \
     || fail "no window named Zalt appeared"

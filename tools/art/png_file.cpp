@@ -10,7 +10,8 @@ namespace {
 
 // One PNG of 8-bit samples; `row` gives the bytes of each row.
 template <typename Row>
-bool writePng(const std::string& path, int width, int height, int colourType, const Colours* palette, Row row) {
+bool writePng(const std::string& path, int width, int height, int colourType, const Colours* palette, Row row,
+              bool zeroSeeThrough = false) {
     std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "wb"), &std::fclose);
     if (!file) return false;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
@@ -27,6 +28,10 @@ bool writePng(const std::string& path, int width, int height, int colourType, co
         png_color entries[256];
         for (std::size_t i = 0; i < 256; ++i) entries[i] = png_color{(*palette)[i].r, (*palette)[i].g, (*palette)[i].b};
         png_set_PLTE(png, info, entries, 256);
+        if (zeroSeeThrough) {
+            png_byte alpha = 0;
+            png_set_tRNS(png, info, &alpha, 1, nullptr);
+        }
     }
     png_write_info(png, info);
     for (int y = 0; y < height; ++y) png_write_row(png, row(y));
@@ -40,6 +45,12 @@ bool writePng(const std::string& path, int width, int height, int colourType, co
 bool writeIndexedPng(const std::string& path, const IndexedImage& image, const Colours& colours) {
     return writePng(path, image.width, image.height, PNG_COLOR_TYPE_PALETTE, &colours,
                     [&](int y) { return &image.pixels[static_cast<std::size_t>(y * image.width)]; });
+}
+
+bool writeIndexedPngSeeThrough(const std::string& path, const IndexedImage& image, const Colours& colours) {
+    return writePng(
+        path, image.width, image.height, PNG_COLOR_TYPE_PALETTE, &colours,
+        [&](int y) { return &image.pixels[static_cast<std::size_t>(y * image.width)]; }, true);
 }
 
 bool writeRgbPng(const std::string& path, const RgbImage& image) {

@@ -10,8 +10,12 @@
 //       rectangle of every hotspot in the rooms (assets/manifest.json).
 //   zalt-art check
 //       checks the manifest itself (rectangles inside their sheets, no overlaps).
+//   zalt-art icon ASSETS SOURCE SIZE OUT.png
+//       makes the desktop icon of SIZE x SIZE pixels from the pixel art in
+//       SOURCE (such as icon/zalt-32.svg), in the master palette.
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -20,6 +24,7 @@
 #include "platform/picture.h"
 #include "tools/art/checks.h"
 #include "tools/art/compose.h"
+#include "tools/art/icon.h"
 #include "tools/art/ilbm_writer.h"
 #include "tools/art/manifest.h"
 #include "state/world_data.h"
@@ -33,7 +38,8 @@ int usage() {
     std::fprintf(stderr,
                  "usage: zalt-art build ASSETS SOURCE GRAFIK [PREVIEWS]\n"
                  "       zalt-art manifest [--json] [SHEET]\n"
-                 "       zalt-art check\n");
+                 "       zalt-art check\n"
+                 "       zalt-art icon ASSETS SOURCE SIZE OUT.png\n");
     return 2;
 }
 
@@ -231,6 +237,30 @@ int listJson(const std::string& only) {
     return 0;
 }
 
+int icon(const std::string& assets, const std::string& source, const std::string& sizeText, const std::string& out) {
+    const int size = std::atoi(sizeText.c_str());
+    if (size < 1 || size > 1024) return usage();
+    Colours colours{};
+    if (const auto error = readGpl((fs::path(assets) / "palette.gpl").string(), colours); !error.empty()) {
+        std::fprintf(stderr, "zalt-art: %s\n", error.c_str());
+        return 1;
+    }
+    IndexedImage art;
+    if (const auto error = renderIcon((fs::path(assets) / source).string(), colours, art); !error.empty()) {
+        std::fprintf(stderr, "zalt-art: %s\n", error.c_str());
+        return 1;
+    }
+    if (art.width > size) {
+        std::fprintf(stderr, "zalt-art: %s is larger than %d pixels\n", source.c_str(), size);
+        return 1;
+    }
+    if (!writeIndexedPngSeeThrough(out, iconAtSize(art, size), colours)) {
+        std::fprintf(stderr, "zalt-art: cannot write %s\n", out.c_str());
+        return 1;
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -246,5 +276,6 @@ int main(int argc, char** argv) {
         for (const auto& p : problems) std::fprintf(stderr, "zalt-art: manifest: %s\n", p.c_str());
         return problems.empty() ? 0 : 1;
     }
+    if (command == "icon" && argc == 6) return icon(argv[2], argv[3], argv[4], argv[5]);
     return usage();
 }

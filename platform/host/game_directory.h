@@ -1,0 +1,48 @@
+// Where the game's files live on this machine: the game directory with the
+// read-only files (zalt.dat, grafik/) and the place of the saved game.
+// Worked out once at start-up, before the game runs.
+#pragma once
+
+#include <string>
+
+namespace zalt::host {
+
+// How the game directory was found.
+enum class GameDirectoryKind {
+    Given,      // --data DIR
+    Beside,     // the program's own directory (the build tree)
+    Installed,  // ../share/zalt or ../share/games/zalt from the program's directory
+};
+
+struct GameDirectory {
+    std::string path;  // empty when none was found
+    GameDirectoryKind kind = GameDirectoryKind::Beside;
+    std::string error;  // why none was found, naming every directory searched
+};
+
+// The directory of the running program; empty when the system does not say.
+std::string programDirectory();
+
+// The game directory: the one given by --data (dataOption, or nullptr), else
+// programDir when zalt.dat lies there, else programDir/../share/zalt (the
+// GNU layout), else programDir/../share/games/zalt (Debian's games layout).
+// It must hold a readable zalt.dat and a readable grafik/ directory.
+GameDirectory findGameDirectory(const char* dataOption, const std::string& programDir);
+
+// Where "zalt.gam" goes: empty for beside zalt.dat (a game directory of the
+// player's own that can be written), else $XDG_DATA_HOME/zalt/zalt.gam, with
+// HOME/.local/share when XDG_DATA_HOME is unset, empty or not absolute. An
+// installed game directory belongs to the system, so it is never written,
+// whoever plays. Empty as well when neither variable gives a place.
+std::string savedGamePath(const GameDirectory& game, const char* xdgDataHome, const char* home);
+
+// Makes the game directory the current one, where the game's plain file
+// names are looked up; false if it cannot be entered.
+bool enterDirectory(const std::string& path);
+
+// From now on the game file `name` (such as "zalt.gam") is read from and
+// written to hostPath; the missing directories of hostPath are made when it
+// is first written. An empty hostPath keeps the plain name.
+void placeFile(const char* name, const std::string& hostPath);
+
+}  // namespace zalt::host

@@ -1,0 +1,111 @@
+// The command-line table and its parser. A new option is one row here and
+// one field in Options.
+#include "platform/host/options.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace zalt::host {
+namespace {
+
+// Sets an option from its value (nullptr for a flag); returns nullptr, or
+// what is wrong with the value.
+using Apply = const char* (*)(Options& options, const char* value);
+
+struct OptionRow {
+    const char* name;      // with its dashes: "--scale"
+    const char* valueName; // the value's placeholder in the help, nullptr for a flag
+    const char* help;
+    Apply apply;
+};
+
+// A whole number from low to high, nothing else on the line.
+bool wholeNumber(const char* text, int low, int high, int& out) {
+    if (text == nullptr || *text < '0' || *text > '9') return false;
+    char* end = nullptr;
+    const long value = std::strtol(text, &end, 10);
+    if (*end != 0 || value < low || value > high) return false;
+    out = static_cast<int>(value);
+    return true;
+}
+
+// clang-format off
+constexpr OptionRow OPTIONS[] = {
+    {"--help", nullptr, "show this help and end",
+     [](Options& o, const char*) -> const char* { o.help = true; return nullptr; }},
+    {"--version", nullptr, "show the version and end",
+     [](Options& o, const char*) -> const char* { o.version = true; return nullptr; }},
+    {"--fullscreen", nullptr, "start in full screen (F11 or Alt+Enter switches back)",
+     [](Options& o, const char*) -> const char* { o.fullScreen = true; return nullptr; }},
+    {"--scale", "N", "start the window at N times 320 x 200, N from 1 to 8 (3 without it)",
+     [](Options& o, const char* v) -> const char* {
+         return wholeNumber(v, 1, 8, o.scale) ? nullptr : "must be a whole number from 1 to 8";
+     }},
+    {"--data", "DIR", "the game directory (zalt.dat and grafik/)",
+     [](Options& o, const char* v) -> const char* {
+         if (*v == 0) return "must name a directory";
+         o.dataDir = v;
+         return nullptr;
+     }},
+    {"--lang", "CODE", "the language of the texts: de or en (without it, the locale's)",
+     [](Options& o, const char* v) -> const char* {
+         if (*v == 0) return "must name a language";
+         o.lang = v;
+         return nullptr;
+     }},
+};
+// clang-format on
+
+const OptionRow* findRow(const char* name, std::size_t length) {
+    for (const OptionRow& row : OPTIONS)
+        if (std::strlen(row.name) == length && std::strncmp(row.name, name, length) == 0) return &row;
+    return nullptr;
+}
+
+ParseOutcome failure(const char* format, const char* a, const char* b = "") {
+    ParseOutcome outcome;
+    outcome.ok = false;
+    std::snprintf(outcome.message, sizeof outcome.message, format, a, b);
+    return outcome;
+}
+
+}  // namespace
+
+ParseOutcome parseOptions(int argc, const char* const* argv, Options& options) {
+    for (int i = 1; i < argc; ++i) {
+        const char* word = argv[i];
+        // "--scale=4" and "--scale 4" both work.
+        const char* equals = std::strchr(word, '=');
+        const std::size_t nameLength = equals != nullptr ? static_cast<std::size_t>(equals - word) : std::strlen(word);
+        const OptionRow* row = word[0] == '-' && word[1] == '-' ? findRow(word, nameLength) : nullptr;
+        if (row == nullptr) return failure("unknown option '%s' (see --help)", word);
+        const char* value = nullptr;
+        if (row->valueName == nullptr) {
+            if (equals != nullptr) return failure("%s takes no value", row->name);
+        } else if (equals != nullptr) {
+            value = equals + 1;
+        } else if (i + 1 < argc) {
+            value = argv[++i];
+        } else {
+            return failure("%s needs a value %s", row->name, row->valueName);
+        }
+        if (const char* wrong = row->apply(options, value); wrong != nullptr)
+            return failure("%s %s", row->name, wrong);
+    }
+    return {};
+}
+
+void printHelp(std::FILE* out, const char* program) {
+    std::fprintf(out, "usage: %s [OPTION]...\n"
+                      "Zalt, an eco adventure: renovate the villa without harming the climate.\n\n",
+                 program);
+    for (const OptionRow& row : OPTIONS) {
+        char left[40];
+        std::snprintf(left, sizeof left, "%s%s%s", row.name, row.valueName != nullptr ? " " : "",
+                      row.valueName != nullptr ? row.valueName : "");
+        std::fprintf(out, "  %-16s %s\n", left, row.help);
+    }
+}
+
+}  // namespace zalt::host

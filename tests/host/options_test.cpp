@@ -1,0 +1,102 @@
+// The command line: what each option sets, and the one-line refusals.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/host/options.h"
+
+namespace zalt::host {
+namespace {
+
+struct Parsed {
+    ParseOutcome outcome;
+    Options options;
+};
+
+Parsed parse(const std::vector<const char*>& words) {
+    // The program's name first, as the system passes it.
+    const char* argv[16] = {"zalt"};
+    int argc = 1;
+    for (const char* word : words) argv[argc++] = word;
+    Parsed parsed;
+    parsed.outcome = parseOptions(argc, argv, parsed.options);
+    return parsed;
+}
+
+TEST(Options, WithoutOptionsTheGameStartsAsAlways) {
+    const Parsed p = parse({});
+    EXPECT_TRUE(p.outcome.ok);
+    EXPECT_FALSE(p.options.help || p.options.version || p.options.fullScreen);
+    EXPECT_EQ(p.options.scale, 3);
+    EXPECT_EQ(p.options.dataDir, nullptr);
+}
+
+TEST(Options, EachOptionSetsItsValue) {
+    struct Case {
+        std::vector<const char*> words;
+        bool help, version, fullScreen;
+        int scale;
+        std::string dataDir;
+    };
+    const Case cases[] = {
+        {{"--help"}, true, false, false, 3, ""},
+        {{"--version"}, false, true, false, 3, ""},
+        {{"--fullscreen"}, false, false, true, 3, ""},
+        {{"--scale", "1"}, false, false, false, 1, ""},
+        {{"--scale=8"}, false, false, false, 8, ""},
+        {{"--data", "/opt/zalt"}, false, false, false, 3, "/opt/zalt"},
+        {{"--data=spiel"}, false, false, false, 3, "spiel"},
+        {{"--scale", "2", "--fullscreen", "--data", "d", "--scale", "5"}, false, false, true, 5, "d"},
+    };
+    for (const Case& c : cases) {
+        const Parsed p = parse(c.words);
+        SCOPED_TRACE(c.words.front());
+        ASSERT_TRUE(p.outcome.ok) << p.outcome.message;
+        EXPECT_EQ(p.options.help, c.help);
+        EXPECT_EQ(p.options.version, c.version);
+        EXPECT_EQ(p.options.fullScreen, c.fullScreen);
+        EXPECT_EQ(p.options.scale, c.scale);
+        EXPECT_EQ(p.options.dataDir != nullptr ? std::string(p.options.dataDir) : "", c.dataDir);
+    }
+}
+
+TEST(Options, UnknownOptionsAndBadValuesAreRefusedWithOneLine) {
+    struct Case {
+        std::vector<const char*> words;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"--bogus"}, "unknown option '--bogus' (see --help)"},
+        {{"-f"}, "unknown option '-f' (see --help)"},
+        {{"zalt.gam"}, "unknown option 'zalt.gam' (see --help)"},
+        {{"--scal", "3"}, "unknown option '--scal' (see --help)"},
+        {{"--scale", "0"}, "--scale must be a whole number from 1 to 8"},
+        {{"--scale", "9"}, "--scale must be a whole number from 1 to 8"},
+        {{"--scale", "-2"}, "--scale must be a whole number from 1 to 8"},
+        {{"--scale", "3x"}, "--scale must be a whole number from 1 to 8"},
+        {{"--scale", " 3"}, "--scale must be a whole number from 1 to 8"},
+        {{"--scale="}, "--scale must be a whole number from 1 to 8"},
+        {{"--scale", "99999999999999999999"}, "--scale must be a whole number from 1 to 8"},
+        {{"--scale"}, "--scale needs a value N"},
+        {{"--fullscreen", "--data"}, "--data needs a value DIR"},
+        {{"--data="}, "--data must name a directory"},
+        {{"--fullscreen=yes"}, "--fullscreen takes no value"},
+    };
+    for (const Case& c : cases) {
+        const Parsed p = parse(c.words);
+        EXPECT_FALSE(p.outcome.ok) << c.words.front();
+        EXPECT_STREQ(p.outcome.message, c.message);
+        EXPECT_EQ(std::string(p.outcome.message).find('\n'), std::string::npos);
+    }
+}
+
+TEST(Options, AVeryLongUnknownOptionStillGivesOneLine) {
+    const std::string word = "--" + std::string(500, 'x');
+    const Parsed p = parse({word.c_str()});
+    EXPECT_FALSE(p.outcome.ok);
+    EXPECT_EQ(std::string(p.outcome.message).rfind("unknown option '--xxx", 0), 0u);
+}
+
+}  // namespace
+}  // namespace zalt::host
