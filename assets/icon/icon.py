@@ -3,15 +3,16 @@ pixel art in the master palette. Two drawings: 16 x 16 for the small sizes
 and 32 x 32 for the large ones; the build renders each at its own size and
 scales it up in whole steps, so every pixel stays a crisp square.
 
-    python3 assets/icon/icon.py    writes zalt-16.svg and zalt-32.svg here"""
+    python3 assets/icon/icon.py [DIR]    writes zalt-16.svg and zalt-32.svg here (or into DIR)"""
 
 import os
 import sys
 
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
-import swatches  # noqa: E402
+import artkit  # noqa: E402
 
-PAL = swatches.load_palette()
+PAL = artkit.PAL
 
 OUTLINE = 1
 ROOF_LIGHT, ROOF, ROOF_DARK = 118, 116, 114
@@ -25,19 +26,19 @@ GRASS_LIGHT, GRASS = 166, 164
 STEP = 198
 
 
-class Canvas:
+class Canvas(artkit.Canvas):
+    """The kit's canvas, square, with the icon's few shapes given by their
+    first and last pixel."""
+
     def __init__(self, size):
+        super().__init__(size, size)
         self.size = size
-        self.cells = {}
 
     def put(self, x, y, colour):
-        if 0 <= x < self.size and 0 <= y < self.size:
-            self.cells[(x, y)] = colour
+        self.set(x, y, colour)
 
     def rect(self, x0, y0, x1, y1, colour):
-        for y in range(y0, y1 + 1):
-            for x in range(x0, x1 + 1):
-                self.put(x, y, colour)
+        super().rect(x0, y0, x1 - x0 + 1, y1 - y0 + 1, colour)
 
     def boxed(self, x0, y0, x1, y1, colour):
         """A filled rectangle with a dark outline."""
@@ -79,21 +80,9 @@ class Canvas:
 
     def svg(self):
         """One path per colour, each row's runs as rectangles."""
-        by_colour = {}
-        for y in range(self.size):
-            x = 0
-            while x < self.size:
-                colour = self.cells.get((x, y))
-                if colour is None:
-                    x += 1
-                    continue
-                run = 1
-                while self.cells.get((x + run, y)) == colour:
-                    run += 1
-                by_colour.setdefault(colour, []).append('M%d %dh%dv1h-%dz' % (x, y, run, run))
-                x += run
-        paths = ''.join('  <path fill="%s" d="%s"/>\n' % (PAL[c], ''.join(d))
-                        for c, d in sorted(by_colour.items()))
+        runs = [(y, x, e, c) for y in range(self.size)
+                for x, e, c in artkit.row_runs(self.p[y], 0, self.size)]
+        paths = ''.join('  %s\n' % p for p in artkit.run_paths(runs))
         n = self.size
         return ('<?xml version="1.0" encoding="UTF-8"?>\n'
                 '<!-- Made by icon.py: the villa of Zalt, pixel art in the master palette. -->\n'
@@ -158,7 +147,7 @@ def villa16():
 
 
 def main():
-    here = os.path.dirname(os.path.abspath(__file__))
+    here = sys.argv[1] if len(sys.argv) > 1 else os.path.dirname(os.path.abspath(__file__))
     for name, canvas in (('zalt-16.svg', villa16()), ('zalt-32.svg', villa32())):
         with open(os.path.join(here, name), 'w', encoding='utf-8') as fh:
             fh.write(canvas.svg())

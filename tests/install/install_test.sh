@@ -40,7 +40,9 @@ check_files() {
   local prefix=$1 bin=$2 data=$3
   [ -x "$prefix/$bin/zalt" ] || fail "$bin/zalt is missing"
   [ -f "$prefix/$data/zalt.dat" ] || fail "$data/zalt.dat is missing"
-  [ "$(ls "$prefix/$data/grafik" | wc -l)" = "$(ls "$build/game/grafik"/*.lbm | wc -l)" ] \
+  # Every picture, those of the other languages (grafik/<code>/) included.
+  [ "$(cd "$prefix/$data/grafik" && find . -name '*.lbm' | sort)" = \
+    "$(cd "$build/game/grafik" && find . -name '*.lbm' | sort)" ] \
     || fail "$data/grafik/ does not hold every picture"
   [ ! -e "$prefix/$bin/zalt-script" ] && [ ! -e "$prefix/$bin/zalt-lbm" ] || fail "a tool for the tests was installed"
   for size in $icon_sizes; do
