@@ -14,6 +14,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -137,13 +138,20 @@ private:
               static_cast<std::int16_t>(y < 0 ? 0 : y > 199 ? 199 : y));
     }
 
-    bool excluded(int x, int y) const {
-        if (y >= MESSAGE_TOP && y <= MESSAGE_BOTTOM) return true;
-        if (x >= 217 && x <= 304 && y >= 143 && y <= 196) return true;  // the inventory window
-        const int px = zalt::pointer.pointerX;
-        const int py = zalt::pointer.pointerY;
-        return x >= px - 4 && x < px + zalt::POINTER_WIDTH + 4 && y >= py &&
-               y < py + zalt::POINTER_HEIGHT;
+    // The parts of the panel that change while the room loop waits: the
+    // message line, the inventory window and the pointer, blanked in a copy.
+    static void blankChanging(std::uint8_t* rows) {
+        std::memset(rows + 320 * (MESSAGE_TOP - PANEL_TOP), 0,
+                    320 * (MESSAGE_BOTTOM - MESSAGE_TOP + 1));
+        for (int y = 143; y <= 196; ++y) std::memset(rows + 320 * (y - PANEL_TOP) + 217, 0, 304 - 217 + 1);
+    }
+    static void blankPointer(std::uint8_t* rows) {
+        const int left = std::max(0, zalt::pointer.pointerX - 4);
+        const int right = std::min(320, zalt::pointer.pointerX + zalt::POINTER_WIDTH + 4);
+        for (int y = std::max(PANEL_TOP, static_cast<int>(zalt::pointer.pointerY));
+             y < std::min(200, zalt::pointer.pointerY + zalt::POINTER_HEIGHT); ++y) {
+            if (right > left) std::memset(rows + 320 * (y - PANEL_TOP) + left, 0, static_cast<std::size_t>(right - left));
+        }
     }
 
     void checkFrame(zalt::Decision awaited, const std::uint8_t* page) {
@@ -156,16 +164,17 @@ private:
         // The panel as drawn: taken when the start dialog first waits.
         if (awaited == zalt::Decision::startDialog && !panelTaken) {
             std::memcpy(panel, page + 320 * PANEL_TOP, sizeof panel);
+            blankChanging(panel);
             panelTaken = true;
         }
         if (awaited != zalt::Decision::roomCommand || !panelTaken) return;
-        for (int y = PANEL_TOP; y < 200; ++y) {
-            for (int x = 0; x < 320; ++x) {
-                if (excluded(x, y)) continue;
-                require(page[320 * y + x] == panel[320 * (y - PANEL_TOP) + x],
-                        "the panel is unchanged while the room loop waits");
-            }
-        }
+        std::memcpy(now, page + 320 * PANEL_TOP, sizeof now);
+        blankChanging(now);
+        blankPointer(now);
+        std::memcpy(expected, panel, sizeof expected);
+        blankPointer(expected);
+        require(std::memcmp(now, expected, sizeof now) == 0,
+                "the panel is unchanged while the room loop waits");
     }
 
     std::uint64_t random;
@@ -173,6 +182,8 @@ private:
     std::uint64_t framesPlayed = 0;
     bool panelTaken = false;
     std::uint8_t panel[320 * (200 - PANEL_TOP)]{};
+    std::uint8_t now[320 * (200 - PANEL_TOP)]{};
+    std::uint8_t expected[320 * (200 - PANEL_TOP)]{};
 };
 
 // The folder the game plays in, and the one the fuzzer was started in (its
