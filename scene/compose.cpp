@@ -145,9 +145,9 @@ void drawHero() {
     // The hero belongs to the room: whatever of him would reach below the
     // room view is left off, so the panel never shows a piece of him.
     scaledBlitAbove(ScaledBlitRect{frame.x, frame.y, frame.width, HERO_FRAME_HEIGHT,
-                              static_cast<std::int16_t>(block.heroX - (width >> 1)),
-                              static_cast<std::int16_t>(block.heroY - height), width, height,
-                              static_cast<std::int16_t>((entry & MIRRORED) != 0 ? -1 : 1)},
+                                   static_cast<std::int16_t>(block.heroX - (width >> 1)),
+                                   static_cast<std::int16_t>(block.heroY - height), width, height,
+                                   static_cast<std::int16_t>((entry & MIRRORED) != 0 ? -1 : 1)},
                     ROOM_VIEW_HEIGHT);
 }
 

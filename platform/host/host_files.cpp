@@ -71,9 +71,9 @@ void pickLetters(char* out) {
     static std::uint64_t calls = 0;
     timespec now{};
     ::clock_gettime(CLOCK_REALTIME, &now);
-    std::uint64_t x = static_cast<std::uint64_t>(now.tv_nsec) ^
-                      (static_cast<std::uint64_t>(now.tv_sec) << 20) ^
-                      (static_cast<std::uint64_t>(::getpid()) << 40) ^ (++calls * 0x9E3779B97F4A7C15u);
+    std::uint64_t x =
+        static_cast<std::uint64_t>(now.tv_nsec) ^ (static_cast<std::uint64_t>(now.tv_sec) << 20) ^
+        (static_cast<std::uint64_t>(::getpid()) << 40) ^ (++calls * 0x9E3779B97F4A7C15u);
     x ^= x >> 30;
     x *= 0xBF58476D1CE4E5B9u;
     x ^= x >> 27;
@@ -99,7 +99,8 @@ int createNewFileBeside(const HostPath& path, HostPath& next) {
     for (int attempt = 0; attempt < NEW_NAME_TRIES; ++attempt) {
         pickLetters(suffix + sizeof(NEW_PREFIX) - 1);
         if (!withSuffix(path, suffix, next)) return -1;
-        const int fd = ::open(next.text, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        const int fd =
+            ::open(next.text, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd >= 0) return fd;
         if (errno != EEXIST && errno != EINTR) return -1;
     }

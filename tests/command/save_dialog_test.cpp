@@ -104,7 +104,7 @@ TEST_F(SaveDialog, WaitsForAButtonIgnoringOtherInput) {
 
 // What the player saw while the dialog ran with a click on the right button.
 struct Watched {
-    bool messageShown = false;      // the ticker fed in the failure message
+    bool messageShown = false;       // the ticker fed in the failure message
     bool messageOverDialog = false;  // ... while the dialog box was still on screen
 };
 
@@ -193,7 +193,8 @@ TEST_F(FailedSave, SaysSoOnTheTickerAfterTheDialogClosed) {
             return seen.messageShown == c.fails && !seen.messageOverDialog;
         };
         const bool asExpected = c.readOnlyFolder ? inReadOnlyFolder(save) : save();
-        const bool stillOld = std::filesystem::is_regular_file("zalt.gam") && readBytes("zalt.gam") == old;
+        const bool stillOld =
+            std::filesystem::is_regular_file("zalt.gam") && readBytes("zalt.gam") == old;
         c.mendIt();
         EXPECT_TRUE(asExpected) << c.what << ": message shown " << seen.messageShown
                                 << ", over the dialog " << seen.messageOverDialog;

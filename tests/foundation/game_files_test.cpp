@@ -251,7 +251,8 @@ TEST_F(GameFiles, ReadingTellsAMissingFileFromARefusedOne) {
         c.make();
         StateBlock block = initialStateBlock();
         EXPECT_EQ(readGameFile(SAVED_GAME_FILE, block), c.expected) << c.what;
-        EXPECT_EQ(block, c.expected == GameFileRead::loaded ? gameInProgress() : initialStateBlock())
+        EXPECT_EQ(block,
+                  c.expected == GameFileRead::loaded ? gameInProgress() : initialStateBlock())
             << c.what;
         std::filesystem::remove_all(SAVED_GAME_FILE);
     }

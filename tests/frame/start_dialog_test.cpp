@@ -69,7 +69,8 @@ void writeBlock(const char* name, const StateBlock& block) {
     StateBytes bytes{};
     toBytes(block, bytes);
     std::ofstream(name, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
 }
 
 struct FileCase {

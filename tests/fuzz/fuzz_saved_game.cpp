@@ -68,7 +68,7 @@ void checkTakenBlock(const zalt::StateBlock& block, std::span<const std::uint8_t
     }
 }
 
-constexpr std::uint64_t PLAYED_FRAMES = 400;  // after the saved game was loaded
+constexpr std::uint64_t PLAYED_FRAMES = 400;       // after the saved game was loaded
 constexpr std::uint64_t START_FRAME_LIMIT = 5000;  // title and start dialog
 constexpr int FRAMES_BETWEEN_CLICKS = 6;
 constexpr int PANEL_TOP = 128;
@@ -83,7 +83,7 @@ constexpr int CONTROL_FIRST = 0;
 constexpr int CONTROL_LAST = 52;
 
 class Player {
-public:
+  public:
     explicit Player(std::uint64_t seed) : random(seed | 1) {}
 
     void atRetrace(std::uint64_t frame, const std::uint8_t* page) {
@@ -109,13 +109,14 @@ public:
         if (next() % 2 == 0) {
             press(static_cast<std::int16_t>(next() % 320), static_cast<std::int16_t>(next() % 128));
         } else {
-            pressAtHotspot(static_cast<int>(CONTROL_FIRST + next() % (CONTROL_LAST - CONTROL_FIRST + 1)));
+            pressAtHotspot(
+                static_cast<int>(CONTROL_FIRST + next() % (CONTROL_LAST - CONTROL_FIRST + 1)));
         }
     }
 
     zalt::host::HeadlessHost host;
 
-private:
+  private:
     std::uint64_t next() {
         random ^= random << 13;
         random ^= random >> 7;
@@ -134,8 +135,12 @@ private:
         const zalt::Hotspot& h = zalt::stateBlock.hotspots[static_cast<std::size_t>(index)];
         const int x = h.x + h.width / 2;
         const int y = h.y + h.height / 2;
-        press(static_cast<std::int16_t>(x < 0 ? 0 : x > 319 ? 319 : x),
-              static_cast<std::int16_t>(y < 0 ? 0 : y > 199 ? 199 : y));
+        press(static_cast<std::int16_t>(x < 0     ? 0
+                                        : x > 319 ? 319
+                                                  : x),
+              static_cast<std::int16_t>(y < 0     ? 0
+                                        : y > 199 ? 199
+                                                  : y));
     }
 
     // The parts of the panel that change while the room loop waits: the
@@ -143,14 +148,17 @@ private:
     static void blankChanging(std::uint8_t* rows) {
         std::memset(rows + 320 * (MESSAGE_TOP - PANEL_TOP), 0,
                     320 * (MESSAGE_BOTTOM - MESSAGE_TOP + 1));
-        for (int y = 143; y <= 196; ++y) std::memset(rows + 320 * (y - PANEL_TOP) + 217, 0, 304 - 217 + 1);
+        for (int y = 143; y <= 196; ++y)
+            std::memset(rows + 320 * (y - PANEL_TOP) + 217, 0, 304 - 217 + 1);
     }
     static void blankPointer(std::uint8_t* rows) {
         const int left = std::max(0, zalt::pointer.pointerX - 4);
         const int right = std::min(320, zalt::pointer.pointerX + zalt::POINTER_WIDTH + 4);
         for (int y = std::max(PANEL_TOP, static_cast<int>(zalt::pointer.pointerY));
              y < std::min(200, zalt::pointer.pointerY + zalt::POINTER_HEIGHT); ++y) {
-            if (right > left) std::memset(rows + 320 * (y - PANEL_TOP) + left, 0, static_cast<std::size_t>(right - left));
+            if (right > left)
+                std::memset(rows + 320 * (y - PANEL_TOP) + left, 0,
+                            static_cast<std::size_t>(right - left));
         }
     }
 
@@ -158,8 +166,8 @@ private:
         const zalt::StateBlock& b = zalt::stateBlock;
         require(b.heroX >= 0 && b.heroX <= 319 && b.heroY >= 0 && b.heroY <= 127,
                 "the hero stands in the room view");
-        require((b.currentRoom >= 1 && b.currentRoom <= 16) || b.currentRoom == zalt::SCENE_RESTART ||
-                    b.currentRoom == zalt::SCENE_QUIT,
+        require((b.currentRoom >= 1 && b.currentRoom <= 16) ||
+                    b.currentRoom == zalt::SCENE_RESTART || b.currentRoom == zalt::SCENE_QUIT,
                 "the block names a room or the end of a game");
         // The panel as drawn: taken when the start dialog first waits.
         if (awaited == zalt::Decision::startDialog && !panelTaken) {
@@ -225,7 +233,8 @@ void removeFolder() {
 // The game plays in a folder of its own, with the real pictures when the
 // build found them (the pieces and the hero then draw as in the game).
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    if (::getcwd(startDir, sizeof startDir) == nullptr || ::mkdtemp(folder) == nullptr) std::abort();
+    if (::getcwd(startDir, sizeof startDir) == nullptr || ::mkdtemp(folder) == nullptr)
+        std::abort();
     std::atexit(removeFolder);
     const std::string pictures = ZALT_FUZZ_GRAFIK;
     const std::string link = std::string(folder) + "/grafik";

@@ -43,7 +43,8 @@ int standIn() {
     zalt::initPointer();
     std::uint16_t taken = 0;
     for (int frame = 0; frame < PROGRAM_FRAMES; ++frame) {
-        const zalt::Decision d = DECISIONS[static_cast<std::size_t>(frame / 7 + taken) % std::size(DECISIONS)];
+        const zalt::Decision d =
+            DECISIONS[static_cast<std::size_t>(frame / 7 + taken) % std::size(DECISIONS)];
         if (d != zalt::Decision::none) zalt::awaitDecision(d);
         taken = static_cast<std::uint16_t>(taken + zalt::pollInput());
         zalt::drawPagePixels()[frame % zalt::PAGE_BYTES] = static_cast<std::uint8_t>(taken);
