@@ -1,7 +1,7 @@
 # Picture files: the chunk identifiers as a dictionary, and a first corpus of
 # small well-formed pictures written with the tests' picture builder, and the
 # game's own pictures. Files are as long as the loader reads them.
-set(fuzz_args -max_len=100000 -dict=${CMAKE_CURRENT_SOURCE_DIR}/decoder.dict)
+set(fuzz_args -max_len=100000 -len_control=0 -dict=${CMAKE_CURRENT_SOURCE_DIR}/decoder.dict)
 add_executable(decoder_seeds ${CMAKE_CURRENT_SOURCE_DIR}/decoder_seeds.cpp)
 target_include_directories(decoder_seeds PRIVATE ${CMAKE_SOURCE_DIR}/tests)
 target_link_options(decoder_seeds PRIVATE -fsanitize=address,undefined)
