@@ -27,6 +27,6 @@ ctest --test-dir build-sanitize --output-on-failure -j"$jobs" -LE window
 
 echo "== fuzz"
 cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-      -DZALT_FUZZ=ON -DZALT_WINDOW=OFF "$strict" >/dev/null
+      -DZALT_FUZZ=ON -DZALT_WINDOW=OFF -DZALT_FUZZ_GRAFIK="$PWD/build/game/grafik" "$strict" >/dev/null
 cmake --build build-fuzz -j"$jobs" --target fuzz-all
 ctest --test-dir build-fuzz --output-on-failure -L fuzz

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "command/hit_test.h"
+#include "command/inventory.h"
 #include "state/game_files.h"
 #include "state/state_block.h"
 #include "platform/blit.h"
@@ -11,6 +12,7 @@
 #include "platform/display.h"
 #include "platform/input.h"
 #include "platform/picture.h"
+#include "platform/ticker.h"
 #include "scene/frame_tables.h"
 
 namespace zalt {
@@ -43,13 +45,19 @@ void saveDialog() {
     drawSaveBox();
 
     std::int16_t button = -1;
+    bool failed = false;
     while (button != BUTTON_NO && button != BUTTON_SAVE) {
         awaitDecision(Decision::saveDialog);
         if (pollInput() == KEY_ENTER) {
             button = hitTest(HOTSPOT_DIALOG_FIRST, 2);
-            if (button == BUTTON_SAVE) saveGameFile(SAVED_GAME_FILE, stateBlock);
+            if (button == BUTTON_SAVE) failed = saveGameFile(SAVED_GAME_FILE, stateBlock) != 0;
         }
         presentFrame();
+    }
+    // The dialog closes as after any save, then the ticker says it failed.
+    if (failed) {
+        redrawInventory();
+        showMessage(SAVE_FAILED);
     }
 }
 

@@ -15,6 +15,7 @@
 #include "platform/input.h"
 #include "platform/palette.h"
 #include "platform/picture.h"
+#include "platform/ticker.h"
 #include "scene/compose.h"
 #include "scene/frame_tables.h"
 #include "scene/penalty_animations.h"
@@ -107,10 +108,15 @@ void startDialog() {
         if (pollInput() == KEY_ENTER) {
             const std::int16_t button = hitTest(HOTSPOT_DIALOG_FIRST, 2);
             if (button == 0) {
-                loadGameFile(NEW_GAME_FILE, stateBlock);
+                // Without a readable new-game file the game begins with the
+                // world the program holds, as at the first start, so *Neu*
+                // always leads out of the dialog.
+                if (!loadGameFile(NEW_GAME_FILE, stateBlock)) resetStateBlock();
                 hit = true;
             } else if (button == 1) {
-                loadGameFile(SAVED_GAME_FILE, stateBlock);
+                if (readGameFile(SAVED_GAME_FILE, stateBlock) == GameFileRead::refused) {
+                    showMessage(SAVED_GAME_DAMAGED);
+                }
                 hit = true;
             }
         }

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "platform/buffers.h"
+#include "platform/pc_text.h"
 
 namespace zalt {
 
@@ -12,6 +13,11 @@ using SceneRoutine = std::int16_t (*)();
 
 // The scene routine of a room (nullptr for room 0 and outside 1..16).
 SceneRoutine sceneRoutine(std::int16_t room);
+
+// Shown on the ticker when *Laden* finds a saved game but refuses it; the
+// game then goes on as if there were none.
+inline constexpr const char* SAVED_GAME_DAMAGED =
+    PC("Der Spielstand ist beschädigt und wurde nicht geladen.");
 
 void drawPanel();
 void startDialog();

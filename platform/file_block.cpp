@@ -14,4 +14,16 @@ int writeFileBlock(const char* name, const std::uint8_t* src, std::uint32_t coun
     return host::replaceFile(name, src, count);
 }
 
+bool fileExists(const char* name) {
+    return host::fileKind(name) != host::FileKind::missing;
+}
+
+bool isPlainFile(const char* name) {
+    return host::fileKind(name) == host::FileKind::plain;
+}
+
+int keepFileAs(const char* name, const char* suffix) {
+    return host::keepFileAs(name, suffix);
+}
+
 }  // namespace zalt

@@ -87,9 +87,8 @@ int mapAxis(int source, int destination, int start, bool mirrored,
     return std::max(start, 0);
 }
 
-}  // namespace
-
-void scaledBlit(const ScaledBlitRect& rect) {
+// Draws rows above endRowLimit only.
+void scaledBlitAbove(const ScaledBlitRect& rect, int endRowLimit) {
     // A size of zero or less has nothing to draw (a negative one comes from a
     // scale below zero, far up the screen).
     if (rect.sw <= 0 || rect.sh <= 0 || rect.dw <= 0 || rect.dh <= 0) return;
@@ -106,7 +105,7 @@ void scaledBlit(const ScaledBlitRect& rect) {
     std::array<std::int16_t, SCREEN_WIDTH> sourceColumnOf{};
     const int firstRow = mapAxis(rect.sh, rect.dh, rect.dy, false, sourceRowOf);
     const int firstColumn = mapAxis(rect.sw, rect.dw, rect.dx, rect.mirror == -1, sourceColumnOf);
-    const int endRow = std::min(rect.dy + rect.dh, SCREEN_HEIGHT);
+    const int endRow = std::min(rect.dy + rect.dh, endRowLimit);
     const int endColumn = std::min(rect.dx + rect.dw, SCREEN_WIDTH);
 
     std::uint8_t* page = drawPagePixels();
@@ -119,6 +118,12 @@ void scaledBlit(const ScaledBlitRect& rect) {
             if (pixel != 0) to[x] = pixel;
         }
     }
+}
+
+}  // namespace
+
+void scaledBlit(const ScaledBlitRect& rect) {
+    scaledBlitAbove(rect, SCREEN_HEIGHT);
 }
 
 void drawHero() {
@@ -137,10 +142,13 @@ void drawHero() {
         static_cast<std::int16_t>(static_cast<std::int16_t>(frame.width * scale) >> 7);
     const auto height =
         static_cast<std::int16_t>(static_cast<std::int16_t>(HERO_FRAME_HEIGHT * scale) >> 7);
-    scaledBlit(ScaledBlitRect{frame.x, frame.y, frame.width, HERO_FRAME_HEIGHT,
-                              static_cast<std::int16_t>(block.heroX - (width >> 1)),
-                              static_cast<std::int16_t>(block.heroY - height), width, height,
-                              static_cast<std::int16_t>((entry & MIRRORED) != 0 ? -1 : 1)});
+    // The hero belongs to the room: whatever of him would reach below the
+    // room view is left off, so the panel never shows a piece of him.
+    scaledBlitAbove(ScaledBlitRect{frame.x, frame.y, frame.width, HERO_FRAME_HEIGHT,
+                                   static_cast<std::int16_t>(block.heroX - (width >> 1)),
+                                   static_cast<std::int16_t>(block.heroY - height), width, height,
+                                   static_cast<std::int16_t>((entry & MIRRORED) != 0 ? -1 : 1)},
+                    ROOM_VIEW_HEIGHT);
 }
 
 void composeScene() {

@@ -25,9 +25,10 @@ bool isFacing(int facing) {
 bool isRoomOrNone(int room) {
     return inRange(room, 0, ROOM_COUNT - 1);
 }
-// Where walking and drawing can take the hero's feet.
+// Where walking can take the hero's feet: inside the room view, above the
+// panel (a hero standing lower would be drawn over the verb buttons).
 bool isHeroPlace(int x, int y) {
-    return inRange(x, 0, 319) && inRange(y, 0, 199);
+    return inRange(x, 0, 319) && inRange(y, 0, 127);
 }
 bool isKeyOrNone(TextKey key, TextKind kind) {
     return key == 0 || textKind(key) == kind;
@@ -62,7 +63,7 @@ constexpr Rule<Hotspot> HOTSPOT_RULES[] = {
      [](const Hotspot& h) { return isRoomOrNone(h.targetRoom); }},
     {"a hotspot's arrival and walk facings are 0..3, they pick hero frames",
      [](const Hotspot& h) { return isFacing(h.arriveFacing) && isFacing(h.walkFacing); }},
-    {"a hotspot's arrival and walk points are hero places (x 0..319, y 0..199)",
+    {"a hotspot's arrival and walk points are hero places (x 0..319, y 0..127)",
      [](const Hotspot& h) { return isHeroPlace(h.arriveX, h.arriveY) && isHeroPlace(h.walkX, h.walkY); }},
     {"a hotspot's piece lies inside the 320x200 overlay picture",
      [](const Hotspot& h) {
@@ -99,7 +100,7 @@ constexpr Rule<StateBlock> GLOBAL_RULES[] = {
      [](const StateBlock& b) { return inRange(b.penaltyCount, 0, 4); }},
     {"deedBits holds only the deeds 0..12 and lolitaBits only its four bits",
      [](const StateBlock& b) { return (b.deedBits & ~0x1FFF) == 0 && (b.lolitaBits & ~0xF) == 0; }},
-    {"the hero stands at a hero place (x 0..319, y 0..199)",
+    {"the hero stands at a hero place (x 0..319, y 0..127)",
      [](const StateBlock& b) { return isHeroPlace(b.heroX, b.heroY); }},
     {"heroStep is a walk-cycle frame 0..23",
      [](const StateBlock& b) { return inRange(b.heroStep, 0, 23); }},
@@ -157,6 +158,11 @@ bool loadGameFile(const char* name, StateBlock& block) {
     return takeMergedBytes(merged, block);
 }
 
+GameFileRead readGameFile(const char* name, StateBlock& block) {
+    if (loadGameFile(name, block)) return GameFileRead::loaded;
+    return fileExists(name) ? GameFileRead::refused : GameFileRead::missing;
+}
+
 bool mergeGameFileBytes(std::span<const std::uint8_t> file, StateBlock& block) {
     StateBytes merged;
     toBytes(block, merged);
@@ -166,6 +172,11 @@ bool mergeGameFileBytes(std::span<const std::uint8_t> file, StateBlock& block) {
 }
 
 int saveGameFile(const char* name, const StateBlock& block) {
+    // Refused the way a load would refuse it, over the block being saved.
+    StateBlock probe = block;
+    if (isPlainFile(name) && !loadGameFile(name, probe) && keepFileAs(name, DAMAGED_SUFFIX) != 0) {
+        return -1;
+    }
     StateBytes bytes;
     toBytes(block, bytes);
     return writeFileBlock(name, bytes.data(), STATE_BLOCK_SIZE);

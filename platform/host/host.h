@@ -50,12 +50,15 @@ Host& current();
 // becomes the host's separator.
 // Reads up to count bytes: 0, or -1 if the file cannot be opened.
 int readFile(const char* name, std::uint8_t* dest, std::uint32_t count);
-// Replaces the file with count bytes by writing a new file beside it, flushing
-// it and renaming it into place: 0, or -1 if anything failed (the old file is
-// then untouched).
+// Replaces the file with count bytes by writing a new file beside it (under a
+// name of its own, so two copies of the game never write into one file),
+// flushing it and renaming it into place: 0, or -1 if anything failed (the old
+// file is then untouched).
 int replaceFile(const char* name, const std::uint8_t* src, std::uint32_t count);
 // Reads up to count bytes: the number of bytes read, or -1 if the file cannot
 // be opened or read. The picture loader needs the true length of what it got.
+// Only a plain file is read: a pipe, a device or a directory counts as a file
+// that cannot be opened, and opening it never waits.
 long readFileCount(const char* name, std::uint8_t* dest, std::uint32_t count);
 
 // Pictures ("grafik\\...") are read from grafik/<code>/ first, where the pictures
@@ -75,5 +78,14 @@ struct LanguageRequest {
 LanguageRequest requestedLanguage(int argc, const char* const* argv);
 // The same from an option's value already read (null: none given).
 LanguageRequest requestedLanguage(const char* option);
+
+// What a name stands for: nothing, a plain file, or something else (a
+// directory, a pipe, a device, a name that cannot be looked into).
+enum class FileKind : std::uint8_t { missing, plain, other };
+FileKind fileKind(const char* name);
+
+// Renames the file to its own name with the suffix, in the same folder; an
+// older file of that name is replaced: 0, or -1 if that failed.
+int keepFileAs(const char* name, const char* suffix);
 
 }  // namespace zalt::host

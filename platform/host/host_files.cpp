@@ -6,8 +6,10 @@
 
 #include <cerrno>
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 
 #include "platform/host/game_directory.h"
 #include "platform/host/host.h"
@@ -15,13 +17,17 @@
 namespace zalt::host {
 namespace {
 
-// Long enough for every name the game uses and the ".new" beside it; a longer
-// name is refused rather than cut.
+// Long enough for every name the game uses and the suffixes put beside it; a
+// longer name is refused rather than cut.
 constexpr std::size_t PATH_LIMIT = 1024;
-constexpr char NEW_SUFFIX[] = ".new";
+constexpr std::size_t SUFFIX_LIMIT = 32;
+// The new file of a save: the name, this, and six letters of its own.
+constexpr char NEW_PREFIX[] = ".new-";
+constexpr int NEW_NAME_LETTERS = 6;
+constexpr int NEW_NAME_TRIES = 100;
 
 struct HostPath {
-    char text[PATH_LIMIT + sizeof(NEW_SUFFIX)]{};
+    char text[PATH_LIMIT + SUFFIX_LIMIT]{};
     std::size_t length = 0;
 };
 
@@ -63,13 +69,71 @@ bool toHostPath(const char* name, HostPath& path) {
     return true;
 }
 
-// The new file is written beside the old one, so that the rename stays
-// within one directory and replaces the old file in one step.
-HostPath newFileBeside(const HostPath& path) {
-    HostPath next = path;
-    std::memcpy(next.text + path.length, NEW_SUFFIX, sizeof(NEW_SUFFIX));
-    next.length = path.length + sizeof(NEW_SUFFIX) - 1;
-    return next;
+bool withSuffix(const HostPath& path, const char* suffix, HostPath& out) {
+    const std::size_t extra = std::strlen(suffix);
+    if (extra >= SUFFIX_LIMIT) return false;
+    out = path;
+    std::memcpy(out.text + path.length, suffix, extra + 1);
+    out.length = path.length + extra;
+    return true;
+}
+
+// Opens without waiting (a pipe with no writer would block an open for
+// reading) and keeps the descriptor only for a plain file.
+int openPlainFile(const HostPath& path) {
+    int fd = -1;
+    do {
+        fd = ::open(path.text, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) return -1;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// Six letters that differ from run to run and from call to call; the
+// exclusive create below is what makes the name unique.
+void pickLetters(char* out) {
+    static std::uint64_t calls = 0;
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    std::uint64_t x =
+        static_cast<std::uint64_t>(now.tv_nsec) ^ (static_cast<std::uint64_t>(now.tv_sec) << 20) ^
+        (static_cast<std::uint64_t>(::getpid()) << 40) ^ (++calls * 0x9E3779B97F4A7C15u);
+    x ^= x >> 30;
+    x *= 0xBF58476D1CE4E5B9u;
+    x ^= x >> 27;
+    x *= 0x94D049BB133111EBu;
+    x ^= x >> 31;
+    static constexpr char LETTERS[] =
+        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    for (int i = 0; i < NEW_NAME_LETTERS; ++i) {
+        out[i] = LETTERS[x % (sizeof(LETTERS) - 1)];
+        x /= sizeof(LETTERS) - 1;
+    }
+    out[NEW_NAME_LETTERS] = 0;
+}
+
+// Creates the new file beside the old one under a name nobody else uses, so
+// that the rename stays within one folder and replaces the old file in one
+// step. Whatever lies under other names (a stale file of a killed run, a
+// directory, a link) is never opened. The file gets the mode a plain create
+// gives (readable and writable, as the umask allows).
+int createNewFileBeside(const HostPath& path, HostPath& next) {
+    char suffix[sizeof(NEW_PREFIX) + NEW_NAME_LETTERS]{};
+    std::memcpy(suffix, NEW_PREFIX, sizeof(NEW_PREFIX) - 1);
+    for (int attempt = 0; attempt < NEW_NAME_TRIES; ++attempt) {
+        pickLetters(suffix + sizeof(NEW_PREFIX) - 1);
+        if (!withSuffix(path, suffix, next)) return -1;
+        const int fd =
+            ::open(next.text, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd >= 0) return fd;
+        if (errno != EEXIST && errno != EINTR) return -1;
+    }
+    return -1;
 }
 
 bool writeAll(int fd, const std::uint8_t* src, std::uint32_t count) {
@@ -119,10 +183,7 @@ bool languagePicture(const char* name, HostPath& path) {
 }
 
 long readPath(const HostPath& path, std::uint8_t* dest, std::uint32_t count) {
-    int fd = -1;
-    do {
-        fd = ::open(path.text, O_RDONLY | O_CLOEXEC);
-    } while (fd < 0 && errno == EINTR);
+    const int fd = openPlainFile(path);
     if (fd < 0) return -1;
     std::uint32_t done = 0;
     bool failed = false;
@@ -130,7 +191,7 @@ long readPath(const HostPath& path, std::uint8_t* dest, std::uint32_t count) {
         const ssize_t n = ::read(fd, dest + done, count - done);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
-            failed = true;  // a directory, an I/O error: nothing usable was read
+            failed = true;  // an I/O error: nothing usable was read
             break;
         }
         if (n == 0) break;  // a short file fills only its own length
@@ -172,15 +233,31 @@ int readFile(const char* name, std::uint8_t* dest, std::uint32_t count) {
     return readFileCount(name, dest, count) < 0 ? -1 : 0;
 }
 
+FileKind fileKind(const char* name) {
+    HostPath path;
+    if (!toHostPath(name, path)) return FileKind::missing;
+    struct stat info {};
+    if (::stat(path.text, &info) != 0) {
+        return errno == ENOENT || errno == ENOTDIR ? FileKind::missing : FileKind::other;
+    }
+    return S_ISREG(info.st_mode) ? FileKind::plain : FileKind::other;
+}
+
+int keepFileAs(const char* name, const char* suffix) {
+    HostPath path;
+    HostPath kept;
+    if (!toHostPath(name, path) || !withSuffix(path, suffix, kept)) return -1;
+    if (::rename(path.text, kept.text) != 0) return -1;
+    syncDirectoryOf(path);
+    return 0;
+}
+
 int replaceFile(const char* name, const std::uint8_t* src, std::uint32_t count) {
     HostPath path;
     if (!toHostPath(name, path)) return -1;
     if (isPlaced(name)) makeParentDirectories(path);
-    const HostPath next = newFileBeside(path);
-    int fd = -1;
-    do {
-        fd = ::open(next.text, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
-    } while (fd < 0 && errno == EINTR);
+    HostPath next;
+    const int fd = createNewFileBeside(path, next);
     if (fd < 0) return -1;
     bool ok = writeAll(fd, src, count);
     ok = ok && ::fsync(fd) == 0;

@@ -1,10 +1,16 @@
 // The save dialog: its penalty bar, and which button writes "zalt.gam".
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
+#include <cstring>
 #include <filesystem>
+#include <functional>
 
 #include "command/game_fixture.h"
 #include "frame/save_dialog.h"
+#include "state/game_files.h"
 
 namespace zalt {
 namespace {
@@ -94,6 +100,110 @@ TEST_F(SaveDialog, WaitsForAButtonIgnoringOtherInput) {
     saveDialog();
     EXPECT_EQ(pass, 7);
     EXPECT_TRUE(std::filesystem::exists("zalt.gam"));
+}
+
+// What the player saw while the dialog ran with a click on the right button.
+struct Watched {
+    bool messageShown = false;       // the ticker fed in the failure message
+    bool messageOverDialog = false;  // ... while the dialog box was still on screen
+};
+
+class FailedSave : public SaveDialog {
+  protected:
+    static constexpr std::uint8_t BOX = 77;  // the dialog box, drawn from a plain picture
+
+    Watched saveWatching() {
+        buffers.backgroundBuffer->pixels.fill(BOX);
+        Watched seen;
+        bool pressed = false;
+        headless.onFrame = [&](std::uint64_t, const std::uint8_t* page, const std::uint8_t*) {
+            const Decision awaited = takeAwaitedDecision();
+            if (pressed) headless.mouse.left = false;
+            if (!pressed && awaited == Decision::saveDialog) {
+                headless.mouse = {SAVE_X, SAVE_Y, true, false};
+                pressed = true;
+            }
+            const char* text = ticker.current;
+            if (text == nullptr || text < SAVE_FAILED ||
+                text > SAVE_FAILED + std::strlen(SAVE_FAILED)) {
+                return;
+            }
+            seen.messageShown = true;
+            for (int y = 143; y <= 196; ++y) {
+                for (int x = 217; x <= 304; ++x) {
+                    if (page[320 * y + x] == BOX) seen.messageOverDialog = true;
+                }
+            }
+        };
+        saveDialog();
+        return seen;
+    }
+};
+
+// A save that cannot be written says so on the ticker once the dialog has
+// closed, and the old saved game stays; a save that works says nothing.
+TEST_F(FailedSave, SaysSoOnTheTickerAfterTheDialogClosed) {
+    rlimit limit{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &limit), 0);
+    using Handler = void (*)(int);
+    Handler previous = SIG_DFL;
+    struct Case {
+        const char* what;
+        std::function<void()> breakIt;
+        std::function<void()> mendIt;
+        bool readOnlyFolder;
+        bool fails;
+        bool oldStays;  // an old saved game is there and must survive
+    };
+    const Case cases[] = {
+        {"a save that works", [] {}, [] {}, false, false, false},
+        {"a full disk",
+         [&] {
+             previous = std::signal(SIGXFSZ, SIG_IGN);
+             rlimit small = limit;
+             small.rlim_cur = 1000;
+             ::setrlimit(RLIMIT_FSIZE, &small);
+         },
+         [&] {
+             ::setrlimit(RLIMIT_FSIZE, &limit);
+             std::signal(SIGXFSZ, previous);
+         },
+         false, true, true},
+        {"a directory where zalt.gam goes",
+         [] {
+             std::filesystem::remove("zalt.gam");
+             std::filesystem::create_directory("zalt.gam");
+         },
+         [] { std::filesystem::remove("zalt.gam"); }, false, true, false},
+        {"a read-only folder", [] {}, [] {}, true, true, true},
+    };
+    const std::vector<std::uint8_t> old = [] {
+        StateBytes bytes{};
+        StateBlock b = initialStateBlock();
+        b.currentRoom = 4;
+        toBytes(b, bytes);
+        return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
+    }();
+    for (const Case& c : cases) {
+        writeBytes("zalt.gam", old);
+        c.breakIt();
+        Watched seen;
+        const auto save = [&] {
+            seen = saveWatching();
+            return seen.messageShown == c.fails && !seen.messageOverDialog;
+        };
+        const bool asExpected = c.readOnlyFolder ? inReadOnlyFolder(save) : save();
+        const bool stillOld =
+            std::filesystem::is_regular_file("zalt.gam") && readBytes("zalt.gam") == old;
+        c.mendIt();
+        EXPECT_TRUE(asExpected) << c.what << ": message shown " << seen.messageShown
+                                << ", over the dialog " << seen.messageOverDialog;
+        if (c.fails && c.oldStays) {
+            EXPECT_TRUE(stillOld) << c.what << ": the old saved game was lost";
+        } else if (!c.fails) {
+            EXPECT_FALSE(stillOld) << c.what << ": the game was not written";
+        }
+    }
 }
 
 }  // namespace

@@ -1,11 +1,15 @@
 // The two file primitives, and the saved game that survives a failed save.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/file_block.h"
@@ -61,10 +65,34 @@ TEST_F(FileBlock, BackslashNamesADirectory) {
     EXPECT_EQ(readBytes("grafik/neu.lbm"), (std::vector<std::uint8_t>{9, 8}));
 }
 
-TEST_F(FileBlock, ADirectoryIsNotAReadableFile) {
-    fs::create_directory("zalt.gam");
-    std::vector<std::uint8_t> dest(8, 0xAB);
-    EXPECT_EQ(readFileBlock("zalt.gam", dest.data(), 8), -1);
+// What is not a file is never read, and opening it never waits: a pipe
+// without a writer would block a plain open for ever.
+TEST_F(FileBlock, OnlyAPlainFileIsRead) {
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+    };
+    const Case cases[] = {
+        {"a directory", [] { fs::create_directory("zalt.gam"); }},
+        {"a pipe", [] { ASSERT_EQ(::mkfifo("zalt.gam", 0666), 0); }},
+        {"a device", [] { fs::create_symlink("/dev/zero", "zalt.gam"); }},
+        {"a link to a directory", [] { fs::create_symlink(".", "zalt.gam"); }},
+    };
+    // A read that waits would hang the tests: it ends them instead.
+    ::alarm(20);
+    for (const Case& c : cases) {
+        c.make();
+        std::vector<std::uint8_t> dest(8, 0xAB);
+        EXPECT_EQ(readFileBlock("zalt.gam", dest.data(), 8), -1) << c.what;
+        EXPECT_EQ(dest, std::vector<std::uint8_t>(8, 0xAB)) << c.what;
+        EXPECT_TRUE(fileExists("zalt.gam")) << c.what;
+        EXPECT_FALSE(isPlainFile("zalt.gam")) << c.what;
+        fs::remove("zalt.gam");
+    }
+    ::alarm(0);
+    EXPECT_FALSE(fileExists("zalt.gam"));
+    writeBytes("zalt.gam", {1});
+    EXPECT_TRUE(isPlainFile("zalt.gam"));
 }
 
 TEST_F(FileBlock, WriteReplacesTheWholeFile) {
@@ -84,20 +112,43 @@ TEST_F(FileBlock, CountZeroCreatesAndTruncatesNothing) {
     EXPECT_EQ(readBytes("zalt.gam"), (std::vector<std::uint8_t>{5, 6, 7}));
 }
 
-TEST_F(FileBlock, AStaleNewFileFromAnEarlierCrashIsReplaced) {
-    writeBytes("zalt.gam.new", pattern(20000, 3));
-    const auto block = pattern(6162, 4);
-    ASSERT_EQ(writeFileBlock("zalt.gam", block.data(), 6162), 0);
-    EXPECT_EQ(readBytes("zalt.gam"), block);
-    EXPECT_FALSE(fs::exists("zalt.gam.new"));
+// Whatever a killed run left beside the saved game, under the old fixed name
+// or a name of its own, does not stop a save and is left as it was.
+TEST_F(FileBlock, LeftoversOfAKilledRunDoNotStopASave) {
+    struct Case {
+        const char* what;
+        std::function<void()> leave;
+    };
+    const auto outside = pattern(10, 9);
+    const Case cases[] = {
+        {"a half-written file", [] { writeBytes("zalt.gam.new", pattern(20000, 3)); }},
+        {"a directory", [] { fs::create_directory("zalt.gam.new"); }},
+        {"a link to a file elsewhere", [] { fs::create_symlink("elsewhere", "zalt.gam.new"); }},
+        {"a dangling link", [] { fs::create_symlink("nothing/here", "zalt.gam.new"); }},
+        {"a file of an earlier save", [] { writeBytes("zalt.gam.new-Ab3dE9", pattern(5, 1)); }},
+    };
+    for (const Case& c : cases) {
+        writeBytes("elsewhere", outside);
+        writeBytes("zalt.gam", pattern(6162, 5));
+        c.leave();
+        const auto before = namesHere();
+        const auto block = pattern(6162, 4);
+        EXPECT_EQ(writeFileBlock("zalt.gam", block.data(), 6162), 0) << c.what;
+        EXPECT_EQ(readBytes("zalt.gam"), block) << c.what;
+        EXPECT_EQ(readBytes("elsewhere"), outside) << c.what;
+        EXPECT_EQ(namesHere(), before) << c.what << ": the save left a file of its own behind";
+        for (const auto& entry : fs::directory_iterator(dir)) fs::remove_all(entry.path());
+    }
 }
 
-// A save that fails half-way keeps the previous saved game byte for byte.
+// A save that fails keeps the previous saved game byte for byte and leaves
+// nothing of its own behind.
 TEST_F(FileBlock, FailedSaveKeepsTheOldSavedGame) {
     struct Case {
         const char* what;
         std::function<void()> breakIt;
         std::function<void()> mendIt;
+        bool readOnlyFolder = false;
     };
     rlimit saved{};
     ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
@@ -117,21 +168,56 @@ TEST_F(FileBlock, FailedSaveKeepsTheOldSavedGame) {
              ::setrlimit(RLIMIT_FSIZE, &saved);
              std::signal(SIGXFSZ, previous);
          }},
-        {"no room for the new file beside it", [] { fs::create_directory("zalt.gam.new"); },
-         [] { fs::remove("zalt.gam.new"); }},
+        {"a read-only folder", [] {}, [] {}, true},
     };
     const auto old = pattern(6162, 5);
     const auto block = pattern(6162, 6);
     for (const Case& c : cases) {
         writeBytes("zalt.gam", old);
         c.breakIt();
-        const int result = writeFileBlock("zalt.gam", block.data(), 6162);
-        const bool leftover = fs::is_regular_file("zalt.gam.new");
+        const auto save = [&block] { return writeFileBlock("zalt.gam", block.data(), 6162) == -1; };
+        const bool failed = c.readOnlyFolder ? inReadOnlyFolder(save) : save();
         c.mendIt();
-        EXPECT_EQ(result, -1) << c.what;
+        EXPECT_TRUE(failed) << c.what;
         EXPECT_EQ(readBytes("zalt.gam"), old) << c.what;
-        EXPECT_FALSE(leftover) << c.what << ": the half-written file is left behind";
+        EXPECT_EQ(namesHere(), std::vector<std::string>{"zalt.gam"}) << c.what;
     }
+    // A directory where the saved game goes: nothing can be renamed onto it.
+    fs::remove("zalt.gam");
+    fs::create_directory("zalt.gam");
+    writeBytes("zalt.gam/inside", old);
+    EXPECT_EQ(writeFileBlock("zalt.gam", block.data(), 6162), -1);
+    EXPECT_EQ(readBytes("zalt.gam/inside"), old);
+    EXPECT_EQ(namesHere(), std::vector<std::string>{"zalt.gam"});
+}
+
+// Two copies of the game saving in one folder: whenever anyone looks,
+// "zalt.gam" is the whole block of one of them, never a mix or a piece.
+TEST_F(FileBlock, TwoCopiesSavingAtOnceNeverMixTheirFiles) {
+    const auto mine = pattern(6162, 11);
+    const auto theirs = pattern(6162, 12);
+    constexpr int SAVES = 150;
+    const pid_t other = ::fork();
+    if (other == 0) {
+        for (int i = 0; i < SAVES; ++i) {
+            if (writeFileBlock("zalt.gam", theirs.data(), 6162) != 0) ::_exit(1);
+        }
+        ::_exit(0);
+    }
+    ASSERT_GT(other, 0);
+    int failures = 0;
+    int mixed = 0;
+    for (int i = 0; i < SAVES; ++i) {
+        if (writeFileBlock("zalt.gam", mine.data(), 6162) != 0) ++failures;
+        const auto now = readBytes("zalt.gam");
+        if (now != mine && now != theirs) ++mixed;
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(other, &status, 0), other);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the other copy's save failed";
+    EXPECT_EQ(failures, 0);
+    EXPECT_EQ(mixed, 0);
+    EXPECT_EQ(namesHere(), std::vector<std::string>{"zalt.gam"});
 }
 
 TEST_F(FileBlock, SaveIntoAMissingDirectoryFails) {

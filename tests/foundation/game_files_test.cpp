@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -125,6 +126,12 @@ TEST_F(GameFiles, DamagedBlocksAreRefusedAsAWhole) {
         {"screen x -32768", [](StateBlock& b) { b.hotspots[53].x = -32768; }, "screen place"},
         {"heroX 320", [](StateBlock& b) { b.heroX = 320; }, "hero stands"},
         {"heroY -1", [](StateBlock& b) { b.heroY = -1; }, "hero stands"},
+        {"heroY 128, on the panel", [](StateBlock& b) { b.heroY = 128; }, "hero stands"},
+        {"heroY 199", [](StateBlock& b) { b.heroY = 199; }, "hero stands"},
+        {"arriveY 128", [](StateBlock& b) { b.hotspots[70].arriveY = 128; },
+         "arrival and walk points"},
+        {"walkY 128", [](StateBlock& b) { b.hotspots[100].walkY = 128; },
+         "arrival and walk points"},
         {"arriveX 320", [](StateBlock& b) { b.hotspots[59].arriveX = 320; },
          "arrival and walk points"},
         {"walkY 200", [](StateBlock& b) { b.hotspots[59].walkY = 200; }, "arrival and walk points"},
@@ -211,6 +218,79 @@ TEST_F(GameFiles, BytesInMemoryMergeLikeAFile) {
     file[GLOBALS_OFFSET] = 18;  // SCENE_QUIT is no room
     EXPECT_FALSE(mergeGameFileBytes(file, block));
     EXPECT_EQ(block.currentRoom, 1);
+}
+
+// The last row of the room view is still a place for the hero.
+TEST_F(GameFiles, TheRoomViewsLastRowIsAHeroPlace) {
+    StateBlock b = initialStateBlock();
+    b.heroY = 127;
+    b.hotspots[70].arriveY = 127;
+    b.hotspots[100].walkY = 127;
+    b.heroX = 319;
+    EXPECT_EQ(firstBrokenRule(b), nullptr);
+}
+
+TEST_F(GameFiles, ReadingTellsAMissingFileFromARefusedOne) {
+    StateBlock damaged = gameInProgress();
+    damaged.currentRoom = 0;
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        GameFileRead expected;
+    };
+    const Case cases[] = {
+        {"no file", [] {}, GameFileRead::missing},
+        {"a saved game", [] { writeBytes(SAVED_GAME_FILE, bytesOf(gameInProgress())); },
+         GameFileRead::loaded},
+        {"a damaged block", [&] { writeBytes(SAVED_GAME_FILE, bytesOf(damaged)); },
+         GameFileRead::refused},
+        {"a directory", [] { std::filesystem::create_directory(SAVED_GAME_FILE); },
+         GameFileRead::refused},
+    };
+    for (const Case& c : cases) {
+        c.make();
+        StateBlock block = initialStateBlock();
+        EXPECT_EQ(readGameFile(SAVED_GAME_FILE, block), c.expected) << c.what;
+        EXPECT_EQ(block,
+                  c.expected == GameFileRead::loaded ? gameInProgress() : initialStateBlock())
+            << c.what;
+        std::filesystem::remove_all(SAVED_GAME_FILE);
+    }
+}
+
+// A refused saved game is kept as zalt.gam.damaged before a save replaces
+// it; a good one is simply replaced, and a later damaged file replaces the
+// kept one.
+TEST_F(GameFiles, ARefusedSavedGameIsKeptBeforeASaveReplacesIt) {
+    StateBlock foreign = gameInProgress();
+    foreign.hotspots[62].name = 0x1234;
+    const auto damaged = bytesOf(foreign);
+    const std::vector<std::uint8_t> garbage(9000, 0xEE);
+    const StateBlock game = gameInProgress();
+
+    writeBytes(SAVED_GAME_FILE, damaged);
+    ASSERT_EQ(saveGameFile(SAVED_GAME_FILE, game), 0);
+    EXPECT_EQ(readBytes("zalt.gam.damaged"), damaged);
+    EXPECT_EQ(readBytes(SAVED_GAME_FILE), bytesOf(game));
+
+    ASSERT_EQ(saveGameFile(SAVED_GAME_FILE, initialStateBlock()), 0);
+    EXPECT_EQ(readBytes("zalt.gam.damaged"), damaged) << "a good saved game is not kept";
+    EXPECT_EQ(readBytes(SAVED_GAME_FILE), bytesOf(initialStateBlock()));
+
+    writeBytes(SAVED_GAME_FILE, garbage);
+    ASSERT_EQ(saveGameFile(SAVED_GAME_FILE, game), 0);
+    EXPECT_EQ(readBytes("zalt.gam.damaged"), garbage) << "the later damaged file is kept";
+    EXPECT_EQ(readBytes(SAVED_GAME_FILE), bytesOf(game));
+}
+
+// When the refused file cannot be kept, nothing is written over it.
+TEST_F(GameFiles, ARefusedSavedGameThatCannotBeKeptIsNotOverwritten) {
+    const std::vector<std::uint8_t> garbage(100, 0xEE);
+    writeBytes(SAVED_GAME_FILE, garbage);
+    std::filesystem::create_directory("zalt.gam.damaged");
+    writeBytes("zalt.gam.damaged/in-the-way", {1});
+    EXPECT_EQ(saveGameFile(SAVED_GAME_FILE, gameInProgress()), -1);
+    EXPECT_EQ(readBytes(SAVED_GAME_FILE), garbage);
 }
 
 }  // namespace

@@ -3,12 +3,15 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -40,6 +43,41 @@ class InTempDir : public ::testing::Test {
     static std::vector<std::uint8_t> readBytes(const std::string& name) {
         std::ifstream in(name, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+    // Makes the test's folder read-only and runs the check there as a player
+    // would: root writes into a read-only folder anyway, so as root the check
+    // runs in a child process that has given root up. True when it held.
+    bool inReadOnlyFolder(const std::function<bool()>& check) const {
+        namespace fs = std::filesystem;
+        fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                 fs::perms::group_exec | fs::perms::others_read |
+                                 fs::perms::others_exec);
+        bool held = false;
+        if (::geteuid() != 0) {
+            held = check();
+        } else {
+            const pid_t child = ::fork();
+            if (child == 0) {
+                constexpr gid_t NOBODY = 65534;
+                if (::setgid(NOBODY) != 0 || ::setuid(NOBODY) != 0) ::_exit(2);
+                ::_exit(check() ? 0 : 1);
+            }
+            int status = 0;
+            held = child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) &&
+                   WEXITSTATUS(status) == 0;
+        }
+        fs::permissions(dir, fs::perms::owner_all);
+        return held;
+    }
+
+    // The names in the test's folder, sorted.
+    std::vector<std::string> namesHere() const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(dir))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
     }
 
     std::filesystem::path startDir;

@@ -20,13 +20,6 @@
 namespace zalt::language {
 namespace {
 
-// Entries that wait for the branch which brings their German texts into the
-// game; whoever merges it takes them off this list.
-const std::set<std::string> AWAITED = {
-    "Der Spielstand konnte nicht gespeichert werden!",
-    "Der Spielstand ist beschädigt und wurde nicht geladen.",
-};
-
 TEST_F(LanguageTest, EveryCatalogueReadsAndIsALanguageOfTheGame) {
     const auto files = poFiles();
     ASSERT_FALSE(files.empty());
@@ -49,7 +42,6 @@ TEST_F(LanguageTest, EveryTextOfTheGameHasItsTranslationAndNoneIsLeftOver) {
             if (po::translated(entry)) translated.insert(entry.msgid);
             if (!entry.context.empty()) continue;  // a picture's label: the fit test's
             if (inGame.count(entry.msgid) != 0) continue;
-            if (AWAITED.count(entry.msgid) != 0) continue;
             leftOver += "\n  line " + std::to_string(entry.line) + ": \"" + entry.msgid + "\"";
         }
         std::string missing;
@@ -58,10 +50,6 @@ TEST_F(LanguageTest, EveryTextOfTheGameHasItsTranslationAndNoneIsLeftOver) {
         }
         EXPECT_EQ(missing, "") << file.code << ".po has no translation (or a fuzzy one) for:";
         EXPECT_EQ(leftOver, "") << file.code << ".po translates texts the game no longer shows:";
-        for (const std::string& awaited : AWAITED) {
-            EXPECT_EQ(inGame.count(awaited), 0u)
-                << "\"" << awaited << "\" is in the game now: take it off the AWAITED list";
-        }
     }
 }
 

@@ -272,6 +272,37 @@ TEST_F(SceneTest, HeroAtTheLeftEdgeIsCut) {
     }
 }
 
+// Feet below the room view (a damaged saved game, a bad arrival point) cut
+// the hero at the view's last row: the panel shows nothing of him, and what
+// shows above is the hero as he is drawn there.
+TEST_F(SceneTest, HeroIsCutAtTheRoomViewsBottom) {
+    paint(heroSheet(), [](int x, int y) { return 1 + (x * 7 + y * 3) % 254; });
+    for (const std::int16_t feet : {std::int16_t{127}, std::int16_t{150}, std::int16_t{199}}) {
+        fillDrawPage(0);
+        placeHero(160, feet, 100);
+        drawHero();
+        const Box box = boxNot(0);
+        ASSERT_FALSE(box.empty()) << feet;
+        EXPECT_LE(box.bottom, 127) << "feet at " << feet;
+        if (feet == 127) continue;
+        // The same frame and scale drawn whole, lifted so that it ends in view.
+        const std::vector<std::uint8_t> cut(drawPagePixels(), drawPagePixels() + PAGE_BYTES);
+        fillDrawPage(0);
+        const auto lift = static_cast<std::int16_t>(feet - 127);
+        placeHero(160, 127, static_cast<std::uint8_t>(100 + lift));
+        drawHero();
+        // Equal sizes: the scale is perspective + feet - 128 both times.
+        const Box whole = boxNot(0);
+        ASSERT_EQ(whole.width(), box.width()) << feet;
+        for (int y = box.top; y <= 127; ++y) {
+            for (int x = box.left; x <= box.right; ++x) {
+                ASSERT_EQ(cut[static_cast<std::size_t>(320 * y + x)], drawPixel(x, y - lift))
+                    << "feet " << feet << " at " << x << ", " << y;
+            }
+        }
+    }
+}
+
 struct Piece {
     std::int16_t showMask;
     std::int16_t state;
