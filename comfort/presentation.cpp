@@ -87,7 +87,8 @@ void drawNote(Canvas& canvas, const host::ComfortView& view) {
 
 void drawPause(Canvas& canvas) {
     shadeBox(canvas, 0, 0, WIDTH, HEIGHT);
-    drawCentred(canvas, 60, PC("Pause"), INK_YELLOW);
+    drawCentred(canvas, 56, PC("Pause"), INK_YELLOW);
+    drawCentred(canvas, 68, PC("Ein Klick ins Fenster spielt weiter."), INK_WHITE);
 }
 
 void compose(const host::ComfortView& view, std::uint32_t* frame) {

@@ -2,7 +2,6 @@
 #include "platform/host/screenshot.h"
 
 #include <png.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -12,6 +11,7 @@
 #include <ctime>
 
 #include "platform/host/comfort.h"
+#include "platform/host/folders.h"
 
 namespace zalt::host {
 
@@ -141,17 +141,6 @@ bool desktopPictures(const char* home, char* out, std::size_t size) {
     return found;
 }
 
-bool makeDirectories(char* path) {
-    for (char* p = path + 1; *p != 0; ++p) {
-        if (*p != '/') continue;
-        *p = 0;
-        const bool made = ::mkdir(path, 0755) == 0 || errno == EEXIST;
-        *p = '/';
-        if (!made) return false;
-    }
-    return ::mkdir(path, 0755) == 0 || errno == EEXIST;
-}
-
 // dir/zalt-YYYY-MM-DD-HHMMSS.png, or with -2 .. -9 when that is taken.
 bool writeNamed(const char* dir, const RowSource& source, char* path, std::size_t size) {
     const std::time_t now = std::time(nullptr);
@@ -198,7 +187,7 @@ bool saveScreenshot(const std::uint32_t* frame, int scale, char* shown, std::siz
     bool written = false;
     if (picturesDirectory(dir, sizeof dir - 8)) {
         std::strcat(dir, "/zalt");
-        written = makeDirectories(dir) && writeNamed(dir, source, path, sizeof path);
+        written = makeFolders(dir) && writeNamed(dir, source, path, sizeof path);
     }
     if (!written) {
         char here[1024];

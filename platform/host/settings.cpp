@@ -2,7 +2,6 @@
 #include "platform/host/settings.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -10,6 +9,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
+
+#include "platform/host/folders.h"
 
 namespace zalt::host {
 
@@ -84,17 +85,6 @@ void warn(std::FILE* warnings, int lineNumber, std::string_view line, const char
     }
     shown[n] = 0;
     std::fprintf(warnings, "zalt: settings line %d ignored (%s): %s\n", lineNumber, why, shown);
-}
-
-bool makeDirectories(char* path) {
-    for (char* p = path + 1; *p != 0; ++p) {
-        if (*p != '/') continue;
-        *p = 0;
-        const bool made = ::mkdir(path, 0755) == 0 || errno == EEXIST;
-        *p = '/';
-        if (!made) return false;
-    }
-    return true;
 }
 
 }  // namespace
@@ -211,7 +201,12 @@ bool saveSettings(const Settings& settings) {
     char next[PATH_LIMIT + 8];
     char text[256];
     const std::size_t length = formatSettings(settings, text, sizeof text);
-    if (length == 0 || !settingsPath(path, sizeof path) || !makeDirectories(path)) return false;
+    if (length == 0 || !settingsPath(path, sizeof path)) return false;
+    char* slash = std::strrchr(path, '/');
+    *slash = 0;
+    const bool folder = makeFolders(path);
+    *slash = '/';
+    if (!folder) return false;
     std::snprintf(next, sizeof next, "%s.new", path);
     const int fd = ::open(next, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return false;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "comfort/player_folders.h"
 #include "platform/host/comfort.h"
 #include "platform/host/screenshot.h"
 
@@ -46,42 +47,17 @@ std::vector<std::uint32_t> testFrame() {
     return frame;
 }
 
-class Screenshot : public ::testing::Test {
+class Screenshot : public testing::PlayerFolders {
   protected:
     void SetUp() override {
-        start = fs::current_path();
-        std::string pattern = (fs::temp_directory_path() / "zalt-shot-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
-        for (const char* name : {"XDG_CONFIG_HOME", "HOME"}) {
-            const char* value = std::getenv(name);
-            saved.emplace_back(name, value != nullptr ? std::optional<std::string>(value) : std::nullopt);
-        }
-        fs::create_directories(dir / "home" / ".config");
-        fs::create_directories(dir / "game");
-        setenv("HOME", (dir / "home").c_str(), 1);
+        PlayerFolders::SetUp();
         unsetenv("XDG_CONFIG_HOME");
-        fs::current_path(dir / "game");
-    }
-    void TearDown() override {
-        fs::current_path(start);
-        for (const auto& [name, value] : saved) {
-            if (value) {
-                setenv(name.c_str(), value->c_str(), 1);
-            } else {
-                unsetenv(name.c_str());
-            }
-        }
-        std::error_code ignored;
-        fs::permissions(dir / "home", fs::perms::owner_all, ignored);
-        fs::remove_all(dir);
+        std::filesystem::create_directories(dir / "game");
+        std::filesystem::current_path(dir / "game");
     }
     void userDirs(const std::string& line) {
         std::ofstream(dir / "home" / ".config" / "user-dirs.dirs") << "# written by a desktop\n" << line << "\n";
     }
-    fs::path start;
-    fs::path dir;
-    std::vector<std::pair<std::string, std::optional<std::string>>> saved;
 };
 
 TEST_F(Screenshot, EveryPixelASquareOfTheScale) {

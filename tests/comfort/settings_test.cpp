@@ -15,6 +15,7 @@
 #include <sstream>
 #include <string>
 
+#include "comfort/player_folders.h"
 #include "platform/host/settings.h"
 
 namespace zalt::host {
@@ -148,38 +149,14 @@ TEST(Settings, CommandLineOptions) {
     }
 }
 
-class SettingsFile : public ::testing::Test {
+class SettingsFile : public testing::PlayerFolders {
   protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "zalt-settings-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
-        for (const char* name : {"XDG_CONFIG_HOME", "HOME"}) {
-            const char* value = std::getenv(name);
-            saved.emplace_back(name, value != nullptr ? std::optional<std::string>(value) : std::nullopt);
-        }
-        setenv("XDG_CONFIG_HOME", (dir / "config").c_str(), 1);
-        setenv("HOME", (dir / "home").c_str(), 1);
-    }
-    void TearDown() override {
-        for (const auto& [name, value] : saved) {
-            if (value) {
-                setenv(name.c_str(), value->c_str(), 1);
-            } else {
-                unsetenv(name.c_str());
-            }
-        }
-        fs::permissions(dir, fs::perms::owner_all);
-        fs::remove_all(dir);
-    }
     std::string read(const fs::path& file) {
         std::ifstream in(file);
         std::stringstream text;
         text << in.rdbuf();
         return text.str();
     }
-    fs::path dir;
-    std::vector<std::pair<std::string, std::optional<std::string>>> saved;
 };
 
 TEST_F(SettingsFile, LivesInTheConfigDirectoryElseInTheHome) {

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "harness/script.h"
-#include "png_shot.h"
+#include "platform/host/screenshot.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -25,7 +25,9 @@ int main(int argc, char** argv) {
     text << in.rdbuf();
 
     zalt::host::ScriptOptions options;
-    options.writeShot = writePngShot;
+    options.writeShot = [](const std::string& file, const std::uint8_t* rgb) {
+        return zalt::host::writeRgbPng(file.c_str(), rgb);
+    };
     options.onLine = [](const std::string& line) { std::cout << line << std::endl; };
     const zalt::host::ScriptResult result = zalt::host::runScript(text.str(), "", options);
     if (result.exitCode != zalt::host::SCRIPT_DONE) {
