@@ -77,11 +77,31 @@ void drawHelp(Canvas& canvas) {
     drawCentred(canvas, HEIGHT - 22, PC("Eine Taste oder ein Klick schliesst diese Seite."), PAGE_EDGE);
 }
 
+// A line too long for the screen keeps its end, where the file's name is.
+void drawNoteLine(Canvas& canvas, int y, const char* text, std::uint32_t ink) {
+    std::size_t count = std::strlen(text);
+    const char* from = text;
+    const int dots = inkWidth("...", 3) + 1;
+    bool cut = false;
+    while (count > 0 && inkWidth(from, count) + (cut ? dots : 0) > WIDTH - 4) {
+        ++from;
+        --count;
+        cut = true;
+    }
+    const int width = inkWidth(from, count) + (cut ? dots : 0);
+    int x = (WIDTH - width) / 2;
+    if (cut) {
+        drawOutlined(canvas, x, y, "...", 3, ink, INK_BLACK);
+        x += dots;
+    }
+    drawOutlined(canvas, x, y, from, count, ink, INK_BLACK);
+}
+
 void drawNote(Canvas& canvas, const host::ComfortView& view) {
     const int lines = view.note[1][0] != 0 ? 2 : 1;
     shadeBox(canvas, 0, 0, WIDTH, 4 + 10 * lines);
     for (int i = 0; i < lines; ++i) {
-        drawCentred(canvas, 3 + 10 * i, view.note[i], view.noteIsError && i == 0 ? INK_RED : INK_WHITE);
+        drawNoteLine(canvas, 3 + 10 * i, view.note[i], view.noteIsError && i == 0 ? INK_RED : INK_WHITE);
     }
 }
 
@@ -109,7 +129,7 @@ void compose(const host::ComfortView& view, std::uint32_t* frame) {
 bool wheelClick(std::int16_t x, std::int16_t y, int steps, std::int16_t& clickX, std::int16_t& clickY) {
     if (!awaitingCommand || steps == 0) return false;
     if (x < INVENTORY_LEFT || x > INVENTORY_RIGHT || y < INVENTORY_TOP || y > INVENTORY_BOTTOM) return false;
-    const Hotspot& arrow = stateBlock.hotspots[steps < 0 ? HOTSPOT_SCROLL_UP : HOTSPOT_SCROLL_DOWN];
+    const Hotspot& arrow = stateBlock.hotspots[static_cast<std::size_t>(steps < 0 ? HOTSPOT_SCROLL_UP : HOTSPOT_SCROLL_DOWN)];
     clickX = static_cast<std::int16_t>(arrow.x + arrow.width / 2);
     clickY = static_cast<std::int16_t>(arrow.y + arrow.height / 2);
     return true;
