@@ -135,9 +135,17 @@ bool wheelClick(std::int16_t x, std::int16_t y, int steps, std::int16_t& clickX,
     return true;
 }
 
+// The help page: a key or a click closes it; the wheel, and a key still held
+// from before, do nothing.
+void pageInput(host::ComfortView& view, const host::ComfortInput& input) {
+    if (view.page == host::ComfortPage::help && input.kind != host::InputKind::wheel && !input.repeat) {
+        view.page = host::ComfortPage::none;
+    }
+}
+
 }  // namespace
 
-const host::Presentation PRESENTATION{followGame, compose, wheelClick};
+const host::Presentation PRESENTATION{followGame, compose, wheelClick, pageInput};
 
 bool roomAwaitsCommand() {
     return awaitingCommand;

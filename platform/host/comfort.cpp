@@ -15,7 +15,11 @@ bool wheelDoesNothing(std::int16_t, std::int16_t, int, std::int16_t&, std::int16
     return false;
 }
 
-constexpr Presentation NO_PRESENTATION{followNothing, drawNothing, wheelDoesNothing};
+void closePage(ComfortView& view, const ComfortInput&) {
+    view.page = ComfortPage::none;
+}
+
+constexpr Presentation NO_PRESENTATION{followNothing, drawNothing, wheelDoesNothing, closePage};
 const Presentation* installed = &NO_PRESENTATION;
 
 // UTF-8 into the PC character set the font draws.

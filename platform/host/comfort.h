@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "platform/host/host.h"
+
 namespace zalt::host {
 
 constexpr int FRAME_WIDTH = 320;
@@ -46,6 +48,18 @@ inline bool showsOverlay(const ComfortView& view) {
 // become '?', and lines too long are cut.
 void setNote(ComfortView& view, const char* first, const char* second, bool isError);
 
+// A key, a click or a wheel step while a page is open: it goes to the page,
+// never to the game.
+enum class InputKind : std::uint8_t { key, click, wheel };
+struct ComfortInput {
+    InputKind kind = InputKind::key;
+    KeyPress key{};       // key: as the game would have got it (0, 0 for keys it knows none of)
+    std::int16_t x = 0;   // click, wheel: the game pixel under the pointer
+    std::int16_t y = 0;
+    int steps = 0;        // wheel: < 0 away from the player
+    bool repeat = false;  // key: the key is held and repeats
+};
+
 // The presentation above the host, installed once at start-up (by main, or by
 // the script runner). The host calls it; it never calls the host.
 struct Presentation {
@@ -59,6 +73,8 @@ struct Presentation {
     // where the wheel does nothing now.
     bool (*wheelClick)(std::int16_t x, std::int16_t y, int steps, std::int16_t& clickX,
                        std::int16_t& clickY);
+    // While view.page is open, every input goes here; the page may close itself.
+    void (*pageInput)(ComfortView& view, const ComfortInput& input);
 };
 
 // Null uninstalls; without a presentation nothing is drawn and the wheel does nothing.

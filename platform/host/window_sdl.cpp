@@ -111,6 +111,16 @@ std::size_t nextCodePoint(const char* text, char32_t& codePoint) {
     return length;
 }
 
+// A key as the game would have got it, for a page that reads keys.
+KeyPress pageKey(SDL_Keycode sym) {
+    for (const SpecialKey& special : SPECIAL_KEYS) {
+        if (special.sym == sym) return special.key;
+    }
+    if (sym == SDLK_F1) return KeyPress{0, SCAN_F1};
+    if (sym > 32 && sym < 127) return characterKey(static_cast<std::uint8_t>(sym));
+    return KeyPress{};
+}
+
 bool isModifier(SDL_Keycode sym) {
     switch (sym) {
         case SDLK_LSHIFT: case SDLK_RSHIFT: case SDLK_LCTRL: case SDLK_RCTRL:
@@ -448,10 +458,13 @@ void WindowHost::handleButton(const SDL_MouseButtonEvent& event) {
         updateHotspotsHeld();
         return;
     }
-    // A click on a page closes it, a click on the paused window wakes the
-    // game; neither reaches the game.
-    if (down && gameWaits(view)) {
-        view.page = ComfortPage::none;
+    // A click on a page goes to the page, a click on the paused window wakes
+    // the game; neither reaches the game.
+    if (down && view.page != ComfortPage::none) {
+        presentation().pageInput(view, ComfortInput{InputKind::click, {}, mouse.x, mouse.y, 0});
+        return;
+    }
+    if (down && view.paused) {
         view.paused = false;
         return;
     }
@@ -465,8 +478,12 @@ void WindowHost::handleButton(const SDL_MouseButtonEvent& event) {
 }
 
 void WindowHost::handleWheel(const SDL_MouseWheelEvent& event) {
-    if (gameWaits(view)) return;
     int steps = event.direction == SDL_MOUSEWHEEL_FLIPPED ? event.y : -event.y;
+    if (view.page != ComfortPage::none) {
+        presentation().pageInput(view, ComfortInput{InputKind::wheel, {}, mouse.x, mouse.y, steps});
+        return;
+    }
+    if (gameWaits(view)) return;
     for (; steps != 0 && arrowClickCount < arrowClicks.size(); steps += steps < 0 ? 1 : -1) {
         ArrowClick click;
         if (!presentation().wheelClick(mouse.x, mouse.y, steps, click.x, click.y)) return;
@@ -515,9 +532,9 @@ void WindowHost::handleKey(const SDL_KeyboardEvent& event) {
     const SDL_Keycode sym = event.keysym.sym;
     pendingScan = 0;
     swallowText = false;
-    // Any key closes an open page, and goes no further.
+    // An open page takes every key; none goes further.
     if (view.page != ComfortPage::none && sym != SDLK_TAB && !isModifier(sym)) {
-        if (event.repeat == 0) view.page = ComfortPage::none;
+        presentation().pageInput(view, ComfortInput{InputKind::key, pageKey(sym), 0, 0, 0, event.repeat != 0});
         swallowText = true;
         return;
     }

@@ -242,6 +242,29 @@ TEST_F(Overlay, HelpNoteAndPauseCoverThePictureOnlyWhenAsked) {
     }
 }
 
+TEST_F(Overlay, TheHelpPageClosesOnAKeyOrAClick) {
+    struct Case {
+        const char* what;
+        host::ComfortInput input;
+        bool closes;
+    };
+    const Case cases[] = {
+        {"Escape", {host::InputKind::key, {27, 0x01}, 0, 0, 0, false}, true},
+        {"a letter", {host::InputKind::key, {'j', 0x24}, 0, 0, 0, false}, true},
+        {"a key the game knows none of", {host::InputKind::key, {}, 0, 0, 0, false}, true},
+        {"F1 still held", {host::InputKind::key, {0, 0x3B}, 0, 0, 0, true}, false},
+        {"a click", {host::InputKind::click, {}, 10, 190, 0, false}, true},
+        {"the wheel", {host::InputKind::wheel, {}, 160, 100, -1, false}, false},
+    };
+    for (const Case& c : cases) {
+        host::ComfortView view;
+        view.page = host::ComfortPage::help;
+        PRESENTATION.pageInput(view, c.input);
+        EXPECT_EQ(view.page == host::ComfortPage::none, c.closes) << c.what;
+        EXPECT_FALSE(view.paused) << c.what;
+    }
+}
+
 TEST_F(Overlay, NoteTakesUtf8AndCutsWhatDoesNotFit) {
     host::ComfortView view;
     const std::string longLine(200, 'x');

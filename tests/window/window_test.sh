@@ -292,6 +292,33 @@ case $check in
     screen_is_still && fail "the game did not go on when the focus came back"
     ;;
 
+  help)
+    # F1: the controls over the picture while the game waits; Esc closes the
+    # page and does not reach the game (in a room it would quit).
+    need_pictures display.lbm font_vga.lbm haus.lbm
+    start_game
+    xdotool windowfocus --sync "$window"
+    reach_first_room
+    shot plain
+    xdotool key F1
+    sleep 0.5
+    shot help
+    [ "$(differ_in_rows plain help $((128 * scale)) $((72 * scale)))" -gt 1000 ] || fail "F1 showed no page over the panel"
+    xdotool key Escape
+    sleep 0.5
+    kill -0 "$pid" 2>/dev/null || fail "the Esc that closed the help page quit the game"
+    shot closed
+    [ "$(differ_in_rows plain closed 0 $((200 * scale)))" = 0 ] || fail "the help page stayed after Esc"
+    # While the page is open, the notary's speech would not go on: the game waits.
+    xdotool key F1
+    sleep 0.3
+    wait_for 10 screen_is_still || fail "the help page does not stand still"
+    xdotool mousemove --window "$window" $((10 * scale)) $((190 * scale)) click 1
+    sleep 0.5
+    shot clicked
+    [ "$(differ_in_rows help clicked $((128 * scale)) $((72 * scale)))" -gt 1000 ] || fail "a click did not close the help page"
+    ;;
+
   settings)
     # The settings file: bad lines warned about and skipped, good ones kept,
     # the command line over it, and rewritten whole when the player changes one.
