@@ -14,9 +14,7 @@ bool clickable(const Hotspot& hotspot) {
     return stateBlock.things[static_cast<std::size_t>(hotspot.thing)].state != STATE_GONE;
 }
 
-bool holdsPointer(const Hotspot& hotspot) {
-    const int x = pointer.pointerX;
-    const int y = pointer.pointerY;
+bool holds(const Hotspot& hotspot, int x, int y) {
     return hotspot.x <= x && x < hotspot.x + hotspot.width && hotspot.y <= y &&
            y < hotspot.y + hotspot.height;
 }
@@ -24,12 +22,16 @@ bool holdsPointer(const Hotspot& hotspot) {
 }  // namespace
 
 std::int16_t hitTest(std::int16_t first, std::int16_t count) {
+    return hitTestAt(first, count, pointer.pointerX, pointer.pointerY);
+}
+
+std::int16_t hitTestAt(std::int16_t first, std::int16_t count, int x, int y) {
     for (int position = 0; position < count; ++position) {
         const int index = first + position;
         if (index < 0) continue;
         if (index >= HOTSPOT_COUNT) break;
         const Hotspot& hotspot = stateBlock.hotspots[static_cast<std::size_t>(index)];
-        if (holdsPointer(hotspot) && clickable(hotspot)) return static_cast<std::int16_t>(position);
+        if (holds(hotspot, x, y) && clickable(hotspot)) return static_cast<std::int16_t>(position);
     }
     return -1;
 }

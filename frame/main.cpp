@@ -1,11 +1,14 @@
 // The game in a window: the command line and the game's files first, then
-// the SDL host beneath and the game frame above.
+// the SDL host beneath, the game frame above, and the edition's presentation
+// over the frames on their way to the screen.
 #include <cstdio>
 #include <cstdlib>
 
+#include "comfort/presentation.h"
 #include "frame/scene_loop.h"
 #include "platform/host/game_directory.h"
 #include "platform/host/options.h"
+#include "platform/host/settings.h"
 #include "platform/host/window.h"
 #include "platform/text_catalogue.h"
 #include "state/game_files.h"
@@ -61,7 +64,11 @@ int main(int argc, char** argv) {
     }
     placeFile(zalt::SAVED_GAME_FILE, savedGamePath(game, std::getenv("XDG_DATA_HOME"), std::getenv("HOME")));
 
-    const auto window = makeWindowHost(options);
+    // The command line wins over the remembered settings.
+    Settings settings;
+    loadSettings(settings, stderr);
+    const auto window = makeWindowHost(withOptions(settings, options));
     setHost(window.get());
+    setPresentation(&zalt::comfort::PRESENTATION);
     return zalt::runGame();
 }

@@ -7,6 +7,7 @@ void HeadlessHost::waitRetrace(const std::uint8_t* shownPage, const std::uint8_t
     ++frame;
     shownPage_ = shownPage;
     palette_ = palette;
+    presentation().atRetrace();
     if (onFrame) onFrame(frame, shownPage, palette);
 }
 

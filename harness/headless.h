@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "platform/host/comfort.h"
 #include "platform/host/host.h"
 #include "platform/host/key_buffer.h"
 
@@ -37,6 +38,9 @@ public:
     // The last page and palette presented (null before the first retrace).
     const std::uint8_t* lastPage() const { return shownPage_; }
     const std::uint8_t* lastPalette() const { return palette_; }
+
+    // What a script asked to see over the picture; drawn only into shots.
+    ComfortView comfort;
 
     int mouseButtonCount = 2;  // 0 plays without a mouse
     MouseReading mouse{};

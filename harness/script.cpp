@@ -9,6 +9,7 @@
 
 #include "command/penalties.h"
 #include "command/room_loop.h"
+#include "comfort/presentation.h"
 #include "frame/room_entry.h"
 #include "frame/scene_loop.h"
 #include "state/state_block.h"
@@ -28,7 +29,7 @@ namespace zalt::host {
 
 namespace {
 
-enum class Op : std::uint8_t { wait, move, click, rclick, key, idle, shot, state };
+enum class Op : std::uint8_t { wait, move, click, rclick, key, idle, shot, state, hold, release, wheel };
 
 struct Command {
     Op op = Op::wait;
@@ -37,6 +38,7 @@ struct Command {
     std::int16_t x = 0;       // move, click, rclick
     std::int16_t y = 0;
     KeyPress key{};
+    int steps = 0;     // wheel: -1 up, 1 down
     std::string file;  // shot
     std::string text;  // the line as written, for messages
 };
@@ -147,6 +149,16 @@ std::optional<Command> parseCommand(std::string_view text) {
         if (!key) return std::nullopt;
         c.op = Op::key;
         c.key = *key;
+    } else if ((op == "hold" || op == "release") && args == 1 && (w[1] == "Tab" || w[1] == "Middle")) {
+        c.op = op == "hold" ? Op::hold : Op::release;
+    } else if (op == "wheel" && args == 3 && (w[3] == "up" || w[3] == "down")) {
+        const auto x = number(w[1], SCREEN_WIDTH - 1);
+        const auto y = number(w[2], SCREEN_HEIGHT - 1);
+        if (!x || !y) return std::nullopt;
+        c.op = Op::wheel;
+        c.x = static_cast<std::int16_t>(*x);
+        c.y = static_cast<std::int16_t>(*y);
+        c.steps = w[3] == "up" ? -1 : 1;
     } else if (op == "idle" && args == 0) {
         c.op = Op::idle;
     } else if (op == "state" && args == 0) {
@@ -322,18 +334,32 @@ bool ScriptPlayer::step(Command& c) {
         case Op::state:
             print(stateLine(frame));
             return true;
+        case Op::hold:
+        case Op::release:
+            host.comfort.hotspots = c.op == Op::hold;
+            return true;
+        case Op::wheel: {
+            // Asked at the retrace, as the window asks when the wheel turns;
+            // the answer is a click like any other.
+            std::int16_t x = 0;
+            std::int16_t y = 0;
+            if (!presentation().wheelClick(c.x, c.y, c.steps, x, y)) return true;
+            c.op = Op::click;
+            c.x = x;
+            c.y = y;
+            return step(c);
+        }
     }
     return true;
 }
 
 bool ScriptPlayer::writeShot(const Command& c) {
     if (!options.writeShot || page == nullptr || palette == nullptr) return false;
-    std::vector<std::uint8_t> rgb(static_cast<std::size_t>(SCREEN_WIDTH * SCREEN_HEIGHT * 3));
-    for (std::size_t i = 0; i < static_cast<std::size_t>(SCREEN_WIDTH * SCREEN_HEIGHT); ++i) {
-        for (std::size_t k = 0; k < 3; ++k) {
-            const auto v = static_cast<std::uint8_t>(palette[page[i] * 3u + k] & 63);
-            rgb[i * 3 + k] = static_cast<std::uint8_t>(v << 2 | v >> 4);
-        }
+    std::vector<std::uint32_t> seen(FRAME_PIXELS);
+    presentedFrame(host.comfort, page, palette, seen.data());
+    std::vector<std::uint8_t> rgb(static_cast<std::size_t>(FRAME_PIXELS * 3));
+    for (std::size_t i = 0; i < FRAME_PIXELS; ++i) {
+        for (std::size_t k = 0; k < 3; ++k) rgb[i * 3 + k] = static_cast<std::uint8_t>(seen[i] >> (16 - 8 * k));
     }
     return options.writeShot(c.file, rgb.data());
 }
@@ -373,6 +399,7 @@ void resetGame() {
     forgetRoomPictures();
     resetWalkColumns();
     resetDialledNumber();
+    comfort::resetPresentation();
 }
 
 ScriptResult runScript(std::string_view scriptText, std::string_view workDir,
@@ -404,6 +431,7 @@ ScriptResult runScript(std::string_view scriptText, std::string_view workDir,
     };
     resetGame();
     setHost(&player.host);
+    setPresentation(&comfort::PRESENTATION);
     try {
         result.programStatus = options.program ? options.program() : runGame();
         result.programEnded = true;
@@ -411,6 +439,7 @@ ScriptResult runScript(std::string_view scriptText, std::string_view workDir,
     } catch (const StopProgram&) {
     }
     setHost(nullptr);
+    setPresentation(nullptr);
     resetGame();
     std::error_code ignored;
     fs::current_path(home, ignored);

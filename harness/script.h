@@ -8,7 +8,11 @@
 //   key K         one key press: Return, Escape, Space, Left, Right, Up, Down,
 //                 F1 .. F10, or one printable character
 //   idle          present frames until the game waits for the player's decision
-//   shot FILE     write the frame on screen as a 320 x 200 PNG
+//   hold KEY      hold Tab or the Middle button: the clickable objects show
+//   release KEY   let it go again
+//   wheel X Y up|down  one wheel step with the pointer at (X, Y); over the
+//                 inventory it clicks the scroll arrow, elsewhere nothing
+//   shot FILE     write the frame as the player sees it as a 320 x 200 PNG
 //   state         print the state line
 //
 // '#' at the start of a word begins a comment; blank lines are ignored.

@@ -12,6 +12,8 @@ PointerState pointer;
 namespace {
 
 Decision awaited = Decision::none;
+Decision lastAwaited = Decision::none;
+std::uint32_t awaitedCount = 0;
 
 // The arrow keys move the pointer in steps of 8, within 0..312 and 0..192.
 struct ArrowMove {
@@ -37,6 +39,8 @@ void moveByArrow(std::uint8_t scan) {
 void resetPointer() {
     pointer = PointerState{};
     awaited = Decision::none;
+    lastAwaited = Decision::none;
+    awaitedCount = 0;
 }
 
 void initMouse() {
@@ -86,6 +90,16 @@ std::uint16_t pollInput() {
 
 void awaitDecision(Decision decision) {
     awaited = decision;
+    lastAwaited = decision;
+    ++awaitedCount;
+}
+
+Decision lastAwaitedDecision() {
+    return lastAwaited;
+}
+
+std::uint32_t decisionsAwaited() {
+    return awaitedCount;
 }
 
 Decision takeAwaitedDecision() {

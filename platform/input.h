@@ -52,5 +52,9 @@ enum class Decision : std::uint8_t {
 void awaitDecision(Decision decision);
 // The decision awaited since the last call, and clears it.
 Decision takeAwaitedDecision();
+// Without taking it: the last decision awaited and how many have been, so the
+// presentation can tell a frame in which the game waited for the player.
+Decision lastAwaitedDecision();
+std::uint32_t decisionsAwaited();
 
 }  // namespace zalt

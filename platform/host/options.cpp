@@ -16,6 +16,7 @@ using Apply = const char* (*)(Options& options, const char* value);
 struct OptionRow {
     const char* name;      // with its dashes: "--scale"
     const char* valueName; // the value's placeholder in the help, nullptr for a flag
+    bool valueOptional;    // the value only as "--name=value"; alone it is a flag
     const char* help;
     Apply apply;
 };
@@ -32,23 +33,32 @@ bool wholeNumber(const char* text, int low, int high, int& out) {
 
 // clang-format off
 constexpr OptionRow OPTIONS[] = {
-    {"--help", nullptr, "show this help and end",
+    {"--help", nullptr, false, "show this help and end",
      [](Options& o, const char*) -> const char* { o.help = true; return nullptr; }},
-    {"--version", nullptr, "show the version and end",
+    {"--version", nullptr, false, "show the version and end",
      [](Options& o, const char*) -> const char* { o.version = true; return nullptr; }},
-    {"--fullscreen", nullptr, "start in full screen (F11 or Alt+Enter switches back)",
-     [](Options& o, const char*) -> const char* { o.fullScreen = true; return nullptr; }},
-    {"--scale", "N", "start the window at N times 320 x 200, N from 1 to 8 (3 without it)",
+    {"--fullscreen", nullptr, false, "start in full screen (F11 or Alt+Enter switches back)",
+     [](Options& o, const char*) -> const char* { o.fullScreen = true; o.windowed = false; return nullptr; }},
+    {"--window", nullptr, false, "start in a window, whatever was remembered",
+     [](Options& o, const char*) -> const char* { o.windowed = true; o.fullScreen = false; return nullptr; }},
+    {"--scale", "N", false, "start the window at N times 320 x 200, N from 1 to 8 (3 without it)",
      [](Options& o, const char* v) -> const char* {
          return wholeNumber(v, 1, 8, o.scale) ? nullptr : "must be a whole number from 1 to 8";
      }},
-    {"--data", "DIR", "the game directory (zalt.dat and grafik/)",
+    {"--aspect", "4:3|square", true, "the 4:3 picture of the old monitors (Ctrl+A), or =square",
+     [](Options& o, const char* v) -> const char* {
+         Aspect aspect{};
+         if (v != nullptr && !aspectNamed(v, std::strlen(v), aspect)) return "must be 4:3 or square";
+         o.aspect = v != nullptr ? v : "4:3";
+         return nullptr;
+     }},
+    {"--data", "DIR", false, "the game directory (zalt.dat and grafik/)",
      [](Options& o, const char* v) -> const char* {
          if (*v == 0) return "must name a directory";
          o.dataDir = v;
          return nullptr;
      }},
-    {"--lang", "CODE", "the language of the texts: de or en (without it, the locale's)",
+    {"--lang", "CODE", false, "the language of the texts: de or en (without it, the locale's)",
      [](Options& o, const char* v) -> const char* {
          if (*v == 0) return "must name a language";
          o.lang = v;
@@ -81,7 +91,7 @@ ParseOutcome parseOptions(int argc, const char* const* argv, Options& options) {
         const OptionRow* row = word[0] == '-' && word[1] == '-' ? findRow(word, nameLength) : nullptr;
         if (row == nullptr) return failure("unknown option '%s' (see --help)", word);
         const char* value = nullptr;
-        if (row->valueName == nullptr) {
+        if (row->valueName == nullptr || (row->valueOptional && equals == nullptr)) {
             if (equals != nullptr) return failure("%s takes no value", row->name);
         } else if (equals != nullptr) {
             value = equals + 1;
@@ -96,15 +106,26 @@ ParseOutcome parseOptions(int argc, const char* const* argv, Options& options) {
     return {};
 }
 
+Settings withOptions(Settings settings, const Options& options) {
+    if (options.fullScreen) settings.fullScreen = true;
+    if (options.windowed) settings.fullScreen = false;
+    if (options.scale != 0) settings.scale = options.scale;
+    if (options.aspect != nullptr)
+        aspectNamed(options.aspect, std::strlen(options.aspect), settings.aspect);
+    return settings;
+}
+
 void printHelp(std::FILE* out, const char* program) {
     std::fprintf(out, "usage: %s [OPTION]...\n"
                       "Zalt, an eco adventure: renovate the villa without harming the climate.\n\n",
                  program);
     for (const OptionRow& row : OPTIONS) {
         char left[40];
-        std::snprintf(left, sizeof left, "%s%s%s", row.name, row.valueName != nullptr ? " " : "",
-                      row.valueName != nullptr ? row.valueName : "");
-        std::fprintf(out, "  %-16s %s\n", left, row.help);
+        std::snprintf(left, sizeof left, "%s%s%s%s", row.name,
+                      row.valueName == nullptr ? "" : row.valueOptional ? "[=" : " ",
+                      row.valueName != nullptr ? row.valueName : "",
+                      row.valueName != nullptr && row.valueOptional ? "]" : "");
+        std::fprintf(out, "  %-22s %s\n", left, row.help);
     }
 }
 

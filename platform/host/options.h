@@ -5,13 +5,17 @@
 
 #include <cstdio>
 
+#include "platform/host/settings.h"
+
 namespace zalt::host {
 
 struct Options {
     bool help = false;
     bool version = false;
-    bool fullScreen = false;
-    int scale = 3;                  // the window's starting scale, 1 to 8
+    bool fullScreen = false;        // --fullscreen
+    bool windowed = false;          // --window: in a window, whatever the settings say
+    int scale = 0;                  // the window's starting scale, 1 to 8; 0: the settings'
+    const char* aspect = nullptr;   // --aspect: "4:3" or "square", or none (the settings')
     const char* dataDir = nullptr;  // --data: the game directory, or none
     const char* lang = nullptr;     // --lang: the language's code, or none (the locale's)
 };
@@ -24,6 +28,9 @@ struct ParseOutcome {
 };
 
 ParseOutcome parseOptions(int argc, const char* const* argv, Options& options);
+
+// The remembered settings with what the command line asks for laid over them.
+Settings withOptions(Settings settings, const Options& options);
 
 // The help text: a usage line and one line per option, from the same table.
 void printHelp(std::FILE* out, const char* program);

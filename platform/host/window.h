@@ -6,11 +6,12 @@
 #include <memory>
 
 #include "platform/host/host.h"
-#include "platform/host/options.h"
+#include "platform/host/settings.h"
 
 namespace zalt::host {
 
-// The window opens as the options ask (starting scale, full screen).
-std::unique_ptr<Host> makeWindowHost(const Options& options);
+// The window starts as the settings say; it writes them back when the
+// player changes full screen, the aspect or the window's scale.
+std::unique_ptr<Host> makeWindowHost(const Settings& start = {});
 
 }  // namespace zalt::host

@@ -1,17 +1,21 @@
 // The window host on SDL2: 70 frames a second paced by sleeping, integer
-// scaling with black borders, the PC keyboard's codes.
+// scaling with black borders (or the 4:3 picture of the old monitors), the
+// PC keyboard's codes, and the comforts of this edition around the game.
 #include <SDL.h>
 
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <thread>
 
+#include "platform/host/comfort.h"
 #include "platform/host/key_buffer.h"
 #include "platform/host/pc_keys.h"
+#include "platform/host/screenshot.h"
 #include "platform/host/window.h"
 
 namespace zalt::host {
@@ -20,6 +24,8 @@ namespace {
 
 constexpr int LOGICAL_WIDTH = 320;
 constexpr int LOGICAL_HEIGHT = 200;
+// Each of the 200 rows 1.2 times as tall: the picture of the monitors the game was made for.
+constexpr int TALL_HEIGHT = 240;
 constexpr int PAGE_SIZE = LOGICAL_WIDTH * LOGICAL_HEIGHT;
 constexpr int PALETTE_SIZE = 768;
 
@@ -37,12 +43,11 @@ struct SpecialKey {
     SDL_Keycode sym;
     KeyPress key;
 };
-constexpr std::array<SpecialKey, 26> SPECIAL_KEYS{{
+constexpr std::array<SpecialKey, 24> SPECIAL_KEYS{{
     {SDLK_RETURN, {13, SCAN_ENTER}},
     {SDLK_KP_ENTER, {13, SCAN_ENTER}},
     {SDLK_ESCAPE, {27, SCAN_ESCAPE}},
     {SDLK_BACKSPACE, {8, SCAN_BACKSPACE}},
-    {SDLK_TAB, {9, SCAN_TAB}},
     {SDLK_UP, {0, SCAN_UP}},
     {SDLK_DOWN, {0, SCAN_DOWN}},
     {SDLK_LEFT, {0, SCAN_LEFT}},
@@ -53,7 +58,6 @@ constexpr std::array<SpecialKey, 26> SPECIAL_KEYS{{
     {SDLK_PAGEDOWN, {0, SCAN_PAGE_DOWN}},
     {SDLK_INSERT, {0, SCAN_INSERT}},
     {SDLK_DELETE, {0, SCAN_DELETE}},
-    {SDLK_F1, {0, SCAN_F1}},
     {SDLK_F2, {0, SCAN_F1 + 1}},
     {SDLK_F3, {0, SCAN_F1 + 2}},
     {SDLK_F4, {0, SCAN_F1 + 3}},
@@ -107,9 +111,38 @@ std::size_t nextCodePoint(const char* text, char32_t& codePoint) {
     return length;
 }
 
+// A key as the game would have got it, for a page that reads keys.
+KeyPress pageKey(SDL_Keycode sym) {
+    for (const SpecialKey& special : SPECIAL_KEYS) {
+        if (special.sym == sym) return special.key;
+    }
+    if (sym == SDLK_F1) return KeyPress{0, SCAN_F1};
+    if (sym > 32 && sym < 127) return characterKey(static_cast<std::uint8_t>(sym));
+    return KeyPress{};
+}
+
+bool isModifier(SDL_Keycode sym) {
+    switch (sym) {
+        case SDLK_LSHIFT: case SDLK_RSHIFT: case SDLK_LCTRL: case SDLK_RCTRL:
+        case SDLK_LALT: case SDLK_RALT: case SDLK_LGUI: case SDLK_RGUI:
+        case SDLK_MODE: case SDLK_CAPSLOCK: case SDLK_NUMLOCKCLEAR:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// A wheel step becomes a click on a scroll arrow: pressed at one reading of
+// the mouse, released at the next.
+struct ArrowClick {
+    std::int16_t x = 0;
+    std::int16_t y = 0;
+};
+constexpr std::size_t ARROW_CLICK_LIMIT = 4;
+
 class WindowHost final : public Host {
 public:
-    explicit WindowHost(const Options& options) : startScale(options.scale), startFullScreen(options.fullScreen) {}
+    explicit WindowHost(const Settings& start) : settings(start), written(start) {}
     ~WindowHost() override;
 
     void waitRetrace(const std::uint8_t* shownPage, const std::uint8_t* palette) override;
@@ -123,26 +156,48 @@ private:
     void open();
     void pace();
     void handleEvents();
+    void handleEvent(const SDL_Event& event);
+    void handleWindowEvent(const SDL_WindowEvent& event);
+    void handleButton(const SDL_MouseButtonEvent& event);
+    void handleWheel(const SDL_MouseWheelEvent& event);
     void handleKey(const SDL_KeyboardEvent& event);
+    bool handleComfortKey(const SDL_KeyboardEvent& event);
+    void handleKeyUp(const SDL_KeyboardEvent& event);
     void handleText(const char* text);
     void pointAt(int windowX, int windowY);
     void layout();
+    void present(const std::uint8_t* page, const std::uint8_t* palette);
     void show(const std::uint8_t* page, const std::uint8_t* palette);
+    void waitWhilePaused(const std::uint8_t* page, const std::uint8_t* palette);
     void toggleFullScreen();
+    void toggleAspect();
+    void takeScreenshot(bool atScale);
+    void rememberSettings();
+    void updateHotspotsHeld();
     [[noreturn]] void close();
-
-    const int startScale;
-    const bool startFullScreen;
 
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* texture = nullptr;
+    // The 4:3 picture: the frame at the largest whole scale that fits, from
+    // which one smooth step makes the final size.
+    SDL_Texture* wholeScaled = nullptr;
+    int wholeScale = 1;
+
+    Settings settings;
+    Settings written;  // as the settings file holds them, or the start if it was not written
+    ComfortView view;
+    ComfortView shownView;  // what the last render drew over the frame
+    bool tabHeld = false;
+    bool middleHeld = false;
+    bool swallowText = false;  // the key that closed a page may still send its character
 
     // What the window shows now; a retrace that would show the same again
     // does nothing, so the idle game costs next to nothing.
     std::array<std::uint8_t, PAGE_SIZE> lastPage{};
     std::array<std::uint8_t, PALETTE_SIZE> lastPalette{};
     std::array<std::uint32_t, PAGE_SIZE> pixels{};
+    std::array<std::uint32_t, PAGE_SIZE> shot{};
     bool mustRender = true;
 
     // Where the picture lies in the window (in window coordinates and in
@@ -161,13 +216,21 @@ private:
     // A press and release between two readings still counts as a press.
     bool leftPressed = false;
     bool rightPressed = false;
+    std::array<ArrowClick, ARROW_CLICK_LIMIT> arrowClicks{};
+    std::size_t arrowClickCount = 0;
+    bool arrowPressed = false;  // the first waiting click has been pressed
 };
 
 WindowHost::~WindowHost() {
+    if (wholeScaled != nullptr) SDL_DestroyTexture(wholeScaled);
     if (texture != nullptr) SDL_DestroyTexture(texture);
     if (renderer != nullptr) SDL_DestroyRenderer(renderer);
     if (window != nullptr) SDL_DestroyWindow(window);
     if (window != nullptr) SDL_Quit();
+}
+
+int pictureHeight(Aspect aspect) {
+    return aspect == Aspect::fourThree ? TALL_HEIGHT : LOGICAL_HEIGHT;
 }
 
 void WindowHost::open() {
@@ -176,10 +239,11 @@ void WindowHost::open() {
         std::fprintf(stderr, "zalt: cannot open a window: %s\n", SDL_GetError());
         std::exit(1);
     }
+    const int scale = std::clamp(settings.scale, SCALE_MIN, SCALE_MAX);
     window = SDL_CreateWindow("Zalt", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                              LOGICAL_WIDTH * startScale, LOGICAL_HEIGHT * startScale,
+                              LOGICAL_WIDTH * scale, pictureHeight(settings.aspect) * scale,
                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
-                                  (startFullScreen ? Uint32{SDL_WINDOW_FULLSCREEN_DESKTOP} : 0u));
+                                  (settings.fullScreen ? static_cast<Uint32>(SDL_WINDOW_FULLSCREEN_DESKTOP) : 0u));
     if (window != nullptr) renderer = SDL_CreateRenderer(window, -1, 0);
     if (renderer != nullptr) {
         texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
@@ -207,10 +271,43 @@ void WindowHost::waitRetrace(const std::uint8_t* shownPage, const std::uint8_t* 
     if (window == nullptr) open();
     pace();
     handleEvents();
-    if (mustRender || std::memcmp(lastPage.data(), shownPage, PAGE_SIZE) != 0 ||
+    presentation().atRetrace();
+    present(shownPage, palette);
+    if (gameWaits(view)) waitWhilePaused(shownPage, palette);
+    if (view.noteFrames > 0) --view.noteFrames;
+}
+
+// Renders when the picture would change: the page, the palette or what lies over it.
+void WindowHost::present(const std::uint8_t* page, const std::uint8_t* palette) {
+    ComfortView now = view;
+    now.noteFrames = now.noteFrames > 0 ? 1 : 0;
+    // The markers follow the game from frame to frame.
+    const bool overlayMoves = view.hotspots;
+    if (mustRender || overlayMoves || !(now == shownView) ||
+        std::memcmp(lastPage.data(), page, PAGE_SIZE) != 0 ||
         std::memcmp(lastPalette.data(), palette, PALETTE_SIZE) != 0) {
-        show(shownPage, palette);
+        shownView = now;
+        show(page, palette);
     }
+}
+
+// The game stands at its retrace while a page is open or the window is away;
+// the host only waits for events, and the game goes on at the frame it left.
+void WindowHost::waitWhilePaused(const std::uint8_t* page, const std::uint8_t* palette) {
+    while (gameWaits(view)) {
+        SDL_Event event;
+        const bool got = view.noteFrames > 0 ? SDL_WaitEventTimeout(&event, 1000 / 70) != 0
+                                             : SDL_WaitEvent(&event) != 0;
+        if (got) {
+            handleEvent(event);
+            handleEvents();
+        } else if (view.noteFrames > 0) {
+            --view.noteFrames;
+        }
+        present(page, palette);
+    }
+    frameStart = Clock::now();
+    framesSinceStart = 0;
 }
 
 // Sleeps until the next 1/70 second on the monotonic clock.
@@ -231,25 +328,24 @@ void WindowHost::show(const std::uint8_t* page, const std::uint8_t* palette) {
     std::memcpy(lastPalette.data(), palette, PALETTE_SIZE);
     mustRender = false;
 
-    std::array<std::uint32_t, 256> colours{};
-    for (std::size_t i = 0; i < colours.size(); ++i) {
-        std::uint32_t colour = 0xFF000000u;
-        for (std::size_t k = 0; k < 3; ++k) {
-            const std::uint32_t v = palette[3 * i + k] & 63u;
-            colour |= (v << 2 | v >> 4) << (16 - 8 * k);
-        }
-        colours[i] = colour;
-    }
-    for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = colours[page[i]];
+    // The overlays go onto this copy only, on its way to the screen.
+    presentedFrame(view, page, palette, pixels.data());
 
     SDL_UpdateTexture(texture, nullptr, pixels.data(), LOGICAL_WIDTH * 4);
+    if (wholeScaled != nullptr) {
+        SDL_SetRenderTarget(renderer, wholeScaled);
+        SDL_RenderCopy(renderer, texture, nullptr, nullptr);
+        SDL_SetRenderTarget(renderer, nullptr);
+    }
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
-    SDL_RenderCopy(renderer, texture, nullptr, &target);
+    SDL_RenderCopy(renderer, wholeScaled != nullptr ? wholeScaled : texture, nullptr, &target);
     SDL_RenderPresent(renderer);
 }
 
-// The largest whole scale that fits, centred with black borders.
+// Square pixels: the largest whole scale that fits, centred with black
+// borders. The 4:3 picture: as large as fits, made from the largest whole
+// scale by one smooth step, so the rows stay even and the pixels crisp.
 void WindowHost::layout() {
     int outputWidth = 0;
     int outputHeight = 0;
@@ -257,63 +353,192 @@ void WindowHost::layout() {
     int windowHeight = 0;
     SDL_GetRendererOutputSize(renderer, &outputWidth, &outputHeight);
     SDL_GetWindowSize(window, &windowWidth, &windowHeight);
-    const int scale = std::max(1, std::min(outputWidth / LOGICAL_WIDTH, outputHeight / LOGICAL_HEIGHT));
-    target.w = LOGICAL_WIDTH * scale;
-    target.h = LOGICAL_HEIGHT * scale;
+    if (settings.aspect == Aspect::square) {
+        const int scale = std::max(1, std::min(outputWidth / LOGICAL_WIDTH, outputHeight / LOGICAL_HEIGHT));
+        target.w = LOGICAL_WIDTH * scale;
+        target.h = LOGICAL_HEIGHT * scale;
+        wholeScale = scale;
+    } else {
+        const double fit = std::min(static_cast<double>(outputWidth) / LOGICAL_WIDTH,
+                                    static_cast<double>(outputHeight) / TALL_HEIGHT);
+        target.w = std::max(1, static_cast<int>(LOGICAL_WIDTH * fit + 0.5));
+        target.h = std::max(1, static_cast<int>(TALL_HEIGHT * fit + 0.5));
+        wholeScale = std::clamp(std::min(target.w / LOGICAL_WIDTH, target.h / LOGICAL_HEIGHT), 1, SHOT_SCALE_MAX);
+    }
     target.x = (outputWidth - target.w) / 2;
     target.y = (outputHeight - target.h) / 2;
     outputPerWindowX = windowWidth > 0 ? static_cast<double>(outputWidth) / windowWidth : 1.0;
     outputPerWindowY = windowHeight > 0 ? static_cast<double>(outputHeight) / windowHeight : 1.0;
+
+    const bool tall = settings.aspect == Aspect::fourThree && SDL_RenderTargetSupported(renderer);
+    int width = 0;
+    if (wholeScaled != nullptr) SDL_QueryTexture(wholeScaled, nullptr, nullptr, &width, nullptr);
+    if (wholeScaled != nullptr && (!tall || width != LOGICAL_WIDTH * wholeScale)) {
+        SDL_DestroyTexture(wholeScaled);
+        wholeScaled = nullptr;
+    }
+    if (tall && wholeScaled == nullptr) {
+        wholeScaled = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                        LOGICAL_WIDTH * wholeScale, LOGICAL_HEIGHT * wholeScale);
+        if (wholeScaled != nullptr) SDL_SetTextureScaleMode(wholeScaled, SDL_ScaleModeLinear);
+    }
     mustRender = true;
 }
 
 void WindowHost::handleEvents() {
     SDL_Event event;
-    while (SDL_PollEvent(&event) != 0) {
-        switch (event.type) {
-            case SDL_QUIT:
-                close();
-            case SDL_WINDOWEVENT:
-                if (event.window.event == SDL_WINDOWEVENT_CLOSE) close();
-                if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) layout();
-                mustRender = true;
-                break;
-            case SDL_KEYDOWN:
-                handleKey(event.key);
-                break;
-            case SDL_TEXTINPUT:
+    while (SDL_PollEvent(&event) != 0) handleEvent(event);
+}
+
+void WindowHost::handleEvent(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT:
+            close();
+        case SDL_WINDOWEVENT:
+            handleWindowEvent(event.window);
+            break;
+        case SDL_KEYDOWN:
+            handleKey(event.key);
+            break;
+        case SDL_KEYUP:
+            handleKeyUp(event.key);
+            break;
+        case SDL_TEXTINPUT:
+            if (swallowText) {
+                swallowText = false;
+            } else {
                 handleText(event.text.text);
-                break;
-            case SDL_MOUSEMOTION:
-                pointAt(event.motion.x, event.motion.y);
-                break;
-            case SDL_MOUSEBUTTONDOWN:
-            case SDL_MOUSEBUTTONUP: {
-                pointAt(event.button.x, event.button.y);
-                const bool down = event.type == SDL_MOUSEBUTTONDOWN;
-                if (event.button.button == SDL_BUTTON_LEFT) {
-                    mouse.left = down;
-                    leftPressed = leftPressed || down;
-                } else if (event.button.button == SDL_BUTTON_RIGHT) {
-                    mouse.right = down;
-                    rightPressed = rightPressed || down;
-                }
-                break;
             }
-            default:
-                break;
-        }
+            break;
+        case SDL_MOUSEMOTION:
+            pointAt(event.motion.x, event.motion.y);
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            handleButton(event.button);
+            break;
+        case SDL_MOUSEWHEEL:
+            handleWheel(event.wheel);
+            break;
+        default:
+            break;
+    }
+}
+
+void WindowHost::handleWindowEvent(const SDL_WindowEvent& event) {
+    switch (event.event) {
+        case SDL_WINDOWEVENT_CLOSE:
+            close();
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            layout();
+            rememberSettings();
+            break;
+        // Away from the window the game waits; back, it goes on.
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_MINIMIZED:
+            view.paused = true;
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            view.paused = false;
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+            view.paused = (SDL_GetWindowFlags(window) & SDL_WINDOW_INPUT_FOCUS) == 0;
+            break;
+        default:
+            break;
+    }
+    mustRender = true;
+}
+
+void WindowHost::handleButton(const SDL_MouseButtonEvent& event) {
+    pointAt(event.x, event.y);
+    const bool down = event.type == SDL_MOUSEBUTTONDOWN;
+    if (event.button == SDL_BUTTON_MIDDLE) {
+        middleHeld = down;
+        updateHotspotsHeld();
+        return;
+    }
+    // A click on a page goes to the page, a click on the paused window wakes
+    // the game; neither reaches the game.
+    if (down && view.page != ComfortPage::none) {
+        presentation().pageInput(view, ComfortInput{InputKind::click, {}, mouse.x, mouse.y, 0});
+        return;
+    }
+    if (down && view.paused) {
+        view.paused = false;
+        return;
+    }
+    if (event.button == SDL_BUTTON_LEFT) {
+        mouse.left = down;
+        leftPressed = leftPressed || down;
+    } else if (event.button == SDL_BUTTON_RIGHT) {
+        mouse.right = down;
+        rightPressed = rightPressed || down;
+    }
+}
+
+void WindowHost::handleWheel(const SDL_MouseWheelEvent& event) {
+    int steps = event.direction == SDL_MOUSEWHEEL_FLIPPED ? event.y : -event.y;
+    if (view.page != ComfortPage::none) {
+        presentation().pageInput(view, ComfortInput{InputKind::wheel, {}, mouse.x, mouse.y, steps});
+        return;
+    }
+    if (gameWaits(view)) return;
+    for (; steps != 0 && arrowClickCount < arrowClicks.size(); steps += steps < 0 ? 1 : -1) {
+        ArrowClick click;
+        if (!presentation().wheelClick(mouse.x, mouse.y, steps, click.x, click.y)) return;
+        arrowClicks[arrowClickCount++] = click;
+    }
+}
+
+void WindowHost::updateHotspotsHeld() {
+    const bool held = tabHeld || middleHeld;
+    if (held != view.hotspots) mustRender = true;
+    view.hotspots = held;
+}
+
+// The edition's own keys; none of them reaches the game.
+bool WindowHost::handleComfortKey(const SDL_KeyboardEvent& event) {
+    const SDL_Keycode sym = event.keysym.sym;
+    const bool alt = (event.keysym.mod & KMOD_ALT) != 0;
+    const bool ctrl = (event.keysym.mod & KMOD_CTRL) != 0;
+    const bool shift = (event.keysym.mod & KMOD_SHIFT) != 0;
+    const bool first = event.repeat == 0;
+    if (sym == SDLK_TAB) {
+        tabHeld = true;
+        updateHotspotsHeld();
+    } else if (sym == SDLK_F11 || (alt && (sym == SDLK_RETURN || sym == SDLK_KP_ENTER))) {
+        if (first) toggleFullScreen();
+    } else if (ctrl && sym == SDLK_a) {
+        if (first) toggleAspect();
+    } else if (sym == SDLK_F12) {
+        if (first) takeScreenshot(!shift);
+    } else if (sym == SDLK_F1 && view.page == ComfortPage::none) {
+        if (first) view.page = ComfortPage::help;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void WindowHost::handleKeyUp(const SDL_KeyboardEvent& event) {
+    if (event.keysym.sym == SDLK_TAB) {
+        tabHeld = false;
+        updateHotspotsHeld();
     }
 }
 
 void WindowHost::handleKey(const SDL_KeyboardEvent& event) {
     const SDL_Keycode sym = event.keysym.sym;
-    const bool alt = (event.keysym.mod & KMOD_ALT) != 0;
-    if (sym == SDLK_F11 || (alt && (sym == SDLK_RETURN || sym == SDLK_KP_ENTER))) {
-        if (event.repeat == 0) toggleFullScreen();
+    pendingScan = 0;
+    swallowText = false;
+    // An open page takes every key; none goes further.
+    if (view.page != ComfortPage::none && sym != SDLK_TAB && !isModifier(sym)) {
+        presentation().pageInput(view, ComfortInput{InputKind::key, pageKey(sym), 0, 0, 0, event.repeat != 0});
+        swallowText = true;
         return;
     }
-    pendingScan = 0;
+    if (handleComfortKey(event)) return;
     if ((event.keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) != 0) return;
     for (const SpecialKey& special : SPECIAL_KEYS) {
         if (special.sym == sym) {
@@ -352,13 +577,24 @@ void WindowHost::pointAt(int windowX, int windowY) {
     if (target.w <= 0 || target.h <= 0) return;
     const double outputX = windowX * outputPerWindowX - target.x;
     const double outputY = windowY * outputPerWindowY - target.y;
-    const int x = static_cast<int>(outputX * LOGICAL_WIDTH / target.w);
-    const int y = static_cast<int>(outputY * LOGICAL_HEIGHT / target.h);
+    const int x = static_cast<int>(std::floor(outputX * LOGICAL_WIDTH / target.w));
+    const int y = static_cast<int>(std::floor(outputY * LOGICAL_HEIGHT / target.h));
     mouse.x = static_cast<std::int16_t>(std::clamp(x, 0, MOUSE_MAX_X));
     mouse.y = static_cast<std::int16_t>(std::clamp(y, 0, MOUSE_MAX_Y));
 }
 
 MouseReading WindowHost::readMouse() {
+    if (arrowClickCount > 0) {
+        // A wheel step's click: pressed at one reading, let go at the next.
+        const ArrowClick click = arrowClicks[0];
+        MouseReading reading{click.x, click.y, !arrowPressed, false};
+        if (arrowPressed) {
+            std::copy(arrowClicks.begin() + 1, arrowClicks.end(), arrowClicks.begin());
+            --arrowClickCount;
+        }
+        arrowPressed = !arrowPressed;
+        return reading;
+    }
     MouseReading reading = mouse;
     reading.left = reading.left || leftPressed;
     reading.right = reading.right || rightPressed;
@@ -377,13 +613,60 @@ void WindowHost::setMousePosition(std::int16_t x, std::int16_t y) {
 void WindowHost::toggleFullScreen() {
     const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
     SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    settings.fullScreen = !full;
     layout();
+    rememberSettings();
+}
+
+// In a window the scale stays and the window takes the new shape.
+void WindowHost::toggleAspect() {
+    settings.aspect = settings.aspect == Aspect::square ? Aspect::fourThree : Aspect::square;
+    const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    if (!full) {
+        SDL_SetWindowSize(window, LOGICAL_WIDTH * settings.scale, pictureHeight(settings.aspect) * settings.scale);
+    }
+    layout();
+    rememberSettings();
+}
+
+// The frame as the player sees it, without the note of an earlier shot.
+void WindowHost::takeScreenshot(bool atScale) {
+    ComfortView seen = view;
+    seen.noteFrames = 0;
+    seen.page = ComfortPage::none;
+    seen.paused = false;
+    presentedFrame(seen, lastPage.data(), lastPalette.data(), shot.data());
+    char shown[256];
+    if (saveScreenshot(shot.data(), atScale ? wholeScale : 1, shown, sizeof shown)) {
+        setNote(view, "Bildschirmfoto gespeichert:", shown, false);
+    } else {
+        setNote(view, "Bildschirmfoto nicht gespeichert:", shown, true);
+    }
+}
+
+// The settings file follows full screen, the aspect and, in a window, its
+// whole scale; written only when one of them changed.
+void WindowHost::rememberSettings() {
+    Settings now = settings;
+    const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    now.fullScreen = full;
+    if (!full) {
+        int width = 0;
+        int height = 0;
+        SDL_GetWindowSize(window, &width, &height);
+        now.scale = std::clamp(std::min(width / LOGICAL_WIDTH, height / pictureHeight(now.aspect)),
+                               SCALE_MIN, SCALE_MAX);
+    }
+    settings = now;
+    if (now == written) return;
+    written = now;
+    if (!saveSettings(now)) std::fprintf(stderr, "zalt: cannot write the settings file\n");
 }
 
 }  // namespace
 
-std::unique_ptr<Host> makeWindowHost(const Options& options) {
-    return std::make_unique<WindowHost>(options);
+std::unique_ptr<Host> makeWindowHost(const Settings& start) {
+    return std::make_unique<WindowHost>(start);
 }
 
 }  // namespace zalt::host

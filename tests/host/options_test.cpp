@@ -28,7 +28,7 @@ TEST(Options, WithoutOptionsTheGameStartsAsAlways) {
     const Parsed p = parse({});
     EXPECT_TRUE(p.outcome.ok);
     EXPECT_FALSE(p.options.help || p.options.version || p.options.fullScreen);
-    EXPECT_EQ(p.options.scale, 3);
+    EXPECT_EQ(p.options.scale, 0);
     EXPECT_EQ(p.options.dataDir, nullptr);
 }
 
@@ -40,13 +40,13 @@ TEST(Options, EachOptionSetsItsValue) {
         std::string dataDir;
     };
     const Case cases[] = {
-        {{"--help"}, true, false, false, 3, ""},
-        {{"--version"}, false, true, false, 3, ""},
-        {{"--fullscreen"}, false, false, true, 3, ""},
+        {{"--help"}, true, false, false, 0, ""},
+        {{"--version"}, false, true, false, 0, ""},
+        {{"--fullscreen"}, false, false, true, 0, ""},
         {{"--scale", "1"}, false, false, false, 1, ""},
         {{"--scale=8"}, false, false, false, 8, ""},
-        {{"--data", "/opt/zalt"}, false, false, false, 3, "/opt/zalt"},
-        {{"--data=spiel"}, false, false, false, 3, "spiel"},
+        {{"--data", "/opt/zalt"}, false, false, false, 0, "/opt/zalt"},
+        {{"--data=spiel"}, false, false, false, 0, "spiel"},
         {{"--scale", "2", "--fullscreen", "--data", "d", "--scale", "5"}, false, false, true, 5, "d"},
     };
     for (const Case& c : cases) {
@@ -82,12 +82,48 @@ TEST(Options, UnknownOptionsAndBadValuesAreRefusedWithOneLine) {
         {{"--fullscreen", "--data"}, "--data needs a value DIR"},
         {{"--data="}, "--data must name a directory"},
         {{"--fullscreen=yes"}, "--fullscreen takes no value"},
+        {{"--aspect=5:4"}, "--aspect must be 4:3 or square"},
+        {{"--aspect="}, "--aspect must be 4:3 or square"},
     };
     for (const Case& c : cases) {
         const Parsed p = parse(c.words);
         EXPECT_FALSE(p.outcome.ok) << c.words.front();
         EXPECT_STREQ(p.outcome.message, c.message);
         EXPECT_EQ(std::string(p.outcome.message).find('\n'), std::string::npos);
+    }
+}
+
+// The command line wins over the remembered settings, and only where it speaks.
+TEST(Options, TheCommandLineWinsOverTheSettings) {
+    Settings fromFile;
+    fromFile.fullScreen = true;
+    fromFile.scale = 2;
+    const auto with = [](bool fullScreen, Aspect aspect, int scale) {
+        Settings s;
+        s.fullScreen = fullScreen;
+        s.aspect = aspect;
+        s.scale = scale;
+        return s;
+    };
+    struct Case {
+        std::vector<const char*> words;
+        Settings expected;
+    };
+    const Case cases[] = {
+        {{}, fromFile},
+        {{"--aspect"}, with(true, Aspect::fourThree, 2)},
+        {{"--aspect=4:3"}, with(true, Aspect::fourThree, 2)},
+        {{"--aspect=square"}, with(true, Aspect::square, 2)},
+        {{"--window"}, with(false, Aspect::square, 2)},
+        {{"--window", "--fullscreen"}, with(true, Aspect::square, 2)},
+        {{"--scale", "7"}, with(true, Aspect::square, 7)},
+        {{"--data", "d"}, fromFile},
+    };
+    for (const Case& c : cases) {
+        const Parsed p = parse(c.words);
+        ASSERT_TRUE(p.outcome.ok) << p.outcome.message;
+        EXPECT_TRUE(withOptions(fromFile, p.options) == c.expected)
+            << (c.words.empty() ? "(none)" : c.words.front());
     }
 }
 

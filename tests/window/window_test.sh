@@ -20,6 +20,9 @@ full_screen_wm=$5
 
 scale=3
 work=$(mktemp -d)
+# The player's folders of this run: settings, pictures.
+export HOME="$work/home" XDG_CONFIG_HOME="$work/config"
+mkdir -p "$HOME" "$XDG_CONFIG_HOME"
 pid=
 wm_pid=
 cleanup() {
@@ -52,7 +55,7 @@ start_game() {
   cp "$game_dir/zalt.dat" "$work/" 2>/dev/null || true
   [ -d "$game_dir/grafik" ] && cp -r "$game_dir/grafik" "$work/"
   cd "$work"
-  "$zalt" --data "$work" &
+  "$zalt" --data "$work" "$@" 2>"$work/stderr" &
   pid=$!
   window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Zalt$' | head -1) \
     || fail "no window named Zalt appeared"
@@ -117,7 +120,224 @@ measure_idle_cpu() {
   awk -v p="$share" 'BEGIN { exit !(p < 5) }' || fail "idle CPU in $1 is $share %, 5 % or more"
 }
 
+# Whole-screen shots of the window, and how many pixels of a band of rows
+# (in window pixels) two of them differ in.
+shot() { import -window "$window" "$work/$1.png" 2>/dev/null; }
+differ_in_rows() {
+  local from=$3 height=$4 width
+  width=$(identify -format '%w' "$work/$1.png")
+  convert "$work/$1.png" -crop "${width}x${height}+0+${from}" +repage "$work/band-a.png"
+  convert "$work/$2.png" -crop "${width}x${height}+0+${from}" +repage "$work/band-b.png"
+  compare -metric AE "$work/band-a.png" "$work/band-b.png" null: 2>&1 || true
+}
+
+# From the title into the first room, at rest, with the notary's speech cut short.
+reach_first_room() {
+  reach_start_dialog
+  xdotool mousemove --window "$window" $((241 * scale)) $((164 * scale)) click 1
+  wait_for 300 shows_something 0 0 320 128 || fail "no room appeared after the new-game button"
+  xdotool mousemove --window "$window" $((160 * scale)) $((60 * scale)) click 1
+  wait_for 50 screen_is_still || fail "the screen never came to rest in the first room"
+}
+
+# The window pixel at the middle of game pixel (x, y) in the 4:3 picture of a
+# full screen: as large as fits, centred.
+tall_x() { awk -v x="$1" -v w="$screen_w" -v h="$screen_h" 'BEGIN {
+  f = w / 320; if (h / 240 < f) f = h / 240; tw = int(320 * f + 0.5)
+  printf "%d", int((w - tw) / 2) + (x + 0.5) * tw / 320 }'; }
+tall_y() { awk -v y="$1" -v w="$screen_w" -v h="$screen_h" 'BEGIN {
+  f = w / 320; if (h / 240 < f) f = h / 240; th = int(240 * f + 0.5)
+  printf "%d", int((h - th) / 2) + (y + 0.5) * th / 200 }'; }
+# Something shows in a rectangle of game pixels of the 4:3 full screen.
+tall_shows() {
+  local x0 y0 x1 y1
+  x0=$(tall_x "$1"); y0=$(tall_y "$2"); x1=$(tall_x $(($1 + $3 - 1))); y1=$(tall_y $(($2 + $4 - 1)))
+  awk -v b="$(import -window "$window" png:- 2>/dev/null | convert - -crop \
+      "$((x1 - x0))x$((y1 - y0))+${x0}+${y0}" +repage -colorspace gray -format '%[fx:mean]' info:)" \
+      'BEGIN { exit !(b > 0.02) }'
+}
+tall_room_shows() { tall_shows 0 0 320 128; }
+tall_dialog_shows() { ! tall_room_shows && tall_shows 0 128 320 72 && tall_shows 217 143 88 54; }
+
+newest_png() { find "$1" -maxdepth 1 -name 'zalt-*.png' 2>/dev/null | sort | tail -1; }
+
 case $check in
+  hotspots)
+    # Tab held: markers and names over the room view, nothing over the
+    # panel, gone at once when it is let go; the middle button the same.
+    need_pictures display.lbm font_vga.lbm haus.lbm
+    start_game
+    reach_first_room
+    shot plain
+    xdotool keydown Tab
+    sleep 0.5
+    shot tab
+    xdotool keyup Tab
+    sleep 0.3
+    shot released
+    room=$(differ_in_rows plain tab 0 $((128 * scale)))
+    [ "$room" -gt 500 ] || fail "holding Tab changed only $room pixels of the room view"
+    [ "$(differ_in_rows plain tab $((128 * scale)) $((72 * scale)))" = 0 ] || fail "holding Tab drew over the panel"
+    [ "$(differ_in_rows plain released 0 $((200 * scale)))" = 0 ] || fail "the markers stayed after Tab was let go"
+    xdotool mousedown 2
+    sleep 0.5
+    shot middle
+    xdotool mouseup 2
+    sleep 0.3
+    shot middle-released
+    [ "$(differ_in_rows tab middle 0 $((200 * scale)))" = 0 ] || fail "the middle button shows other markers than Tab"
+    [ "$(differ_in_rows plain middle-released 0 $((200 * scale)))" = 0 ] || fail "the markers stayed after the middle button"
+    ;;
+
+  screenshot)
+    # F12 at the window's scale, Shift+F12 at 1x, into the pictures folder
+    # the desktop names; a note names the file for about two seconds; with
+    # no pictures folder to be had, the shot goes to the save directory.
+    need_pictures display.lbm font_vga.lbm haus.lbm
+    printf 'XDG_PICTURES_DIR="$HOME/Bilder"\n' > "$XDG_CONFIG_HOME/user-dirs.dirs"
+    start_game
+    reach_first_room
+    shot plain
+    xdotool key F12
+    wait_for 30 test -n "$(newest_png "$HOME/Bilder/zalt")" || fail "F12 wrote nothing into ~/Bilder/zalt"
+    first=$(newest_png "$HOME/Bilder/zalt")
+    [ "$(identify -format '%wx%h' "$first")" = 960x600 ] || fail "F12 wrote $(identify -format '%wx%h' "$first"), not 960x600"
+    shot note
+    [ "$(differ_in_rows plain note 0 $((24 * scale)))" -gt 100 ] || fail "no note over the picture after F12"
+    [ "$(differ_in_rows plain note $((40 * scale)) $((160 * scale)))" = 0 ] || fail "the note covers more than the top of the picture"
+    sleep 2.5
+    shot later
+    [ "$(differ_in_rows plain later 0 $((200 * scale)))" = 0 ] || fail "the note is still there after 2.5 s"
+    sleep 1  # a new second, a new name
+    xdotool key shift+F12
+    wait_for 30 test "$(find "$HOME/Bilder/zalt" -name 'zalt-*.png' | wc -l)" = 2 || fail "Shift+F12 wrote no second file"
+    second=$(newest_png "$HOME/Bilder/zalt")
+    [ "$(identify -format '%wx%h' "$second")" = 320x200 ] || fail "Shift+F12 wrote $(identify -format '%wx%h' "$second"), not 320x200"
+    convert "$first" -sample 320x200 "$work/first-1x.png"
+    compare -metric AE "$second" "$work/first-1x.png" null: 2>/dev/null \
+      || fail "the 1x shot is not the 3x shot's picture"
+    rm -rf "$HOME/Bilder"
+    echo "not a folder" > "$HOME/Bilder"
+    sleep 3
+    xdotool key F12
+    wait_for 30 test -n "$(newest_png "$work")" || fail "without a pictures folder F12 wrote nothing into the save directory"
+    ;;
+
+  aspect)
+    # Ctrl+A in a window: the 4:3 picture (960 x 720 at 3x) and back, kept
+    # in the settings file.
+    need_pictures display.lbm font_vga.lbm
+    start_game
+    xdotool key ctrl+a
+    wait_for 50 geometry_is 960x720 || fail "Ctrl+A: window is $(geometry), not 960x720"
+    wait_for 20 grep -q '^aspect = 4:3$' "$XDG_CONFIG_HOME/zalt/zalt.conf" || fail "the settings file does not hold the 4:3 picture"
+    sleep 0.3
+    shot tall
+    # Rows stay even: each game row is 3 or 4 window rows, 3.6 on average.
+    xdotool key ctrl+a
+    wait_for 50 geometry_is 960x600 || fail "Ctrl+A again: window is $(geometry), not 960x600"
+    wait_for 20 grep -q '^aspect = square$' "$XDG_CONFIG_HOME/zalt/zalt.conf" || fail "the settings file still holds 4:3"
+    ;;
+
+  aspect-full-screen)
+    # --aspect in full screen: a click on the corner pixel of the new-game
+    # button starts a game, a click one pixel beside it does not.
+    need_pictures display.lbm font_vga.lbm haus.lbm
+    coproc WM { "$full_screen_wm"; }
+    wm_pid=$WM_PID
+    read -r -u "${WM[0]}" ready && [ "$ready" = ready ] || fail "the window manager did not start"
+    start_game --aspect
+    screen=$(xdotool getdisplaygeometry | tr ' ' x)
+    screen_w=${screen%x*}
+    screen_h=${screen#*x}
+    xdotool key F11
+    wait_for 50 geometry_is "$screen" || fail "F11: window is $(geometry), not full screen $screen"
+    sleep 0.5
+    for _ in $(seq 30); do
+      xdotool mousemove --window "$window" "$(tall_x 160)" "$(tall_y 100)" click 1
+      if wait_for 10 tall_dialog_shows; then break; fi
+    done
+    tall_dialog_shows || fail "the start dialog never appeared"
+    # The button is the rectangle x 224..258, y 159..169.
+    for outside in "223 159" "258 170" "259 169" "224 158"; do
+      xdotool mousemove --window "$window" "$(tall_x "${outside% *}")" "$(tall_y "${outside#* }")" click 1
+    done
+    sleep 2
+    tall_room_shows && fail "a click beside the button's corner started a game"
+    xdotool mousemove --window "$window" "$(tall_x 258)" "$(tall_y 169)" click 1
+    wait_for 300 tall_room_shows || fail "a click on the button's corner pixel did not start a game"
+    ;;
+
+  pause)
+    # Away from the window the game stands still and takes no CPU; back, it goes on.
+    need_pictures display.lbm font_vga.lbm haus.lbm
+    start_game
+    xdotool windowfocus --sync "$window"
+    reach_start_dialog
+    xdotool mousemove --window "$window" $((241 * scale)) $((164 * scale)) click 1
+    wait_for 300 shows_something 0 0 320 128 || fail "no room appeared after the new-game button"
+    # The notary reads the will: the ticker runs.
+    sleep 1
+    screen_is_still && fail "the ticker does not run while the notary reads"
+    root=$(xdotool search --maxdepth 0 --name "" | head -1)
+    xdotool windowfocus "$root"
+    sleep 0.5
+    screen_is_still || fail "the game goes on without the focus"
+    before=$(cpu_ticks)
+    sleep 3
+    after=$(cpu_ticks)
+    [ $((after - before)) -le 3 ] || fail "paused, the game took $((after - before)) ticks in 3 s"
+    xdotool windowfocus --sync "$window"
+    sleep 0.3
+    screen_is_still && fail "the game did not go on when the focus came back"
+    ;;
+
+  help)
+    # F1: the controls over the picture while the game waits; Esc closes the
+    # page and does not reach the game (in a room it would quit).
+    need_pictures display.lbm font_vga.lbm haus.lbm
+    start_game
+    xdotool windowfocus --sync "$window"
+    reach_first_room
+    shot plain
+    xdotool key F1
+    sleep 0.5
+    shot help
+    [ "$(differ_in_rows plain help $((128 * scale)) $((72 * scale)))" -gt 1000 ] || fail "F1 showed no page over the panel"
+    xdotool key Escape
+    sleep 0.5
+    kill -0 "$pid" 2>/dev/null || fail "the Esc that closed the help page quit the game"
+    shot closed
+    [ "$(differ_in_rows plain closed 0 $((200 * scale)))" = 0 ] || fail "the help page stayed after Esc"
+    # While the page is open, the notary's speech would not go on: the game waits.
+    xdotool key F1
+    sleep 0.3
+    wait_for 10 screen_is_still || fail "the help page does not stand still"
+    xdotool mousemove --window "$window" $((10 * scale)) $((190 * scale)) click 1
+    sleep 0.5
+    shot clicked
+    [ "$(differ_in_rows help clicked $((128 * scale)) $((72 * scale)))" -gt 1000 ] || fail "a click did not close the help page"
+    ;;
+
+  settings)
+    # The settings file: bad lines warned about and skipped, good ones kept,
+    # the command line over it, and rewritten whole when the player changes one.
+    need_pictures display.lbm font_vga.lbm
+    mkdir -p "$XDG_CONFIG_HOME/zalt"
+    printf 'scale = 2\nbogus = 1\naspect = 5:4\n' > "$XDG_CONFIG_HOME/zalt/zalt.conf"
+    start_game
+    geometry_is 640x400 || fail "with scale = 2 the window is $(geometry), not 640x400"
+    grep -q 'settings line 2 ignored' "$work/stderr" && grep -q 'settings line 3 ignored' "$work/stderr" \
+      || fail "no warnings about the bad lines: $(cat "$work/stderr")"
+    kill "$pid"; wait "$pid" 2>/dev/null || true
+    start_game --scale=4
+    geometry_is 1280x800 || fail "with --scale=4 the window is $(geometry), not 1280x800"
+    xdotool key ctrl+a
+    wait_for 20 grep -q '^aspect = 4:3$' "$XDG_CONFIG_HOME/zalt/zalt.conf" || fail "the settings file was not rewritten"
+    grep -q '^scale = 4$' "$XDG_CONFIG_HOME/zalt/zalt.conf" || fail "the rewritten file lost the scale"
+    [ ! -e "$XDG_CONFIG_HOME/zalt/zalt.conf.new" ] || fail "the new settings file was left beside the old"
+    ;;
+
   window)
     start_game
     geometry_is "$((320 * scale))x$((200 * scale))" || fail "window is $(geometry), not 960x600"

@@ -11,8 +11,8 @@
 #include <string_view>
 
 #include "harness/script.h"
+#include "platform/host/screenshot.h"
 #include "platform/text_catalogue.h"
-#include "png_shot.h"
 
 int main(int argc, char** argv) {
     const bool withLanguage = argc == 4 && std::string_view(argv[1]) == "--lang";
@@ -34,7 +34,9 @@ int main(int argc, char** argv) {
     text << in.rdbuf();
 
     zalt::host::ScriptOptions options;
-    options.writeShot = writePngShot;
+    options.writeShot = [](const std::string& file, const std::uint8_t* rgb) {
+        return zalt::host::writeRgbPng(file.c_str(), rgb);
+    };
     options.onLine = [](const std::string& line) { std::cout << line << std::endl; };
     const zalt::host::ScriptResult result = zalt::host::runScript(text.str(), "", options);
     if (result.exitCode != zalt::host::SCRIPT_DONE) {

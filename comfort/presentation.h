@@ -1,0 +1,22 @@
+// The presentation of this edition: everything the player sees that the game
+// did not draw, composed onto a copy of the frame on its way to the screen.
+// main and the script runner hand it to the host at start-up; the host calls
+// it at every retrace, to present and for the wheel.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/host/comfort.h"
+
+namespace zalt::comfort {
+
+extern const host::Presentation PRESENTATION;
+
+// The game waited for a room command in the frame being presented: the room
+// view shows the room and a click there would go to its hit test.
+bool roomAwaitsCommand();
+
+// Back to the state at program start.
+void resetPresentation();
+
+}  // namespace zalt::comfort
