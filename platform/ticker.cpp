@@ -2,12 +2,12 @@
 // draws the ring so that the newest column is at the right end of the strip.
 #include "platform/ticker.h"
 
-#include "command/hit_test.h"
+#include "platform/hit_test.h"
 #include "state/state_block.h"
 #include "platform/display.h"
 #include "platform/font.h"
 #include "platform/input.h"
-#include "platform/pc_text.h"
+#include "state/pc_text.h"
 
 namespace zalt {
 

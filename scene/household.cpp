@@ -6,20 +6,19 @@
 
 #include <cstddef>
 
-#include "command/penalties.h"
+#include "state/pending_penalty.h"
 #include "state/state_block.h"
 #include "platform/buffers.h"
 #include "platform/display.h"
 #include "platform/font.h"
 #include "platform/input.h"
-#include "platform/pc_text.h"
+#include "state/pc_text.h"
 #include "platform/picture.h"
 #include "platform/ticker.h"
 #include "scene/compose.h"
 #include "scene/frame_tables.h"
 #include "scene/sequence_step.h"
-#include "world/house_garden.h"
-#include "world/progress.h"
+#include "state/world_things.h"
 
 namespace zalt {
 

@@ -8,13 +8,13 @@
 #include "state/state_block.h"
 #include "platform/buffers.h"
 #include "platform/display.h"
-#include "platform/pc_text.h"
+#include "state/pc_text.h"
 #include "platform/picture.h"
 #include "platform/ticker.h"
 #include "scene/frame_tables.h"
 #include "scene/sequence_step.h"
-#include "world/progress.h"
-#include "world/verb_table.h"
+#include "state/world_things.h"
+#include "state/verb_handler_table.h"
 
 namespace zalt {
 

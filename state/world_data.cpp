@@ -3,7 +3,7 @@
 #include "state/world_data.h"
 
 #include "state/world_names.h"
-#include "platform/pc_text.h"
+#include "state/pc_text.h"
 
 namespace zalt {
 namespace {

@@ -5,9 +5,9 @@
 #include <limits>
 #include <span>
 
-#include "command/room_loop.h"
+#include "command/default_answer.h"
 #include "state/state_block.h"
-#include "platform/pc_text.h"
+#include "state/pc_text.h"
 #include "platform/ticker.h"
 #include "world/house_garden.h"
 #include "world/progress.h"

@@ -6,7 +6,7 @@
 
 #include "command/inventory.h"
 #include "state/state_block.h"
-#include "platform/pc_text.h"
+#include "state/pc_text.h"
 #include "platform/ticker.h"
 #include "scene/compose.h"
 #include "world/progress.h"
@@ -38,15 +38,6 @@ constexpr StateChange LOCK_OPENED[] = {{EMPTY_CLOSED, EMPTY_OPEN}, {FULL_CLOSED,
 void setInventoryTop(std::int16_t item) { stateBlock.inventoryTop = static_cast<std::uint8_t>(item); }
 
 }  // namespace
-
-void toggleOpen(std::int16_t hotspot) {
-    ThingRecord& record = thingOf(hotspot);
-    if (record.state == STATE_OPEN) {
-        record.state = STATE_CLOSED;
-    } else if (record.state == STATE_CLOSED) {
-        record.state = STATE_OPEN;
-    }
-}
 
 void emptyRoutine(std::int16_t) {}
 

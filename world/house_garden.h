@@ -8,12 +8,12 @@
 
 #include "scene/household.h"
 #include "scene/rides.h"
-#include "world/verb_table.h"
+#include "state/verb_handler_table.h"
+#include "state/world_things.h"
 
 namespace zalt {
 
 // Shared by every group.
-void toggleOpen(std::int16_t hotspot);    // the thing's state: 0 <-> STATE_OPEN, others stay
 void emptyRoutine(std::int16_t hotspot);  // a verb that is answered by nothing at all
 
 // The look routines of the villa, its garden and the items: one table each,

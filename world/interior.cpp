@@ -8,10 +8,10 @@
 
 #include "command/inventory.h"
 #include "command/penalties.h"
-#include "command/room_loop.h"
+#include "command/default_answer.h"
 #include "state/state_block.h"
 #include "state/world_names.h"
-#include "platform/pc_text.h"
+#include "state/pc_text.h"
 #include "platform/ticker.h"
 #include "world/progress.h"
 

@@ -7,7 +7,7 @@
 
 #include "scene/household.h"
 #include "world/house_garden.h"
-#include "world/verb_table.h"
+#include "state/verb_handler_table.h"
 
 namespace zalt {
 

@@ -5,7 +5,7 @@
 #include <span>
 #include <string_view>
 
-#include "command/hit_test.h"
+#include "platform/hit_test.h"
 #include "command/penalties.h"
 #include "state/state_block.h"
 #include "state/world_data.h"
@@ -14,7 +14,7 @@
 #include "platform/display.h"
 #include "platform/font.h"
 #include "platform/input.h"
-#include "platform/pc_text.h"
+#include "state/pc_text.h"
 #include "platform/picture.h"
 #include "platform/ticker.h"
 #include "scene/frame_tables.h"

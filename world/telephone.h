@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "world/verb_table.h"
+#include "state/verb_handler_table.h"
 
 namespace zalt {
 

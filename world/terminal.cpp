@@ -9,7 +9,7 @@
 #include "platform/buffers.h"
 #include "platform/display.h"
 #include "platform/font.h"
-#include "platform/pc_text.h"
+#include "state/pc_text.h"
 #include "platform/ticker.h"
 #include "scene/compose.h"
 #include "scene/frame_tables.h"

@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "world/verb_table.h"
+#include "state/verb_handler_table.h"
 
 namespace zalt {
 

@@ -1,7 +1,7 @@
 // The VerbHandlerTable: 165 hotspots x 8 verb slots, put together from the
 // bindings of every group of scripts while the program is compiled. A slot
 // bound twice or a hotspot outside the table stops the build.
-#include "world/verb_table.h"
+#include "state/verb_handler_table.h"
 
 #include <array>
 #include <cstddef>

@@ -23,7 +23,7 @@
 #include "platform/palette.h"
 #include "platform/picture.h"
 #include "platform/ticker.h"
-#include "world/verb_table.h"
+#include "state/verb_handler_table.h"
 
 namespace zalt::testing {
 

@@ -11,7 +11,7 @@
 
 #include "command/game_fixture.h"
 #include "command/inventory.h"
-#include "platform/pc_text.h"
+#include "state/pc_text.h"
 
 namespace zalt {
 namespace {

@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "command/game_fixture.h"
-#include "frame/save_dialog.h"
+#include "command/save_dialog.h"
 
 namespace zalt {
 namespace {

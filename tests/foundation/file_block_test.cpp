@@ -8,7 +8,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform/file_block.h"
+#include "state/file_block.h"
 #include "temp_dir.h"
 
 namespace zalt {

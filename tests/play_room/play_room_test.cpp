@@ -12,7 +12,7 @@
 #include "state/state_block.h"
 #include "state/world_data.h"
 #include "harness/script.h"
-#include "platform/pc_text.h"
+#include "state/pc_text.h"
 
 namespace zalt {
 namespace {

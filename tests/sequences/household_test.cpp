@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "command/penalties.h"
-#include "platform/pc_text.h"
+#include "state/pc_text.h"
 #include "scene/frame_tables.h"
 #include "scene/household.h"
 #include "sequences/sequence_fixture.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/pc_text.h"
+#include "state/pc_text.h"
 #include "world_fixture.h"
 
 namespace zalt::testing {

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "state/state_block.h"
-#include "world/verb_table.h"
+#include "state/verb_handler_table.h"
 
 namespace zalt {
 namespace {

@@ -17,7 +17,7 @@
 #include "harness/headless.h"
 #include "platform/input.h"
 #include "platform/ticker.h"
-#include "world/verb_table.h"
+#include "state/verb_handler_table.h"
 
 namespace zalt::testing {
 

@@ -9,7 +9,7 @@
 #include "world/telephone.h"
 #include "world/terminal.h"
 #include "world/town.h"
-#include "world/verb_table.h"
+#include "state/verb_handler_table.h"
 #include "world_fixture.h"
 
 namespace zalt::testing {

@@ -20,7 +20,7 @@
 #include "platform/platform_fixture.h"
 #include "platform/ticker.h"
 #include "world/telephone.h"
-#include "world/verb_table.h"
+#include "state/verb_handler_table.h"
 
 namespace zalt::testing {
 
