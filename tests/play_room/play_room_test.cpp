@@ -8,6 +8,7 @@
 #include "command/penalties.h"
 #include "command/room_loop.h"
 #include "foundation/temp_dir.h"
+#include "frame/game_reset.h"
 #include "frame/room_entry.h"
 #include "state/state_block.h"
 #include "state/world_data.h"
@@ -56,9 +57,7 @@ class PlayRoom : public testing::InTempDir {
   protected:
     void SetUp() override {
         InTempDir::SetUp();
-        resetPendingPenalty();
-        forgetRoomPictures();
-        resetRoomLoop();
+        resetGame();
     }
 
     // The new-game file: the initial world, in front of the house.
