@@ -41,7 +41,7 @@ void drawBus(const BusRideLayout& layout, int x, int phase) {
 }  // namespace
 
 void bicycleRide(std::int16_t hotspot) {
-    ThingRecord& bicycle = world::thing(world::THING_BICYCLE);
+    ThingRecord& bicycle = world::thing(THING_FAHRRAD);
     if (bicycle.state != BICYCLE_READY) {
         // Not ready to ride: the bicycle describes itself as on "Untersuche".
         if (const VerbRoutine look = verbRoutine(hotspot, SLOT_UNTERSUCHE)) look(hotspot);

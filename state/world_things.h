@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "state/object_names.h"
 #include "state/state_block.h"
 
 namespace zalt::world {
@@ -33,24 +34,6 @@ constexpr std::uint8_t LETTER_STAMPED = 2;
 constexpr std::uint8_t BOWL_EMPTY = 1;
 constexpr std::uint8_t BOWL_CREAM = 2;
 constexpr std::uint8_t BOWL_WHIPPED = 3;
-
-// Things the scripts test or change.
-constexpr std::int16_t THING_CAR_KEY = 1;
-constexpr std::int16_t THING_OVEN = 2;
-constexpr std::int16_t THING_BOX = 15;
-constexpr std::int16_t THING_BICYCLE = 22;
-constexpr std::int16_t THING_GARAGE = 31;
-constexpr std::int16_t THING_BUS_STOP = 35;
-constexpr std::int16_t THING_VILLA = 36;
-constexpr std::int16_t THING_HEATING = 39;
-constexpr std::int16_t THING_LEAF_HEAP = 53;
-constexpr std::int16_t THING_SWITCH = 65;
-constexpr std::int16_t THING_LEFT_DRAWER = 68;
-constexpr std::int16_t THING_RIGHT_DRAWER = 69;
-constexpr std::int16_t THING_KEYBOARD = 79;
-constexpr std::int16_t THING_PLATES = 82;
-constexpr std::int16_t THING_CERTIFICATE_MAN = 86;
-constexpr std::int16_t THING_BIRD = 88;
 
 // States with a fixed meaning.
 constexpr std::int16_t STATE_CLOSED = 0;

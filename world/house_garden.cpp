@@ -52,9 +52,9 @@ void busStopLook(std::int16_t) {
 void villaCondition(std::int16_t hotspot) {
     const auto done = static_cast<std::int16_t>(stateBlock.deedBits & HOUSE_MASK);
     if (done == HOUSE_MASK) {
-        thing(THING_VILLA).state = STATE_NEW;
+        thing(THING_HAUS).state = STATE_NEW;
     } else if (done != 0) {
-        thing(THING_VILLA).state = STATE_IMPROVED;
+        thing(THING_HAUS).state = STATE_IMPROVED;
     }
     lookAt(hotspot);
 }
@@ -83,7 +83,7 @@ void takeItem(std::int16_t hotspot) {
 }
 
 void mendBicycle(BicyclePart part) {
-    ThingRecord& bicycle = thing(THING_BICYCLE);
+    ThingRecord& bicycle = thing(THING_FAHRRAD);
     for (const StateChange& change : part == BicyclePart::tyre ? TYRE_PUMPED : LOCK_OPENED) {
         if (bicycle.state != change.from) continue;
         bicycle.state = change.to;
@@ -104,7 +104,7 @@ void garageWithKey(std::int16_t) {
 }
 
 void compostLeaves(std::int16_t) {
-    thing(THING_LEAF_HEAP).state = STATE_GONE;
+    thing(THING_LAUBHAUFEN).state = STATE_GONE;
     showMessage(PC("Der Haufen ist im Kompost gut aufgehoben."));
     stateBlock.heroDirty = 1;
     loadHeroSheet();

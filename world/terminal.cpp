@@ -184,7 +184,7 @@ void drawMenuPage(const MenuTexts& texts) {
 }
 
 void computerTerminal(std::int16_t) {
-    if (world::thing(world::THING_KEYBOARD).state != world::STATE_NEW) {
+    if (world::thing(THING_TASTATUR).state != world::STATE_NEW) {
         showMessage(PC("Die Tastatur ist nicht angeschlossen."));
         return;
     }

@@ -63,7 +63,7 @@ struct ConditionalSlot {
 constexpr ConditionalSlot CONDITIONAL_SLOTS[] = {
     {118,
      SLOT_GEHE,
-     {{{world::THING_HEATING, STATE_OPEN}, {world::THING_BIRD, world::BIRD_ALIVE}}}},
+     {{{THING_HEIZUNG, STATE_OPEN}, {THING_VOGEL, world::BIRD_ALIVE}}}},
 };
 
 consteval bool conditionalSlotsAreBound() {
