@@ -23,9 +23,9 @@ struct Taking {
     std::int16_t lolitaBit;  // 0: none
 };
 constexpr Taking TAKINGS[] = {
-    {23, ITEM_PUMP, 0},
-    {20, ITEM_STRAWBERRIES, LOLITA_STRAWBERRIES},  // they stay in the garden
-    {67, ITEM_WHISK, 0},
+    {THING_FAHRRADPUMPE, ITEM_PUMP, 0},
+    {THING_ERDBEEREN, ITEM_STRAWBERRIES, LOLITA_STRAWBERRIES},  // they stay in the garden
+    {THING_SCHNEEBESEN, ITEM_WHISK, 0},
 };
 
 struct StateChange {

@@ -61,7 +61,7 @@ struct ConditionalSlot {
     std::array<StateCondition, 2> inForceWhile;
 };
 constexpr ConditionalSlot CONDITIONAL_SLOTS[] = {
-    {118,
+    {HOTSPOT_TUER_COMPUTER,
      SLOT_GEHE,
      {{{THING_HEIZUNG, STATE_OPEN}, {THING_VOGEL, world::BIRD_ALIVE}}}},
 };
