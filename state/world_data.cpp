@@ -464,6 +464,13 @@ const StateBlock& initialStateBlock() {
     return INITIAL_BLOCK;
 }
 
+// The running block starts as the initial world, so it lives beside it.
+StateBlock stateBlock = initialStateBlock();
+
+void resetStateBlock() {
+    stateBlock = initialStateBlock();
+}
+
 TextKind textKind(TextKey key) {
     if (key == 0) return TextKind::None;
     if (findText(PICTURE_FILES, key) != nullptr) return TextKind::PictureFile;
