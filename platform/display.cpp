@@ -7,7 +7,7 @@
 
 #include "platform/host/host.h"
 #include "platform/input.h"
-#include "platform/palette.h"
+#include "platform/dac.h"
 
 namespace zalt {
 
@@ -136,7 +136,8 @@ std::uint8_t* backgroundPagePixels() {
 
 void initDisplay() {
     display.videoMode = 0x13;
-    blackPalette();
+    waitRetrace();  // the palette goes black as the mode is set
+    blackDacColours();
     display.shownPage = 0;
     display.drawPage = 1;
     display.pages[0].fill(0);
