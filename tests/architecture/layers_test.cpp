@@ -19,6 +19,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <random>
 #include <regex>
 #include <set>
@@ -58,9 +60,8 @@ const Layer* layerOf(std::string_view folder) {
 }
 
 bool mayInclude(const Layer& from, std::string_view folder) {
-    return from.folder == folder ||
-           std::find(from.mayInclude.begin(), from.mayInclude.end(), folder) !=
-               from.mayInclude.end();
+    return from.folder == folder || std::find(from.mayInclude.begin(), from.mayInclude.end(),
+                                              folder) != from.mayInclude.end();
 }
 
 struct Finding {
@@ -68,8 +69,67 @@ struct Finding {
     std::string what;
 };
 
+const std::regex quoted(R"(^\s*#\s*include\s+"([^"]+)\")");
+
+// A module is a header and its source: "world/town" for world/town.h and .cpp.
+std::string moduleOf(const std::string& path) {
+    return std::filesystem::path(path).replace_extension().generic_string();
+}
+
+// Every module of the game's folders and the modules it includes.
+std::map<std::string, std::set<std::string>> moduleIncludes(const std::filesystem::path& root) {
+    std::map<std::string, std::set<std::string>> graph;
+    for (const Layer& layer : LAYERS) {
+        for (const auto& entry : std::filesystem::directory_iterator(root / layer.folder)) {
+            const std::string extension = entry.path().extension().string();
+            if (!entry.is_regular_file() || (extension != ".h" && extension != ".cpp")) continue;
+            const std::string module =
+                moduleOf(std::string(layer.folder) + "/" + entry.path().filename().string());
+            std::set<std::string>& includes = graph[module];
+            std::ifstream in(entry.path());
+            std::smatch match;
+            for (std::string line; std::getline(in, line);) {
+                if (std::regex_search(line, match, quoted) && moduleOf(match[1].str()) != module) {
+                    includes.insert(moduleOf(match[1].str()));
+                }
+            }
+        }
+    }
+    return graph;
+}
+
+// A module that reaches itself through the includes of others, with the path
+// round, or an empty list.
+std::vector<std::string> someCycle(const std::map<std::string, std::set<std::string>>& graph) {
+    enum class Mark { none, open, done };
+    std::map<std::string, Mark> marks;
+    std::vector<std::string> path;
+    std::vector<std::string> cycle;
+    std::function<bool(const std::string&)> visit = [&](const std::string& module) {
+        marks[module] = Mark::open;
+        path.push_back(module);
+        const auto found = graph.find(module);
+        if (found != graph.end()) {
+            for (const std::string& next : found->second) {
+                if (marks[next] == Mark::open) {
+                    cycle.assign(std::find(path.begin(), path.end(), next), path.end());
+                    cycle.push_back(next);
+                    return true;
+                }
+                if (marks[next] == Mark::none && visit(next)) return true;
+            }
+        }
+        path.pop_back();
+        marks[module] = Mark::done;
+        return false;
+    };
+    for (const auto& [module, includes] : graph) {
+        if (marks[module] == Mark::none && visit(module)) return cycle;
+    }
+    return {};
+}
+
 std::vector<Finding> brokenIncludes(const std::filesystem::path& root) {
-    static const std::regex quoted(R"(^\s*#\s*include\s+"([^"]+)\")");
     static const std::regex angled(R"(^\s*#\s*include\s+<([^>]+\.h)>)");
     std::vector<Finding> findings;
     for (const Layer& layer : LAYERS) {
@@ -87,16 +147,16 @@ std::vector<Finding> brokenIncludes(const std::filesystem::path& root) {
                     const std::string folder =
                         std::filesystem::path(target).parent_path().generic_string();
                     if (layerOf(folder) == nullptr) {
-                        findings.push_back({where, "includes \"" + target +
-                                                       "\" from outside the game's folders"});
+                        findings.push_back(
+                            {where, "includes \"" + target + "\" from outside the game's folders"});
                     } else if (!mayInclude(layer, folder)) {
                         findings.push_back({where, std::string(layer.folder) + " may not include " +
                                                        folder + " (\"" + target + "\")"});
                     }
                 } else if (std::regex_search(line, match, angled) &&
                            layer.folder != SYSTEM_HEADERS_FOLDER) {
-                    findings.push_back({where, "a system header <" + match[1].str() +
-                                                   "> outside platform/host"});
+                    findings.push_back(
+                        {where, "a system header <" + match[1].str() + "> outside platform/host"});
                 }
             }
         }
@@ -108,6 +168,17 @@ TEST(Layers, EveryIncludeGoesDownward) {
     const std::vector<Finding> findings = brokenIncludes(ZALT_SOURCE_DIR);
     for (const Finding& finding : findings) ADD_FAILURE() << finding.where << ": " << finding.what;
     EXPECT_TRUE(findings.empty());
+}
+
+// Inside a folder too, no two modules lean on each other: each can be read
+// (and changed) knowing only what lies beneath it. tools/include_cycles.py
+// lists every such group.
+TEST(Layers, NoModuleIncludesItselfRoundACircle) {
+    std::string round;
+    for (const std::string& module : someCycle(moduleIncludes(ZALT_SOURCE_DIR))) {
+        round += (round.empty() ? "" : " -> ") + module;
+    }
+    EXPECT_EQ(round, "");
 }
 
 // The table itself must be layers: a folder that could reach itself through
@@ -146,9 +217,8 @@ TEST(Layers, BrokenIncludesAreNamedWithTheirLine) {
     std::vector<std::string> places;
     for (const Finding& finding : findings) places.push_back(finding.where);
     std::sort(places.begin(), places.end());
-    EXPECT_EQ(places,
-              (std::vector<std::string>{"command/inventory.cpp:2", "scene/walk.cpp:3",
-                                        "world/town.cpp:1"}));
+    EXPECT_EQ(places, (std::vector<std::string>{"command/inventory.cpp:2", "scene/walk.cpp:3",
+                                                "world/town.cpp:1"}));
     std::filesystem::remove_all(root);
 }
 

@@ -29,10 +29,20 @@ std::string identifier(const char* text) {
     for (const char* c = text; *c != '\0'; ++c) {
         const auto code = static_cast<unsigned char>(*c);
         switch (code) {
-            case 129: case 154: out += "UE"; continue;
-            case 132: case 142: out += "AE"; continue;
-            case 148: case 153: out += "OE"; continue;
-            default: break;
+            case 129:
+            case 154:
+                out += "UE";
+                continue;
+            case 132:
+            case 142:
+                out += "AE";
+                continue;
+            case 148:
+            case 153:
+                out += "OE";
+                continue;
+            default:
+                break;
         }
         if (std::isalnum(code) != 0) {
             out += static_cast<char>(std::toupper(code));

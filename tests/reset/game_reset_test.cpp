@@ -63,7 +63,8 @@ std::vector<Global> gameGlobals() {
         symbols.push_back(symbol);
     }
     for (const Symbol& symbol : symbols) {
-        globals.push_back({symbol.name, reinterpret_cast<const std::uint8_t*>(base + symbol.address),
+        globals.push_back({symbol.name,
+                           reinterpret_cast<const std::uint8_t*>(base + symbol.address),
                            symbol.size});
     }
     return globals;
