@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 
+#include "state/start_value.h"
 #include "platform/hit_test.h"
 #include "command/default_answer.h"
 #include "command/inventory.h"
@@ -363,7 +364,7 @@ std::int16_t nextScene(std::uint16_t code, const Sentence& sentence) {
 }  // namespace
 
 void resetRoomLoop() {
-    runningSentence = {};
+    restoreStartValue(runningSentence);
     verbLookup = verbRoutine;
 }
 

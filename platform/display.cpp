@@ -8,6 +8,7 @@
 #include "platform/host/host.h"
 #include "platform/input.h"
 #include "platform/dac.h"
+#include "state/start_value.h"
 
 namespace zalt {
 
@@ -119,7 +120,7 @@ void resetDisplay() {
     display.drawPage = 0;
     display.shownPage = 1;
     display.videoMode = 3;
-    pointerOverlay = PointerOverlay{};
+    restoreStartValue(pointerOverlay);
 }
 
 std::uint8_t* drawPagePixels() {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "state/start_value.h"
 #include "platform/host/host.h"
 
 namespace zalt {
@@ -35,7 +36,7 @@ void moveByArrow(std::uint8_t scan) {
 }  // namespace
 
 void resetPointer() {
-    pointer = PointerState{};
+    restoreStartValue(pointer);
     awaited = Decision::none;
 }
 

@@ -2,6 +2,7 @@
 // draws the ring so that the newest column is at the right end of the strip.
 #include "platform/ticker.h"
 
+#include "state/start_value.h"
 #include "platform/hit_test.h"
 #include "state/state_block.h"
 #include "platform/display.h"
@@ -69,7 +70,7 @@ void blankBothPages() {
 }  // namespace
 
 void resetTicker() {
-    ticker = Ticker{};
+    restoreStartValue(ticker);
 }
 
 void queueMessage(const char* text) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "state/start_value.h"
 #include "state/state_block.h"
 
 namespace zalt {
@@ -25,7 +26,7 @@ void record(const char* text, std::int16_t points, PenaltyKind kind) {
 }  // namespace
 
 void resetPendingPenalty() {
-    pendingPenalty = {};
+    restoreStartValue(pendingPenalty);
 }
 
 void penalize(const char* text, std::int16_t points) {

@@ -7,11 +7,10 @@
 #include <unistd.h>
 
 #include <cstdint>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <set>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -80,11 +79,16 @@ Snapshot snapshot(const std::vector<Global>& globals) {
     return bytes;
 }
 
-std::set<std::string> changed(const std::vector<Global>& globals, const Snapshot& before) {
-    std::set<std::string> names;
+// The globals that differ from the snapshot, each with its first byte that does.
+std::map<std::string, std::size_t> changed(const std::vector<Global>& globals,
+                                           const Snapshot& before) {
+    std::map<std::string, std::size_t> names;
     for (std::size_t i = 0; i < globals.size(); ++i) {
-        if (std::memcmp(globals[i].address, before[i].data(), globals[i].size) != 0) {
-            names.insert(globals[i].name);
+        for (std::size_t at = 0; at < globals[i].size; ++at) {
+            if (globals[i].address[at] != before[i][at]) {
+                names.emplace(globals[i].name, at);
+                break;
+            }
         }
     }
     return names;
@@ -128,7 +132,7 @@ TEST(GameReset, APlayedGameResetIsTheGameAsTheProgramStarts) {
     fs::copy_file(game / "zalt.dat", dir / "zalt.dat");
     fs::create_directory_symlink(game / "grafik", dir / "grafik");
 
-    std::set<std::string> changedWhilePlaying;
+    std::map<std::string, std::size_t> changedWhilePlaying;
     host::ScriptOptions options;
     options.onLine = [&](const std::string&) { changedWhilePlaying = changed(globals, atStart); };
     const host::ScriptResult result = host::runScript(GAME_START, dir.string(), options);
@@ -144,8 +148,9 @@ TEST(GameReset, APlayedGameResetIsTheGameAsTheProgramStarts) {
 
     // The script runner ends with the one reset; call it again as a test would.
     resetGame();
-    for (const std::string& name : changed(globals, atStart)) {
-        ADD_FAILURE() << name << " is not what it was at program start after resetGame";
+    for (const auto& [name, at] : changed(globals, atStart)) {
+        ADD_FAILURE() << name << " is not what it was at program start after resetGame (byte "
+                      << at << ")";
     }
 }
 
