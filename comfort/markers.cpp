@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "command/hit_test.h"
+#include "platform/hit_test.h"
 #include "state/state_block.h"
 #include "state/world_data.h"
 

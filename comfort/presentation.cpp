@@ -7,7 +7,7 @@
 #include "comfort/canvas.h"
 #include "comfort/markers.h"
 #include "platform/input.h"
-#include "platform/pc_text.h"
+#include "state/pc_text.h"
 #include "state/state_block.h"
 
 namespace zalt::comfort {

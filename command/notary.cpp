@@ -10,7 +10,7 @@
 #include "platform/buffers.h"
 #include "platform/display.h"
 #include "platform/input.h"
-#include "platform/pc_text.h"
+#include "state/pc_text.h"
 #include "platform/ticker.h"
 #include "scene/frame_tables.h"
 

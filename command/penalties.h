@@ -1,23 +1,11 @@
 #pragma once
 
-#include <cstdint>
+#include "state/pending_penalty.h"
 
 namespace zalt {
 
-enum class PenaltyKind : std::uint8_t { PENALTY_PLAIN, PENALTY_CLIMATE, PENALTY_OZONE };
-
-struct PendingPenalty {
-    const char* pendingPenaltyMessage = nullptr;
-    PenaltyKind pendingPenaltyKind = PenaltyKind::PENALTY_PLAIN;
-};
-extern PendingPenalty pendingPenalty;
-
-// Nothing pending, as at program start.
-void resetPendingPenalty();
-
-void penalize(const char* text, std::int16_t points);
-void penalizeClimate(const char* text, std::int16_t points);
-void penalizeOzone(const char* text, std::int16_t points);
+// At the end of a room-loop pass: the recorded penalty's animation, if it has
+// one, and its text.
 void showPendingPenalty();
 
 }  // namespace zalt

@@ -5,17 +5,19 @@
 #include <array>
 #include <cstddef>
 
-#include "command/hit_test.h"
+#include "state/start_value.h"
+#include "platform/hit_test.h"
+#include "command/default_answer.h"
 #include "command/inventory.h"
 #include "command/penalties.h"
-#include "frame/save_dialog.h"
+#include "command/save_dialog.h"
 #include "state/state_block.h"
 #include "state/world_data.h"
 #include "platform/display.h"
 #include "platform/font.h"
 #include "platform/input.h"
-#include "platform/pc_text.h"
 #include "platform/text_catalogue.h"
+#include "state/pc_text.h"
 #include "platform/ticker.h"
 #include "scene/compose.h"
 #include "scene/walk.h"
@@ -364,12 +366,8 @@ std::int16_t nextScene(std::uint16_t code, const Sentence& sentence) {
 
 }  // namespace
 
-void nothingSpecial(std::int16_t) {
-    showMessage(NOTHING_SPECIAL);
-}
-
 void resetRoomLoop() {
-    runningSentence = {};
+    restoreStartValue(runningSentence);
     verbLookup = verbRoutine;
 }
 

@@ -2,17 +2,12 @@
 
 #include <cstdint>
 
-#include "platform/pc_text.h"
-#include "world/verb_table.h"
+#include "state/verb_handler_table.h"
 
 namespace zalt {
 
 // The scene routine of every playable room: builds and executes commands.
 std::int16_t roomLoop();
-
-// The default answer to "Untersuche ", whose text some objects give as well.
-inline constexpr const char* NOTHING_SPECIAL = PC("Du siehst nichts besonderes.");
-void nothingSpecial(std::int16_t hotspot);
 
 // The sentence of the running (or the last) room loop as the message line
 // shows it, for tests and the script runner.

@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "command/inventory.h"
+#include "state/start_value.h"
 #include "state/state_block.h"
 #include "platform/blit.h"
 #include "platform/buffers.h"
@@ -114,7 +115,7 @@ void drawRoomView() {
 }  // namespace
 
 void forgetRoomPictures() {
-    roomPictures = {};
+    restoreStartValue(roomPictures);
 }
 
 void expandWalkTable(std::span<const WalkPair> table) {

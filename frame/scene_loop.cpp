@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "command/hit_test.h"
+#include "platform/hit_test.h"
 #include "command/notary.h"
 #include "command/room_loop.h"
 #include "state/game_files.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "platform/buffers.h"
-#include "platform/pc_text.h"
+#include "state/pc_text.h"
 
 namespace zalt {
 

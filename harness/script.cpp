@@ -10,6 +10,7 @@
 #include "command/penalties.h"
 #include "command/room_loop.h"
 #include "comfort/presentation.h"
+#include "frame/game_reset.h"
 #include "frame/room_entry.h"
 #include "frame/scene_loop.h"
 #include "state/state_block.h"
@@ -382,24 +383,6 @@ std::string stateLine(std::uint64_t frame) {
            " dirty=" + std::to_string(b.heroDirty) + " carried=" + carried +
            " hero=" + std::to_string(b.heroX) + "," + std::to_string(b.heroY) + "," +
            std::to_string(b.heroFacing);
-}
-
-void resetGame() {
-    freeBuffers();
-    resetStateBlock();
-    resetDisplay();
-    resetPalette();
-    resetBlit();
-    resetPointer();
-    resetPaletteTable();
-    resetText();
-    resetTicker();
-    resetPendingPenalty();
-    resetRoomLoop();
-    forgetRoomPictures();
-    resetWalkColumns();
-    resetDialledNumber();
-    comfort::resetPresentation();
 }
 
 ScriptResult runScript(std::string_view scriptText, std::string_view workDir,

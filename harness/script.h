@@ -57,14 +57,11 @@ struct ScriptOptions {
 // Runs the program in workDir (the current directory when empty) under the
 // script and returns to the previous directory. When the script ends first,
 // the program is stopped where it is; afterwards the game's global state is
-// reset either way, so another script may follow in the same process.
+// reset either way (resetGame), so another script may follow in the same process.
 ScriptResult runScript(std::string_view scriptText, std::string_view workDir,
                        const ScriptOptions& options = {});
 
 // The state line of the running game at the given frame.
 std::string stateLine(std::uint64_t frame);
-
-// Every global of the game back to its state at program start.
-void resetGame();
 
 }  // namespace zalt::host

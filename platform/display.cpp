@@ -7,7 +7,8 @@
 
 #include "platform/host/host.h"
 #include "platform/input.h"
-#include "platform/palette.h"
+#include "platform/dac.h"
+#include "state/start_value.h"
 
 namespace zalt {
 
@@ -119,7 +120,7 @@ void resetDisplay() {
     display.drawPage = 0;
     display.shownPage = 1;
     display.videoMode = 3;
-    pointerOverlay = PointerOverlay{};
+    restoreStartValue(pointerOverlay);
 }
 
 std::uint8_t* drawPagePixels() {
@@ -136,7 +137,8 @@ std::uint8_t* backgroundPagePixels() {
 
 void initDisplay() {
     display.videoMode = 0x13;
-    blackPalette();
+    waitRetrace();  // the palette goes black as the mode is set
+    blackDacColours();
     display.shownPage = 0;
     display.drawPage = 1;
     display.pages[0].fill(0);

@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "state/start_value.h"
 #include "platform/display.h"
 #include "platform/text_catalogue.h"
 
@@ -26,7 +27,7 @@ constexpr std::uint8_t READ_INK = 1;
 void resetText() {
     std::memset(glyphTable, 0, sizeof glyphTable);
     std::memset(glyphWidths, 0, sizeof glyphWidths);
-    textState = TextState{};
+    restoreStartValue(textState);
 }
 
 int glyphOf(std::uint8_t code) {

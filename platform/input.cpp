@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "state/start_value.h"
 #include "platform/host/host.h"
 
 namespace zalt {
@@ -37,7 +38,7 @@ void moveByArrow(std::uint8_t scan) {
 }  // namespace
 
 void resetPointer() {
-    pointer = PointerState{};
+    restoreStartValue(pointer);
     awaited = Decision::none;
     lastAwaited = Decision::none;
     awaitedCount = 0;

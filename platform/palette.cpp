@@ -3,15 +3,14 @@
 #include "platform/palette.h"
 
 #include <array>
-#include <cstring>
 
+#include "platform/dac.h"
 #include "platform/display.h"
 
 namespace zalt {
 
 namespace {
 
-std::array<std::uint8_t, PALETTE_BYTES> dacColours{};
 std::array<std::uint8_t, PALETTE_BYTES> fadeTable{};
 
 // One fade step: every component scaled by level / 128, rounded down.
@@ -25,18 +24,18 @@ void loadFadeStep(const std::uint8_t* table, int level) {
 }  // namespace
 
 void resetPalette() {
-    dacColours.fill(0);
+    blackDacColours();
     fadeTable.fill(0);
 }
 
 void blackPalette() {
     waitRetrace();
-    dacColours.fill(0);
+    blackDacColours();
 }
 
 void loadPalette(const std::uint8_t* table) {
     waitRetrace();
-    std::memcpy(dacColours.data(), table, dacColours.size());
+    setDacColours(table);
 }
 
 void fadeIn(const std::uint8_t* table) {
@@ -45,10 +44,6 @@ void fadeIn(const std::uint8_t* table) {
 
 void fadeOut(const std::uint8_t* table) {
     for (int level = FADE_LEVELS; level >= 0; --level) loadFadeStep(table, level);
-}
-
-const std::uint8_t* displayPalette() {
-    return dacColours.data();
 }
 
 }  // namespace zalt

@@ -3,9 +3,10 @@
 
 #include <cstdint>
 
+#include "platform/dac.h"
+
 namespace zalt {
 
-constexpr int PALETTE_BYTES = 768;
 constexpr int FADE_LEVELS = 128;
 
 // Black display palette and fade table, as at power-on.
@@ -15,8 +16,5 @@ void blackPalette();
 void loadPalette(const std::uint8_t* table);
 void fadeIn(const std::uint8_t* table);
 void fadeOut(const std::uint8_t* table);
-
-// The palette the display shows now (768 bytes).
-const std::uint8_t* displayPalette();
 
 }  // namespace zalt

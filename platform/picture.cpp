@@ -6,7 +6,7 @@
 
 #include <cstring>
 
-#include "platform/file_block.h"
+#include "state/file_block.h"
 #include "platform/host/host.h"
 
 namespace zalt {

@@ -2,13 +2,14 @@
 // draws the ring so that the newest column is at the right end of the strip.
 #include "platform/ticker.h"
 
-#include "command/hit_test.h"
+#include "state/start_value.h"
+#include "platform/hit_test.h"
 #include "state/state_block.h"
 #include "platform/display.h"
 #include "platform/font.h"
 #include "platform/input.h"
-#include "platform/pc_text.h"
 #include "platform/text_catalogue.h"
+#include "state/pc_text.h"
 
 namespace zalt {
 
@@ -70,7 +71,7 @@ void blankBothPages() {
 }  // namespace
 
 void resetTicker() {
-    ticker = Ticker{};
+    restoreStartValue(ticker);
 }
 
 void queueMessage(const char* text) {

@@ -6,26 +6,24 @@
 
 #include <cstddef>
 
-#include "command/penalties.h"
+#include "state/pending_penalty.h"
 #include "state/state_block.h"
 #include "platform/buffers.h"
 #include "platform/display.h"
 #include "platform/font.h"
 #include "platform/input.h"
-#include "platform/pc_text.h"
+#include "state/pc_text.h"
 #include "platform/picture.h"
 #include "platform/ticker.h"
 #include "scene/compose.h"
 #include "scene/frame_tables.h"
 #include "scene/sequence_step.h"
-#include "world/house_garden.h"
-#include "world/progress.h"
+#include "state/world_things.h"
 
 namespace zalt {
 
 namespace {
 
-constexpr std::size_t THING_ELECTRIC_HEATER = 21;
 constexpr std::int16_t HEATER_SHOWN = 8;
 constexpr std::int16_t HEATER_HIDDEN = 6;
 constexpr std::int16_t GARDEN = 5;
@@ -80,7 +78,7 @@ void sunbathe(std::int16_t) {
 }
 
 void cellarHeater(std::int16_t) {
-    ThingRecord& heater = stateBlock.things[THING_ELECTRIC_HEATER];
+    ThingRecord& heater = world::thing(THING_ELEKTROHEIZUNG);
     heater.state = HEATER_SHOWN;
     stateBlock.heroVisible = 0;
     playFrames(CellarHeaterFrameRects, HEATER_FRAMES, 2, [](const SheetRect& frame) {
@@ -92,7 +90,7 @@ void cellarHeater(std::int16_t) {
 }
 
 void openWindowWhileHeating(std::int16_t hotspot) {
-    if (world::thing(world::THING_HEATING).state != STATE_OPEN) {
+    if (world::thing(THING_HEIZUNG).state != STATE_OPEN) {
         toggleOpen(hotspot);
         return;
     }
@@ -138,7 +136,7 @@ void birdDies(std::int16_t) {
                [](const SheetRect& frame) {
                    drawTransparent(*buffers.overlayBuffer, frame, BIRD_SCREEN);
                });
-    world::thing(world::THING_BIRD).state = world::BIRD_DEAD;
+    world::thing(THING_VOGEL).state = world::BIRD_DEAD;
     showMessage(
         PC("Nach dem Tod von Karl-Heinz wäre es vielleicht ratsam, trotzdem etwas gegen "
            "die Hitze zu unternehmen!"));

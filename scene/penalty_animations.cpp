@@ -5,12 +5,12 @@
 #include <cstddef>
 #include <span>
 
-#include "command/penalties.h"
+#include "state/pending_penalty.h"
 #include "state/state_block.h"
 #include "platform/blit.h"
 #include "platform/buffers.h"
 #include "platform/display.h"
-#include "platform/pc_text.h"
+#include "state/pc_text.h"
 #include "platform/picture.h"
 #include "platform/ticker.h"
 #include "scene/frame_tables.h"

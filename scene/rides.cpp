@@ -8,13 +8,13 @@
 #include "state/state_block.h"
 #include "platform/buffers.h"
 #include "platform/display.h"
-#include "platform/pc_text.h"
+#include "state/pc_text.h"
 #include "platform/picture.h"
 #include "platform/ticker.h"
 #include "scene/frame_tables.h"
 #include "scene/sequence_step.h"
-#include "world/progress.h"
-#include "world/verb_table.h"
+#include "state/world_things.h"
+#include "state/verb_handler_table.h"
 
 namespace zalt {
 
@@ -41,7 +41,7 @@ void drawBus(const BusRideLayout& layout, int x, int phase) {
 }  // namespace
 
 void bicycleRide(std::int16_t hotspot) {
-    ThingRecord& bicycle = world::thing(world::THING_BICYCLE);
+    ThingRecord& bicycle = world::thing(THING_FAHRRAD);
     if (bicycle.state != BICYCLE_READY) {
         // Not ready to ride: the bicycle describes itself as on "Untersuche".
         if (const VerbRoutine look = verbRoutine(hotspot, SLOT_UNTERSUCHE)) look(hotspot);

@@ -11,7 +11,7 @@
 #include "platform/font.h"
 #include "platform/input.h"
 #include "platform/palette.h"
-#include "platform/pc_text.h"
+#include "state/pc_text.h"
 #include "platform/picture.h"
 #include "scene/frame_tables.h"
 

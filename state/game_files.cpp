@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "state/world_data.h"
-#include "platform/file_block.h"
+#include "state/file_block.h"
 
 namespace zalt {
 namespace {

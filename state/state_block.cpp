@@ -3,15 +3,7 @@
 // layout all walk the same lists, so they cannot disagree.
 #include "state/state_block.h"
 
-#include "state/world_data.h"
-
 namespace zalt {
-
-StateBlock stateBlock = initialStateBlock();
-
-void resetStateBlock() {
-    stateBlock = initialStateBlock();
-}
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "state/world_data.h"
 
 #include "state/world_names.h"
-#include "platform/pc_text.h"
+#include "state/pc_text.h"
 
 namespace zalt {
 namespace {
@@ -462,6 +462,13 @@ const char* findText(const TextEntry (&table)[N], TextKey key) {
 
 const StateBlock& initialStateBlock() {
     return INITIAL_BLOCK;
+}
+
+// The running block starts as the initial world, so it lives beside it.
+StateBlock stateBlock = initialStateBlock();
+
+void resetStateBlock() {
+    stateBlock = initialStateBlock();
 }
 
 TextKind textKind(TextKey key) {

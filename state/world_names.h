@@ -5,7 +5,7 @@
 #pragma once
 
 #include "state/state_block.h"
-#include "platform/pc_text.h"
+#include "state/pc_text.h"
 
 namespace zalt {
 

@@ -5,9 +5,9 @@
 #include <limits>
 #include <span>
 
-#include "command/room_loop.h"
+#include "command/default_answer.h"
 #include "state/state_block.h"
-#include "platform/pc_text.h"
+#include "state/pc_text.h"
 #include "platform/ticker.h"
 #include "world/house_garden.h"
 #include "world/progress.h"
@@ -42,9 +42,9 @@ constexpr ThingText LOOKS[] = {
     {22, FULL_CLOSED, PC("Das Fahrrad ist verschlossen.")},
     {22, EMPTY_OPEN, PC("Es hat einen Platten.")},
     {22, FULL_OPEN, PC("Heisses Gerät!")},
-    {THING_VILLA, STATE_OLD, PC("Die Zudev Azadararevoz ist in einem schlechten Zustand.")},
-    {THING_VILLA, STATE_IMPROVED, PC("Der Zustand der Villa hat sich schon gebessert.")},
-    {THING_VILLA, STATE_NEW, PC("Die Zudev Azadararevoz befindet sich in einem prächtigen Zustand.")},
+    {THING_HAUS, STATE_OLD, PC("Die Zudev Azadararevoz ist in einem schlechten Zustand.")},
+    {THING_HAUS, STATE_IMPROVED, PC("Der Zustand der Villa hat sich schon gebessert.")},
+    {THING_HAUS, STATE_NEW, PC("Die Zudev Azadararevoz befindet sich in einem prächtigen Zustand.")},
     // The garden.
     {47, ANY_STATE, PC("Du siehst einen ganz normalen Kompost.")},
     {20, ANY_STATE, PC("Appetitliche, reife Erdbeeren.")},
@@ -80,9 +80,9 @@ constexpr ThingText LOOKS[] = {
     {91, STATE_OLD, PC("Der Wasserhahn tropft!")},
     {91, ANY_STATE, PC("Der Wasserhahn ist wieder OK.")},
     {73, ANY_STATE, PC("Eine Spüle, na und?")},
-    {THING_OVEN, FULL_CLOSED, PC("Es scheint etwas darin zu sein.")},
-    {THING_OVEN, FULL_OPEN, PC("Du siehst eine Schüssel.")},
-    {THING_OVEN, ANY_STATE, NOTHING_SPECIAL},
+    {THING_BACKOFEN, FULL_CLOSED, PC("Es scheint etwas darin zu sein.")},
+    {THING_BACKOFEN, FULL_OPEN, PC("Du siehst eine Schüssel.")},
+    {THING_BACKOFEN, ANY_STATE, NOTHING_SPECIAL},
     {75, ANY_STATE, PC("Sie scheint in Ordnung zu sein.")},
     {49, STATE_OLD, PC("Ein kaputtes Vorkriegsmodell.")},
     {49, ANY_STATE, PC("Ein intaktes Nachkriegsmodell.")},
@@ -97,14 +97,14 @@ constexpr ThingText LOOKS[] = {
     {61, ANY_STATE, PC("Dahinter ist kein Safe!")},
     {THING_BOX, FULL_OPEN, PC("In der Schachtel ist ein voller Gelbdbeutel.")},
     {THING_BOX, ANY_STATE, PC("Eine alte Schachtel.")},
-    {THING_BIRD, BIRD_ALIVE, PC("Der Vogel heisst Karl-Heinz.")},
-    {THING_BIRD, ANY_STATE, PC("Der Vogel hiess Karl-Heinz!")},
+    {THING_VOGEL, BIRD_ALIVE, PC("Der Vogel heisst Karl-Heinz.")},
+    {THING_VOGEL, ANY_STATE, PC("Der Vogel hiess Karl-Heinz!")},
     {60, ANY_STATE, PC("An der Pinwand hängen Zettel.")},
     {17, ANY_STATE, PC("Ein ganz normaler Computer.")},
-    {THING_HEATING, STATE_OPEN, PC("Die Heizung ist voll aufgedreht.")},
-    {THING_HEATING, ANY_STATE, PC("Die Heizung ist aus.")},
-    {THING_KEYBOARD, STATE_OLD, PC("Die Tastatur ist nicht angeschlossen.")},
-    {THING_KEYBOARD, ANY_STATE, NOTHING_SPECIAL},
+    {THING_HEIZUNG, STATE_OPEN, PC("Die Heizung ist voll aufgedreht.")},
+    {THING_HEIZUNG, ANY_STATE, PC("Die Heizung ist aus.")},
+    {THING_TASTATUR, STATE_OLD, PC("Die Tastatur ist nicht angeschlossen.")},
+    {THING_TASTATUR, ANY_STATE, NOTHING_SPECIAL},
     {4, STATE_OLD, PC("Bett und Matratze wurden von einer Fliege zerstört!")},
     {4, ANY_STATE, PC("Im Bett ist es recht nett.")},
 };
@@ -123,9 +123,9 @@ constexpr ThingText REMARKS[] = {
     {THING_GARAGE, ANY_STATE, PC("Alle Deine Versuche bleiben erfolglos.")},  // Öffne/Schliesse
     {94, ANY_STATE, PC("Du Perversling!")},                                     // Benutze
     {71, ANY_STATE, PC("Denk lieber an die drei Millionen Piepen!")},           // Setze Dich auf
-    {THING_PLATES, ANY_STATE, PC("Was willst Du damit?")},                      // Nimm
+    {THING_TELLER, ANY_STATE, PC("Was willst Du damit?")},                      // Nimm
     {91, ANY_STATE, PC("Wasser marsch!")},                                      // Benutze
-    {THING_OVEN, ANY_STATE, PC("Das brauchst Du nicht.")},                      // Benutze
+    {THING_BACKOFEN, ANY_STATE, PC("Das brauchst Du nicht.")},                      // Benutze
     {49, ANY_STATE, PC("Du denkst wohl nur ans Essen?")},                       // Öffne/Schliesse
     {27, ANY_STATE, PC("Wo brennt es denn?")},                                  // Benutze
 };

@@ -6,7 +6,7 @@
 
 #include "command/inventory.h"
 #include "state/state_block.h"
-#include "platform/pc_text.h"
+#include "state/pc_text.h"
 #include "platform/ticker.h"
 #include "scene/compose.h"
 #include "world/progress.h"
@@ -23,9 +23,9 @@ struct Taking {
     std::int16_t lolitaBit;  // 0: none
 };
 constexpr Taking TAKINGS[] = {
-    {23, ITEM_PUMP, 0},
-    {20, ITEM_STRAWBERRIES, LOLITA_STRAWBERRIES},  // they stay in the garden
-    {67, ITEM_WHISK, 0},
+    {THING_FAHRRADPUMPE, ITEM_PUMP, 0},
+    {THING_ERDBEEREN, ITEM_STRAWBERRIES, LOLITA_STRAWBERRIES},  // they stay in the garden
+    {THING_SCHNEEBESEN, ITEM_WHISK, 0},
 };
 
 struct StateChange {
@@ -38,15 +38,6 @@ constexpr StateChange LOCK_OPENED[] = {{EMPTY_CLOSED, EMPTY_OPEN}, {FULL_CLOSED,
 void setInventoryTop(std::int16_t item) { stateBlock.inventoryTop = static_cast<std::uint8_t>(item); }
 
 }  // namespace
-
-void toggleOpen(std::int16_t hotspot) {
-    ThingRecord& record = thingOf(hotspot);
-    if (record.state == STATE_OPEN) {
-        record.state = STATE_CLOSED;
-    } else if (record.state == STATE_CLOSED) {
-        record.state = STATE_OPEN;
-    }
-}
 
 void emptyRoutine(std::int16_t) {}
 
@@ -61,9 +52,9 @@ void busStopLook(std::int16_t) {
 void villaCondition(std::int16_t hotspot) {
     const auto done = static_cast<std::int16_t>(stateBlock.deedBits & HOUSE_MASK);
     if (done == HOUSE_MASK) {
-        thing(THING_VILLA).state = STATE_NEW;
+        thing(THING_HAUS).state = STATE_NEW;
     } else if (done != 0) {
-        thing(THING_VILLA).state = STATE_IMPROVED;
+        thing(THING_HAUS).state = STATE_IMPROVED;
     }
     lookAt(hotspot);
 }
@@ -92,7 +83,7 @@ void takeItem(std::int16_t hotspot) {
 }
 
 void mendBicycle(BicyclePart part) {
-    ThingRecord& bicycle = thing(THING_BICYCLE);
+    ThingRecord& bicycle = thing(THING_FAHRRAD);
     for (const StateChange& change : part == BicyclePart::tyre ? TYRE_PUMPED : LOCK_OPENED) {
         if (bicycle.state != change.from) continue;
         bicycle.state = change.to;
@@ -113,7 +104,7 @@ void garageWithKey(std::int16_t) {
 }
 
 void compostLeaves(std::int16_t) {
-    thing(THING_LEAF_HEAP).state = STATE_GONE;
+    thing(THING_LAUBHAUFEN).state = STATE_GONE;
     showMessage(PC("Der Haufen ist im Kompost gut aufgehoben."));
     stateBlock.heroDirty = 1;
     loadHeroSheet();

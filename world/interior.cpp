@@ -8,10 +8,10 @@
 
 #include "command/inventory.h"
 #include "command/penalties.h"
-#include "command/room_loop.h"
+#include "command/default_answer.h"
 #include "state/state_block.h"
 #include "state/world_names.h"
-#include "platform/pc_text.h"
+#include "state/pc_text.h"
 #include "platform/ticker.h"
 #include "world/progress.h"
 
@@ -22,7 +22,6 @@ using namespace world;
 
 constexpr std::int16_t NO_ITEM = -1;
 constexpr std::int16_t NO_THING = -1;
-constexpr std::int16_t HOTSPOT_GARAGE = 62;
 constexpr std::int16_t ROOM_UPSTAIRS = 9;
 constexpr TextKey NAME_GARAGE = nameKey(PC("Garage "));
 constexpr TextKey NAME_CAR = nameKey(PC("Auto "));
@@ -38,11 +37,11 @@ struct Drawer {
     std::array<DrawerContent, 2> contents;
 };
 constexpr Drawer DRAWERS[] = {
-    {THING_LEFT_DRAWER,
+    {THING_SCHUBLADE_WOHNZIMM_1,
      {{{ITEM_PHONE_BOOK, PC("In der Schublade liegt ein Telefonbuch."),
         PC("Unter dem Telefonbuch entdeckst Du einen Autoschlüssel.")},
        {ITEM_CAR_KEY, PC("Du siehst einen Autoschluessel."), nullptr}}}},
-    {THING_RIGHT_DRAWER,
+    {THING_SCHUBLADE_WOHNZIMM_2,
      {{{ITEM_LIGHTER, PC("Du siehst ein Feuerzeug."), nullptr}, {NO_ITEM, nullptr, nullptr}}}},
 };
 
@@ -54,8 +53,8 @@ struct Container {
     std::int16_t madeConveyance;
 };
 constexpr Container CONTAINERS[] = {
-    {THING_OVEN, ITEM_BOWL, NO_THING},
-    {THING_BOX, ITEM_PURSE, THING_BUS_STOP},
+    {THING_BACKOFEN, ITEM_BOWL, NO_THING},
+    {THING_BOX, ITEM_PURSE, THING_HALTESTELLE},
 };
 
 std::int16_t thingIndexOf(std::int16_t hotspot) {
@@ -86,20 +85,20 @@ void garageSwitch(std::int16_t) {
     if (garage.state == STATE_OPEN) {
         garage.kind = THING_PLAIN;
         garage.state = STATE_CLOSED;
-        thing(THING_SWITCH).state = STATE_CLOSED;
+        thing(THING_SCHALTER).state = STATE_CLOSED;
         garageHotspot.name = NAME_GARAGE;
-        thing(THING_CAR_KEY).kind = THING_PLAIN;
+        thing(THING_AUTOSCHLUESSEL).kind = THING_PLAIN;
     } else if (garage.state == STATE_CLOSED) {
         garage.state = STATE_OPEN;
-        thing(THING_SWITCH).state = STATE_OPEN;
+        thing(THING_SCHALTER).state = STATE_OPEN;
         garageHotspot.name = NAME_CAR;
-        thing(THING_CAR_KEY).kind = THING_CONVEYANCE;
+        thing(THING_AUTOSCHLUESSEL).kind = THING_CONVEYANCE;
         garage.kind = THING_CONVEYANCE;
     }
 }
 
 void heatingOff(std::int16_t hotspot) {
-    ThingRecord& heating = thing(THING_HEATING);
+    ThingRecord& heating = thing(THING_HEIZUNG);
     if (heating.state != STATE_OPEN) {
         lookAt(hotspot);
         return;
@@ -156,7 +155,7 @@ void takeFromContainer(std::int16_t hotspot) {
 }
 
 void washPlates(std::int16_t) {
-    thing(THING_PLATES).state = STATE_GONE;
+    thing(THING_TELLER).state = STATE_GONE;
     showMessage(PC("Die Teller sind wieder sauber."));
 }
 
@@ -165,6 +164,6 @@ void runDishwasher(std::int16_t) {
         PC("Es lohnt sich nicht, für so wenig Geschirr die Spülmaschine laufen zu lassen!"), 2);
 }
 
-void connectKeyboard(std::int16_t) { thing(THING_KEYBOARD).state = STATE_NEW; }
+void connectKeyboard(std::int16_t) { thing(THING_TASTATUR).state = STATE_NEW; }
 
 }  // namespace zalt

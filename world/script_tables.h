@@ -9,7 +9,7 @@
 #include <iterator>
 
 #include "platform/ticker.h"
-#include "world/verb_table.h"
+#include "state/verb_handler_table.h"
 
 namespace zalt {
 

@@ -5,7 +5,7 @@
 #include <span>
 #include <string_view>
 
-#include "command/hit_test.h"
+#include "platform/hit_test.h"
 #include "command/penalties.h"
 #include "state/state_block.h"
 #include "state/world_data.h"
@@ -14,7 +14,7 @@
 #include "platform/display.h"
 #include "platform/font.h"
 #include "platform/input.h"
-#include "platform/pc_text.h"
+#include "state/pc_text.h"
 #include "platform/picture.h"
 #include "platform/ticker.h"
 #include "scene/frame_tables.h"
@@ -111,16 +111,10 @@ using world::LOLITA_PHONED;
 using world::STATE_NEW;
 using world::STATE_SHOWN;
 
-// Things the calls change: the flaking paint, the plumber's and the solar
-// decorations on the house front, the cellar heating, the damp marks and the
-// crack in the living room, the kitchen tap.
-constexpr std::int16_t THING_FLAKING_PAINT = 24;
-constexpr std::int16_t THING_PLUMBER_SIGN = 25;
-constexpr std::int16_t THING_SOLAR_PANEL = 26;
-constexpr std::int16_t THING_CELLAR_HEATING = 38;
-constexpr std::int16_t THING_DAMP_MARKS = 93;
-constexpr std::int16_t THING_CRACK = 94;
-constexpr std::int16_t THING_TAP = 91;
+// Things the calls change: the flaking paint (THING_NIX_HAUS_1), the plumber's
+// and the solar decorations on the house front (THING_NIX_HAUS_2, _3), the
+// cellar heating, the damp marks (THING_OHNE_NAMEN) and the crack in the living
+// room, the kitchen tap.
 
 constexpr const char* HANG_UP = PC("Dann auf Wiederhören - Klick -");
 
@@ -147,8 +141,8 @@ constexpr CallStep HEATING_CALL[] = {
     /* 2 */
     ask(PC("Dann kann ich Ihnen vielleicht eine umweltfreundliche Erdgas-Solar "
            "Kombinationsanlage empfehlen?"),
-        then(3, deed(DEED_GAS_SOLAR), thingState(THING_SOLAR_PANEL, STATE_SHOWN),
-             thingState(THING_CELLAR_HEATING, STATE_NEW),
+        then(3, deed(DEED_GAS_SOLAR), thingState(THING_NIX_HAUS_3, STATE_SHOWN),
+             thingState(THING_HEIZANLAGE, STATE_NEW),
              say(PC("Ein guter Kauf, wir werden die Anlage unverzüglich installieren."))),
         then(3)),
     /* 3 */
@@ -158,8 +152,8 @@ constexpr CallStep HEATING_CALL[] = {
     /* 4 */
     ask(PC("Da kann ich Ihnen unsere Mineralfaserdämmplatten einbauen, wenn Sie "
            "möchten?"),
-        then(CALL_END, thingState(THING_CRACK, STATE_GONE),
-             thingState(THING_DAMP_MARKS, STATE_GONE),
+        then(CALL_END, thingState(THING_RISS, STATE_GONE),
+             thingState(THING_OHNE_NAMEN, STATE_GONE),
              say(PC("Ich freue mich, dass Sie sich für die umweltfreundliche Alternative "
                     "entschieden haben.")),
              deed(DEED_INSULATION), say(HANG_UP)),
@@ -177,7 +171,7 @@ constexpr CallStep PAINTER_CALL[] = {
                 then(1)),
     /* 1 */
     ask(PC("Schon wieder so ein Umwelt-Priester, der den umweltfreundlichen Lack will?"),
-        then(CALL_END, deed(DEED_PAINTER), thingState(THING_FLAKING_PAINT, STATE_GONE),
+        then(CALL_END, deed(DEED_PAINTER), thingState(THING_NIX_HAUS_1, STATE_GONE),
              say(PC("Mir soll es recht sein, Sie bekommen Ihren Öko-Anstrich.")), say(HANG_UP)),
         then(CALL_END, say(PC("Bin ich hier die Telefonseelsorge, oder was?   Auf Wiederhören.")))),
 };
@@ -203,8 +197,8 @@ constexpr CallStep WASTE_CALL[] = {
 constexpr CallStep PLUMBER_CALL[] = {
     tell(PC("Was, wegen eines tropfenden Wasserhahns wecken Sie mich aus meinem Büroschlaf "
             "auf?    Meinetwegen, ich komme."),
-         then(CALL_END, deed(DEED_PLUMBER), thingState(THING_PLUMBER_SIGN, STATE_SHOWN),
-              thingState(THING_TAP, STATE_NEW))),
+         then(CALL_END, deed(DEED_PLUMBER), thingState(THING_NIX_HAUS_2, STATE_SHOWN),
+              thingState(THING_WASSERHAHN, STATE_NEW))),
 };
 
 // In the order a dialled number is compared with them.

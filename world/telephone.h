@@ -6,7 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "world/verb_table.h"
+#include "state/object_names.h"
+#include "state/verb_handler_table.h"
 
 namespace zalt {
 
@@ -35,9 +36,9 @@ void telephone(std::int16_t hotspot);
 void phoneBook(std::int16_t hotspot);
 
 inline constexpr std::array<VerbBinding, 3> TELEPHONE_BINDINGS{{
-    {19, SLOT_LIES, &phoneBook},
-    {63, SLOT_OEFFNE, &bicycleLock},
-    {114, SLOT_BENUTZE, &telephone},
+    {HOTSPOT_INVENTAR_TELEFONBUCH, SLOT_LIES, &phoneBook},
+    {HOTSPOT_FAHRRAD_HAUS, SLOT_OEFFNE, &bicycleLock},
+    {HOTSPOT_TELEFON, SLOT_BENUTZE, &telephone},
 }};
 
 }  // namespace zalt

@@ -9,7 +9,7 @@
 #include "platform/buffers.h"
 #include "platform/display.h"
 #include "platform/font.h"
-#include "platform/pc_text.h"
+#include "state/pc_text.h"
 #include "platform/ticker.h"
 #include "scene/compose.h"
 #include "scene/frame_tables.h"
@@ -184,7 +184,7 @@ void drawMenuPage(const MenuTexts& texts) {
 }
 
 void computerTerminal(std::int16_t) {
-    if (world::thing(world::THING_KEYBOARD).state != world::STATE_NEW) {
+    if (world::thing(THING_TASTATUR).state != world::STATE_NEW) {
         showMessage(PC("Die Tastatur ist nicht angeschlossen."));
         return;
     }

@@ -5,7 +5,8 @@
 #include <array>
 #include <cstdint>
 
-#include "world/verb_table.h"
+#include "state/object_names.h"
+#include "state/verb_handler_table.h"
 
 namespace zalt {
 
@@ -18,7 +19,7 @@ void drawMenuPage(const MenuTexts& texts);
 void computerTerminal(std::int16_t hotspot);
 
 inline constexpr std::array<VerbBinding, 1> TERMINAL_BINDINGS{{
-    {113, SLOT_BENUTZE, &computerTerminal},
+    {HOTSPOT_COMPUTER, SLOT_BENUTZE, &computerTerminal},
 }};
 
 }  // namespace zalt

@@ -16,8 +16,6 @@ using world::carried;
 using world::thing;
 using world::thingOf;
 
-constexpr std::int16_t THING_MAILBOX = 9;  // the mailbox and its slot
-
 template <typename Entry, std::size_t N>
 const Entry* entryFor(const Entry (&table)[N], std::int16_t hotspot) {
     for (const Entry& entry : table) {
@@ -64,7 +62,7 @@ void gainItem(std::int16_t hotspot) {
 }
 
 void postLetter(std::int16_t) {
-    if (thing(THING_MAILBOX).state == world::STATE_CLOSED) {
+    if (thing(THING_EINWURFSCHLITZ).state == world::STATE_CLOSED) {
         showMessage(PC("Erst den Einwurfschlitz öffnen."));
         return;
     }
@@ -76,7 +74,7 @@ void postLetter(std::int16_t) {
     stateBlock.inventoryTop = world::ITEM_NOTE;
     showMessage(PC("Der Brief wird in den nächsten Tagen zugestellt."));
     stateBlock.deedBits = static_cast<std::int16_t>(stateBlock.deedBits | world::DEED_LETTER);
-    thing(world::THING_CERTIFICATE_MAN).state = world::MAN_SHOWN;
+    thing(THING_TYP).state = world::MAN_SHOWN;
 }
 
 void dryCleaner(std::int16_t) {

@@ -8,14 +8,14 @@
 #include <cstdint>
 
 #include "command/penalties.h"
-#include "platform/pc_text.h"
+#include "state/pc_text.h"
 #include "scene/frame_tables.h"
 #include "scene/household.h"
 #include "scene/rides.h"
 #include "world/effects.h"
 #include "world/house_garden.h"
 #include "world/script_tables.h"
-#include "world/verb_table.h"
+#include "state/verb_handler_table.h"
 
 namespace zalt {
 
@@ -75,124 +75,134 @@ inline constexpr const char* EXTINGUISHER_TEXT =
     PC("Inges Lehrling bringt den Löscher nachher bei Dir vorbei.");
 
 // The solid table, once delivered, stands in the living room as a bigger piece.
-inline constexpr PiecePlace SOLID_TABLE_PIECE{82, NEW_TABLE_PIECE};
+inline constexpr PiecePlace SOLID_TABLE_PIECE{HOTSPOT_TISCH_WOHNZIMM, NEW_TABLE_PIECE};
 
 inline constexpr GoodBuy GOOD_BUYS[] = {
-    {137, 0x0200, 4, GOOD_BUY_TEXT},                       // oak bed: the bed upstairs
-    {140, 0x0400, 49, GOOD_BUY_TEXT},                      // efficient fridge: the kitchen's
-    {144, 0x0080, 83, GOOD_BUY_TEXT, &SOLID_TABLE_PIECE},  // solid table: the living room's
-    {149, 0x0100, 71, GOOD_BUY_TEXT},                      // natural armchair: the living room's
-    {152, 0x0800, 27, EXTINGUISHER_TEXT},                  // harmless extinguishers: the cellar's
-    {153, 0x0800, 27, EXTINGUISHER_TEXT},
+    // The oak bed: the bed upstairs.
+    {HOTSPOT_BETT_GOEBEL_1, 0x0200, THING_BETT_COMPUTER, GOOD_BUY_TEXT},
+    // The efficient fridge: the kitchen's.
+    {HOTSPOT_KUEHLSCHRANK_GOEBEL_1, 0x0400, THING_KUEHLSCHRANK_KUECHE, GOOD_BUY_TEXT},
+    // The solid table and the natural armchair: the living room's.
+    {HOTSPOT_TISCH_GOEBEL_1, 0x0080, THING_TISCH_WOHNZIMM, GOOD_BUY_TEXT, &SOLID_TABLE_PIECE},
+    {HOTSPOT_SESSEL_GOEBEL_2, 0x0100, THING_SESSEL_WOHNZIMM, GOOD_BUY_TEXT},
+    // The harmless extinguishers: the cellar's.
+    {HOTSPOT_FEUERLOESCHER_INGE_2, 0x0800, THING_FEUERLOESCHER_KELLER, EXTINGUISHER_TEXT},
+    {HOTSPOT_FEUERLOESCHER_INGE_3, 0x0800, THING_FEUERLOESCHER_KELLER, EXTINGUISHER_TEXT},
 };
 
 inline constexpr BadBuy BAD_BUYS[] = {
-    {138, &penalizeOzone, 2, PC("Die Polsterungen der Matratze sind FCKW-geschäumt.")},
-    {139, &penalizeClimate, 2,
+    {HOTSPOT_MATRATZE_GOEBEL_2, &penalizeOzone, 2,
+     PC("Die Polsterungen der Matratze sind FCKW-geschäumt.")},
+    {HOTSPOT_BETT_GOEBEL_2, &penalizeClimate, 2,
      PC("Durch die Abholzung von Tropenholz wird der Regenwald zerstört und der Treibhauseffekt "
         "verstärkt!")},
-    {141, &penalizeClimate, 1, PC("Dieser Kühlschrank verbraucht viel zu viel Energie!")},
-    {145, &penalize, 2,
+    {HOTSPOT_KUEHLSCHRANK_GOEBEL_2, &penalizeClimate, 1,
+     PC("Dieser Kühlschrank verbraucht viel zu viel Energie!")},
+    {HOTSPOT_TISCH_GOEBEL_2, &penalize, 2,
      PC("Die billigen Spanplatten werden mit Formaldehyd-haltigem Klebstoff zusammengefügt.")},
-    {146, &penalizeOzone, 2, PC("Die Polsterungen des Sessels sind FCKW-geschäumt.")},
-    {151, &penalizeOzone, 2, PC("Halone zerstören die Ozonschicht in hohem Masse.")},
-    {156, &penalizeOzone, 2, PC("Sahnespray enthält oft ozonschädigendes Treibgas.")},
-    {158, &penalizeClimate, 2,
+    {HOTSPOT_SESSEL_GOEBEL_1, &penalizeOzone, 2,
+     PC("Die Polsterungen des Sessels sind FCKW-geschäumt.")},
+    {HOTSPOT_FEUERLOESCHER_INGE_1, &penalizeOzone, 2,
+     PC("Halone zerstören die Ozonschicht in hohem Masse.")},
+    {HOTSPOT_SPRUEHSAHNE, &penalizeOzone, 2,
+     PC("Sahnespray enthält oft ozonschädigendes Treibgas.")},
+    {HOTSPOT_BRIEFPAPIER_INGE_1, &penalizeClimate, 2,
      PC("Durch die Verwendung von wiederverwertbarem Papier könnten viele Bäume gerettet "
         "werden.")},
 };
 
 inline constexpr TownGood TOWN_GOODS[] = {
-    {148, SLOT_NIMM, 8},                                           // the pen in the store
-    {154, SLOT_BENUTZE, 14, PC("Eine Briefmarke fällt heraus.")},  // Inge's bell: a stamp
-    {157, SLOT_KAUFE, 7},                                          // the cream
-    {159, SLOT_KAUFE, 13},                                         // the recycled paper
-    {162, SLOT_NIMM, 3},                                           // the laundromat's brochure
+    {HOTSPOT_KUGELSCHREIBER, SLOT_NIMM, 8},  // the pen in the store
+    {HOTSPOT_KLINGEL, SLOT_BENUTZE, 14, PC("Eine Briefmarke fällt heraus.")},  // a stamp
+    {HOTSPOT_SAHNE, SLOT_KAUFE, 7},                                            // the cream
+    {HOTSPOT_BRIEFPAPIER_INGE_2, SLOT_KAUFE, 13},                              // the recycled paper
+    {HOTSPOT_BROSCHUERE_RAUM15, SLOT_NIMM, 3},  // the laundromat's brochure
 };
 
 inline constexpr SnackBarDoor SNACK_BAR_DOORS[] = {
-    {122, PC("Du siehst einen Opa ohne Gebiss essen."),
+    {HOTSPOT_TUER_IMBISS_1, PC("Du siehst einen Opa ohne Gebiss essen."),
      PC("In einem Berg von Verpackungen findest Du nur einen Mini-Hamburger."), 1},
-    {124, PC("Scheint ein netter Laden zu sein."),
+    {HOTSPOT_TUER_IMBISS_2, PC("Scheint ein netter Laden zu sein."),
      PC("Nach einer Weile kommst Du gesättigt aus dem Laden."), 0},
 };
 
 inline constexpr FixedText TOWN_TEXTS[] = {
     // Room 10, the snack-bar street.
-    {121, SLOT_UNTERSUCHE, PC("Es ist offensichtlich ein Briefkasten.")},
-    {123, SLOT_UNTERSUCHE, PC("Ja, wir haben geöffnet.")},
-    {123, SLOT_LIES, PC("Yes, we are open - zufrieden?")},
-    {125, SLOT_UNTERSUCHE, PC("Wahrscheinlich Verpackungsreste von nur einer Mahlzeit!")},
-    {127, SLOT_UNTERSUCHE, PC("Dromedar Filters!")},
+    {HOTSPOT_BRIEFKASTEN, SLOT_UNTERSUCHE, PC("Es ist offensichtlich ein Briefkasten.")},
+    {HOTSPOT_SCHILD, SLOT_UNTERSUCHE, PC("Ja, wir haben geöffnet.")},
+    {HOTSPOT_SCHILD, SLOT_LIES, PC("Yes, we are open - zufrieden?")},
+    {HOTSPOT_MUELL, SLOT_UNTERSUCHE, PC("Wahrscheinlich Verpackungsreste von nur einer Mahlzeit!")},
+    {HOTSPOT_ZIGARETTE, SLOT_UNTERSUCHE, PC("Dromedar Filters!")},
     // Room 13, the furniture store.
-    {136, SLOT_UNTERSUCHE, PC("Federmat 3D Ultra Plus Extra 2000.")},
-    {137, SLOT_UNTERSUCHE, PC("Das Bett ist aus solidem Eichenholz.")},
-    {138, SLOT_UNTERSUCHE, PC("Pur - superbequeme Weichschaummatratze.")},
-    {139, SLOT_UNTERSUCHE, PC("Dies ist wohl das Modell 'Tropicana'.")},
-    {140, SLOT_UNTERSUCHE, PC("Das Gerät macht einen guten Eindruck.")},
-    {140, SLOT_OEFFNE, PC("Das ist nicht nötig.")},
-    {141, SLOT_UNTERSUCHE, PC("Echt stark - mit Fernsteuerung.")},
-    {141, SLOT_OEFFNE, PC("Das ist nicht nötig.")},
-    {142, SLOT_UNTERSUCHE,
+    {HOTSPOT_MATRATZE_GOEBEL_1, SLOT_UNTERSUCHE, PC("Federmat 3D Ultra Plus Extra 2000.")},
+    {HOTSPOT_BETT_GOEBEL_1, SLOT_UNTERSUCHE, PC("Das Bett ist aus solidem Eichenholz.")},
+    {HOTSPOT_MATRATZE_GOEBEL_2, SLOT_UNTERSUCHE, PC("Pur - superbequeme Weichschaummatratze.")},
+    {HOTSPOT_BETT_GOEBEL_2, SLOT_UNTERSUCHE, PC("Dies ist wohl das Modell 'Tropicana'.")},
+    {HOTSPOT_KUEHLSCHRANK_GOEBEL_1, SLOT_UNTERSUCHE, PC("Das Gerät macht einen guten Eindruck.")},
+    {HOTSPOT_KUEHLSCHRANK_GOEBEL_1, SLOT_OEFFNE, PC("Das ist nicht nötig.")},
+    {HOTSPOT_KUEHLSCHRANK_GOEBEL_2, SLOT_UNTERSUCHE, PC("Echt stark - mit Fernsteuerung.")},
+    {HOTSPOT_KUEHLSCHRANK_GOEBEL_2, SLOT_OEFFNE, PC("Das ist nicht nötig.")},
+    {HOTSPOT_VERKAEUFER, SLOT_UNTERSUCHE,
      PC("Vielleich darf ich Ihnen unseren Verkaufsschlager, das Modell 'Tropicana' empfehlen.")},
-    {142, SLOT_BENUTZE, PC("Vielleicht später, Kleiner.")},
-    {144, SLOT_UNTERSUCHE, PC("Der Tisch gefällt Dir wirklich gut.")},
-    {145, SLOT_UNTERSUCHE, PC("Qualität durch vierfach verleimte Spanplatten.")},
-    {146, SLOT_UNTERSUCHE, PC("Schaumi - der passende Stuhl zum 'Tropicana'.")},
-    {146, SLOT_BENUTZE, PC("Hm, gemütlich!")},
-    {146, SLOT_SETZE, PC("Hm, gemütlich!")},
-    {149, SLOT_UNTERSUCHE, PC("Christoph Columbus - natural materials only.")},
-    {149, SLOT_BENUTZE, PC("Hm, gemütlich!")},
-    {149, SLOT_SETZE, PC("Hm, gemütlich!")},
+    {HOTSPOT_VERKAEUFER, SLOT_BENUTZE, PC("Vielleicht später, Kleiner.")},
+    {HOTSPOT_TISCH_GOEBEL_1, SLOT_UNTERSUCHE, PC("Der Tisch gefällt Dir wirklich gut.")},
+    {HOTSPOT_TISCH_GOEBEL_2, SLOT_UNTERSUCHE, PC("Qualität durch vierfach verleimte Spanplatten.")},
+    {HOTSPOT_SESSEL_GOEBEL_1, SLOT_UNTERSUCHE, PC("Schaumi - der passende Stuhl zum 'Tropicana'.")},
+    {HOTSPOT_SESSEL_GOEBEL_1, SLOT_BENUTZE, PC("Hm, gemütlich!")},
+    {HOTSPOT_SESSEL_GOEBEL_1, SLOT_SETZE, PC("Hm, gemütlich!")},
+    {HOTSPOT_SESSEL_GOEBEL_2, SLOT_UNTERSUCHE, PC("Christoph Columbus - natural materials only.")},
+    {HOTSPOT_SESSEL_GOEBEL_2, SLOT_BENUTZE, PC("Hm, gemütlich!")},
+    {HOTSPOT_SESSEL_GOEBEL_2, SLOT_SETZE, PC("Hm, gemütlich!")},
     // Room 14, Inge's shop.
-    {150, SLOT_UNTERSUCHE, PC("Produkte mit abgelaufenen Haltbarkeitsdaten.")},
-    {151, SLOT_UNTERSUCHE, PC("Halonifax löscht schnell und sicher!")},
-    {152, SLOT_UNTERSUCHE, PC("Du siehst keine äusserlichen Besonderheiten.")},
-    {153, SLOT_UNTERSUCHE, PC("CO2-Löscher, feuererprobt.")},
-    {154, SLOT_UNTERSUCHE, PC("Die Klingel für die Inge.")},
-    {155, SLOT_UNTERSUCHE, PC("Klasse Kasse!")},
-    {155, SLOT_NIMM, PC("Keine Chance, Inge haut Dir eine runter.")},
-    {156, SLOT_UNTERSUCHE, PC("Sprühfix Dessertsahne.")},
-    {158, SLOT_UNTERSUCHE, PC("Feines, weisses Schreibpapier.")},
-    {159, SLOT_UNTERSUCHE, PC("Recyceltes Altpapier mit Umweltengel.")},
-    {160, SLOT_BENUTZE, PC("Vielleicht später, Kleiner.")},
+    {HOTSPOT_REGAL, SLOT_UNTERSUCHE, PC("Produkte mit abgelaufenen Haltbarkeitsdaten.")},
+    {HOTSPOT_FEUERLOESCHER_INGE_1, SLOT_UNTERSUCHE, PC("Halonifax löscht schnell und sicher!")},
+    {HOTSPOT_FEUERLOESCHER_INGE_2, SLOT_UNTERSUCHE,
+     PC("Du siehst keine äusserlichen Besonderheiten.")},
+    {HOTSPOT_FEUERLOESCHER_INGE_3, SLOT_UNTERSUCHE, PC("CO2-Löscher, feuererprobt.")},
+    {HOTSPOT_KLINGEL, SLOT_UNTERSUCHE, PC("Die Klingel für die Inge.")},
+    {HOTSPOT_KASSE, SLOT_UNTERSUCHE, PC("Klasse Kasse!")},
+    {HOTSPOT_KASSE, SLOT_NIMM, PC("Keine Chance, Inge haut Dir eine runter.")},
+    {HOTSPOT_SPRUEHSAHNE, SLOT_UNTERSUCHE, PC("Sprühfix Dessertsahne.")},
+    {HOTSPOT_BRIEFPAPIER_INGE_1, SLOT_UNTERSUCHE, PC("Feines, weisses Schreibpapier.")},
+    {HOTSPOT_BRIEFPAPIER_INGE_2, SLOT_UNTERSUCHE, PC("Recyceltes Altpapier mit Umweltengel.")},
+    {HOTSPOT_INGE, SLOT_BENUTZE, PC("Vielleicht später, Kleiner.")},
     // Room 15, the laundromat.
-    {163, SLOT_UNTERSUCHE, PC("Idiotensicheres Modell mit Geldeinwurfschlitz.")},
+    {HOTSPOT_WASCHMASCHINE, SLOT_UNTERSUCHE, PC("Idiotensicheres Modell mit Geldeinwurfschlitz.")},
 };
 
 // The routines that are no table of their own. Objects that are also items,
 // or stand in the villa as well, answer with the same look texts there.
 inline constexpr std::array TOWN_ROUTINES{
     // Room 10, the snack-bar street.
-    VerbBinding{120, SLOT_OEFFNE, toggleOpen},
-    VerbBinding{121, SLOT_BENUTZE, postLetter},  // the mailbox, with the letter
-    VerbBinding{121, SLOT_OEFFNE, emptyRoutine},
-    VerbBinding{122, SLOT_OEFFNE, toggleOpen},
-    VerbBinding{124, SLOT_OEFFNE, toggleOpen},
-    VerbBinding{126, SLOT_UNTERSUCHE, lookAt},  // the bicycle
+    VerbBinding{HOTSPOT_EINWURFSCHLITZ, SLOT_OEFFNE, toggleOpen},
+    VerbBinding{HOTSPOT_BRIEFKASTEN, SLOT_BENUTZE, postLetter},  // the mailbox, with the letter
+    VerbBinding{HOTSPOT_BRIEFKASTEN, SLOT_OEFFNE, emptyRoutine},
+    VerbBinding{HOTSPOT_TUER_IMBISS_1, SLOT_OEFFNE, toggleOpen},
+    VerbBinding{HOTSPOT_TUER_IMBISS_2, SLOT_OEFFNE, toggleOpen},
+    VerbBinding{HOTSPOT_FAHRRAD_IMBISS, SLOT_UNTERSUCHE, lookAt},  // the bicycle
     // Room 11, the first shopping street.
-    VerbBinding{128, SLOT_OEFFNE, toggleOpen},
-    VerbBinding{129, SLOT_OEFFNE, toggleOpen},
-    VerbBinding{129, SLOT_GEHE, dryCleaner},
-    VerbBinding{130, SLOT_UNTERSUCHE, busStopLook},
-    VerbBinding{130, SLOT_BENUTZE, busRideFromTown},
+    VerbBinding{HOTSPOT_TUER_EINKAUF1_1, SLOT_OEFFNE, toggleOpen},
+    VerbBinding{HOTSPOT_TUER_EINKAUF1_2, SLOT_OEFFNE, toggleOpen},
+    VerbBinding{HOTSPOT_TUER_EINKAUF1_2, SLOT_GEHE, dryCleaner},
+    VerbBinding{HOTSPOT_HALTESTELLE_EINKAUF1, SLOT_UNTERSUCHE, busStopLook},
+    VerbBinding{HOTSPOT_HALTESTELLE_EINKAUF1, SLOT_BENUTZE, busRideFromTown},
     // Room 12, the second shopping street.
-    VerbBinding{133, SLOT_OEFFNE, toggleOpen},
-    VerbBinding{134, SLOT_OEFFNE, toggleOpen},
+    VerbBinding{HOTSPOT_TUER_EINKAUF2_1, SLOT_OEFFNE, toggleOpen},
+    VerbBinding{HOTSPOT_TUER_EINKAUF2_2, SLOT_OEFFNE, toggleOpen},
     // Room 13, the furniture store.
-    VerbBinding{143, SLOT_OEFFNE, toggleOpen},
-    VerbBinding{148, SLOT_UNTERSUCHE, lookAt},  // the pen
-    VerbBinding{148, SLOT_BENUTZE, writeLetter},
+    VerbBinding{HOTSPOT_TUER_GOEBEL, SLOT_OEFFNE, toggleOpen},
+    VerbBinding{HOTSPOT_KUGELSCHREIBER, SLOT_UNTERSUCHE, lookAt},  // the pen
+    VerbBinding{HOTSPOT_KUGELSCHREIBER, SLOT_BENUTZE, writeLetter},
     // Room 14, Inge's shop.
-    VerbBinding{157, SLOT_UNTERSUCHE, lookAt},  // the cream
-    VerbBinding{157, SLOT_BENUTZE, pourCream},
+    VerbBinding{HOTSPOT_SAHNE, SLOT_UNTERSUCHE, lookAt},  // the cream
+    VerbBinding{HOTSPOT_SAHNE, SLOT_BENUTZE, pourCream},
     // Room 15, the laundromat.
-    VerbBinding{162, SLOT_UNTERSUCHE, lookAt},  // the brochure
-    VerbBinding{162, SLOT_LIES, readText},
-    VerbBinding{163, SLOT_BENUTZE, washClothes},
-    VerbBinding{164, SLOT_OEFFNE, toggleOpen},
+    VerbBinding{HOTSPOT_BROSCHUERE_RAUM15, SLOT_UNTERSUCHE, lookAt},  // the brochure
+    VerbBinding{HOTSPOT_BROSCHUERE_RAUM15, SLOT_LIES, readText},
+    VerbBinding{HOTSPOT_WASCHMASCHINE, SLOT_BENUTZE, washClothes},
+    VerbBinding{HOTSPOT_TUER_RAUM15, SLOT_OEFFNE, toggleOpen},
     // The letter, with the mailbox or its slot.
-    VerbBinding{16, SLOT_BENUTZE, postLetter},
+    VerbBinding{HOTSPOT_INVENTAR_BRIEF, SLOT_BENUTZE, postLetter},
 };
 
 inline constexpr auto TOWN_BINDINGS = joinBindings(

@@ -1,7 +1,7 @@
 // The VerbHandlerTable: 165 hotspots x 8 verb slots, put together from the
 // bindings of every group of scripts while the program is compiled. A slot
 // bound twice or a hotspot outside the table stops the build.
-#include "world/verb_table.h"
+#include "state/verb_handler_table.h"
 
 #include <array>
 #include <cstddef>
@@ -61,9 +61,9 @@ struct ConditionalSlot {
     std::array<StateCondition, 2> inForceWhile;
 };
 constexpr ConditionalSlot CONDITIONAL_SLOTS[] = {
-    {118,
+    {HOTSPOT_TUER_COMPUTER,
      SLOT_GEHE,
-     {{{world::THING_HEATING, STATE_OPEN}, {world::THING_BIRD, world::BIRD_ALIVE}}}},
+     {{{THING_HEIZUNG, STATE_OPEN}, {THING_VOGEL, world::BIRD_ALIVE}}}},
 };
 
 consteval bool conditionalSlotsAreBound() {

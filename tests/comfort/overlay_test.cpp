@@ -11,7 +11,7 @@
 
 #include "comfort/markers.h"
 #include "comfort/presentation.h"
-#include "command/hit_test.h"
+#include "platform/hit_test.h"
 #include "platform/display.h"
 #include "platform/font.h"
 #include "platform/input.h"

@@ -11,6 +11,7 @@
 #include "command/penalties.h"
 #include "command/room_loop.h"
 #include "foundation/temp_dir.h"
+#include "frame/game_reset.h"
 #include "frame/room_entry.h"
 #include "state/state_block.h"
 #include "state/world_data.h"
@@ -23,7 +24,7 @@
 #include "platform/palette.h"
 #include "platform/picture.h"
 #include "platform/ticker.h"
-#include "world/verb_table.h"
+#include "state/verb_handler_table.h"
 
 namespace zalt::testing {
 
@@ -59,17 +60,7 @@ class GameTest : public InTempDir {
     void SetUp() override {
         InTempDir::SetUp();
         host::setHost(&headless);
-        resetDisplay();
-        resetPalette();
-        resetPointer();
-        resetBlit();
-        resetTicker();
-        resetText();
-        resetPaletteTable();
-        forgetRoomPictures();
-        resetPendingPenalty();
-        resetRoomLoop();
-        stateBlock = initialStateBlock();
+        resetGame();
         ASSERT_TRUE(allocateBuffers());
         initDisplay();
         initMouse();

@@ -3,7 +3,7 @@
 
 #include "command/game_fixture.h"
 #include "command/penalties.h"
-#include "platform/pc_text.h"
+#include "state/pc_text.h"
 
 namespace zalt {
 namespace {

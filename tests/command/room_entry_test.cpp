@@ -12,7 +12,7 @@
 #include <tuple>
 
 #include "command/game_fixture.h"
-#include "platform/pc_text.h"
+#include "state/pc_text.h"
 #include "scene/walk.h"
 
 namespace zalt {

@@ -11,7 +11,8 @@
 
 #include "command/game_fixture.h"
 #include "command/inventory.h"
-#include "platform/pc_text.h"
+#include "state/object_names.h"
+#include "state/pc_text.h"
 
 namespace zalt {
 namespace {
@@ -64,14 +65,6 @@ enum Button : int {
     SCROLL_DOWN = 16,
     ROW_0 = 17,
 };
-constexpr std::int16_t PUMP = 58;
-constexpr std::int16_t FRONT_DOOR = 59;
-constexpr std::int16_t LEAF_HEAP = 61;
-constexpr std::int16_t BICYCLE = 63;
-constexpr std::int16_t HOUSE = 67;
-constexpr std::int16_t BOWL = 18;   // item 4
-constexpr std::int16_t WHISK = 20;  // item 6
-constexpr std::int16_t NOTE = 14;   // item 0
 
 using testing::Action;
 
@@ -132,10 +125,11 @@ class RoomLoop : public testing::GameTest {
             stateBlock = initialStateBlock();
             carryOnly({0, 4, 6});
             routines = s.routines;
-            routines.push_back({FRONT_DOOR, SLOT_OEFFNE});
+            routines.push_back({HOTSPOT_HAUSTUER, SLOT_OEFFNE});
             calls.clear();
             effect = [](const Call& c) {
-                if (c == Call{FRONT_DOOR, SLOT_OEFFNE}) stateBlock.things[37].state ^= STATE_OPEN;
+                if (c == Call{HOTSPOT_HAUSTUER, SLOT_OEFFNE})
+                    stateBlock.things[THING_HAUSTUER].state ^= STATE_OPEN;
             };
             EXPECT_EQ(playInRoom(3, s.actions), s.result);
             EXPECT_EQ(calls, s.calls);
@@ -151,14 +145,14 @@ class RoomLoop : public testing::GameTest {
 TEST_F(RoomLoop, SentencesGrowAndShrinkByTheStateTables) {
     const Scenario scenarios[] = {
         {"an object before any verb does nothing",
-         {{FRONT_DOOR, SLOT_UNTERSUCHE}},
-         {spot(FRONT_DOOR), note(), spot(FRONT_DOOR), note()},
+         {{HOTSPOT_HAUSTUER, SLOT_UNTERSUCHE}},
+         {spot(HOTSPOT_HAUSTUER), note(), spot(HOTSPOT_HAUSTUER), note()},
          SCENE_QUIT,
          {},
          {"", ""}},
         {"a verb, then another verb replaces it",
          {},
-         {button(UNTERSUCHE), note(), button(NIMM), note(), spot(FRONT_DOOR), note()},
+         {button(UNTERSUCHE), note(), button(NIMM), note(), spot(HOTSPOT_HAUSTUER), note()},
          SCENE_QUIT,
          {},
          {PC("Untersuche "), PC("Nimm (etwas aus) "), PC("Nimm (etwas aus) Haustür ")}},
@@ -170,30 +164,32 @@ TEST_F(RoomLoop, SentencesGrowAndShrinkByTheStateTables) {
          {PC("Untersuche ")}},
         {"with an object chosen, other verbs, saving and scrolling are ignored",
          {},
-         {button(UNTERSUCHE), spot(FRONT_DOOR), button(BENUTZE), button(SPEICHERN),
+         {button(UNTERSUCHE), spot(HOTSPOT_HAUSTUER), button(BENUTZE), button(SPEICHERN),
           button(SCROLL_DOWN), row(1), note()},
          SCENE_QUIT,
          {},
          {PC("Untersuche Haustür ")}},
         {"\"mit \" joins a second object only after \"Benutze \"",
          {},
-         {button(UNTERSUCHE), spot(FRONT_DOOR), button(MIT), note(), button(CANCEL), note(),
-          button(BENUTZE), spot(PUMP), button(MIT), note(), spot(BICYCLE), note()},
+         {button(UNTERSUCHE), spot(HOTSPOT_HAUSTUER), button(MIT), note(), button(CANCEL), note(),
+          button(BENUTZE), spot(HOTSPOT_FAHRRADPUMPE), button(MIT), note(),
+          spot(HOTSPOT_FAHRRAD_HAUS), note()},
          SCENE_QUIT,
          {},
          {PC("Untersuche Haustür "), "", "Benutze Fahrradpumpe mit ",
           "Benutze Fahrradpumpe mit Fahrrad "}},
         {"cancel while waiting for the partner starts again",
          {},
-         {button(BENUTZE), spot(PUMP), button(MIT), button(UNTERSUCHE), note(), button(CANCEL),
-          note(), spot(FRONT_DOOR), note()},
+         {button(BENUTZE), spot(HOTSPOT_FAHRRADPUMPE), button(MIT), button(UNTERSUCHE), note(),
+          button(CANCEL), note(), spot(HOTSPOT_HAUSTUER), note()},
          SCENE_QUIT,
          {},
          {"Benutze Fahrradpumpe mit ", "", ""}},
         {"cancel or execute while waiting for an object drop the verb",
-         {{FRONT_DOOR, SLOT_UNTERSUCHE}},
-         {button(UNTERSUCHE), button(CANCEL), note(), spot(FRONT_DOOR), note(), spot(FRONT_DOOR),
-          button(GEHE), button(EXECUTE), spot(FRONT_DOOR), note(), button(EXECUTE), note()},
+         {{HOTSPOT_HAUSTUER, SLOT_UNTERSUCHE}},
+         {button(UNTERSUCHE), button(CANCEL), note(), spot(HOTSPOT_HAUSTUER), note(),
+          spot(HOTSPOT_HAUSTUER), button(GEHE), button(EXECUTE), spot(HOTSPOT_HAUSTUER), note(),
+          button(EXECUTE), note()},
          SCENE_QUIT,
          {},
          {"", PC("Haustür "), PC("Haustür "), ""}},
@@ -210,86 +206,95 @@ TEST_F(RoomLoop, SentencesGrowAndShrinkByTheStateTables) {
 TEST_F(RoomLoop, ExecutingPicksTheRoutineByTheBuiltInRules) {
     const Scenario scenarios[] = {
         {"a second press on the room object confirms",
-         {{FRONT_DOOR, SLOT_UNTERSUCHE}},
-         {button(UNTERSUCHE), spot(FRONT_DOOR), spot(FRONT_DOOR), note()},
+         {{HOTSPOT_HAUSTUER, SLOT_UNTERSUCHE}},
+         {button(UNTERSUCHE), spot(HOTSPOT_HAUSTUER), spot(HOTSPOT_HAUSTUER), note()},
          SCENE_QUIT,
-         {{FRONT_DOOR, SLOT_UNTERSUCHE}},
+         {{HOTSPOT_HAUSTUER, SLOT_UNTERSUCHE}},
          {""}},
         {"an inventory object is confirmed only by the execute button",
-         {{NOTE, SLOT_LIES}},
+         {{HOTSPOT_INVENTAR_NOTIZ, SLOT_LIES}},
          {button(LIES), row(0), row(0), note(), button(EXECUTE), note()},
          SCENE_QUIT,
-         {{NOTE, SLOT_LIES}},
+         {{HOTSPOT_INVENTAR_NOTIZ, SLOT_LIES}},
          {"Lies Notiz ", ""}},
         {"each verb reaches its own slot",
-         {{HOUSE, SLOT_KAUFE}, {HOUSE, SLOT_SETZE}, {HOUSE, SLOT_OEFFNE}, {HOUSE, SLOT_LIES}},
-         {button(KAUFE), spot(HOUSE), spot(HOUSE), button(SETZE), spot(HOUSE), spot(HOUSE),
-          button(OEFFNE), spot(HOUSE), spot(HOUSE), button(LIES), spot(HOUSE), spot(HOUSE)},
+         {{HOTSPOT_HAUS, SLOT_KAUFE},
+          {HOTSPOT_HAUS, SLOT_SETZE},
+          {HOTSPOT_HAUS, SLOT_OEFFNE},
+          {HOTSPOT_HAUS, SLOT_LIES}},
+         {button(KAUFE), spot(HOTSPOT_HAUS), spot(HOTSPOT_HAUS), button(SETZE), spot(HOTSPOT_HAUS),
+          spot(HOTSPOT_HAUS), button(OEFFNE), spot(HOTSPOT_HAUS), spot(HOTSPOT_HAUS), button(LIES),
+          spot(HOTSPOT_HAUS), spot(HOTSPOT_HAUS)},
          SCENE_QUIT,
-         {{HOUSE, SLOT_KAUFE}, {HOUSE, SLOT_SETZE}, {HOUSE, SLOT_OEFFNE}, {HOUSE, SLOT_LIES}},
+         {{HOTSPOT_HAUS, SLOT_KAUFE},
+          {HOTSPOT_HAUS, SLOT_SETZE},
+          {HOTSPOT_HAUS, SLOT_OEFFNE},
+          {HOTSPOT_HAUS, SLOT_LIES}},
          {}},
         {"\"Schreibe \" has no routines whatever the table holds",
-         {{FRONT_DOOR, SLOT_UNTERSUCHE},
-          {FRONT_DOOR, SLOT_NIMM},
-          {FRONT_DOOR, SLOT_BENUTZE},
-          {FRONT_DOOR, SLOT_OEFFNE},
-          {FRONT_DOOR, SLOT_LIES},
-          {FRONT_DOOR, SLOT_SETZE},
-          {FRONT_DOOR, SLOT_KAUFE},
-          {FRONT_DOOR, SLOT_GEHE}},
-         {button(SCHREIBE), spot(FRONT_DOOR), spot(FRONT_DOOR)},
+         {{HOTSPOT_HAUSTUER, SLOT_UNTERSUCHE},
+          {HOTSPOT_HAUSTUER, SLOT_NIMM},
+          {HOTSPOT_HAUSTUER, SLOT_BENUTZE},
+          {HOTSPOT_HAUSTUER, SLOT_OEFFNE},
+          {HOTSPOT_HAUSTUER, SLOT_LIES},
+          {HOTSPOT_HAUSTUER, SLOT_SETZE},
+          {HOTSPOT_HAUSTUER, SLOT_KAUFE},
+          {HOTSPOT_HAUSTUER, SLOT_GEHE}},
+         {button(SCHREIBE), spot(HOTSPOT_HAUSTUER), spot(HOTSPOT_HAUSTUER)},
          SCENE_QUIT,
          {},
          {}},
         {"the whisk's routine runs for whisk with bowl",
-         {{WHISK, SLOT_BENUTZE}, {BOWL, SLOT_BENUTZE}},
+         {{HOTSPOT_INVENTAR_SCHNEEBESEN, SLOT_BENUTZE}, {HOTSPOT_INVENTAR_SCHUESSEL, SLOT_BENUTZE}},
          {button(BENUTZE), row(2), button(MIT), row(1), note(), button(EXECUTE)},
          SCENE_QUIT,
-         {{WHISK, SLOT_BENUTZE}},
+         {{HOTSPOT_INVENTAR_SCHNEEBESEN, SLOT_BENUTZE}},
          {PC("Benutze Schneebesen mit Schüssel ")}},
         {"and for bowl with whisk, through the whisk's partner",
-         {{WHISK, SLOT_BENUTZE}, {BOWL, SLOT_BENUTZE}},
+         {{HOTSPOT_INVENTAR_SCHNEEBESEN, SLOT_BENUTZE}, {HOTSPOT_INVENTAR_SCHUESSEL, SLOT_BENUTZE}},
          {button(BENUTZE), row(1), button(MIT), row(2), button(EXECUTE)},
          SCENE_QUIT,
-         {{WHISK, SLOT_BENUTZE}},
+         {{HOTSPOT_INVENTAR_SCHNEEBESEN, SLOT_BENUTZE}},
          {}},
         {"a second room object is confirmed by a second press on it",
-         {{PUMP, SLOT_BENUTZE}},
-         {button(BENUTZE), spot(PUMP), button(MIT), spot(BICYCLE), spot(BICYCLE)},
+         {{HOTSPOT_FAHRRADPUMPE, SLOT_BENUTZE}},
+         {button(BENUTZE), spot(HOTSPOT_FAHRRADPUMPE), button(MIT), spot(HOTSPOT_FAHRRAD_HAUS),
+          spot(HOTSPOT_FAHRRAD_HAUS)},
          SCENE_QUIT,
-         {{PUMP, SLOT_BENUTZE}},
+         {{HOTSPOT_FAHRRADPUMPE, SLOT_BENUTZE}},
          {}},
         {"partners that do not match do nothing",
-         {{PUMP, SLOT_BENUTZE}, {FRONT_DOOR, SLOT_BENUTZE}},
-         {button(BENUTZE), spot(PUMP), button(MIT), spot(FRONT_DOOR), button(EXECUTE)},
+         {{HOTSPOT_FAHRRADPUMPE, SLOT_BENUTZE}, {HOTSPOT_HAUSTUER, SLOT_BENUTZE}},
+         {button(BENUTZE), spot(HOTSPOT_FAHRRADPUMPE), button(MIT), spot(HOTSPOT_HAUSTUER),
+          button(EXECUTE)},
          SCENE_QUIT,
          {},
          {}},
         {"one object whose thing has a partner does nothing",
-         {{PUMP, SLOT_BENUTZE}},
-         {button(BENUTZE), spot(PUMP), spot(PUMP)},
+         {{HOTSPOT_FAHRRADPUMPE, SLOT_BENUTZE}},
+         {button(BENUTZE), spot(HOTSPOT_FAHRRADPUMPE), spot(HOTSPOT_FAHRRADPUMPE)},
          SCENE_QUIT,
          {},
          {}},
         {"one object without a partner runs its routine",
-         {{HOUSE, SLOT_BENUTZE}},
-         {button(BENUTZE), spot(HOUSE), spot(HOUSE)},
+         {{HOTSPOT_HAUS, SLOT_BENUTZE}},
+         {button(BENUTZE), spot(HOTSPOT_HAUS), spot(HOTSPOT_HAUS)},
          SCENE_QUIT,
-         {{HOUSE, SLOT_BENUTZE}},
+         {{HOTSPOT_HAUS, SLOT_BENUTZE}},
          {}},
         {"\"Gehe zu \" with a routine only runs the routine, even through an open door",
-         {{FRONT_DOOR, SLOT_GEHE}},
-         {button(OEFFNE), spot(FRONT_DOOR), spot(FRONT_DOOR), button(GEHE), spot(FRONT_DOOR),
-          spot(FRONT_DOOR)},
+         {{HOTSPOT_HAUSTUER, SLOT_GEHE}},
+         {button(OEFFNE), spot(HOTSPOT_HAUSTUER), spot(HOTSPOT_HAUSTUER), button(GEHE),
+          spot(HOTSPOT_HAUSTUER), spot(HOTSPOT_HAUSTUER)},
          SCENE_QUIT,
-         {{FRONT_DOOR, SLOT_OEFFNE}, {FRONT_DOOR, SLOT_GEHE}},
+         {{HOTSPOT_HAUSTUER, SLOT_OEFFNE}, {HOTSPOT_HAUSTUER, SLOT_GEHE}},
          {}},
         {"the Enter key confirms like a press at the pointer",
-         {{FRONT_DOOR, SLOT_UNTERSUCHE}},
+         {{HOTSPOT_HAUSTUER, SLOT_UNTERSUCHE}},
          {testing::keyAt(13, 0x1C, 31, 151), testing::keyAt(13, 0x1C, 174, 70), note(),
           testing::keyAt(13, 0x1C)},
          SCENE_QUIT,
-         {{FRONT_DOOR, SLOT_UNTERSUCHE}},
+         {{HOTSPOT_HAUSTUER, SLOT_UNTERSUCHE}},
          {PC("Untersuche Haustür ")}},
     };
     playScenarios(scenarios);
@@ -298,12 +303,11 @@ TEST_F(RoomLoop, ExecutingPicksTheRoutineByTheBuiltInRules) {
 // The aquarium is thing 0, and 0 is also the partner of every thing used alone:
 // that must not make the switch a partner of the aquarium.
 TEST_F(RoomLoop, ThingsUsedAloneAreNobodysPartner) {
-    constexpr std::int16_t SWITCH = 71;
-    constexpr std::int16_t AQUARIUM = 73;
-    routines = {{SWITCH, SLOT_BENUTZE}, {AQUARIUM, SLOT_BENUTZE}};
-    ASSERT_EQ(stateBlock.hotspots[AQUARIUM].thing, 0);
-    ASSERT_EQ(stateBlock.things[65].partner, 0) << "the switch's thing is used alone";
-    for (const auto& [first, second] : {std::pair{SWITCH, AQUARIUM}, std::pair{AQUARIUM, SWITCH}}) {
+    routines = {{HOTSPOT_SCHALTER, SLOT_BENUTZE}, {HOTSPOT_AQUARIUM, SLOT_BENUTZE}};
+    ASSERT_EQ(stateBlock.hotspots[HOTSPOT_AQUARIUM].thing, 0);
+    ASSERT_EQ(stateBlock.things[THING_SCHALTER].partner, 0) << "the switch's thing is used alone";
+    for (const auto& [first, second] : {std::pair{HOTSPOT_SCHALTER, HOTSPOT_AQUARIUM},
+                                        std::pair{HOTSPOT_AQUARIUM, HOTSPOT_SCHALTER}}) {
         calls.clear();
         EXPECT_EQ(playInRoom(4, {button(BENUTZE), spot(first), button(MIT), spot(second),
                                  button(EXECUTE)}),
@@ -320,11 +324,12 @@ namespace {
 
 TEST_F(RoomLoop, LeavingPutsTheHeroAtTheArrivalOfTheDoorOrVehicle) {
     // A closed door: the hero walks there and stays.
-    routines = {{FRONT_DOOR, SLOT_OEFFNE}};
-    effect = [](const Call&) { stateBlock.things[37].state ^= STATE_OPEN; };
+    routines = {{HOTSPOT_HAUSTUER, SLOT_OEFFNE}};
+    effect = [](const Call&) { stateBlock.things[THING_HAUSTUER].state ^= STATE_OPEN; };
     std::vector<Action> throughTheDoor = {
-        button(GEHE),     spot(FRONT_DOOR), spot(FRONT_DOOR), note(),           button(OEFFNE),
-        spot(FRONT_DOOR), spot(FRONT_DOOR), button(GEHE),     spot(FRONT_DOOR), spot(FRONT_DOOR)};
+        button(GEHE),           spot(HOTSPOT_HAUSTUER), spot(HOTSPOT_HAUSTUER), note(),
+        button(OEFFNE),         spot(HOTSPOT_HAUSTUER), spot(HOTSPOT_HAUSTUER), button(GEHE),
+        spot(HOTSPOT_HAUSTUER), spot(HOTSPOT_HAUSTUER)};
     EXPECT_EQ(playInRoom(3, throughTheDoor), 4);
     EXPECT_EQ(notes.size(), 1u) << "still in front of the house after the first try";
     EXPECT_EQ(std::tie(stateBlock.heroX, stateBlock.heroY, stateBlock.heroFacing),
@@ -334,11 +339,13 @@ TEST_F(RoomLoop, LeavingPutsTheHeroAtTheArrivalOfTheDoorOrVehicle) {
     for (bool withRoutine : {true, false}) {
         SCOPED_TRACE(withRoutine ? "with the ride" : "without a routine");
         stateBlock = initialStateBlock();
-        stateBlock.things[22] = {THING_CONVEYANCE, 130, 0};
+        stateBlock.things[THING_FAHRRAD] = {THING_CONVEYANCE, 130, 0};
         routines.clear();
-        if (withRoutine) routines.push_back({BICYCLE, SLOT_BENUTZE});
+        if (withRoutine) routines.push_back({HOTSPOT_FAHRRAD_HAUS, SLOT_BENUTZE});
         calls.clear();
-        EXPECT_EQ(playInRoom(3, {button(BENUTZE), spot(BICYCLE), spot(BICYCLE)}), 10);
+        EXPECT_EQ(playInRoom(
+                      3, {button(BENUTZE), spot(HOTSPOT_FAHRRAD_HAUS), spot(HOTSPOT_FAHRRAD_HAUS)}),
+                  10);
         EXPECT_EQ(calls.size(), withRoutine ? 1u : 0u);
         EXPECT_EQ(std::tie(stateBlock.heroX, stateBlock.heroY, stateBlock.heroFacing),
                   std::make_tuple(std::int16_t{160}, std::int16_t{120}, std::int16_t{1}));
@@ -347,7 +354,7 @@ TEST_F(RoomLoop, LeavingPutsTheHeroAtTheArrivalOfTheDoorOrVehicle) {
     // A conveyance in the inventory: the car key drives off to the traffic jam.
     stateBlock = initialStateBlock();
     carryOnly({0, 15});
-    stateBlock.things[1].kind = THING_CONVEYANCE;
+    stateBlock.things[THING_AUTOSCHLUESSEL].kind = THING_CONVEYANCE;
     routines.clear();
     EXPECT_EQ(playInRoom(3, {button(BENUTZE), row(1), button(EXECUTE)}), 16);
 }
@@ -378,10 +385,10 @@ TEST_F(RoomLoop, GameEndsAfterTheCommandThatWonOrLostIt) {
         SCOPED_TRACE(c.what);
         stateBlock = initialStateBlock();
         stateBlock.penaltyCount = c.pointsBefore;
-        if (c.onTheBicycle) stateBlock.things[22] = {THING_CONVEYANCE, 130, 0};
-        routines = {{BICYCLE, SLOT_BENUTZE}, {HOUSE, SLOT_UNTERSUCHE}};
+        if (c.onTheBicycle) stateBlock.things[THING_FAHRRAD] = {THING_CONVEYANCE, 130, 0};
+        routines = {{HOTSPOT_FAHRRAD_HAUS, SLOT_BENUTZE}, {HOTSPOT_HAUS, SLOT_UNTERSUCHE}};
         effect = [&c](const Call&) { c.routine(); };
-        const std::int16_t target = c.onTheBicycle ? BICYCLE : HOUSE;
+        const std::int16_t target = c.onTheBicycle ? HOTSPOT_FAHRRAD_HAUS : HOTSPOT_HAUS;
         const int verb = c.onTheBicycle ? BENUTZE : UNTERSUCHE;
         const std::uint64_t before = headless.frame;
         EXPECT_EQ(playInRoom(3, {button(verb), spot(target), spot(target)}), c.result);
@@ -399,11 +406,11 @@ TEST_F(RoomLoop, EscapeQuitsInEveryStateWithoutExecuting) {
     const std::vector<Action> prefixes[] = {
         {},
         {button(UNTERSUCHE)},
-        {button(UNTERSUCHE), spot(FRONT_DOOR)},
+        {button(UNTERSUCHE), spot(HOTSPOT_HAUSTUER)},
         {button(BENUTZE), row(2), button(MIT)},
         {button(BENUTZE), row(2), button(MIT), row(1)},
     };
-    routines = {{FRONT_DOOR, SLOT_UNTERSUCHE}, {WHISK, SLOT_BENUTZE}};
+    routines = {{HOTSPOT_HAUSTUER, SLOT_UNTERSUCHE}, {HOTSPOT_INVENTAR_SCHNEEBESEN, SLOT_BENUTZE}};
     for (const auto& prefix : prefixes) {
         std::vector<Action> actions = prefix;
         actions.push_back(testing::keyAt(27, 1));
@@ -416,22 +423,25 @@ TEST_F(RoomLoop, EscapeQuitsInEveryStateWithoutExecuting) {
 
 TEST_F(RoomLoop, NimmRemovesATakeablePieceBeforeItsRoutineRuns) {
     std::int16_t maskSeen = 0;
-    routines = {{PUMP, SLOT_NIMM}};
+    routines = {{HOTSPOT_FAHRRADPUMPE, SLOT_NIMM}};
     effect = [&maskSeen](const Call& c) {
         maskSeen = stateBlock.hotspots[static_cast<std::size_t>(c.hotspot)].showMask;
     };
-    playInRoom(
-        3, {button(NIMM), spot(PUMP), spot(PUMP), button(NIMM), spot(LEAF_HEAP), spot(LEAF_HEAP)});
+    playInRoom(3, {button(NIMM), spot(HOTSPOT_FAHRRADPUMPE), spot(HOTSPOT_FAHRRADPUMPE),
+                   button(NIMM), spot(HOTSPOT_LAUBHAUFEN_HAUS), spot(HOTSPOT_LAUBHAUFEN_HAUS)});
     EXPECT_EQ(maskSeen, MASK_REMOVED);
-    EXPECT_EQ(stateBlock.hotspots[PUMP].showMask, MASK_REMOVED);
-    EXPECT_EQ(stateBlock.hotspots[LEAF_HEAP].showMask, 4) << "without a routine the piece stays";
-    EXPECT_EQ(calls, (std::vector<Call>{{PUMP, SLOT_NIMM}}));
+    EXPECT_EQ(stateBlock.hotspots[HOTSPOT_FAHRRADPUMPE].showMask, MASK_REMOVED);
+    EXPECT_EQ(stateBlock.hotspots[HOTSPOT_LAUBHAUFEN_HAUS].showMask, 4)
+        << "without a routine the piece stays";
+    EXPECT_EQ(calls, (std::vector<Call>{{HOTSPOT_FAHRRADPUMPE, SLOT_NIMM}}));
 }
 
 TEST_F(RoomLoop, UntersucheWithoutRoutineSaysThereIsNothingSpecial) {
     // Examining and writing walk alike; only the answer tells them apart.
-    const std::vector<Action> write = {button(SCHREIBE), spot(FRONT_DOOR), spot(FRONT_DOOR)};
-    const std::vector<Action> look = {button(UNTERSUCHE), spot(FRONT_DOOR), spot(FRONT_DOOR)};
+    const std::vector<Action> write = {button(SCHREIBE), spot(HOTSPOT_HAUSTUER),
+                                       spot(HOTSPOT_HAUSTUER)};
+    const std::vector<Action> look = {button(UNTERSUCHE), spot(HOTSPOT_HAUSTUER),
+                                      spot(HOTSPOT_HAUSTUER)};
     auto framesFromTheStart = [this](const std::vector<Action>& actions) {
         stateBlock = initialStateBlock();
         const std::uint64_t start = headless.frame;
@@ -477,17 +487,18 @@ TEST_F(RoomLoop, HeroWalksToTheFirstObjectOfTheRoomOnly) {
     };
     const Case cases[] = {
         {"\"Schreibe \" only walks there",
-         {button(SCHREIBE), spot(FRONT_DOOR), spot(FRONT_DOOR)},
+         {button(SCHREIBE), spot(HOTSPOT_HAUSTUER), spot(HOTSPOT_HAUSTUER)},
          174,
          96,
          FACING_AWAY},
         {"a dropped verb still walks",
-         {button(UNTERSUCHE), button(CANCEL), spot(FRONT_DOOR), spot(FRONT_DOOR)},
+         {button(UNTERSUCHE), button(CANCEL), spot(HOTSPOT_HAUSTUER), spot(HOTSPOT_HAUSTUER)},
          174,
          96,
          FACING_AWAY},
         {"to the first object, not the second",
-         {button(BENUTZE), spot(HOUSE), button(MIT), spot(PUMP), spot(PUMP)},
+         {button(BENUTZE), spot(HOTSPOT_HAUS), button(MIT), spot(HOTSPOT_FAHRRADPUMPE),
+          spot(HOTSPOT_FAHRRADPUMPE)},
          174,
          110,
          FACING_AWAY},

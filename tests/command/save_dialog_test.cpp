@@ -9,7 +9,7 @@
 #include <functional>
 
 #include "command/game_fixture.h"
-#include "frame/save_dialog.h"
+#include "command/save_dialog.h"
 #include "state/game_files.h"
 
 namespace zalt {

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/file_block.h"
+#include "state/file_block.h"
 #include "temp_dir.h"
 
 namespace zalt {

@@ -13,7 +13,7 @@
 #include "language_fixture.h"
 #include "platform/font.h"
 #include "platform/host/host.h"
-#include "platform/pc_text.h"
+#include "state/pc_text.h"
 #include "platform/text_catalogue.h"
 #include "platform/ticker.h"
 

@@ -1,7 +1,7 @@
 // Input codes, the mouse and the arrow-key pointer.
 #include <gtest/gtest.h>
 
-#include "command/hit_test.h"
+#include "platform/hit_test.h"
 #include "platform_fixture.h"
 
 namespace zalt::testing {

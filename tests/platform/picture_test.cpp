@@ -7,7 +7,7 @@
 #include <string>
 
 #include "foundation/temp_dir.h"
-#include "platform/file_block.h"
+#include "state/file_block.h"
 #include "platform_fixture.h"
 #include "picture_builder.h"
 

@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 
+#include "frame/game_reset.h"
 #include "state/state_block.h"
 #include "platform/blit.h"
 #include "platform/display.h"
@@ -22,14 +23,7 @@ namespace zalt::testing {
 class PlatformTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        resetDisplay();
-        resetPalette();
-        resetBlit();
-        resetPointer();
-        resetText();
-        resetTicker();
-        resetPaletteTable();
-        resetStateBlock();
+        resetGame();
         host::setHost(&machine);
         machine.onFrame = [this](std::uint64_t frame, const std::uint8_t*, const std::uint8_t*) {
             const auto planned = plan.find(frame);

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/pc_text.h"
+#include "state/pc_text.h"
 #include "platform_fixture.h"
 
 namespace zalt::testing {

@@ -7,6 +7,8 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "harness/script.h"
 #include "platform/input.h"
@@ -63,80 +65,81 @@ class PlayGame : public ::testing::Test {
     fs::path dir;
 };
 
-TEST_F(PlayGame, WonWithLolita) {
-    const host::ScriptResult result = play("win_with_lolita.zs");
+// What one whole game must leave in its state lines: the fields of the n-th
+// line (negative n counts from the end), how many lines there are (0: any),
+// and whether the start dialog waits for the next game at the end.
+struct ExpectedLine {
+    int line;
+    std::string_view fields;  // "name=value ..."
+};
+struct Game {
+    const char* script;
+    std::vector<ExpectedLine> lines;
+    std::size_t lineCount = 0;
+    bool startDialogAtTheEnd = false;
+};
+
+// Every 5-point penalty ends the game at once, the traffic jam too; the start
+// dialog follows, and a new game starts afresh.
+const std::vector<ExpectedLine> LOST_AT_ONCE = {
+    {0, "room=17 penalty=5 finished=0"},
+    {1, "room=3 penalty=0"},
+};
+
+const Game GAMES[] = {
+    {"win_with_lolita.zs",
+     {{0, "room=3 finished=0"}, {-1, "room=17 finished=1 deeds=0x1FFF lolita=15 penalty=0"}},
+     0, true},
+    {"win_without_lolita.zs",
+     {{0, "finished=0"}, {-1, "room=17 finished=1 deeds=0x1FFE lolita=13 penalty=0"}},
+     0, true},
+    // "Ja" to the flight: the certificate is handed over, the game goes on in
+    // front of the villa; with a rail seat the man sends the hero on.
+    {"flight_yes.zs",
+     {{0, "room=3 finished=0 deeds=0x1FFE penalty=0"},
+      {-1, "room=17 finished=1 deeds=0x1FFF lolita=15"}},
+     0, true},
+    // 2 + 2 + 1 points: the third ends the game; a new game starts at 0 points.
+    {"small_penalties.zs",
+     {{0, "penalty=2"}, {1, "penalty=4"}, {2, "penalty=5 room=17"}, {3, "room=3 penalty=0"}}},
+    {"sunbathing.zs", LOST_AT_ONCE, 3},
+    {"cellar_heater.zs", LOST_AT_ONCE, 3},
+    {"window_in_the_heat.zs", LOST_AT_ONCE, 3},
+    {"oil_heating.zs", LOST_AT_ONCE, 3},
+    {"bulk_waste.zs", LOST_AT_ONCE, 3},
+    {"burning_leaves.zs", LOST_AT_ONCE, 3},
+    {"traffic_jam.zs", LOST_AT_ONCE, 3},
+};
+
+class WholeGame : public PlayGame, public ::testing::WithParamInterface<Game> {};
+
+TEST_P(WholeGame, EndsInItsState) {
+    const Game& game = GetParam();
+    const host::ScriptResult result = play(game.script);
     // The title, the will and every sequence run by themselves: the runner's
     // idle waits through them for the next decision.
     ASSERT_GE(result.idleDecisions.size(), 2u);
     EXPECT_EQ(result.idleDecisions[0], Decision::startDialog);
     EXPECT_EQ(result.idleDecisions[1], Decision::roomCommand);
-    EXPECT_EQ(field(result, 0, "room"), "3");
-    EXPECT_EQ(field(result, 0, "finished"), "0");
-    EXPECT_EQ(field(result, -1, "room"), "17");
-    EXPECT_EQ(field(result, -1, "finished"), "1");
-    EXPECT_EQ(field(result, -1, "deeds"), "0x1FFF");
-    EXPECT_EQ(field(result, -1, "lolita"), "15");
-    EXPECT_EQ(field(result, -1, "penalty"), "0");
-    expectStartDialog(result);
+    for (const ExpectedLine& expected : game.lines) {
+        std::istringstream fields{std::string(expected.fields)};
+        for (std::string pair; fields >> pair;) {
+            const std::string name = pair.substr(0, pair.find('='));
+            EXPECT_EQ(field(result, expected.line, name), pair.substr(name.size() + 1))
+                << "state line " << expected.line << ", " << name;
+        }
+    }
+    if (game.lineCount != 0) {
+        EXPECT_EQ(result.lines.size(), game.lineCount);
+    }
+    if (game.startDialogAtTheEnd) {
+        expectStartDialog(result);
+    }
 }
 
-TEST_F(PlayGame, WonWithoutLolita) {
-    const host::ScriptResult result = play("win_without_lolita.zs");
-    EXPECT_EQ(field(result, 0, "finished"), "0");
-    EXPECT_EQ(field(result, -1, "room"), "17");
-    EXPECT_EQ(field(result, -1, "finished"), "1");
-    EXPECT_EQ(field(result, -1, "deeds"), "0x1FFE");
-    EXPECT_EQ(field(result, -1, "lolita"), "13");
-    EXPECT_EQ(field(result, -1, "penalty"), "0");
-    expectStartDialog(result);
-}
-
-// "Ja" to the flight: the certificate is handed over, the game goes on in
-// front of the villa; with a rail seat the man sends the hero on.
-TEST_F(PlayGame, YesToTheFlightKeepsTheGameGoing) {
-    const host::ScriptResult result = play("flight_yes.zs");
-    EXPECT_EQ(field(result, 0, "room"), "3");
-    EXPECT_EQ(field(result, 0, "finished"), "0");
-    EXPECT_EQ(field(result, 0, "deeds"), "0x1FFE");
-    EXPECT_EQ(field(result, 0, "penalty"), "0");
-    EXPECT_EQ(field(result, -1, "room"), "17");
-    EXPECT_EQ(field(result, -1, "finished"), "1");
-    EXPECT_EQ(field(result, -1, "deeds"), "0x1FFF");
-    EXPECT_EQ(field(result, -1, "lolita"), "15");
-    expectStartDialog(result);
-}
-
-// 2 + 2 + 1 points: the third ends the game; a new game starts at 0 points.
-TEST_F(PlayGame, LostBySmallPenalties) {
-    const host::ScriptResult result = play("small_penalties.zs");
-    EXPECT_EQ(field(result, 0, "penalty"), "2");
-    EXPECT_EQ(field(result, 1, "penalty"), "4");
-    EXPECT_EQ(field(result, 2, "penalty"), "5");
-    EXPECT_EQ(field(result, 2, "room"), "17");
-    EXPECT_EQ(field(result, 3, "room"), "3");
-    EXPECT_EQ(field(result, 3, "penalty"), "0");
-}
-
-// Every 5-point penalty ends the game at once, the traffic jam too; the start
-// dialog follows, and a new game starts afresh.
-class LostAtOnce : public PlayGame, public ::testing::WithParamInterface<const char*> {};
-
-TEST_P(LostAtOnce, ByOneFivePointPenalty) {
-    const host::ScriptResult result = play(GetParam());
-    EXPECT_EQ(field(result, 0, "room"), "17");
-    EXPECT_EQ(field(result, 0, "penalty"), "5");
-    EXPECT_EQ(field(result, 0, "finished"), "0");
-    EXPECT_EQ(field(result, 1, "room"), "3");
-    EXPECT_EQ(field(result, 1, "penalty"), "0");
-    EXPECT_EQ(result.lines.size(), 3u);
-}
-
-INSTANTIATE_TEST_SUITE_P(Games, LostAtOnce,
-                         ::testing::Values("sunbathing.zs", "cellar_heater.zs",
-                                           "window_in_the_heat.zs", "oil_heating.zs",
-                                           "bulk_waste.zs", "burning_leaves.zs", "traffic_jam.zs"),
-                         [](const ::testing::TestParamInfo<const char*>& game) {
-                             std::string name = game.param;
+INSTANTIATE_TEST_SUITE_P(Games, WholeGame, ::testing::ValuesIn(GAMES),
+                         [](const ::testing::TestParamInfo<Game>& game) {
+                             std::string name = game.param.script;
                              name = name.substr(0, name.find('.'));
                              std::erase(name, '_');
                              return name;

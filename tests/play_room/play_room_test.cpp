@@ -8,11 +8,13 @@
 #include "command/penalties.h"
 #include "command/room_loop.h"
 #include "foundation/temp_dir.h"
+#include "frame/game_reset.h"
 #include "frame/room_entry.h"
+#include "harness/script.h"
+#include "state/object_names.h"
+#include "state/pc_text.h"
 #include "state/state_block.h"
 #include "state/world_data.h"
-#include "harness/script.h"
-#include "platform/pc_text.h"
 
 namespace zalt {
 namespace {
@@ -56,9 +58,7 @@ class PlayRoom : public testing::InTempDir {
   protected:
     void SetUp() override {
         InTempDir::SetUp();
-        resetPendingPenalty();
-        forgetRoomPictures();
-        resetRoomLoop();
+        resetGame();
     }
 
     // The new-game file: the initial world, in front of the house.
@@ -95,8 +95,8 @@ class PlayRoom : public testing::InTempDir {
 
 TEST_F(PlayRoom, WalksFromRoomToRoomThroughOpenDoors) {
     StateBlock block = frontOfTheHouse();
-    block.things[37].state = STATE_OPEN;  // the front door
-    block.things[48].state = STATE_OPEN;  // the kitchen door
+    block.things[THING_HAUSTUER].state = STATE_OPEN;         // the front door
+    block.things[THING_TUER_WOHNZIMM_2].state = STATE_OPEN;  // the kitchen door
     writeGame("zalt.dat", block);
     const host::ScriptResult result = play(NEW_GAME + "state\n" +            //
                                            command(GEHE, 59) + "state\n" +   // the front door
@@ -126,7 +126,7 @@ TEST_F(PlayRoom, OpensTheDoorsItWalksThrough) {
 
 TEST_F(PlayRoom, RidesOffOnTheRepairedBicycle) {
     StateBlock block = frontOfTheHouse();
-    block.things[22] = {THING_CONVEYANCE, 130, 0};  // pumped up and unlocked
+    block.things[THING_FAHRRAD] = {THING_CONVEYANCE, 130, 0};  // pumped up and unlocked
     writeGame("zalt.dat", block);
     play(NEW_GAME + command(BENUTZE, 63) + "state\n");
     ASSERT_EQ(seen.size(), 2u);
@@ -150,8 +150,8 @@ TEST_F(PlayRoom, TheDoorUpstairsLeadsOutOnlyOnceTheBirdIsSafe) {
         block.currentRoom = 9;
         block.heroX = 58;
         block.heroY = 115;
-        block.things[39].state = c.heating;
-        block.things[88].state = c.bird;
+        block.things[THING_HEIZUNG].state = c.heating;
+        block.things[THING_VOGEL].state = c.bird;
         writeGame("zalt.dat", block);
         play(NEW_GAME + command(GEHE, 118) + "state\n");
         ASSERT_EQ(seen.size(), 2u);
@@ -190,10 +190,10 @@ TEST_F(PlayRoom, SavedGameComesBackAfterARestartFieldForField) {
     block.carried[2] = 2;  // the stamped letter
     block.carried[4] = 3;  // the bowl with whipped cream
     block.inventoryTop = 4;
-    block.things[22] = {THING_CONVEYANCE, 130, 0};
-    block.hotspots[62].name = 0x056B;  // "Auto "
-    block.hotspots[82].pieceX = 176 - 40;
-    block.hotspots[58].showMask = MASK_REMOVED;
+    block.things[THING_FAHRRAD] = {THING_CONVEYANCE, 130, 0};
+    block.hotspots[HOTSPOT_GARAGE].name = 0x056B;  // "Auto "
+    block.hotspots[HOTSPOT_TISCH_WOHNZIMM].pieceX = 176 - 40;
+    block.hotspots[HOTSPOT_FAHRRADPUMPE].showMask = MASK_REMOVED;
     block.rooms[9].entryMessage = 0;
     block.perspectiveBase = 112;  // as room entry sets it
     block.heroVisible = 1;

@@ -5,9 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "state/world_data.h"
 #include "scene/walk.h"
 #include "scene_fixture.h"
+#include "state/object_names.h"
+#include "state/world_data.h"
 
 namespace zalt::testing {
 namespace {
@@ -42,7 +43,6 @@ std::vector<Place> path(Place from, std::initializer_list<Leg> legs) {
 class WalkTest : public SceneTest {
   protected:
     // Hotspot 61 (the garden way in front of the villa) is the walk target.
-    static constexpr std::int16_t TARGET = 61;
 
     void SetUp() override {
         SceneTest::SetUp();
@@ -77,8 +77,8 @@ class WalkTest : public SceneTest {
         stateBlock.heroY = y;
     }
     static void targetAt(std::int16_t x, std::int16_t y) {
-        stateBlock.hotspots[TARGET].walkX = x;
-        stateBlock.hotspots[TARGET].walkY = y;
+        stateBlock.hotspots[HOTSPOT_LAUBHAUFEN_HAUS].walkX = x;
+        stateBlock.hotspots[HOTSPOT_LAUBHAUFEN_HAUS].walkY = y;
     }
     // The places of the walk's own passes (the two final frames left out).
     std::vector<Place> passes() const { return {trace.begin(), trace.end() - 2}; }
@@ -124,14 +124,14 @@ INSTANTIATE_TEST_SUITE_P(Room3, StandableTest,
 TEST_F(WalkTest, FrontDoorToTheGardenTakes77Passes) {
     enterFloorOf(3);
     startAt(174, 96);
-    ASSERT_EQ(stateBlock.hotspots[TARGET].walkX, 300);
-    ASSERT_EQ(stateBlock.hotspots[TARGET].walkY, 110);
-    walkTo(TARGET);
+    ASSERT_EQ(stateBlock.hotspots[HOTSPOT_LAUBHAUFEN_HAUS].walkX, 300);
+    ASSERT_EQ(stateBlock.hotspots[HOTSPOT_LAUBHAUFEN_HAUS].walkY, 110);
+    walkTo(HOTSPOT_LAUBHAUFEN_HAUS);
     EXPECT_EQ(passes(),
               path({174, 96, 0},
                    {{2, 2, 0, FACING_RIGHT}, {14, 0, 1, FACING_TOWARD}, {61, 2, 0, FACING_RIGHT}}));
     EXPECT_EQ(trace.size(), 77u + 2u);
-    const Place arrived{300, 110, stateBlock.hotspots[TARGET].walkFacing};
+    const Place arrived{300, 110, stateBlock.hotspots[HOTSPOT_LAUBHAUFEN_HAUS].walkFacing};
     EXPECT_EQ(trace.back(), arrived);
 }
 
@@ -140,7 +140,7 @@ TEST_F(WalkTest, AcrossFirstThenDown) {
     openFloor(90);
     startAt(100, 100);
     targetAt(140, 110);
-    walkTo(TARGET);
+    walkTo(HOTSPOT_LAUBHAUFEN_HAUS);
     EXPECT_EQ(passes(), path({100, 100, 0}, {{20, 2, 0, FACING_RIGHT}, {10, 0, 1, FACING_TOWARD}}));
 }
 
@@ -149,7 +149,7 @@ TEST_F(WalkTest, LeftAndUp) {
     openFloor(90);
     startAt(140, 110);
     targetAt(100, 100);
-    walkTo(TARGET);
+    walkTo(HOTSPOT_LAUBHAUFEN_HAUS);
     EXPECT_EQ(passes(), path({140, 110, 0}, {{20, -2, 0, FACING_LEFT}, {10, 0, -1, FACING_AWAY}}));
 }
 
@@ -158,7 +158,7 @@ TEST_F(WalkTest, WalkToWhereHeStandsRunsOnePass) {
     enterFloorOf(3);
     startAt(300, 110);
     stateBlock.heroStep = 23;
-    walkTo(TARGET);
+    walkTo(HOTSPOT_LAUBHAUFEN_HAUS);
     EXPECT_EQ(trace.size(), 3u);
     EXPECT_EQ(stateBlock.heroStep, 0);
 }
@@ -184,7 +184,7 @@ TEST_P(StuckTest, TreadsOnTheSpotUntilAKey) {
     startAt(c.start.x, c.start.y);
     targetAt(c.targetX, c.targetY);
     interruptAt = 300;
-    walkTo(TARGET);
+    walkTo(HOTSPOT_LAUBHAUFEN_HAUS);
 
     ASSERT_EQ(trace.size(), 302u);
     std::int16_t widest = 0;
@@ -196,7 +196,8 @@ TEST_P(StuckTest, TreadsOnTheSpotUntilAKey) {
         ASSERT_EQ(trace[f], c.rest) << "frame " << f + 1;
         ASSERT_EQ(steps[f], (steps[f - 1] + 1) % 24) << "the cycle stands still at frame " << f + 1;
     }
-    const Place arrived{c.targetX, c.targetY, stateBlock.hotspots[TARGET].walkFacing};
+    const Place arrived{c.targetX, c.targetY,
+                        stateBlock.hotspots[HOTSPOT_LAUBHAUFEN_HAUS].walkFacing};
     EXPECT_EQ(trace.back(), arrived);
     EXPECT_EQ(machine.keysWaiting(), 0u);
 }
@@ -233,10 +234,10 @@ TEST_P(InterruptTest, EndsTheWalkOnTheTarget) {
         machine.mouse.left = c.left;
         machine.mouse.right = c.right;
     };
-    walkTo(TARGET);
+    walkTo(HOTSPOT_LAUBHAUFEN_HAUS);
 
     EXPECT_EQ(trace.size(), 5u + 2u);
-    const Place arrived{300, 110, stateBlock.hotspots[TARGET].walkFacing};
+    const Place arrived{300, 110, stateBlock.hotspots[HOTSPOT_LAUBHAUFEN_HAUS].walkFacing};
     EXPECT_EQ(trace.back(), arrived);
     EXPECT_EQ(pollInput(), 0);
     EXPECT_EQ(machine.keysWaiting(), 0u);

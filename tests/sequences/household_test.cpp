@@ -5,10 +5,11 @@
 #include <vector>
 
 #include "command/penalties.h"
-#include "platform/pc_text.h"
 #include "scene/frame_tables.h"
 #include "scene/household.h"
 #include "sequences/sequence_fixture.h"
+#include "state/object_names.h"
+#include "state/pc_text.h"
 
 namespace zalt::testing {
 namespace {
@@ -17,7 +18,8 @@ constexpr std::size_t ELECTRIC_HEATER = 21;
 constexpr std::size_t HEATING_UPSTAIRS = 39;
 constexpr std::size_t BIRD = 88;
 // The thing of hotspot 112, the window upstairs.
-const std::size_t WINDOW = static_cast<std::size_t>(initialStateBlock().hotspots[112].thing);
+const std::size_t WINDOW =
+    static_cast<std::size_t>(initialStateBlock().hotspots[HOTSPOT_FENSTER_COMPUTER].thing);
 
 class HouseholdTest : public SequenceTest {
   protected:

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "command/notary.h"
-#include "platform/pc_text.h"
+#include "state/pc_text.h"
 #include "scene/frame_tables.h"
 #include "sequences/sequence_fixture.h"
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "command/penalties.h"
-#include "platform/pc_text.h"
+#include "state/pc_text.h"
 #include "scene/frame_tables.h"
 #include "scene/penalty_animations.h"
 #include "sequences/sequence_fixture.h"

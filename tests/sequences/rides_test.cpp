@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform/pc_text.h"
+#include "state/pc_text.h"
 #include "scene/frame_tables.h"
 #include "scene/rides.h"
 #include "sequences/sequence_fixture.h"

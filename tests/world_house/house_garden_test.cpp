@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/pc_text.h"
+#include "state/object_names.h"
+#include "state/pc_text.h"
 #include "world_fixture.h"
 
 namespace zalt::testing {
@@ -33,10 +34,10 @@ TEST_F(HouseGarden, PumpingTheTyre) {
     for (const Case& c : cases) {
         resetStateBlock();
         messages.clear();
-        thing(22).state = c.stateBefore;
+        thing(THING_FAHRRAD).state = c.stateBefore;
         run(c.pump, SLOT_BENUTZE);
-        EXPECT_EQ(thing(22).state, c.stateAfter) << "from " << c.stateBefore;
-        EXPECT_EQ(thing(22).kind, c.kindAfter) << "from " << c.stateBefore;
+        EXPECT_EQ(thing(THING_FAHRRAD).state, c.stateAfter) << "from " << c.stateBefore;
+        EXPECT_EQ(thing(THING_FAHRRAD).kind, c.kindAfter) << "from " << c.stateBefore;
         EXPECT_EQ(messages, Texts{PC("Der Reifen ist wieder OK.")});
     }
 }
@@ -61,19 +62,19 @@ TEST_F(HouseGarden, TakingThingsThatSimplyGoIntoTheInventory) {
 // The strawberries stay in the garden: they can be taken again, the item
 // comes back to the top of the inventory and the bit stays set.
 TEST_F(HouseGarden, TheStrawberriesCanBeTakenAgain) {
-    run(87, SLOT_NIMM);
+    run(HOTSPOT_ERDBEEREN, SLOT_NIMM);
     stateBlock.inventoryTop = 0;
-    run(87, SLOT_NIMM);
+    run(HOTSPOT_ERDBEEREN, SLOT_NIMM);
     EXPECT_EQ(carried(12), 1);
     EXPECT_EQ(stateBlock.inventoryTop, 12);
     EXPECT_EQ(stateBlock.lolitaBits, 2);
-    EXPECT_EQ(stateBlock.hotspots[87].showMask, 0);
-    EXPECT_EQ(thing(20).state, 0);
+    EXPECT_EQ(stateBlock.hotspots[HOTSPOT_ERDBEEREN].showMask, 0);
+    EXPECT_EQ(thing(THING_ERDBEEREN).state, 0);
 }
 
 TEST_F(HouseGarden, TheLeavesOnTheCompostAreGoneFromHouseAndGarden) {
-    run(88, SLOT_BENUTZE);
-    EXPECT_EQ(thing(53).state, STATE_GONE);  // hotspots 61 and 88
+    run(HOTSPOT_LAUBHAUFEN_GARTEN, SLOT_BENUTZE);
+    EXPECT_EQ(thing(THING_LAUBHAUFEN).state, STATE_GONE);  // hotspots 61 and 88
     EXPECT_EQ(stateBlock.heroDirty, 1);
     EXPECT_EQ(messages, Texts{PC("Der Haufen ist im Kompost gut aufgehoben.")});
 }
@@ -88,9 +89,9 @@ TEST_F(HouseGarden, TheCarShowsOnlyWithTheGarageOpenAndTheKeyInHand) {
     for (const Case& c : cases) {
         resetStateBlock();
         messages.clear();
-        thing(31).state = c.garage;
+        thing(THING_GARAGE).state = c.garage;
         carried(15) = c.key;
-        run(62, SLOT_BENUTZE);
+        run(HOTSPOT_GARAGE, SLOT_BENUTZE);
         EXPECT_EQ(messages, c.shown ? Texts{PC("Wow - ein Cabrio.")} : Texts{});
     }
 }
@@ -101,7 +102,7 @@ TEST_F(HouseGarden, WritingALetterUsesUpThePaper) {
         carried(8) = 1;
         carried(13) = 1;
         carried(2) = letterBefore;
-        run(22, SLOT_BENUTZE);
+        run(HOTSPOT_INVENTAR_KUGELSCHREIBER, SLOT_BENUTZE);
         EXPECT_EQ(carried(13), 0);
         EXPECT_EQ(carried(2), 1) << "a new letter is never stamped";
         EXPECT_EQ(stateBlock.inventoryTop, 2);
@@ -111,7 +112,7 @@ TEST_F(HouseGarden, WritingALetterUsesUpThePaper) {
 TEST_F(HouseGarden, StampingTheLetterUsesUpTheStamp) {
     carried(2) = 1;
     carried(14) = 1;
-    run(28, SLOT_BENUTZE);
+    run(HOTSPOT_INVENTAR_BRIEFMARKE, SLOT_BENUTZE);
     EXPECT_EQ(carried(14), 0);
     EXPECT_EQ(carried(2), 2);
     EXPECT_EQ(stateBlock.inventoryTop, 2);
@@ -123,7 +124,7 @@ TEST_F(HouseGarden, PouringTheCreamFillsTheBowlAgain) {
         resetStateBlock();
         carried(4) = bowlBefore;
         carried(7) = 1;
-        run(21, SLOT_BENUTZE);
+        run(HOTSPOT_INVENTAR_SAHNE, SLOT_BENUTZE);
         EXPECT_EQ(carried(7), 0);
         EXPECT_EQ(carried(4), 2) << "bowl was " << int{bowlBefore};
         EXPECT_EQ(stateBlock.inventoryTop, 4);
@@ -160,10 +161,10 @@ TEST_F(HouseGarden, WhippingTheCream) {
 
 TEST_F(HouseGarden, WhippingAgainAfterPouringShowsTheTextAgain) {
     carried(4) = 2;
-    run(20, SLOT_BENUTZE);
+    run(HOTSPOT_INVENTAR_SCHNEEBESEN, SLOT_BENUTZE);
     carried(7) = 1;
-    run(21, SLOT_BENUTZE);
-    run(20, SLOT_BENUTZE);
+    run(HOTSPOT_INVENTAR_SAHNE, SLOT_BENUTZE);
+    run(HOTSPOT_INVENTAR_SCHNEEBESEN, SLOT_BENUTZE);
     EXPECT_EQ(carried(4), 3);
     EXPECT_EQ(messages, (Texts{PC("Erste Sahne!"), PC("Erste Sahne!")}));
 }
@@ -190,13 +191,13 @@ TEST_F(HouseGarden, ToggleOpenSwapsOnlyClosedAndOpen) {
 }
 
 TEST_F(HouseGarden, TheFrontDoorOpensOnBothSides) {
-    thing(37).state = 0;
-    run(59, SLOT_OEFFNE);  // from outside
-    EXPECT_EQ(thing(37).state, STATE_OPEN);
-    run(79, SLOT_OEFFNE);  // from the living room
-    EXPECT_EQ(thing(37).state, 0);
-    run(78, SLOT_OEFFNE);
-    EXPECT_EQ(thing(37).state, STATE_OPEN);
+    thing(THING_HAUSTUER).state = 0;
+    run(HOTSPOT_HAUSTUER, SLOT_OEFFNE);  // from outside
+    EXPECT_EQ(thing(THING_HAUSTUER).state, STATE_OPEN);
+    run(HOTSPOT_TUER_WOHNZIMM_2, SLOT_OEFFNE);  // from the living room
+    EXPECT_EQ(thing(THING_HAUSTUER).state, 0);
+    run(HOTSPOT_TUER_WOHNZIMM_1, SLOT_OEFFNE);
+    EXPECT_EQ(thing(THING_HAUSTUER).state, STATE_OPEN);
 }
 
 }  // namespace

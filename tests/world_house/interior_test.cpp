@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/pc_text.h"
+#include "state/object_names.h"
+#include "state/pc_text.h"
 #include "world_fixture.h"
 
 namespace zalt::testing {
@@ -91,16 +92,16 @@ TEST_F(Interior, TheBoxHoldsThePurse) {
         {SLOT_UNTERSUCHE, PC("Eine alte Schachtel."), 129, {}},
         {SLOT_OEFFNE, nullptr, 1, {}},
     });
-    EXPECT_EQ(thing(35).kind, THING_CONVEYANCE);
+    EXPECT_EQ(thing(THING_HALTESTELLE).kind, THING_CONVEYANCE);
     EXPECT_EQ(stateBlock.inventoryTop, 9);
 }
 
 TEST_F(Interior, ContainersOnlyOpenFromTheirTwoPartStates) {
     for (const std::int16_t state : std::initializer_list<std::int16_t>{0, 5, 6, 128, 131}) {
-        thing(2).state = state;
-        run(97, SLOT_OEFFNE);
-        EXPECT_EQ(thing(2).state, state);
-        run(97, SLOT_NIMM);
+        thing(THING_BACKOFEN).state = state;
+        run(HOTSPOT_BACKOFEN, SLOT_OEFFNE);
+        EXPECT_EQ(thing(THING_BACKOFEN).state, state);
+        run(HOTSPOT_BACKOFEN, SLOT_NIMM);
         EXPECT_EQ(carried(4), 0);
     }
     EXPECT_TRUE(messages.empty());
@@ -111,18 +112,18 @@ TEST_F(Interior, ThePlatesAreWashedAtTheTapOrInTheSink) {
         resetStateBlock();
         messages.clear();
         run(hotspot, SLOT_BENUTZE);
-        EXPECT_EQ(thing(82).state, STATE_GONE) << "hotspot " << hotspot;
+        EXPECT_EQ(thing(THING_TELLER).state, STATE_GONE) << "hotspot " << hotspot;
         EXPECT_EQ(messages, Texts{PC("Die Teller sind wieder sauber.")});
     }
 }
 
 TEST_F(Interior, TheDishwasherForTwoPlatesIsAPenalty) {
-    run(98, SLOT_BENUTZE);
+    run(HOTSPOT_SPUELMASCHINE, SLOT_BENUTZE);
     EXPECT_EQ(stateBlock.penaltyCount, 2);
     EXPECT_EQ(pendingPenalty.pendingPenaltyKind, PenaltyKind::PENALTY_CLIMATE);
     EXPECT_EQ(pc(pendingPenalty.pendingPenaltyMessage),
               PC("Es lohnt sich nicht, für so wenig Geschirr die Spülmaschine laufen zu lassen!"));
-    EXPECT_EQ(thing(82).state, 4) << "the plates stay dirty";
+    EXPECT_EQ(thing(THING_TELLER).state, 4) << "the plates stay dirty";
     EXPECT_TRUE(messages.empty()) << "the room loop shows the penalty";
 }
 
@@ -143,20 +144,20 @@ TEST_F(Interior, TheSwitchOpensAndClosesTheGarage) {
     };
     for (const After& after : afterEach) {
         messages.clear();
-        run(71, SLOT_BENUTZE);
+        run(HOTSPOT_SCHALTER, SLOT_BENUTZE);
         EXPECT_EQ(messages, Texts{PC("Du hörst ein merkwürdiges Geräusch.")});
-        EXPECT_EQ(thing(31).state, after.garageState);
-        EXPECT_EQ(thing(31).kind, after.garageKind);
-        EXPECT_EQ(thing(65).state, after.switchState);
-        EXPECT_EQ(thing(1).kind, after.keyKind);
-        EXPECT_EQ(stateBlock.hotspots[62].name, after.name);
+        EXPECT_EQ(thing(THING_GARAGE).state, after.garageState);
+        EXPECT_EQ(thing(THING_GARAGE).kind, after.garageKind);
+        EXPECT_EQ(thing(THING_SCHALTER).state, after.switchState);
+        EXPECT_EQ(thing(THING_AUTOSCHLUESSEL).kind, after.keyKind);
+        EXPECT_EQ(stateBlock.hotspots[HOTSPOT_GARAGE].name, after.name);
     }
 }
 
 TEST_F(Interior, TheSwitchLeavesAGarageInAnyOtherStateAlone) {
-    thing(31).state = 6;
+    thing(THING_GARAGE).state = 6;
     const StateBlock before = stateBlock;
-    run(71, SLOT_BENUTZE);
+    run(HOTSPOT_SCHALTER, SLOT_BENUTZE);
     EXPECT_TRUE(stateBlock == before);
     EXPECT_EQ(messages, Texts{PC("Du hörst ein merkwürdiges Geräusch.")});
 }
@@ -168,13 +169,13 @@ TEST_F(Interior, SwitchingTheHeatingOff) {
         resetStateBlock();
         messages.clear();
         run(115, slot);
-        EXPECT_EQ(thing(39).state, 0);
+        EXPECT_EQ(thing(THING_HEIZUNG).state, 0);
         EXPECT_EQ(stateBlock.deedBits, 0x1000);
         EXPECT_EQ(stateBlock.rooms[9].entryMessage, 0);
         EXPECT_EQ(stateBlock.rooms[8].entryMessage, 0x32ED) << "the cellar keeps its text";
         EXPECT_EQ(messages, Texts{PC("Eine gute Idee, die Heizung auszuschalten.")});
-        EXPECT_EQ(verbRoutine(118, SLOT_GEHE), nullptr);
-        EXPECT_EQ(thing(88).state, 10);
+        EXPECT_EQ(verbRoutine(HOTSPOT_TUER_COMPUTER, SLOT_GEHE), nullptr);
+        EXPECT_EQ(thing(THING_VOGEL).state, 10);
 
         messages.clear();
         const StateBlock before = stateBlock;
@@ -185,21 +186,21 @@ TEST_F(Interior, SwitchingTheHeatingOff) {
 }
 
 TEST_F(Interior, TheKeyboardIsConnectedToTheComputer) {
-    run(116, SLOT_BENUTZE);
-    EXPECT_EQ(thing(79).state, 8);
+    run(HOTSPOT_TASTATUR, SLOT_BENUTZE);
+    EXPECT_EQ(thing(THING_TASTATUR).state, 8);
     EXPECT_TRUE(messages.empty());
     messages.clear();
-    run(116, SLOT_UNTERSUCHE);
+    run(HOTSPOT_TASTATUR, SLOT_UNTERSUCHE);
     EXPECT_EQ(messages, Texts{PC("Du siehst nichts besonderes.")});
 }
 
 // The door upstairs and the stairs in the kitchen are one thing.
 TEST_F(Interior, ClosingTheDoorUpstairsClosesTheStairs) {
-    run(118, SLOT_OEFFNE);
-    EXPECT_EQ(thing(85).state, 0);
-    EXPECT_EQ(thing(85).kind, THING_PASSAGE);
-    run(118, SLOT_OEFFNE);
-    EXPECT_EQ(thing(85).state, STATE_OPEN);
+    run(HOTSPOT_TUER_COMPUTER, SLOT_OEFFNE);
+    EXPECT_EQ(thing(THING_TREPPE).state, 0);
+    EXPECT_EQ(thing(THING_TREPPE).kind, THING_PASSAGE);
+    run(HOTSPOT_TUER_COMPUTER, SLOT_OEFFNE);
+    EXPECT_EQ(thing(THING_TREPPE).state, STATE_OPEN);
 }
 
 }  // namespace

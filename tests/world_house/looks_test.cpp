@@ -3,7 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/pc_text.h"
+#include "state/object_names.h"
+#include "state/pc_text.h"
 #include "world_fixture.h"
 
 namespace zalt::testing {
@@ -154,8 +155,8 @@ TEST_F(Looks, TheBusStopIsOutOfReachFromTheGarden) {
 
 // The note credits the makers, alike whether it is looked at or read.
 TEST_F(Looks, TheNoteShowsOneCreditsLine) {
-    run(14, SLOT_UNTERSUCHE);
-    run(14, SLOT_LIES);
+    run(HOTSPOT_INVENTAR_NOTIZ, SLOT_UNTERSUCHE);
+    run(HOTSPOT_INVENTAR_NOTIZ, SLOT_LIES);
     ASSERT_EQ(messages.size(), 2u);
     EXPECT_EQ(messages[0], messages[1]);
     EXPECT_NE(messages[0].find("Zalt"), std::string::npos);

@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/pc_text.h"
+#include "state/object_names.h"
+#include "state/pc_text.h"
 #include "world_fixture.h"
 
 namespace zalt::testing {
@@ -42,19 +43,19 @@ TEST_F(Progress, TheVillaShowsTheTasksDoneOnTheHouse) {
         resetStateBlock();
         messages.clear();
         stateBlock.deedBits = c.deeds;
-        run(67, SLOT_UNTERSUCHE);
-        EXPECT_EQ(thing(36).state, c.state) << "deeds " << std::hex << c.deeds;
+        run(HOTSPOT_HAUS, SLOT_UNTERSUCHE);
+        EXPECT_EQ(thing(THING_HAUS).state, c.state) << "deeds " << std::hex << c.deeds;
         EXPECT_EQ(messages, Texts{c.text}) << "deeds " << std::hex << c.deeds;
     }
 }
 
 // The condition never falls back (the bits only grow), and the looks follow it.
 TEST_F(Progress, TheVillaImprovesStepByStep) {
-    run(67, SLOT_UNTERSUCHE);
+    run(HOTSPOT_HAUS, SLOT_UNTERSUCHE);
     stateBlock.deedBits = 0x1000;
-    run(67, SLOT_UNTERSUCHE);
+    run(HOTSPOT_HAUS, SLOT_UNTERSUCHE);
     stateBlock.deedBits = 0x1FF4;
-    run(67, SLOT_UNTERSUCHE);
+    run(HOTSPOT_HAUS, SLOT_UNTERSUCHE);
     EXPECT_EQ(messages, (Texts{BAD, BETTER, SPLENDID}));
 }
 
@@ -74,7 +75,7 @@ TEST_F(Progress, TheCertificateNeedsAllTwelveTasks) {
         resetStateBlock();
         messages.clear();
         stateBlock.deedBits = deeds;
-        run(65, SLOT_UNTERSUCHE);
+        run(HOTSPOT_TYP, SLOT_UNTERSUCHE);
         EXPECT_EQ(messages, Texts{REFUSAL}) << "deeds " << std::hex << deeds;
         EXPECT_EQ(stateBlock.gameFinished, 0);
     }
@@ -82,7 +83,7 @@ TEST_F(Progress, TheCertificateNeedsAllTwelveTasks) {
 
 TEST_F(Progress, WithARailSeatTheHeroGoesToTheNotaryAtOnce) {
     stateBlock.deedBits = 0x1FFF;
-    run(65, SLOT_UNTERSUCHE);
+    run(HOTSPOT_TYP, SLOT_UNTERSUCHE);
     EXPECT_EQ(messages, Texts{HANDOVER});
     EXPECT_TRUE(questions.empty());
     EXPECT_EQ(stateBlock.gameFinished, 1);
@@ -95,12 +96,12 @@ TEST_F(Progress, WithoutARailSeatTheHeroIsAskedAboutFlying) {
     stateBlock.deedBits = 0x1FFE;
     answer = Answer::yes;
     const StateBlock before = stateBlock;
-    run(65, SLOT_UNTERSUCHE);
+    run(HOTSPOT_TYP, SLOT_UNTERSUCHE);
     EXPECT_TRUE(stateBlock == before);
-    run(65, SLOT_UNTERSUCHE);
+    run(HOTSPOT_TYP, SLOT_UNTERSUCHE);
     EXPECT_TRUE(stateBlock == before);
     answer = Answer::no;
-    run(65, SLOT_UNTERSUCHE);
+    run(HOTSPOT_TYP, SLOT_UNTERSUCHE);
     EXPECT_EQ(stateBlock.gameFinished, 1);
     EXPECT_EQ(messages, (Texts{HANDOVER, FLIGHT, HANDOVER, FLIGHT, HANDOVER, FLIGHT}));
     EXPECT_EQ(questions, (Texts{FLIGHT, FLIGHT, FLIGHT}));

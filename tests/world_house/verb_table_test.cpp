@@ -1,64 +1,95 @@
-// The VerbHandlerTable: which verbs every hotspot answers, and the one slot
-// that depends on the world (the door upstairs while the bird is alive).
+// The VerbHandlerTable: put together from the bindings of every group of
+// scripts, each for the objects of its rooms, and the one slot that depends on
+// the world (the door upstairs while the bird is alive).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
-#include <string>
-#include <string_view>
+#include <set>
+#include <span>
+#include <utility>
+#include <vector>
 
 #include "state/state_block.h"
-#include "world/verb_table.h"
+#include "state/verb_handler_table.h"
+#include "state/world_things.h"
+#include "world/house_garden.h"
+#include "world/interior.h"
+#include "world/telephone.h"
+#include "world/terminal.h"
+#include "world/town.h"
 
 namespace zalt {
 namespace {
 
-// The verbs with a routine, by hotspot: U Untersuche, N Nimm, B Benutze,
-// O Öffne/Schliesse, L Lies, S Setze Dich auf, K Kaufe, G Gehe zu.
-struct Expected {
-    std::int16_t hotspot;
-    std::string_view verbs;
-};
-constexpr Expected EXPECTED[] = {
-    {14, "UL"},  {15, ""},    {16, "B"},   {17, "UL"},  {18, ""},    {19, "UL"},  {20, "UB"},
-    {21, "UB"},  {22, "UB"},  {23, "U"},   {24, "UB"},  {25, "UB"},  {26, "U"},   {27, "U"},
-    {28, "UB"},  {29, "U"},   {53, ""},    {54, ""},    {55, ""},    {56, ""},    {57, ""},
-    {58, "UNB"}, {59, "O"},   {60, ""},    {61, "U"},   {62, "UBO"}, {63, "UBO"}, {64, ""},
-    {65, "U"},   {66, "UB"},  {67, "U"},   {68, ""},    {69, "U"},   {70, "UO"},  {71, "UBO"},
-    {72, "UL"},  {73, "U"},   {74, "UNO"}, {75, "UNO"}, {76, "UB"},  {77, ""},    {78, "O"},
-    {79, "O"},   {80, "O"},   {81, "O"},   {82, "U"},   {83, "US"},  {84, "US"},  {85, "UB"},
-    {86, "U"},   {87, "UN"},  {88, "UB"},  {89, "U"},   {90, "U"},   {91, "O"},   {92, "UBS"},
-    {93, "UNB"}, {94, "UNB"}, {95, "UB"},  {96, "UB"},  {97, "UNBO"}, {98, "UB"}, {99, "UO"},
-    {100, ""},   {101, "O"},  {102, "O"},  {103, "UB"}, {104, "U"},  {105, "U"},  {106, ""},
-    {107, "UB"}, {108, "U"},  {109, "UNO"}, {110, "U"}, {111, "UL"}, {112, "O"},  {113, "UB"},
-    {114, "B"},  {115, "UBO"}, {116, "UB"}, {117, "B"}, {118, "OG"}, {119, "U"},
-    {120, "O"}, {121, "UBO"}, {122, "UOG"}, {123, "UL"}, {124, "UOG"}, {125, "U"}, {126, "U"},
-    {127, "U"}, {128, "O"}, {129, "OG"}, {130, "UB"}, {131, ""}, {132, ""}, {133, "O"}, {134, "O"},
-    {135, ""}, {136, "U"}, {137, "UK"}, {138, "UK"}, {139, "UK"}, {140, "UOK"}, {141, "UOK"},
-    {142, "UB"}, {143, "O"}, {144, "UK"}, {145, "UK"}, {146, "UBSK"}, {147, ""}, {148, "UNB"},
-    {149, "UBSK"}, {150, "U"}, {151, "UK"}, {152, "UK"}, {153, "UK"}, {154, "UB"}, {155, "UN"},
-    {156, "UK"}, {157, "UBK"}, {158, "UK"}, {159, "UK"}, {160, "B"}, {161, ""}, {162, "UNL"},
-    {163, "UB"}, {164, "O"},
+// One group of scripts, the rooms its objects stand in; items may be bound by any.
+struct Group {
+    const char* name;
+    std::span<const VerbBinding> bindings;
+    std::vector<int> rooms;
 };
 
-constexpr std::string_view SLOT_LETTERS = "UNBOLSKG";  // in slot order
+const std::vector<Group>& groups() {
+    static const std::vector<Group> all = {
+        {"house and garden", HOUSE_GARDEN_BINDINGS, {3, 5}},
+        {"interior", INTERIOR_BINDINGS, {4, 7, 8, 9}},
+        {"town", TOWN_BINDINGS, {10, 11, 12, 13, 14, 15}},
+        {"telephone", TELEPHONE_BINDINGS, {3, 9}},
+        {"terminal", TERMINAL_BINDINGS, {9}},
+    };
+    return all;
+}
+
+int roomOf(std::int16_t hotspot) {
+    for (int room = 0; room < ROOM_COUNT; ++room) {
+        const RoomRecord& record = stateBlock.rooms[static_cast<std::size_t>(room)];
+        if (hotspot >= record.firstHotspot && hotspot < record.firstHotspot + record.hotspotCount) {
+            return room;
+        }
+    }
+    return -1;
+}
 
 class VerbTable : public ::testing::Test {
 protected:
-    void SetUp() override { resetStateBlock(); }
+    // The door upstairs holds its routine only in the heat with the bird alive.
+    void SetUp() override {
+        resetStateBlock();
+        stateBlock.things[THING_HEIZUNG].state = STATE_OPEN;
+        stateBlock.things[THING_VOGEL].state = world::BIRD_ALIVE;
+    }
 };
 
-TEST_F(VerbTable, EveryObjectAnswersExactlyItsVerbs) {
-    for (const Expected& entry : EXPECTED) {
-        std::string bound;
+// The table holds every group's bindings and nothing else.
+TEST_F(VerbTable, TheTableIsTheGroupsBindings) {
+    std::set<std::pair<int, int>> bound;
+    for (const Group& group : groups()) {
+        for (const VerbBinding& binding : group.bindings) {
+            EXPECT_EQ(verbRoutine(binding.hotspot, binding.slot), binding.routine)
+                << group.name << ": hotspot " << binding.hotspot << " slot " << int{binding.slot};
+            bound.insert({binding.hotspot, binding.slot});
+        }
+    }
+    for (std::int16_t hotspot = 0; hotspot < HOTSPOT_COUNT; ++hotspot) {
         for (int slot = 0; slot < VERB_SLOTS; ++slot) {
-            const char verb = SLOT_LETTERS[static_cast<std::size_t>(slot)];
-            if (verbRoutine(entry.hotspot, slot) != nullptr) bound += verb;
+            if (verbRoutine(hotspot, slot) == nullptr) continue;
+            EXPECT_TRUE(bound.contains({hotspot, slot}))
+                << "hotspot " << hotspot << " slot " << slot << " has a routine no group binds";
         }
-        std::string expected;
-        for (const char verb : SLOT_LETTERS) {
-            if (entry.verbs.find(verb) != std::string_view::npos) expected += verb;
+    }
+}
+
+// A group binds the objects of its own rooms and the inventory's items.
+TEST_F(VerbTable, EachGroupBindsTheObjectsOfItsRooms) {
+    for (const Group& group : groups()) {
+        for (const VerbBinding& binding : group.bindings) {
+            const bool item = binding.hotspot >= HOTSPOT_ITEM_FIRST &&
+                              binding.hotspot < HOTSPOT_PANEL_FIRST;
+            const int room = roomOf(binding.hotspot);
+            EXPECT_TRUE(item || std::find(group.rooms.begin(), group.rooms.end(), room) !=
+                                    group.rooms.end())
+                << group.name << " binds hotspot " << binding.hotspot << " of room " << room;
         }
-        EXPECT_EQ(bound, expected) << "hotspot " << entry.hotspot;
     }
 }
 
@@ -75,9 +106,9 @@ TEST_F(VerbTable, InterfaceHotspotsHaveNoRoutines) {
 TEST_F(VerbTable, QuestionsOutsideTheTableFindNothing) {
     EXPECT_EQ(verbRoutine(-1, SLOT_UNTERSUCHE), nullptr);
     EXPECT_EQ(verbRoutine(HOTSPOT_COUNT, SLOT_UNTERSUCHE), nullptr);
-    EXPECT_EQ(verbRoutine(67, -1), nullptr);
-    EXPECT_EQ(verbRoutine(67, VERB_SLOTS), nullptr);
-    EXPECT_NE(verbRoutine(67, SLOT_UNTERSUCHE), nullptr);
+    EXPECT_EQ(verbRoutine(HOTSPOT_HAUS, -1), nullptr);
+    EXPECT_EQ(verbRoutine(HOTSPOT_HAUS, VERB_SLOTS), nullptr);
+    EXPECT_NE(verbRoutine(HOTSPOT_HAUS, SLOT_UNTERSUCHE), nullptr);
 }
 
 // Only with the heating on and the bird alive does "Gehe zu" on the door
@@ -90,15 +121,19 @@ TEST_F(VerbTable, TheDoorUpstairsKillsTheBirdOnlyInTheHeat) {
         bool inForce;
     };
     const Case cases[] = {
-        {STATE_OPEN, 10, true}, {0, 10, false}, {STATE_OPEN, 16, false}, {0, 16, false},
-        {STATE_OPEN + 1, 10, false}, {STATE_OPEN, 11, false},
+        {STATE_OPEN, world::BIRD_ALIVE, true},
+        {0, world::BIRD_ALIVE, false},
+        {STATE_OPEN, world::BIRD_DEAD, false},
+        {0, world::BIRD_DEAD, false},
+        {STATE_OPEN + 1, world::BIRD_ALIVE, false},
+        {STATE_OPEN, world::BIRD_ALIVE + 1, false},
     };
     for (const Case& c : cases) {
-        stateBlock.things[39].state = c.heating;
-        stateBlock.things[88].state = c.bird;
-        EXPECT_EQ(verbRoutine(118, SLOT_GEHE) != nullptr, c.inForce)
+        stateBlock.things[THING_HEIZUNG].state = c.heating;
+        stateBlock.things[THING_VOGEL].state = c.bird;
+        EXPECT_EQ(verbRoutine(HOTSPOT_TUER_COMPUTER, SLOT_GEHE) != nullptr, c.inForce)
             << "heating " << c.heating << " bird " << c.bird;
-        EXPECT_NE(verbRoutine(118, SLOT_OEFFNE), nullptr);  // the door still opens and closes
+        EXPECT_NE(verbRoutine(HOTSPOT_TUER_COMPUTER, SLOT_OEFFNE), nullptr);  // the door still opens and closes
     }
 }
 

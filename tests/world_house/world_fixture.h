@@ -11,13 +11,14 @@
 #include <vector>
 
 #include "command/penalties.h"
+#include "frame/game_reset.h"
 #include "state/state_block.h"
 #include "state/world_data.h"
 #include "platform/display.h"
 #include "harness/headless.h"
 #include "platform/input.h"
 #include "platform/ticker.h"
-#include "world/verb_table.h"
+#include "state/verb_handler_table.h"
 
 namespace zalt::testing {
 
@@ -26,11 +27,7 @@ protected:
     enum class Answer { none, yes, no };
 
     void SetUp() override {
-        resetStateBlock();
-        resetTicker();
-        resetDisplay();
-        resetPointer();
-        pendingPenalty = PendingPenalty{};
+        resetGame();
         host::setHost(&machine);
         initMouse();
         machine.onFrame = [this](std::uint64_t frame, const std::uint8_t*, const std::uint8_t*) {

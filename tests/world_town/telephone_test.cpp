@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/pc_text.h"
+#include "state/object_names.h"
+#include "state/pc_text.h"
 #include "world/telephone.h"
 #include "world_fixture.h"
 
@@ -88,8 +89,8 @@ struct CallCase {
 
 void insulated(StateBlock& s) {
     s.deedBits |= 0x0010;
-    s.things[94].state = STATE_GONE;
-    s.things[93].state = STATE_GONE;
+    s.things[THING_RISS].state = STATE_GONE;
+    s.things[THING_OHNE_NAMEN].state = STATE_GONE;
 }
 
 const CallCase CALLS[] = {
@@ -105,8 +106,8 @@ const CallCase CALLS[] = {
      {PLUMBER},
      [](StateBlock& s) {
          s.deedBits |= 0x0040;
-         s.things[25].state = 9;
-         s.things[91].state = 8;
+         s.things[THING_NIX_HAUS_2].state = 9;
+         s.things[THING_WASSERHAHN].state = 8;
      }},
     {"OneDigitShortOfLolita", "87776", {}, {NO_LINE}, nothing},
     {"AFirmsNumberWithADigitMore", "932400", {}, {NO_LINE}, nothing},
@@ -135,8 +136,8 @@ const CallCase CALLS[] = {
      {HEATING_1, OIL, GAS_SOLAR, GAS_SOLAR_BOUGHT, INSULATION, WRONG_NUMBER},
      [](StateBlock& s) {
          s.deedBits |= 0x0020;
-         s.things[26].state = 9;
-         s.things[38].state = 8;
+         s.things[THING_NIX_HAUS_3].state = 9;
+         s.things[THING_HEIZANLAGE].state = 8;
      }},
     {"NeitherHeatingThenMineralWool",
      "93240",
@@ -172,7 +173,7 @@ const CallCase CALLS[] = {
      {PAINTER_1, PAINTER_2, ECO_PAINT, HANG_UP},
      [](StateBlock& s) {
          s.deedBits |= 0x0004;
-         s.things[24].state = STATE_GONE;
+         s.things[THING_NIX_HAUS_1].state = STATE_GONE;
      }},
     {"NoPaint", "62686", {false, false}, {PAINTER_1, PAINTER_2, PAINTER_ANNOYED}, nothing},
 
@@ -206,8 +207,8 @@ const CallCase CALLS[] = {
      {PLUMBER},
      [](StateBlock& s) {
          s.deedBits |= 0x0040;
-         s.things[25].state = 9;
-         s.things[91].state = 8;
+         s.things[THING_NIX_HAUS_2].state = 9;
+         s.things[THING_WASSERHAHN].state = 8;
      }},
 };
 
@@ -221,7 +222,7 @@ TEST_P(TelephoneCall, AsksShowsAndChangesTheWorld) {
     dial(call.keys);
     for (bool yes : call.answers) answer(yes);
 
-    run(114, SLOT_BENUTZE);
+    run(HOTSPOT_TELEFON, SLOT_BENUTZE);
 
     std::vector<std::string> texts{DIAL};
     texts.insert(texts.end(), call.texts.begin(), call.texts.end());
@@ -236,12 +237,12 @@ TEST_F(Telephone, ACallCanBeMadeAgainWithTheSameEffect) {
     dial("62686");
     answer(false);
     answer(true);
-    run(114, SLOT_BENUTZE);
+    run(HOTSPOT_TELEFON, SLOT_BENUTZE);
     const StateBlock afterFirst = stateBlock;
     dial("62686");
     answer(false);
     answer(true);
-    run(114, SLOT_BENUTZE);
+    run(HOTSPOT_TELEFON, SLOT_BENUTZE);
     EXPECT_TRUE(stateBlock == afterFirst);
     EXPECT_EQ(std::count(shown.begin(), shown.end(), std::string(ECO_PAINT)), 2);
 }
@@ -282,7 +283,7 @@ TEST_F(NumberPad, ShowsThePadFromTheControlPictureOnBothPages) {
 
 TEST_F(NumberPad, KeepsAtMostSixDigitsBehindThePrompt) {
     dial("1234567");
-    run(114, SLOT_BENUTZE);
+    run(HOTSPOT_TELEFON, SLOT_BENUTZE);
     EXPECT_STREQ(dialledNumber, " : 123456");
     EXPECT_STREQ(dialledDigits(), "123456");
 }
@@ -347,19 +348,19 @@ class BicycleLock : public WorldTest, public ::testing::WithParamInterface<LockC
 
 TEST_P(BicycleLock, OpensOnlyWithTheCombination) {
     const LockCase& lock = GetParam();
-    stateBlock.things[22].state = lock.stateBefore;
+    stateBlock.things[THING_FAHRRAD].state = lock.stateBefore;
     StateBlock expected = stateBlock;
-    expected.things[22].state = lock.stateAfter;
-    expected.things[22].kind = lock.kindAfter;
+    expected.things[THING_FAHRRAD].state = lock.stateAfter;
+    expected.things[THING_FAHRRAD].kind = lock.kindAfter;
     dial(lock.keys);
 
-    run(63, SLOT_OEFFNE);
+    run(HOTSPOT_FAHRRAD_HAUS, SLOT_OEFFNE);
 
     const char* text =
         lock.opens ? PC("Das Schloss ist offen.") : PC("Die Nummer scheint falsch zu sein.");
     EXPECT_EQ(shown, std::vector<std::string>{text});
     EXPECT_TRUE(stateBlock == expected);
-    EXPECT_EQ(stateBlock.things[22], expected.things[22]);
+    EXPECT_EQ(stateBlock.things[THING_FAHRRAD], expected.things[THING_FAHRRAD]);
 }
 
 INSTANTIATE_TEST_SUITE_P(Bicycle, BicycleLock, ::testing::ValuesIn(LOCKS), caseName);
@@ -392,7 +393,7 @@ TEST_F(PhoneBook, ShowsThePageUntilAnyInputThenRestoresTheRoomView) {
     };
     leavePhoneBook();
 
-    run(19, SLOT_LIES);
+    run(HOTSPOT_INVENTAR_TELEFONBUCH, SLOT_LIES);
 
     EXPECT_TRUE(pageShownWhileWaiting);
     EXPECT_GE(framesWaiting, 2);

@@ -5,8 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/pc_text.h"
 #include "scene/compose.h"
+#include "state/object_names.h"
+#include "state/pc_text.h"
 #include "world/terminal.h"
 #include "world_fixture.h"
 
@@ -90,7 +91,7 @@ class TerminalTest : public WorldTest {
     void SetUp() override {
         WorldTest::SetUp();
         stateBlock.currentRoom = 9;
-        stateBlock.things[79].state = 8;  // the keyboard is connected
+        stateBlock.things[THING_TASTATUR].state = 8;  // the keyboard is connected
         for (int y = 0; y < 200; ++y) {
             for (int x = 0; x < 320; ++x) {
                 const auto at = static_cast<std::size_t>(320 * y + x);
@@ -118,7 +119,7 @@ TEST_P(TerminalSession, ChoosesOrdersAndLeaves) {
     expected.penaltyCount = session.points;
     planEntries(session.entries);
 
-    run(113, SLOT_BENUTZE);
+    run(HOTSPOT_COMPUTER, SLOT_BENUTZE);
 
     expectOutcome(expected, session.texts, session.points != 0 ? FLIGHT_PENALTY : nullptr,
                   PenaltyKind::PENALTY_CLIMATE);
@@ -127,11 +128,11 @@ TEST_P(TerminalSession, ChoosesOrdersAndLeaves) {
 INSTANTIATE_TEST_SUITE_P(Terminal, TerminalSession, ::testing::ValuesIn(SESSIONS), caseName);
 
 TEST_F(TerminalTest, WithoutTheKeyboardItOnlySaysSo) {
-    stateBlock.things[79].state = 6;
+    stateBlock.things[THING_TASTATUR].state = 6;
     const std::vector<std::uint8_t> before(display.pages[0].begin(),
                                            display.pages[0].begin() + 320 * 128);
 
-    run(113, SLOT_BENUTZE);
+    run(HOTSPOT_COMPUTER, SLOT_BENUTZE);
 
     EXPECT_EQ(shown, std::vector<std::string>{PC("Die Tastatur ist nicht angeschlossen.")});
     EXPECT_TRUE(awaited.empty());
@@ -151,7 +152,7 @@ TEST_F(TerminalTest, PagesBlankTheRoomViewOnBothDisplayPagesAndLeaveThePanel) {
 TEST_F(TerminalTest, LeavingRestoresTheRoomOnBothDisplayPages) {
     planEntries({{"1"}, {"0"}, {"0"}});
 
-    run(113, SLOT_BENUTZE);
+    run(HOTSPOT_COMPUTER, SLOT_BENUTZE);
 
     std::vector<std::vector<std::uint8_t>> pages;
     for (const auto& page : display.pages)

@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/pc_text.h"
+#include "state/object_names.h"
+#include "state/pc_text.h"
 #include "world_fixture.h"
 
 namespace zalt::testing {
@@ -42,7 +43,7 @@ const TownCase TOWN_CASES[] = {
      {GOOD},
      [](StateBlock& s) {
          s.deedBits |= 0x0200;
-         s.things[4].state = 8;
+         s.things[THING_BETT_COMPUTER].state = 8;
      }},
     {"EfficientFridge",
      140,
@@ -51,7 +52,7 @@ const TownCase TOWN_CASES[] = {
      {GOOD},
      [](StateBlock& s) {
          s.deedBits |= 0x0400;
-         s.things[49].state = 8;
+         s.things[THING_KUEHLSCHRANK_KUECHE].state = 8;
      }},
     {"SolidTableIsDeliveredAsBiggerPiece",
      144,
@@ -60,8 +61,8 @@ const TownCase TOWN_CASES[] = {
      {GOOD},
      [](StateBlock& s) {
          s.deedBits |= 0x0080;
-         s.things[83].state = 8;
-         Hotspot& table = s.hotspots[82];
+         s.things[THING_TISCH_WOHNZIMM].state = 8;
+         Hotspot& table = s.hotspots[HOTSPOT_TISCH_WOHNZIMM];
          table.pieceX = 171;
          table.pieceY = 39;
          table.width = 93;
@@ -76,7 +77,7 @@ const TownCase TOWN_CASES[] = {
      {GOOD},
      [](StateBlock& s) {
          s.deedBits |= 0x0100;
-         s.things[71].state = 8;
+         s.things[THING_SESSEL_WOHNZIMM].state = 8;
      }},
     {"HarmlessExtinguisher",
      152,
@@ -85,14 +86,14 @@ const TownCase TOWN_CASES[] = {
      {EXTINGUISHER},
      [](StateBlock& s) {
          s.deedBits |= 0x0800;
-         s.things[27].state = 8;
+         s.things[THING_FEUERLOESCHER_KELLER].state = 8;
      }},
     {"CarbonDioxideExtinguisherIsTheSameTask",
      153,
      SLOT_KAUFE,
      [](StateBlock& s) {
          s.deedBits |= 0x0800;
-         s.things[27].state = 8;
+         s.things[THING_FEUERLOESCHER_KELLER].state = 8;
      },
      {EXTINGUISHER},
      nothing},
@@ -101,7 +102,7 @@ const TownCase TOWN_CASES[] = {
      SLOT_KAUFE,
      [](StateBlock& s) {
          s.deedBits |= 0x0200;
-         s.things[4].state = 8;
+         s.things[THING_BETT_COMPUTER].state = 8;
      },
      {GOOD},
      nothing},
@@ -253,7 +254,7 @@ const TownCase TOWN_CASES[] = {
      SLOT_BENUTZE,
      [](StateBlock& s) {
          s.carried[2] = 1;
-         s.things[9].state = STATE_OPEN;
+         s.things[THING_EINWURFSCHLITZ].state = STATE_OPEN;
      },
      {PC("Der Kasten ist nur für frankierte Briefe.")},
      nothing},
@@ -264,27 +265,27 @@ const TownCase TOWN_CASES[] = {
          s.carried[2] = 2;
          s.carried[11] = 1;
          s.inventoryTop = 11;
-         s.things[9].state = STATE_OPEN;
+         s.things[THING_EINWURFSCHLITZ].state = STATE_OPEN;
      },
      {PC("Der Brief wird in den nächsten Tagen zugestellt.")},
      [](StateBlock& s) {
          s.carried[2] = 0;
          s.inventoryTop = 0;
          s.deedBits |= 0x0002;
-         s.things[86].state = 4;
+         s.things[THING_TYP].state = 4;
      }},
     {"PostingStampedLetterIntoTheMailbox",
      121,
      SLOT_BENUTZE,
      [](StateBlock& s) {
          s.carried[2] = 2;
-         s.things[9].state = STATE_OPEN;
+         s.things[THING_EINWURFSCHLITZ].state = STATE_OPEN;
      },
      {PC("Der Brief wird in den nächsten Tagen zugestellt.")},
      [](StateBlock& s) {
          s.carried[2] = 0;
          s.deedBits |= 0x0002;
-         s.things[86].state = 4;
+         s.things[THING_TYP].state = 4;
      }},
 
     // The dry cleaner's: clean clothes at a price, also when they were clean.
@@ -318,7 +319,7 @@ const TownCase TOWN_CASES[] = {
     {"FastFoodDoorOpen",
      122,
      SLOT_UNTERSUCHE,
-     [](StateBlock& s) { s.things[41].state = STATE_OPEN; },
+     [](StateBlock& s) { s.things[THING_TUER_IMBISS_2].state = STATE_OPEN; },
      {PC("Du siehst einen Opa ohne Gebiss essen.")},
      nothing},
     {"FastFoodClosedOnlyWalks",
@@ -331,7 +332,7 @@ const TownCase TOWN_CASES[] = {
      122,
      SLOT_GEHE,
      [](StateBlock& s) {
-         s.things[41].state = STATE_OPEN;
+         s.things[THING_TUER_IMBISS_2].state = STATE_OPEN;
          s.heroFacing = FACING_AWAY;
      },
      {},
@@ -343,7 +344,7 @@ const TownCase TOWN_CASES[] = {
     {"NiceShopDoorOpen",
      124,
      SLOT_UNTERSUCHE,
-     [](StateBlock& s) { s.things[40].state = STATE_OPEN; },
+     [](StateBlock& s) { s.things[THING_TUER_IMBISS_1].state = STATE_OPEN; },
      {PC("Scheint ein netter Laden zu sein.")},
      nothing},
     {"NiceShopClosedOnlyWalks",
@@ -356,7 +357,7 @@ const TownCase TOWN_CASES[] = {
      124,
      SLOT_GEHE,
      [](StateBlock& s) {
-         s.things[40].state = STATE_OPEN;
+         s.things[THING_TUER_IMBISS_1].state = STATE_OPEN;
          s.heroFacing = FACING_AWAY;
      },
      {PC("Nach einer Weile kommst Du gesättigt aus dem Laden.")},
@@ -426,24 +427,24 @@ using TownRepeats = WorldTest;
 
 TEST_F(TownRepeats, ThreeChipboardTablesCostSixPoints) {
     for (int purchase = 1; purchase <= 3; ++purchase) {
-        run(145, SLOT_KAUFE);
+        run(HOTSPOT_TISCH_GOEBEL_2, SLOT_KAUFE);
         EXPECT_EQ(stateBlock.penaltyCount, 2 * purchase);
     }
     EXPECT_EQ(stateBlock.deedBits, 0);
 }
 
 TEST_F(TownRepeats, TheFastFoodCostsAPointOnEveryVisit) {
-    stateBlock.things[41].state = STATE_OPEN;
-    run(122, SLOT_GEHE);
-    run(122, SLOT_GEHE);
+    stateBlock.things[THING_TUER_IMBISS_2].state = STATE_OPEN;
+    run(HOTSPOT_TUER_IMBISS_1, SLOT_GEHE);
+    run(HOTSPOT_TUER_IMBISS_1, SLOT_GEHE);
     EXPECT_EQ(stateBlock.penaltyCount, 2);
 }
 
 TEST_F(TownRepeats, TheBellRingsAStampAfterTheFirstWasUsed) {
-    run(154, SLOT_BENUTZE);
+    run(HOTSPOT_KLINGEL, SLOT_BENUTZE);
     stateBlock.carried[14] = 0;  // stuck on the letter
     stateBlock.inventoryTop = 0;
-    run(154, SLOT_BENUTZE);
+    run(HOTSPOT_KLINGEL, SLOT_BENUTZE);
     EXPECT_EQ(stateBlock.carried[14], 1);
     EXPECT_EQ(stateBlock.inventoryTop, 14);
 }

@@ -20,7 +20,7 @@
 #include "platform/platform_fixture.h"
 #include "platform/ticker.h"
 #include "world/telephone.h"
-#include "world/verb_table.h"
+#include "state/verb_handler_table.h"
 
 namespace zalt::testing {
 
@@ -62,13 +62,9 @@ void PrintTo(const Case& c, std::ostream* out) {
 
 class WorldTest : public PlatformTest {
   protected:
-    static void SetUpTestSuite() { ASSERT_TRUE(allocateBuffers()); }
-    static void TearDownTestSuite() { freeBuffers(); }
-
     void SetUp() override {
         PlatformTest::SetUp();
-        resetDialledNumber();
-        pendingPenalty = {};
+        ASSERT_TRUE(allocateBuffers());
         buffers.backgroundBuffer->pixels.fill(0);
         initMouse();
         machine.onFrame = [this](std::uint64_t, const std::uint8_t*, const std::uint8_t*) {

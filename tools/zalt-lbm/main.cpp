@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "platform/buffers.h"
-#include "platform/file_block.h"
+#include "state/file_block.h"
 #include "platform/picture.h"
 #include "tools/art/image.h"
 #include "tools/art/manifest.h"

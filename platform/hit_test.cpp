@@ -1,5 +1,5 @@
 // The pointer hit test of every dialog, the panel and the rooms.
-#include "command/hit_test.h"
+#include "platform/hit_test.h"
 
 #include "state/state_block.h"
 #include "platform/input.h"

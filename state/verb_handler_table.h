@@ -1,4 +1,7 @@
 // The VerbHandlerTable: which routine answers which verb on which hotspot.
+// Declared down here so that the room loop and the sequences below the world
+// scripts reach a verb's routine through the table; world/verb_table.cpp
+// puts it together from the scripts' bindings.
 #pragma once
 
 #include <cstdint>

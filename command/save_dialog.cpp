@@ -1,10 +1,10 @@
 // The save dialog over the inventory window, with the penalty bar.
-#include "frame/save_dialog.h"
+#include "command/save_dialog.h"
 
 #include <algorithm>
 
-#include "command/hit_test.h"
 #include "command/inventory.h"
+#include "platform/hit_test.h"
 #include "state/game_files.h"
 #include "state/state_block.h"
 #include "platform/blit.h"

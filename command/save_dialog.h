@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/pc_text.h"
+#include "state/pc_text.h"
 
 namespace zalt {
 

@@ -1,5 +1,5 @@
 // Every file of the game is read or written whole through these two.
-#include "platform/file_block.h"
+#include "state/file_block.h"
 
 #include "platform/host/host.h"
 

@@ -1,0 +1,38 @@
+#include "frame/game_reset.h"
+
+#include "comfort/presentation.h"
+#include "command/room_loop.h"
+#include "frame/room_entry.h"
+#include "platform/blit.h"
+#include "platform/buffers.h"
+#include "platform/display.h"
+#include "platform/font.h"
+#include "platform/input.h"
+#include "platform/palette.h"
+#include "platform/picture.h"
+#include "platform/ticker.h"
+#include "state/pending_penalty.h"
+#include "state/state_block.h"
+#include "world/telephone.h"
+
+namespace zalt {
+
+void resetGame() {
+    freeBuffers();
+    resetStateBlock();
+    resetDisplay();
+    resetPalette();
+    resetBlit();
+    resetPointer();
+    resetPaletteTable();
+    resetText();
+    resetTicker();
+    resetPendingPenalty();
+    resetRoomLoop();
+    forgetRoomPictures();
+    resetWalkColumns();
+    resetDialledNumber();
+    comfort::resetPresentation();
+}
+
+}  // namespace zalt
