@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: the unit and play tests, the window
 # tests under Xvfb, the same suite with AddressSanitizer and
-# UndefinedBehaviorSanitizer, and the fuzzers for a bounded time.
+# UndefinedBehaviorSanitizer, the fuzzers for a bounded time, and the web
+# edition in a real browser.
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/install-deps.sh
@@ -22,3 +23,6 @@ cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWith
       -DZALT_FUZZ=ON -DZALT_WINDOW=OFF >/dev/null
 cmake --build build-fuzz -j"$jobs" --target fuzz-all
 ctest --test-dir build-fuzz --output-on-failure -L fuzz
+
+echo "== web edition in the browser"
+web/test.sh
