@@ -145,12 +145,6 @@ void WebHost::waitRetrace(const std::uint8_t* shownPage, const std::uint8_t* pal
 // Sleeps until the next 1/70 second; while the tab is hidden the game waits
 // where it is, and its clock starts afresh when the player comes back.
 void WebHost::pace() {
-    if (hidden) {
-        while (hidden) emscripten_sleep(HIDDEN_NAP_MS);
-        frameStart = emscripten_get_now();
-        framesSinceStart = 0;
-        mustShow = true;
-    }
     ++framesSinceStart;
     const double due = frameStart + FRAME_PERIOD_MS * static_cast<double>(framesSinceStart);
     const double now = emscripten_get_now();
@@ -161,6 +155,13 @@ void WebHost::pace() {
     // Even a late frame hands the browser its turn: its events arrive then.
     const double wait = std::clamp(due - now, 0.0, FRAME_PERIOD_MS);
     emscripten_sleep(static_cast<unsigned>(std::lround(wait)));
+    // The tab may have been hidden meanwhile: not one more frame then.
+    if (hidden) {
+        while (hidden) emscripten_sleep(HIDDEN_NAP_MS);
+        frameStart = emscripten_get_now();
+        framesSinceStart = 0;
+        mustShow = true;
+    }
 }
 
 void WebHost::show(const std::uint8_t* page, const std::uint8_t* palette) {
