@@ -56,11 +56,14 @@ function descendants(pid) {
   }
   return found.map((id) => {
     let type = 'browser';
+    let chromium = false;
     try {
-      const match = fs.readFileSync(`/proc/${id}/cmdline`, 'utf8').match(/--type=([a-z-]+)/);
+      const command = fs.readFileSync(`/proc/${id}/cmdline`, 'utf8');
+      chromium = /chrom/.test(command.split('\0')[0]);
+      const match = command.match(/--type=([a-z-]+)/);
       if (match) type = match[1];
     } catch { /* gone meanwhile */ }
-    return { id, type };
+    return { id, type, chromium };
   });
 }
 
@@ -108,7 +111,8 @@ async function inBrowser() {
     await player.open();
     await player.newGame();
     await page.waitForTimeout(1000);
-    const processes = descendants(browser.process().pid);
+    // Playwright starts the browser as a child of this process.
+    const processes = descendants(process.pid).filter((p) => p.chromium);
     const before = processes.map((p) => cpuTicks(p.id));
     await page.waitForTimeout(IDLE_SECONDS * 1000);
     const byType = new Map();
@@ -132,7 +136,7 @@ async function inBrowser() {
 // Each whole game of tests/play_games, in a directory of its own (they save).
 function wholeGames() {
   console.log('\n== the whole games of tests/play_games on the headless host');
-  const nodeRunner = path.join(root, 'build-web', 'zalt-script-node.js');
+  const nodeRunner = path.join(root, 'build-web', 'web', 'zalt-script-node.js');
   execFileSync('cmake', ['--build', path.join(root, 'build-web'), '--target', 'zalt-script-node'],
                { stdio: 'ignore', env: { ...process.env, NODE_PATH: '/usr/share/nodejs' } });
   const scripts = fs.readdirSync(path.join(root, 'tests', 'play_games')).filter((f) => f.endsWith('.zs')).sort();
@@ -142,25 +146,42 @@ function wholeGames() {
     wasm: (script) => ['node', ['--no-experimental-fetch', nodeRunner, script]],
   };
   const totals = {};
+  const endStates = {};
   for (const [name, command] of Object.entries(runners)) {
     const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'zalt-measure-'));
     fs.copyFileSync(path.join(gameDir, 'zalt.dat'), path.join(dir, 'zalt.dat'));
     fs.symlinkSync(path.join(gameDir, 'grafik'), path.join(dir, 'grafik'));
     const start = process.hrtime.bigint();
     let frames = 0;
+    endStates[name] = [];
     for (const script of scripts) {
       const [program, args] = command(path.join(root, 'tests', 'play_games', script));
-      const out = execFileSync(program, args, { cwd: dir, encoding: 'utf8' });
-      const last = out.trim().split('\n').pop().match(/frame=(\d+)/);
-      frames += last ? Number(last[1]) : 0;
+      let out = '';
+      try {
+        out = execFileSync(program, args, { cwd: dir, encoding: 'utf8', stdio: ['ignore', 'pipe', 'pipe'] });
+      } catch (error) {
+        throw new Error(`${name} ${script} failed: ${String(error.stderr).slice(-400)}`);
+      }
+      const last = out.trim().split('\n').pop();
+      endStates[name].push(last);
+      frames += Number((last.match(/frame=(\d+)/) || [0, 0])[1]);
     }
     const seconds = Number(process.hrtime.bigint() - start) / 1e9;
-    totals[name] = seconds;
-    console.log(`${name.padEnd(8)} ${scripts.length} games, ${frames} frames in ${seconds.toFixed(2)} s: ` +
-                `${Math.round(frames / seconds)} frames/s`);
+    // What starting the runner costs, from a script without a command.
+    const empty = path.join(dir, 'empty.zs');
+    fs.writeFileSync(empty, '# nothing\n');
+    const startStart = process.hrtime.bigint();
+    for (let i = 0; i < scripts.length; i++) execFileSync(...command(empty), { cwd: dir, stdio: 'ignore' });
+    const starting = Number(process.hrtime.bigint() - startStart) / 1e9;
+    const playing = seconds - starting;
+    totals[name] = playing;
+    console.log(`${name.padEnd(8)} ${scripts.length} games, ${frames} frames in ${seconds.toFixed(2)} s, ` +
+                `${starting.toFixed(2)} s of it starting: ${Math.round(frames / playing)} frames/s played`);
     fs.rmSync(dir, { recursive: true, force: true });
   }
-  console.log(`the web edition's code takes ${(totals.wasm / totals.native).toFixed(1)} times as long`);
+  console.log(`the game as WebAssembly takes ${(totals.wasm / totals.native).toFixed(1)} times as long ` +
+              `to play; end states ${
+                JSON.stringify(endStates.wasm) === JSON.stringify(endStates.native) ? 'the same' : 'DIFFER'}`);
 }
 
 (async () => {
