@@ -18,18 +18,27 @@ Module['preRun'] = [].concat(Module['preRun'] || [], function zaltFiles() {
   FS.mkdir(STORE_DIR);
   FS.mount(IDBFS, {}, STORE_DIR);
 
+  // Without the browser's storage (switched off, a sandbox) the game plays
+  // on, and Laden finds no game.
+  function readFailed(error) {
+    console.warn('Zalt: no saved game could be read from the browser: ' + error);
+  }
   addRunDependency('zalt-store');
-  FS.syncfs(true, function (error) {
-    try {
-      if (error) throw error;
-      var stored = STORE_DIR + '/' + SAVE;
-      if (FS.analyzePath(stored).exists) FS.writeFile(GAME_DIR + '/' + SAVE, FS.readFile(stored));
-    } catch (e) {
-      // Without the browser's storage the game plays on; Laden finds no game.
-      console.warn('Zalt: no saved game could be read from the browser: ' + e);
-    }
+  try {
+    FS.syncfs(true, function (error) {
+      try {
+        if (error) throw error;
+        var stored = STORE_DIR + '/' + SAVE;
+        if (FS.analyzePath(stored).exists) FS.writeFile(GAME_DIR + '/' + SAVE, FS.readFile(stored));
+      } catch (e) {
+        readFailed(e);
+      }
+      removeRunDependency('zalt-store');
+    });
+  } catch (e) {
+    readFailed(e);
     removeRunDependency('zalt-store');
-  });
+  }
 
   // One store at a time; a save made meanwhile is stored right after.
   var storing = false;

@@ -111,6 +111,18 @@ test('a save the browser cannot store leaves the one before, and the page says s
   await player.waitForFrame('villa_saved');
 });
 
+test("without the browser's storage the game still plays, and the page says a save was not kept",
+  async ({ page }) => {
+    await page.addInitScript(() => {
+      IDBFactory.prototype.open = () => { throw new DOMException('Storage is off', 'SecurityError'); };
+    });
+    const player = new Player(page);
+    await player.open();
+    await player.newGame();
+    expect(await player.save({ dialog: 'villa_save_dialog', after: 'villa_saved' })).toBe(false);
+    await expect(page.locator('#note')).toHaveText('Der Spielstand konnte im Browser nicht gespeichert werden.');
+  });
+
 test('while the tab is hidden the game sleeps; an idle game draws nothing', async ({ page }) => {
   await countDrawing(page);
   const player = new Player(page);
