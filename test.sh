@@ -2,8 +2,9 @@
 # Builds everything and runs every test: the unit and play tests, the window
 # tests under Xvfb, the installed game and its Debian package, the same suite
 # built by clang in Release, with AddressSanitizer and
-# UndefinedBehaviorSanitizer, and the fuzzers for a bounded time. Here, and
-# only here, a compiler warning stops the build.
+# UndefinedBehaviorSanitizer, the fuzzers for a bounded time, and the web
+# edition in a real browser. Here, and only here, a compiler warning stops the
+# build.
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/install-deps.sh
@@ -30,3 +31,6 @@ cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWith
       -DZALT_FUZZ=ON -DZALT_WINDOW=OFF -DZALT_FUZZ_GRAFIK="$PWD/build/game/grafik" "$strict" >/dev/null
 cmake --build build-fuzz -j"$jobs" --target fuzz-all
 ctest --test-dir build-fuzz --output-on-failure -L fuzz
+
+echo "== web edition in the browser"
+web/test.sh

@@ -11,6 +11,12 @@ packages=(cmake make g++ clang libclang-rt-14-dev pkg-config
           python3 librsvg2-bin
           dpkg-dev file lintian desktop-file-utils appstream groff-base)
 
+# The web edition: Emscripten (its optimiser runs on Node with Debian's acorn),
+# Chromium for its browser tests, Node.js and npm for Playwright.
+packages+=(emscripten node-acorn chromium)
+command -v node >/dev/null 2>&1 || packages+=(nodejs)
+command -v npm >/dev/null 2>&1 || packages+=(npm)
+
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

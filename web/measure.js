@@ -1,0 +1,199 @@
+// Measures the web edition (after web/build.sh; not part of the tests):
+//   the folder's size, each file plain and gzipped;
+//   the time from navigation to the first frame of the title, in headless Chromium;
+//   the CPU the browser's processes take while the game idles in front of the villa;
+//   the whole games of tests/play_games on the headless host, the web edition's
+//   code under Node against the native zalt-script.
+//
+//   node web/measure.js            (ZALT_CHROMIUM names another browser)
+const { execFileSync, spawn } = require('child_process');
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+const zlib = require('zlib');
+const { chromium } = require('playwright');
+const { Player } = require('./tests/player');
+const makeReferenceFrames = require('./tests/global_setup');
+const config = require('./playwright.config');
+
+const root = path.join(__dirname, '..');
+const site = path.join(root, 'build-web', 'site');
+const gameDir = path.join(root, 'build', 'game');
+const port = Number(process.env.ZALT_WEB_MEASURE_PORT || 8392);
+const TICKS_PER_SECOND = 100;  // USER_HZ on Linux
+const IDLE_SECONDS = 10;
+
+const kib = (bytes) => `${(bytes / 1024).toFixed(1)} KiB`;
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+
+function folderSize() {
+  console.log('== the folder build-web/site/');
+  let plain = 0;
+  let packed = 0;
+  for (const name of fs.readdirSync(site).sort()) {
+    const bytes = fs.readFileSync(path.join(site, name));
+    const gzipped = zlib.gzipSync(bytes, { level: 9 }).length;
+    plain += bytes.length;
+    packed += gzipped;
+    console.log(`${name.padEnd(12)} ${kib(bytes.length).padStart(12)}  gzip ${kib(gzipped).padStart(12)}`);
+  }
+  console.log(`${'all'.padEnd(12)} ${kib(plain).padStart(12)}  gzip ${kib(packed).padStart(12)}`);
+}
+
+// Every process below the given one, with the Chromium type it was started as.
+function descendants(pid) {
+  const parents = new Map();
+  for (const entry of fs.readdirSync('/proc')) {
+    if (!/^\d+$/.test(entry)) continue;
+    try {
+      const stat = fs.readFileSync(`/proc/${entry}/stat`, 'utf8');
+      parents.set(Number(entry), Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1]));
+    } catch { /* gone meanwhile */ }
+  }
+  const found = [pid];
+  for (let i = 0; i < found.length; i++) {
+    for (const [child, parent] of parents) if (parent === found[i]) found.push(child);
+  }
+  return found.map((id) => {
+    let type = 'browser';
+    let chromium = false;
+    try {
+      const command = fs.readFileSync(`/proc/${id}/cmdline`, 'utf8');
+      chromium = /chrom/.test(command.split('\0')[0]);
+      const match = command.match(/--type=([a-z-]+)/);
+      if (match) type = match[1];
+    } catch { /* gone meanwhile */ }
+    return { id, type, chromium };
+  });
+}
+
+function cpuTicks(pid) {
+  try {
+    const stat = fs.readFileSync(`/proc/${pid}/stat`, 'utf8');
+    const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
+    return Number(fields[11]) + Number(fields[12]);  // utime + stime
+  } catch {
+    return 0;
+  }
+}
+
+async function inBrowser() {
+  const server = spawn('python3', ['-m', 'http.server', String(port), '--bind', '127.0.0.1', '--directory', site],
+                       { stdio: 'ignore' });
+  const browser = await chromium.launch({ ...config.use.launchOptions, headless: true });
+  try {
+    await new Promise((resolve) => setTimeout(resolve, 700));
+    const base = `http://127.0.0.1:${port}/`;
+
+    console.log('\n== from navigation to the first title frame (headless Chromium, fresh context each)');
+    const times = [];
+    for (let run = 0; run < 5; run++) {
+      const context = await browser.newContext({ baseURL: base, viewport: { width: 1000, height: 700 } });
+      const page = await context.newPage();
+      await page.goto('index.html', { waitUntil: 'commit' });
+      const handle = await page.waitForFunction(() => {
+        const canvas = document.getElementById('canvas');
+        const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+        for (let i = 0; i < data.length; i += 4) {
+          if (data[i] || data[i + 1] || data[i + 2]) return performance.now();
+        }
+        return false;
+      }, null, { polling: 'raf', timeout: 30_000 });
+      times.push(await handle.jsonValue());
+      await context.close();
+    }
+    console.log(`median ${median(times).toFixed(0)} ms (runs: ${times.map((t) => t.toFixed(0)).join(', ')})`);
+
+    console.log(`\n== CPU while the game idles in front of the villa (${IDLE_SECONDS} s, % of one core)`);
+    const context = await browser.newContext({ baseURL: base, viewport: { width: 1000, height: 700 } });
+    const page = await context.newPage();
+    const player = new Player(page);
+    await player.open();
+    await player.newGame();
+    await page.waitForTimeout(1000);
+    // Playwright starts the browser as a child of this process.
+    const processes = descendants(process.pid).filter((p) => p.chromium);
+    const before = processes.map((p) => cpuTicks(p.id));
+    await page.waitForTimeout(IDLE_SECONDS * 1000);
+    const byType = new Map();
+    processes.forEach((p, i) => {
+      const used = (cpuTicks(p.id) - before[i]) / TICKS_PER_SECOND / IDLE_SECONDS * 100;
+      byType.set(p.type, (byType.get(p.type) || 0) + used);
+    });
+    let all = 0;
+    for (const [type, used] of [...byType].sort()) {
+      console.log(`${type.padEnd(16)} ${used.toFixed(1).padStart(6)} %`);
+      all += used;
+    }
+    console.log(`${'all'.padEnd(16)} ${all.toFixed(1).padStart(6)} %`);
+    await context.close();
+  } finally {
+    await browser.close();
+    server.kill();
+  }
+}
+
+// Each whole game of tests/play_games, in a directory of its own (they save).
+function wholeGames() {
+  console.log('\n== the whole games of tests/play_games on the headless host');
+  const nodeRunner = path.join(root, 'build-web', 'web', 'zalt-script-node.js');
+  execFileSync('cmake', ['--build', path.join(root, 'build-web'), '--target', 'zalt-script-node'],
+               { stdio: 'ignore', env: { ...process.env, NODE_PATH: '/usr/share/nodejs' } });
+  const scripts = fs.readdirSync(path.join(root, 'tests', 'play_games')).filter((f) => f.endsWith('.zs')).sort();
+  const runners = {
+    native: (script) => [path.join(gameDir, 'zalt-script'), [script]],
+    // Node's own fetch cannot read the .wasm beside the script from a path.
+    wasm: (script) => ['node', ['--no-experimental-fetch', nodeRunner, script]],
+  };
+  const totals = {};
+  const endStates = {};
+  for (const [name, command] of Object.entries(runners)) {
+    const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'zalt-measure-'));
+    fs.copyFileSync(path.join(gameDir, 'zalt.dat'), path.join(dir, 'zalt.dat'));
+    fs.symlinkSync(path.join(gameDir, 'grafik'), path.join(dir, 'grafik'));
+    const start = process.hrtime.bigint();
+    let frames = 0;
+    endStates[name] = [];
+    for (const script of scripts) {
+      const [program, args] = command(path.join(root, 'tests', 'play_games', script));
+      let out = '';
+      try {
+        out = execFileSync(program, args, { cwd: dir, encoding: 'utf8', stdio: ['ignore', 'pipe', 'pipe'] });
+      } catch (error) {
+        throw new Error(`${name} ${script} failed: ${String(error.stderr).slice(-400)}`);
+      }
+      const last = out.trim().split('\n').pop();
+      endStates[name].push(last);
+      frames += Number((last.match(/frame=(\d+)/) || [0, 0])[1]);
+    }
+    const seconds = Number(process.hrtime.bigint() - start) / 1e9;
+    // What starting the runner costs, from a script without a command.
+    const empty = path.join(dir, 'empty.zs');
+    fs.writeFileSync(empty, '# nothing\n');
+    const startStart = process.hrtime.bigint();
+    for (let i = 0; i < scripts.length; i++) execFileSync(...command(empty), { cwd: dir, stdio: 'ignore' });
+    const starting = Number(process.hrtime.bigint() - startStart) / 1e9;
+    const playing = seconds - starting;
+    totals[name] = playing;
+    console.log(`${name.padEnd(8)} ${scripts.length} games, ${frames} frames in ${seconds.toFixed(2)} s, ` +
+                `${starting.toFixed(2)} s of it starting: ${Math.round(frames / playing)} frames/s played`);
+    fs.rmSync(dir, { recursive: true, force: true });
+  }
+  console.log(`the game as WebAssembly takes ${(totals.wasm / totals.native).toFixed(1)} times as long ` +
+              `to play; end states ${
+                JSON.stringify(endStates.wasm) === JSON.stringify(endStates.native) ? 'the same' : 'DIFFER'}`);
+}
+
+(async () => {
+  const removeFrames = await makeReferenceFrames();
+  try {
+    folderSize();
+    await inBrowser();
+    wholeGames();
+  } finally {
+    removeFrames();
+  }
+})().catch((error) => {
+  console.error(error);
+  process.exit(1);
+});
