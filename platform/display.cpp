@@ -11,6 +11,8 @@
 
 namespace zalt {
 
+Display::Display() = default;
+
 Display display;
 PointerOverlay pointerOverlay;
 

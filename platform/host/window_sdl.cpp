@@ -1,5 +1,6 @@
 // The window host on SDL2: 70 frames a second paced by sleeping, integer
-// scaling with black borders, the PC keyboard's codes.
+// scaling with black borders, the PC keyboard's codes, and a renderer that
+// suits the machine.
 #include <SDL.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 
 #include "platform/host/key_buffer.h"
 #include "platform/host/pc_keys.h"
+#include "platform/host/window_gl_probe.h"
 #include "platform/host/window.h"
 
 namespace zalt::host {
@@ -110,6 +112,7 @@ std::size_t nextCodePoint(const char* text, char32_t& codePoint) {
 
 class WindowHost final : public Host {
 public:
+    explicit WindowHost(WindowOptions chosen) : options(chosen) {}
     ~WindowHost() override;
 
     void waitRetrace(const std::uint8_t* shownPage, const std::uint8_t* palette) override;
@@ -121,6 +124,8 @@ public:
 
 private:
     void open();
+    bool createRenderer(bool software);
+    void fitTexture();
     void pace();
     void handleEvents();
     void handleKey(const SDL_KeyboardEvent& event);
@@ -128,18 +133,25 @@ private:
     void pointAt(int windowX, int windowY);
     void layout();
     void show(const std::uint8_t* page, const std::uint8_t* palette);
+    void toTexture(const std::uint8_t* page, const std::uint8_t* palette, int firstRow, int endRow);
     void toggleFullScreen();
     [[noreturn]] void close();
 
+    WindowOptions options;
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* texture = nullptr;
+    // The software renderer gets the picture already at its size, and only
+    // the rows that changed: it keeps what it drew, so a present costs the
+    // processor in proportion to what moved. A card gets the whole 320 x 200
+    // frame and scales it itself.
+    bool prescaled = false;
+    int textureScale = 0;
 
     // What the window shows now; a retrace that would show the same again
     // does nothing, so the idle game costs next to nothing.
     std::array<std::uint8_t, PAGE_SIZE> lastPage{};
     std::array<std::uint8_t, PALETTE_SIZE> lastPalette{};
-    std::array<std::uint32_t, PAGE_SIZE> pixels{};
     bool mustRender = true;
 
     // Where the picture lies in the window (in window coordinates and in
@@ -169,6 +181,8 @@ WindowHost::~WindowHost() {
 
 void WindowHost::open() {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    const bool software = options.renderer == Renderer::software ||
+                          (options.renderer == Renderer::automatic && !openGlHasGraphicsCard());
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "zalt: cannot open a window: %s\n", SDL_GetError());
         std::exit(1);
@@ -176,11 +190,10 @@ void WindowHost::open() {
     window = SDL_CreateWindow("Zalt", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                               LOGICAL_WIDTH * START_SCALE, LOGICAL_HEIGHT * START_SCALE,
                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (window != nullptr) renderer = SDL_CreateRenderer(window, -1, 0);
-    if (renderer != nullptr) {
-        texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                    LOGICAL_WIDTH, LOGICAL_HEIGHT);
-    }
+    bool drawing = window != nullptr && createRenderer(software);
+    // A card that will not draw after all: the processor draws instead.
+    if (!drawing && window != nullptr && options.renderer == Renderer::automatic) drawing = createRenderer(true);
+    if (drawing) layout();
     if (texture == nullptr) {
         std::fprintf(stderr, "zalt: cannot open a window: %s\n", SDL_GetError());
         SDL_Quit();
@@ -189,8 +202,26 @@ void WindowHost::open() {
     SDL_SetWindowMinimumSize(window, LOGICAL_WIDTH, LOGICAL_HEIGHT);
     // The game draws its own pointer.
     SDL_ShowCursor(SDL_DISABLE);
-    layout();
     frameStart = Clock::now();
+}
+
+bool WindowHost::createRenderer(bool software) {
+    // SDL's software renderer draws into the window's own pixels, which SDL
+    // would otherwise hand to OpenGL once more.
+    if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    renderer = SDL_CreateRenderer(window, -1, software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED);
+    prescaled = software;
+    return renderer != nullptr;
+}
+
+// A texture for the picture at the scale of the layout (always 1 for a card).
+void WindowHost::fitTexture() {
+    const int scale = prescaled ? target.w / LOGICAL_WIDTH : 1;
+    if (texture != nullptr && scale == textureScale) return;
+    if (texture != nullptr) SDL_DestroyTexture(texture);
+    texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                LOGICAL_WIDTH * scale, LOGICAL_HEIGHT * scale);
+    textureScale = texture != nullptr ? scale : 0;
 }
 
 void WindowHost::close() {
@@ -211,6 +242,7 @@ void WindowHost::waitRetrace(const std::uint8_t* shownPage, const std::uint8_t* 
 
 // Sleeps until the next 1/70 second on the monotonic clock.
 void WindowHost::pace() {
+    if (!options.paced) return;
     ++framesSinceStart;
     const Clock::time_point due = frameStart + FRAME_PERIOD * static_cast<Clock::rep>(framesSinceStart);
     const Clock::time_point now = Clock::now();
@@ -223,10 +255,39 @@ void WindowHost::pace() {
 }
 
 void WindowHost::show(const std::uint8_t* page, const std::uint8_t* palette) {
+    int firstRow = 0;
+    int endRow = LOGICAL_HEIGHT;
+    const bool whole = mustRender || !prescaled || std::memcmp(lastPalette.data(), palette, PALETTE_SIZE) != 0;
+    if (!whole) {
+        const auto rowDiffers = [&](int row) {
+            const std::size_t offset = static_cast<std::size_t>(row) * LOGICAL_WIDTH;
+            return std::memcmp(lastPage.data() + offset, page + offset, LOGICAL_WIDTH) != 0;
+        };
+        while (firstRow < endRow && !rowDiffers(firstRow)) ++firstRow;
+        while (endRow > firstRow && !rowDiffers(endRow - 1)) --endRow;
+    }
     std::memcpy(lastPage.data(), page, PAGE_SIZE);
     std::memcpy(lastPalette.data(), palette, PALETTE_SIZE);
     mustRender = false;
 
+    if (whole) {
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+    }
+    if (texture != nullptr && firstRow < endRow) {
+        toTexture(page, palette, firstRow, endRow);
+        const SDL_Rect band{0, firstRow * textureScale, LOGICAL_WIDTH * textureScale,
+                            (endRow - firstRow) * textureScale};
+        const int scale = target.h / LOGICAL_HEIGHT;
+        const SDL_Rect onScreen{target.x, target.y + firstRow * scale, target.w, (endRow - firstRow) * scale};
+        SDL_RenderCopy(renderer, texture, &band, &onScreen);
+    }
+    SDL_RenderPresent(renderer);
+}
+
+// The rows of the frame through the palette into the texture, each game
+// pixel a square of the texture's scale.
+void WindowHost::toTexture(const std::uint8_t* page, const std::uint8_t* palette, int firstRow, int endRow) {
     std::array<std::uint32_t, 256> colours{};
     for (std::size_t i = 0; i < colours.size(); ++i) {
         std::uint32_t colour = 0xFF000000u;
@@ -236,13 +297,23 @@ void WindowHost::show(const std::uint8_t* page, const std::uint8_t* palette) {
         }
         colours[i] = colour;
     }
-    for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = colours[page[i]];
-
-    SDL_UpdateTexture(texture, nullptr, pixels.data(), LOGICAL_WIDTH * 4);
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
-    SDL_RenderCopy(renderer, texture, nullptr, &target);
-    SDL_RenderPresent(renderer);
+    const SDL_Rect rows{0, firstRow * textureScale, LOGICAL_WIDTH * textureScale, (endRow - firstRow) * textureScale};
+    void* locked = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture, &rows, &locked, &pitch) != 0) return;
+    const auto scale = static_cast<std::size_t>(textureScale);
+    const std::size_t stride = static_cast<std::size_t>(pitch) / sizeof(std::uint32_t);
+    const std::size_t rowBytes = LOGICAL_WIDTH * scale * sizeof(std::uint32_t);
+    std::uint32_t* row = static_cast<std::uint32_t*>(locked);
+    const std::uint8_t* end = page + static_cast<std::size_t>(endRow) * LOGICAL_WIDTH;
+    for (const std::uint8_t* line = page + static_cast<std::size_t>(firstRow) * LOGICAL_WIDTH; line != end;
+         line += LOGICAL_WIDTH) {
+        std::uint32_t* out = row;
+        for (int x = 0; x < LOGICAL_WIDTH; ++x) out = std::fill_n(out, scale, colours[line[x]]);
+        for (std::size_t copy = 1; copy < scale; ++copy) std::memcpy(row + copy * stride, row, rowBytes);
+        row += scale * stride;
+    }
+    SDL_UnlockTexture(texture);
 }
 
 // The largest whole scale that fits, centred with black borders.
@@ -260,6 +331,7 @@ void WindowHost::layout() {
     target.y = (outputHeight - target.h) / 2;
     outputPerWindowX = windowWidth > 0 ? static_cast<double>(outputWidth) / windowWidth : 1.0;
     outputPerWindowY = windowHeight > 0 ? static_cast<double>(outputHeight) / windowHeight : 1.0;
+    fitTexture();
     mustRender = true;
 }
 
@@ -378,8 +450,27 @@ void WindowHost::toggleFullScreen() {
 
 }  // namespace
 
-std::unique_ptr<Host> makeWindowHost() {
-    return std::make_unique<WindowHost>();
+bool parseRenderer(std::string_view value, Renderer& renderer) {
+    struct Name {
+        std::string_view name;
+        Renderer renderer;
+    };
+    constexpr std::array<Name, 3> NAMES{{
+        {"auto", Renderer::automatic},
+        {"software", Renderer::software},
+        {"gpu", Renderer::gpu},
+    }};
+    for (const Name& known : NAMES) {
+        if (known.name == value) {
+            renderer = known.renderer;
+            return true;
+        }
+    }
+    return false;
+}
+
+std::unique_ptr<Host> makeWindowHost(WindowOptions options) {
+    return std::make_unique<WindowHost>(options);
 }
 
 }  // namespace zalt::host
