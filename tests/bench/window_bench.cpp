@@ -1,6 +1,7 @@
 // What one present costs in the real window host: a changed frame goes
-// through the palette into the texture and onto the screen, an unchanged
-// one stops at the comparison with the last. SDL's offscreen video driver
+// through the palette into the texture and onto the screen (the whole frame,
+// or the rows a walking hero changed), an unchanged one stops at the
+// comparison with the last. SDL's offscreen video driver
 // stands in for the screen, so the figures are the game's own work plus
 // SDL's, without an X server; unpaced, so no 1/70 s wait is counted.
 //   build/tests/bench/bench_window
@@ -18,14 +19,20 @@ namespace {
 
 constexpr int PAGE_SIZE = 320 * 200;
 
-// Two pages that differ in every pixel, and a palette of 256 colours.
+// Two pages that differ in every pixel, a third that differs from the first
+// in the rows a walking hero spans in front of the villa, and a palette of
+// 256 colours.
+constexpr std::size_t HERO_TOP = 60;
+constexpr std::size_t HERO_BOTTOM = 120;
 struct Frames {
-    std::array<std::array<std::uint8_t, PAGE_SIZE>, 2> pages{};
+    std::array<std::array<std::uint8_t, PAGE_SIZE>, 3> pages{};
     std::array<std::uint8_t, 768> palette{};
     Frames() {
         for (std::size_t i = 0; i < PAGE_SIZE; ++i) {
             pages[0][i] = static_cast<std::uint8_t>((i % 320) ^ (i / 320));
             pages[1][i] = static_cast<std::uint8_t>(pages[0][i] + 1);
+            const bool hero = i / 320 >= HERO_TOP && i / 320 < HERO_BOTTOM && i % 320 >= 150 && i % 320 < 170;
+            pages[2][i] = hero ? pages[1][i] : pages[0][i];
         }
         for (std::size_t i = 0; i < palette.size(); ++i) palette[i] = static_cast<std::uint8_t>(i % 64);
     }
@@ -78,6 +85,16 @@ void BM_PresentChangedFrame(benchmark::State& state) {
     }
 }
 
+void BM_PresentWalkingFrame(benchmark::State& state) {
+    const auto host = openHost(state);
+    if (host == nullptr) return;
+    std::size_t shown = 0;
+    for (auto _ : state) {
+        shown ^= 2;
+        host->waitRetrace(frames.pages[shown].data(), frames.palette.data());
+    }
+}
+
 void BM_PresentUnchangedFrame(benchmark::State& state) {
     const auto host = openHost(state);
     if (host == nullptr) return;
@@ -95,6 +112,7 @@ void windowSizes(benchmark::internal::Benchmark* b) {
 }
 
 BENCHMARK(BM_PresentChangedFrame)->Apply(windowSizes);
+BENCHMARK(BM_PresentWalkingFrame)->Apply(windowSizes);
 BENCHMARK(BM_PresentUnchangedFrame)->Apply(windowSizes);
 
 }  // namespace
