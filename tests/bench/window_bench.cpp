@@ -75,24 +75,23 @@ std::unique_ptr<Host> openHost(benchmark::State& state) {
     return host;
 }
 
-void BM_PresentChangedFrame(benchmark::State& state) {
+// The first page and another by turns, so that every present has changes.
+void presentByTurns(benchmark::State& state, std::size_t other) {
     const auto host = openHost(state);
     if (host == nullptr) return;
     std::size_t shown = 0;
     for (auto _ : state) {
-        shown ^= 1;
+        shown ^= other;
         host->waitRetrace(frames.pages[shown].data(), frames.palette.data());
     }
 }
 
+void BM_PresentChangedFrame(benchmark::State& state) {
+    presentByTurns(state, 1);
+}
+
 void BM_PresentWalkingFrame(benchmark::State& state) {
-    const auto host = openHost(state);
-    if (host == nullptr) return;
-    std::size_t shown = 0;
-    for (auto _ : state) {
-        shown ^= 2;
-        host->waitRetrace(frames.pages[shown].data(), frames.palette.data());
-    }
+    presentByTurns(state, 2);
 }
 
 void BM_PresentUnchangedFrame(benchmark::State& state) {
