@@ -219,9 +219,15 @@ void WindowHost::fitTexture() {
     const int scale = prescaled ? target.w / LOGICAL_WIDTH : 1;
     if (texture != nullptr && scale == textureScale) return;
     if (texture != nullptr) SDL_DestroyTexture(texture);
-    texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                LOGICAL_WIDTH * scale, LOGICAL_HEIGHT * scale);
+    // The window's own format where it lays out its 32 bits as toTexture
+    // does, so that the software renderer's copy is a plain copy.
+    const Uint32 format = SDL_GetWindowPixelFormat(window) == SDL_PIXELFORMAT_RGB888 ? SDL_PIXELFORMAT_RGB888
+                                                                                     : SDL_PIXELFORMAT_ARGB8888;
+    texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING, LOGICAL_WIDTH * scale,
+                                LOGICAL_HEIGHT * scale);
     textureScale = texture != nullptr ? scale : 0;
+    // The picture is opaque: copied, never blended.
+    if (texture != nullptr) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
 }
 
 void WindowHost::close() {
