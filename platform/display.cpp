@@ -12,6 +12,8 @@
 
 namespace zalt {
 
+Display::Display() = default;
+
 Display display;
 PointerOverlay pointerOverlay;
 

@@ -14,6 +14,10 @@ constexpr std::uint16_t POINTER_SLOT_BYTES = 128;  // one slot: 8 rows of at mos
 // The pages and the pointer save area. Page A is pages[0], page B pages[1];
 // drawPage and shownPage are always one 0 and the other 1.
 struct Display {
+    // Out of line, so the 193 KB of the one display object are zeros in the
+    // program file and the three numbers below are set as the program starts.
+    Display();
+
     std::array<std::array<std::uint8_t, PAGE_BYTES>, 2> pages{};
     std::array<std::uint8_t, PAGE_BYTES> background{};
     // Two slots, each 8 rows of up to five 4-pixel groups, rows packed.

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <array>
 #include <cstring>
 
 namespace zalt::host {
@@ -51,6 +52,10 @@ constexpr OptionRow OPTIONS[] = {
          if (v != nullptr && !aspectNamed(v, std::strlen(v), aspect)) return "must be 4:3 or square";
          o.aspect = v != nullptr ? v : "4:3";
          return nullptr;
+     }},
+    {"--renderer", "auto|software|gpu", false, "who draws the window: the graphics card or the processor",
+     [](Options& o, const char* v) -> const char* {
+         return parseRenderer(v, o.renderer) ? nullptr : "takes auto, software or gpu";
      }},
     {"--data", "DIR", false, "the game directory (zalt.dat and grafik/)",
      [](Options& o, const char* v) -> const char* {
@@ -104,6 +109,25 @@ ParseOutcome parseOptions(int argc, const char* const* argv, Options& options) {
             return failure("%s %s", row->name, wrong);
     }
     return {};
+}
+
+bool parseRenderer(std::string_view value, Renderer& renderer) {
+    struct Name {
+        std::string_view name;
+        Renderer renderer;
+    };
+    constexpr std::array<Name, 3> NAMES{{
+        {"auto", Renderer::automatic},
+        {"software", Renderer::software},
+        {"gpu", Renderer::gpu},
+    }};
+    for (const Name& known : NAMES) {
+        if (known.name == value) {
+            renderer = known.renderer;
+            return true;
+        }
+    }
+    return false;
 }
 
 Settings withOptions(Settings settings, const Options& options) {

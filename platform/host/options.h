@@ -4,10 +4,20 @@
 #pragma once
 
 #include <cstdio>
+#include <string_view>
 
 #include "platform/host/settings.h"
 
 namespace zalt::host {
+
+// Who draws the window: the graphics card, or the processor through SDL's own
+// software renderer. Automatic takes the card unless its OpenGL is itself a
+// software rasteriser, which costs far more memory, threads and time than
+// SDL's renderer for a picture this small.
+enum class Renderer { automatic, software, gpu };
+
+// "auto", "software" or "gpu"; false for anything else.
+bool parseRenderer(std::string_view value, Renderer& renderer);
 
 struct Options {
     bool help = false;
@@ -17,6 +27,7 @@ struct Options {
     int scale = 0;                  // the window's starting scale, 1 to 8; 0: the settings'
     const char* aspect = nullptr;   // --aspect: "4:3" or "square", or none (the settings')
     const char* dataDir = nullptr;  // --data: the game directory, or none
+    Renderer renderer = Renderer::automatic;  // --renderer
     const char* lang = nullptr;     // --lang: the language's code, or none (the locale's)
 };
 

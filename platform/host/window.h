@@ -4,14 +4,22 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include "platform/host/host.h"
+#include "platform/host/options.h"
 #include "platform/host/settings.h"
 
 namespace zalt::host {
 
+struct WindowOptions {
+    Renderer renderer = Renderer::automatic;
+    // Off only for benchmarks, which measure a present without the 1/70 s wait.
+    bool paced = true;
+};
+
 // The window starts as the settings say; it writes them back when the
 // player changes full screen, the aspect or the window's scale.
-std::unique_ptr<Host> makeWindowHost(const Settings& start = {});
+std::unique_ptr<Host> makeWindowHost(const Settings& start = {}, WindowOptions options = {});
 
 }  // namespace zalt::host

@@ -1,6 +1,7 @@
 // The window host on SDL2: 70 frames a second paced by sleeping, integer
 // scaling with black borders (or the 4:3 picture of the old monitors), the
-// PC keyboard's codes, and the comforts of this edition around the game.
+// PC keyboard's codes, a renderer that suits the machine, and the comforts of
+// this edition around the game.
 #include <SDL.h>
 
 #include <algorithm>
@@ -16,6 +17,7 @@
 #include "platform/host/key_buffer.h"
 #include "platform/host/pc_keys.h"
 #include "platform/host/screenshot.h"
+#include "platform/host/window_gl_probe.h"
 #include "platform/host/window.h"
 
 namespace zalt::host {
@@ -142,7 +144,7 @@ constexpr std::size_t ARROW_CLICK_LIMIT = 4;
 
 class WindowHost final : public Host {
 public:
-    explicit WindowHost(const Settings& start) : settings(start), written(start) {}
+    WindowHost(const Settings& start, WindowOptions chosen) : options(chosen), settings(start), written(start) {}
     ~WindowHost() override;
 
     void waitRetrace(const std::uint8_t* shownPage, const std::uint8_t* palette) override;
@@ -154,6 +156,8 @@ public:
 
 private:
     void open();
+    bool createRenderer(bool software);
+    void fitTexture();
     void pace();
     void handleEvents();
     void handleEvent(const SDL_Event& event);
@@ -169,6 +173,7 @@ private:
     void present(const std::uint8_t* page, const std::uint8_t* palette);
     void show(const std::uint8_t* page, const std::uint8_t* palette);
     void waitWhilePaused(const std::uint8_t* page, const std::uint8_t* palette);
+    void toTexture(int firstRow, int endRow);
     void toggleFullScreen();
     void toggleAspect();
     void takeScreenshot(bool atScale);
@@ -176,6 +181,7 @@ private:
     void updateHotspotsHeld();
     [[noreturn]] void close();
 
+    WindowOptions options;
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* texture = nullptr;
@@ -191,6 +197,15 @@ private:
     bool tabHeld = false;
     bool middleHeld = false;
     bool swallowText = false;  // the key that closed a page may still send its character
+    // The software renderer gets the picture already at its size, and only
+    // the rows that changed: it keeps what it drew, so a present costs the
+    // processor in proportion to what moved. A card gets the whole 320 x 200
+    // frame and scales it itself.
+    bool prescaled = false;
+    int textureScale = 0;
+    // The frame as last drawn, overlays included: the software renderer
+    // redraws only the rows of it that changed.
+    std::array<std::uint32_t, PAGE_SIZE> shownPixels{};
 
     // What the window shows now; a retrace that would show the same again
     // does nothing, so the idle game costs next to nothing.
@@ -235,6 +250,8 @@ int pictureHeight(Aspect aspect) {
 
 void WindowHost::open() {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    const bool software = options.renderer == Renderer::software ||
+                          (options.renderer == Renderer::automatic && !openGlHasGraphicsCard());
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "zalt: cannot open a window: %s\n", SDL_GetError());
         std::exit(1);
@@ -244,11 +261,10 @@ void WindowHost::open() {
                               LOGICAL_WIDTH * scale, pictureHeight(settings.aspect) * scale,
                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                                   (settings.fullScreen ? static_cast<Uint32>(SDL_WINDOW_FULLSCREEN_DESKTOP) : 0u));
-    if (window != nullptr) renderer = SDL_CreateRenderer(window, -1, 0);
-    if (renderer != nullptr) {
-        texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                    LOGICAL_WIDTH, LOGICAL_HEIGHT);
-    }
+    bool drawing = window != nullptr && createRenderer(software);
+    // A card that will not draw after all: the processor draws instead.
+    if (!drawing && window != nullptr && options.renderer == Renderer::automatic) drawing = createRenderer(true);
+    if (drawing) layout();
     if (texture == nullptr) {
         std::fprintf(stderr, "zalt: cannot open a window: %s\n", SDL_GetError());
         SDL_Quit();
@@ -257,8 +273,33 @@ void WindowHost::open() {
     SDL_SetWindowMinimumSize(window, LOGICAL_WIDTH, LOGICAL_HEIGHT);
     // The game draws its own pointer.
     SDL_ShowCursor(SDL_DISABLE);
-    layout();
     frameStart = Clock::now();
+}
+
+bool WindowHost::createRenderer(bool software) {
+    // SDL's software renderer draws into the window's own pixels, which SDL
+    // would otherwise hand to OpenGL once more.
+    if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    renderer = SDL_CreateRenderer(window, -1, software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED);
+    prescaled = software;
+    return renderer != nullptr;
+}
+
+// A texture for the picture at the scale of the layout (always 1 for a card).
+void WindowHost::fitTexture() {
+    // The 4:3 picture takes the frame at 1x and makes its own whole scale.
+    const int scale = prescaled && settings.aspect == Aspect::square ? target.w / LOGICAL_WIDTH : 1;
+    if (texture != nullptr && scale == textureScale) return;
+    if (texture != nullptr) SDL_DestroyTexture(texture);
+    // The window's own format where it lays out its 32 bits as toTexture
+    // does, so that the software renderer's copy is a plain copy.
+    const Uint32 format = SDL_GetWindowPixelFormat(window) == SDL_PIXELFORMAT_RGB888 ? SDL_PIXELFORMAT_RGB888
+                                                                                     : SDL_PIXELFORMAT_ARGB8888;
+    texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING, LOGICAL_WIDTH * scale,
+                                LOGICAL_HEIGHT * scale);
+    textureScale = texture != nullptr ? scale : 0;
+    // The picture is opaque: copied, never blended.
+    if (texture != nullptr) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
 }
 
 void WindowHost::close() {
@@ -312,6 +353,7 @@ void WindowHost::waitWhilePaused(const std::uint8_t* page, const std::uint8_t* p
 
 // Sleeps until the next 1/70 second on the monotonic clock.
 void WindowHost::pace() {
+    if (!options.paced) return;
     ++framesSinceStart;
     const Clock::time_point due = frameStart + FRAME_PERIOD * static_cast<Clock::rep>(framesSinceStart);
     const Clock::time_point now = Clock::now();
@@ -326,21 +368,71 @@ void WindowHost::pace() {
 void WindowHost::show(const std::uint8_t* page, const std::uint8_t* palette) {
     std::memcpy(lastPage.data(), page, PAGE_SIZE);
     std::memcpy(lastPalette.data(), palette, PALETTE_SIZE);
-    mustRender = false;
 
     // The overlays go onto this copy only, on its way to the screen.
     presentedFrame(view, page, palette, pixels.data());
 
-    SDL_UpdateTexture(texture, nullptr, pixels.data(), LOGICAL_WIDTH * 4);
-    if (wholeScaled != nullptr) {
-        SDL_SetRenderTarget(renderer, wholeScaled);
-        SDL_RenderCopy(renderer, texture, nullptr, nullptr);
-        SDL_SetRenderTarget(renderer, nullptr);
+    // Only the software renderer with square pixels keeps what it drew and
+    // takes just the rows that changed; a card and the 4:3 step take it whole.
+    const bool banded = prescaled && wholeScaled == nullptr;
+    const bool whole = mustRender || !banded;
+    int firstRow = 0;
+    int endRow = LOGICAL_HEIGHT;
+    if (!whole) {
+        const auto rowDiffers = [&](int row) {
+            const std::size_t offset = static_cast<std::size_t>(row) * LOGICAL_WIDTH;
+            return std::memcmp(shownPixels.data() + offset, pixels.data() + offset,
+                               LOGICAL_WIDTH * sizeof(std::uint32_t)) != 0;
+        };
+        while (firstRow < endRow && !rowDiffers(firstRow)) ++firstRow;
+        while (endRow > firstRow && !rowDiffers(endRow - 1)) --endRow;
     }
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
-    SDL_RenderCopy(renderer, wholeScaled != nullptr ? wholeScaled : texture, nullptr, &target);
+    shownPixels = pixels;
+    mustRender = false;
+
+    if (whole) {
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+    }
+    if (texture != nullptr && firstRow < endRow) {
+        toTexture(firstRow, endRow);
+        if (wholeScaled != nullptr) {
+            SDL_SetRenderTarget(renderer, wholeScaled);
+            SDL_RenderCopy(renderer, texture, nullptr, nullptr);
+            SDL_SetRenderTarget(renderer, nullptr);
+            SDL_RenderCopy(renderer, wholeScaled, nullptr, &target);
+        } else {
+            const SDL_Rect band{0, firstRow * textureScale, LOGICAL_WIDTH * textureScale,
+                                (endRow - firstRow) * textureScale};
+            const int scale = target.h / LOGICAL_HEIGHT;
+            const SDL_Rect onScreen{target.x, target.y + firstRow * scale, target.w,
+                                    (endRow - firstRow) * scale};
+            SDL_RenderCopy(renderer, texture, &band, &onScreen);
+        }
+    }
     SDL_RenderPresent(renderer);
+}
+
+// Rows of the presented frame into the texture, each game pixel a square of
+// the texture's scale.
+void WindowHost::toTexture(int firstRow, int endRow) {
+    const SDL_Rect rows{0, firstRow * textureScale, LOGICAL_WIDTH * textureScale,
+                        (endRow - firstRow) * textureScale};
+    void* locked = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture, &rows, &locked, &pitch) != 0) return;
+    const auto scale = static_cast<std::size_t>(textureScale);
+    const std::size_t stride = static_cast<std::size_t>(pitch) / sizeof(std::uint32_t);
+    const std::size_t rowBytes = LOGICAL_WIDTH * scale * sizeof(std::uint32_t);
+    std::uint32_t* row = static_cast<std::uint32_t*>(locked);
+    for (int y = firstRow; y < endRow; ++y) {
+        const std::uint32_t* line = pixels.data() + static_cast<std::size_t>(y) * LOGICAL_WIDTH;
+        std::uint32_t* out = row;
+        for (int x = 0; x < LOGICAL_WIDTH; ++x) out = std::fill_n(out, scale, line[x]);
+        for (std::size_t copy = 1; copy < scale; ++copy) std::memcpy(row + copy * stride, row, rowBytes);
+        row += scale * stride;
+    }
+    SDL_UnlockTexture(texture);
 }
 
 // Square pixels: the largest whole scale that fits, centred with black
@@ -382,6 +474,7 @@ void WindowHost::layout() {
                                         LOGICAL_WIDTH * wholeScale, LOGICAL_HEIGHT * wholeScale);
         if (wholeScaled != nullptr) SDL_SetTextureScaleMode(wholeScaled, SDL_ScaleModeLinear);
     }
+    fitTexture();
     mustRender = true;
 }
 
@@ -665,8 +758,8 @@ void WindowHost::rememberSettings() {
 
 }  // namespace
 
-std::unique_ptr<Host> makeWindowHost(const Settings& start) {
-    return std::make_unique<WindowHost>(start);
+std::unique_ptr<Host> makeWindowHost(const Settings& start, WindowOptions options) {
+    return std::make_unique<WindowHost>(start, options);
 }
 
 }  // namespace zalt::host

@@ -2,7 +2,8 @@
 # One check of the real game in a window, on an X server of its own (Xvfb):
 #   window_test.sh CHECK ZALT GAME_DIR CLOSE_WINDOW FULL_SCREEN_WM
 # The game runs in a temporary copy of its game directory. Checks that need
-# pictures skip (status 77) when the game directory has none.
+# pictures skip (status 77) when the game directory has none. The renderers
+# check keeps its screenshots in ZALT_WINDOW_TEST_SHOTS, if that names a directory.
 set -euo pipefail
 
 if [ -z "${ZALT_WINDOW_TEST_XVFB:-}" ]; then
@@ -51,15 +52,32 @@ wait_for() {
   return 1
 }
 
+# Starts the game with the given options; fails if no window appears, but
+# returns 1 if the game ended without one.
 start_game() {
   cp "$game_dir/zalt.dat" "$work/" 2>/dev/null || true
   [ -d "$game_dir/grafik" ] && cp -r "$game_dir/grafik" "$work/"
   cd "$work"
   "$zalt" --data "$work" "$@" 2>"$work/stderr" &
   pid=$!
-  window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Zalt$' | head -1) \
-    || fail "no window named Zalt appeared"
+  window=
+  for _ in $(seq 200); do
+    window=$(xdotool search --onlyvisible --name '^Zalt$' 2>/dev/null | head -1) || true
+    [ -n "$window" ] && break
+    if ! kill -0 "$pid" 2>/dev/null; then
+      pid=
+      return 1
+    fi
+    sleep 0.1
+  done
+  [ -n "$window" ] || fail "no window named Zalt appeared"
   xdotool mousemove --window "$window" $((160 * scale)) $((100 * scale))
+}
+
+stop_game() {
+  kill "$pid"
+  wait "$pid" 2>/dev/null || true
+  pid=
 }
 
 geometry() {
@@ -339,19 +357,19 @@ case $check in
     ;;
 
   window)
-    start_game
+    start_game || fail "the game ended without a window"
     geometry_is "$((320 * scale))x$((200 * scale))" || fail "window is $(geometry), not 960x600"
     ;;
 
   panel)
     need_pictures display.lbm font_vga.lbm
-    start_game
+    start_game || fail "the game ended without a window"
     reach_start_dialog
     ;;
 
   new-game)
     need_pictures display.lbm font_vga.lbm haus.lbm
-    start_game
+    start_game || fail "the game ended without a window"
     reach_start_dialog
     shows_something 0 0 320 128 && fail "the room area shows a picture before a game was chosen"
     # The left button of the start dialog starts a new game.
@@ -364,7 +382,7 @@ case $check in
     # middle at 3x, black around it, every game pixel a 3 x 3 block, and
     # the mouse still points at game pixels.
     need_pictures display.lbm font_vga.lbm haus.lbm
-    start_game
+    start_game || fail "the game ended without a window"
     reach_start_dialog
     xdotool windowsize "$window" 1000 700
     wait_for 50 geometry_is 1000x700 || fail "window is $(geometry), not 1000x700"
@@ -388,7 +406,7 @@ case $check in
     coproc WM { "$full_screen_wm"; }
     wm_pid=$WM_PID
     read -r -u "${WM[0]}" ready && [ "$ready" = ready ] || fail "the window manager did not start"
-    start_game
+    start_game || fail "the game ended without a window"
     small="$((320 * scale))x$((200 * scale))"
     screen=$(xdotool getdisplaygeometry | tr ' ' x)
     for keys in F11 alt+Return; do
@@ -400,7 +418,7 @@ case $check in
     ;;
 
   close)
-    start_game
+    start_game || fail "the game ended without a window"
     sleep 1
     "$close_window" "$window"
     wait_for 100 bash -c "! kill -0 $pid 2>/dev/null" || fail "the game did not end when its window was closed"
@@ -413,7 +431,7 @@ case $check in
   idle-cpu)
     # The game waiting in the start dialog, then in front of the villa.
     need_pictures display.lbm font_vga.lbm haus.lbm
-    start_game
+    start_game || fail "the game ended without a window"
     reach_start_dialog
     measure_idle_cpu "the start dialog"
     xdotool mousemove --window "$window" $((241 * scale)) $((164 * scale)) click 1
@@ -422,6 +440,43 @@ case $check in
     xdotool mousemove --window "$window" $((160 * scale)) $((60 * scale)) click 1
     wait_for 30 screen_is_still || fail "the screen never came to rest in the first room"
     measure_idle_cpu "the first room"
+    ;;
+
+  renderers)
+    # The processor and the graphics card draw the same picture, pixel for
+    # pixel: the start dialog and the villa at 3x.
+    need_pictures display.lbm font_vga.lbm haus.lbm
+    for renderer in software gpu; do
+      if ! start_game --renderer "$renderer"; then
+        [ "$renderer" = gpu ] && skip "no graphics card renderer here"
+        fail "the game ended without a window with --renderer $renderer"
+      fi
+      reach_start_dialog
+      wait_for 30 screen_is_still || fail "$renderer: the start dialog never came to rest"
+      import -window "$window" "$work/dialog-$renderer.png"
+      xdotool mousemove --window "$window" $((241 * scale)) $((164 * scale)) click 1
+      wait_for 300 shows_something 0 0 320 128 || fail "$renderer: no room appeared after the new-game button"
+      xdotool mousemove --window "$window" $((160 * scale)) $((60 * scale)) click 1
+      wait_for 30 screen_is_still || fail "$renderer: the screen never came to rest in the first room"
+      import -window "$window" "$work/villa-$renderer.png"
+      [ -n "${ZALT_WINDOW_TEST_SHOTS:-}" ] && cp "$work/dialog-$renderer.png" "$work/villa-$renderer.png" \
+        "$ZALT_WINDOW_TEST_SHOTS/"
+      stop_game
+    done
+    for picture in dialog villa; do
+      [ "$(identify -format %wx%h "$work/$picture-software.png")" = 960x600 ] \
+        || fail "the $picture is not 960x600"
+      differing=$(compare -metric AE "$work/$picture-software.png" "$work/$picture-gpu.png" null: 2>&1 || true)
+      [ "$differing" = 0 ] || fail "the renderers draw the $picture differently in $differing pixels"
+    done
+    ;;
+
+  renderer-option)
+    # A renderer the game does not know: one line of explanation, status 2.
+    status=0
+    "$zalt" --renderer fast 2>"$work/stderr" || status=$?
+    [ "$status" -eq 2 ] || fail "--renderer fast: exit status $status, not 2"
+    [ "$(wc -l <"$work/stderr")" -eq 1 ] || fail "--renderer fast: not one line on stderr: $(cat "$work/stderr")"
     ;;
 
   *)
