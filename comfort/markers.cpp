@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/hit_test.h"
+#include "platform/text_catalogue.h"
 #include "state/state_block.h"
 #include "state/world_data.h"
 
@@ -124,7 +125,8 @@ int placeHotspotMarkers(HotspotMarker (&markers)[MARKER_LIMIT]) {
         HotspotMarker marker;
         if (!clickPoint(room, position, hotspot, marker.x, marker.y)) continue;
         marker.hotspot = static_cast<std::int16_t>(index);
-        marker.name = hotspotName(stateBlock, index);
+        // In the player's language, as the sentence line names it.
+        marker.name = localized(hotspotName(stateBlock, index));
         std::size_t length = std::strlen(marker.name);
         while (length > 0 && marker.name[length - 1] == ' ') --length;
         marker.nameLength = length;

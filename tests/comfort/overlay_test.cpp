@@ -12,6 +12,7 @@
 #include "comfort/markers.h"
 #include "comfort/presentation.h"
 #include "platform/hit_test.h"
+#include "platform/text_catalogue.h"
 #include "platform/display.h"
 #include "platform/font.h"
 #include "platform/input.h"
@@ -142,13 +143,26 @@ TEST_F(Overlay, MarkersLieWhereTheHitTestAnswersTheirObjectAndMissNone) {
     }
 }
 
+// The labels speak the player's language, as the sentence line does.
 TEST_F(Overlay, LabelsNameTheirObject) {
-    stateBlock.currentRoom = 3;
-    HotspotMarker markers[MARKER_LIMIT];
-    const int count = placeHotspotMarkers(markers);
-    std::set<std::string> names;
-    for (int i = 0; i < count; ++i) names.insert(std::string(markers[i].name, markers[i].nameLength));
-    EXPECT_TRUE(names.count("Fahrrad") == 1 && names.count("Garage") == 1) << count;
+    struct Case {
+        const char* language;
+        const char* bicycle;
+        const char* absent;
+    };
+    const Case cases[] = {{"de", "Fahrrad", "Bicycle"}, {"en", "Bicycle", "Fahrrad"}};
+    for (const Case& c : cases) {
+        ASSERT_TRUE(setLanguage(c.language));
+        stateBlock.currentRoom = 3;
+        HotspotMarker markers[MARKER_LIMIT];
+        const int count = placeHotspotMarkers(markers);
+        std::set<std::string> names;
+        for (int i = 0; i < count; ++i) names.insert(std::string(markers[i].name, markers[i].nameLength));
+        EXPECT_EQ(names.count(c.bicycle), 1u) << c.language;
+        EXPECT_EQ(names.count(c.absent), 0u) << c.language;
+        EXPECT_EQ(names.count("Garage"), 1u) << c.language;
+    }
+    setLanguage("de");
 }
 
 struct Pixels {
