@@ -271,7 +271,9 @@ void WebHost::setMousePosition(std::int16_t x, std::int16_t y) {
 
 }  // namespace
 
-std::unique_ptr<Host> makeWindowHost() {
+// The page sizes the picture and keeps full screen itself: no setting of
+// the native window's applies here.
+std::unique_ptr<Host> makeWindowHost(const Settings&) {
     return std::make_unique<WebHost>();
 }
 
