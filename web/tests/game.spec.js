@@ -332,3 +332,35 @@ test("the game speaks the browser's language until the player picks one, which t
     await player.toStartDialog('start_en');
     await context.close();
   });
+
+test('Tab held shows the markers, F1 the help page over a waiting game, and a key closes it', async ({ page }) => {
+  const player = new Player(page);
+  await player.open();
+  await player.newGame();
+  await player.move(160, 195);
+  await player.waitForFrame('villa');
+  const covered = async () => frames.differingPixels(await player.frame(), reference('villa'));
+
+  await page.keyboard.down('Tab');
+  await expect.poll(covered).toBeGreaterThan(POINTER_TOLERANCE);
+  expect(await page.evaluate(() => document.activeElement === document.body)).toBe(true);
+  await page.keyboard.up('Tab');
+  await player.waitForFrame('villa');
+
+  await page.keyboard.press('F1');
+  await expect.poll(covered).toBeGreaterThan(10_000);
+  // The game stands: a click goes to the page, and closes it, the hero stays.
+  const help = await player.frame();
+  await page.waitForTimeout(500);
+  expect(frames.differingPixels(await player.frame(), help)).toBe(0);
+  await player.click(212, 87);
+  await player.waitForFrame('villa');
+
+  // Esc closes the page and leaves the game running.
+  await page.keyboard.press('F1');
+  await expect.poll(covered).toBeGreaterThan(10_000);
+  await page.keyboard.press('Escape');
+  await player.waitForFrame('villa');
+  await page.waitForTimeout(300);
+  await expect(page.locator('#status')).toBeHidden();
+});
