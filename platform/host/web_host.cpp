@@ -346,9 +346,9 @@ void WebHost::setMousePosition(std::int16_t x, std::int16_t y) {
 
 }  // namespace
 
-// The page sizes the picture and keeps full screen itself: no setting of
-// the native window's applies here.
-std::unique_ptr<Host> makeWindowHost(const Settings&) {
+// The page sizes the picture and keeps full screen itself, and the browser
+// draws it: no setting or renderer of the native window's applies here.
+std::unique_ptr<Host> makeWindowHost(const Settings&, WindowOptions) {
     return std::make_unique<WebHost>();
 }
 
