@@ -798,10 +798,11 @@ def sales_desk(cv):
     cv.text(x0 + 14, y0 + 13, 'MG', YELLOW + 6)
     cv.hline(x0 + 2, x1 - 2, y1, WARM_DK + 3)
     # a catalogue and a jar of sweets
-    cat = Mask.poly([(x0 + 5, y0 + 4), (x0 + 17, y0 + 4), (x0 + 18, y0 + 8), (x0 + 4, y0 + 8)])
-    cv.paint(cat, YELLOW + 5)
-    cv.hline(x0 + 6, x0 + 14, y0 + 5, RED + 3)
-    cv.hline(x0 + 5, x0 + 17, y0 + 8, YELLOW + 2)
+    # (kept pale and clear of the pen, which is the thing to take here)
+    cat = Mask.poly([(x0 + 4, y0 + 4), (x0 + 13, y0 + 4), (x0 + 14, y0 + 8), (x0 + 3, y0 + 8)])
+    cv.paint(cat, SAND + 6)
+    cv.hline(x0 + 5, x0 + 11, y0 + 5, SAND + 4)
+    cv.hline(x0 + 4, x0 + 13, y0 + 8, SAND + 4)
     jar = Mask.ellipse(x1 - 9, y0 + 3, 4, 5) & Mask.rect(x1 - 13, y0 - 2, 9, 10)
     cv.paint(jar, lambda x, y: tone(SKY, 6.4 - (x - x1 + 13) * 0.3, x, y))
     for k, c in enumerate((RED + 4, YELLOW + 5, EMERALD + 5, ROSE + 5, RED + 4)):
@@ -813,9 +814,12 @@ def sales_desk(cv):
 def pen(cv):
     """The ball-point pen (hotspot 148, 124..132 x 104..111), an advertising
     gift in the shop's red and white, lying across the desk top."""
-    cv.hline(125, 131, 111, STONE + 4)                      # its shadow
-    cv.paint(Mask.line((124.8, 110), (131.8, 105), 1.9), RED + 3)
-    cv.paint(Mask.line((124.6, 109.4), (131.4, 104.6), 0.8), RED + 5)
+    cv.hline(125, 131, 111, STONE + 2)                      # its shadow
+    body = Mask.line((124.8, 110), (131.8, 105), 1.9)
+    # a dark rim and a gleam, so that the pen stands out on the white top
+    cv.paint(body.grow() - body, WARM_DK + 2)
+    cv.paint(body, RED + 3)
+    cv.paint(Mask.line((124.6, 109.4), (131.4, 104.6), 0.8), RED + 6)
     cv.grid(*GRIDS['pen'])                                 # its name, tip, button and clip
 
 

@@ -801,7 +801,8 @@ def plates(bg):
     for x, y, col in ((124, 66, 36), (125, 66, 35), (133, 65, 36), (128, 62, 35), (129, 62, 37),
                       (134, 63, 156), (131, 66, 148), (127, 67, 35)):
         obj.set(x, y, col)
-    obj.outline(tone(WHITE, 2.0, 0, 0))
+    # a dark rim, so that white plates read on the pale drainboard
+    obj.outline(OUTLINE)
     piece.paste(obj)
     shadow(piece, bg, [(x, 68) for x in range(121, 140)], 2)
     return piece
