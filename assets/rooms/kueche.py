@@ -7,7 +7,8 @@ file.
 A tiled kitchen of the fifties gone shabby: red and cream floor tiles, white
 wall tiles with a blue band, mint cupboards, a deep ceramic sink under the
 window, the cooker, the dishwasher, a dresser, and the wooden stairs up to
-the hot room, with the junk under them. The door to the living room is in
+the hot room, boarded in underneath and kept clear, so that all that is
+drawn there is the stairs. The door to the living room is in
 the left wall, the low cellar door in the right one.
 
 Layer `background` shows what the pieces expect underneath: the pre-war
@@ -426,7 +427,7 @@ def paint_dishwasher(bg):
 
 
 # ---------------------------------------------------------------------------
-# The dresser, the stairs and the junk under them
+# The dresser and the stairs
 
 
 def paint_dresser(bg):
@@ -548,58 +549,6 @@ def paint_stairs(bg):
             bg.set(x, y, tone(WOOD_DK, v, x, y))
     bg.set(int(b[0]) - 3, int((a[1] + b[1]) / 2), 212)
     bg.set(int(b[0]) - 3, int((a[1] + b[1]) / 2) + 1, 210)
-
-
-def paint_junk(bg):
-    """What stands in front of the space under the stairs: a crate of empty
-    bottles, a sack of potatoes, a bucket and a broom."""
-    obj = Canvas()
-    # the crate of bottles
-    for y in range(108, 119):
-        for x in range(237, 256):
-            v = 3.2 if y > 110 else 5.2
-            if (x - 237) % 6 == 0:
-                v -= 1.0
-            obj.set(x, y, tone(YELLOW, v, x, y))
-    for bx in range(238, 255, 3):
-        obj.rect(bx, 102, 2, 7, tone(DEEP_LEAF, 2.4, 0, 0))
-        obj.set(bx, 103, tone(DEEP_LEAF, 5.0, 0, 0))
-        obj.set(bx, 101, tone(DEEP_LEAF, 1.4, 0, 0))
-    # the sack of potatoes, slumped
-    for y in range(100, 119):
-        t = (y - 100) / 18.0
-        half = 5 + 3 * math.sin(t * math.pi * 0.8)
-        for x in range(int(265 - half), int(265 + half) + 1):
-            v = 4.2 - (x - 265 + half) / (2 * half) * 2.0 - t * 0.4
-            obj.set(x, y, tone(SAND, v + (N1(x * 3, y * 3) - 0.5), x, y))
-    obj.hline(262, 268, 101, tone(SAND, 1.4, 0, 0))
-    for px, py in ((263, 99), (266, 98), (265, 99)):
-        obj.set(px, py, tone(WOOD, 3.6, 0, 0))
-    # the bucket
-    for y in range(106, 119):
-        t = (y - 106) / 12.0
-        half = 5 - t * 1.2
-        for x in range(int(286 - half), int(286 + half) + 1):
-            v = 5.4 - (x - 286 + half) / (2 * half) * 2.6
-            obj.set(x, y, tone(GREY, v, x, y))
-    obj.disc(286, 106.5, 5, 1.5, tone(GREY, 2.0, 0, 0))
-    obj.line((281, 106), (286, 101), 10)
-    obj.line((286, 101), (291, 106), 10)
-    # the broom, leaning on the stairs
-    obj.line((276, 60), (279, 108), tone(WOOD, 5.4, 0, 0))
-    obj.line((277, 60), (280, 108), tone(WOOD, 3.6, 0, 0))
-    for y in range(108, 119):
-        for x in range(275 - (y - 108) // 3, 285 + (y - 108) // 3):
-            obj.set(x, y, tone(SAND, 5.2 - (y - 108) * 0.15 + ((x % 2) * 0.8), x, y))
-    obj.outline(OUTLINE)
-    cells = []
-    for x in range(236, 298):
-        for y in range(118, 122):
-            if obj.get(x - 2, y - 1) is not None and obj.get(x, y) is None:
-                cells.append((x, y))
-    bg.paste(obj)
-    for x, y in cells:
-        bg.set(x, y, darker(bg.get(x, y), 2))
 
 
 # ---------------------------------------------------------------------------
@@ -915,7 +864,7 @@ def cellar_door_open(bg):
 def background():
     base = Canvas()
     for paint in (paint_room, paint_window, paint_upper_cupboards, paint_rail, paint_counter,
-                  paint_dresser, paint_stairs, paint_junk, paint_doors, paint_details):
+                  paint_dresser, paint_stairs, paint_doors, paint_details):
         paint(base)
     for y in range(36, 97):
         for x in range(73, 77):
