@@ -22,9 +22,9 @@ import sys
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
-from artkit import (W, Canvas, hotspot_rects, hotspots, ramp_at, threshold, value_noise)  # noqa: E402
+from artkit import (W, Canvas, hotspot_rects, hotspots, ramp_at, threshold)  # noqa: E402
 from artkit.street import (bulkhead, frame_box, inward_leaf, kerb_and_road, pavement, plaster,  # noqa: E402
-                           quoins, room_behind, shop_glass, side_street, sign_board, tiles,
+                           quoins, room_behind, shop_glass, side_street, sign_board, street_mouth, tiles,
                            write_room)
 
 ROOM = hotspots(128, 131)
@@ -414,29 +414,6 @@ def corner_view(cv, rng):
     cv.set(306, 55, 253)
 
 
-def street_mouth(cv):
-    """Where the way on to the second shopping street begins (hotspot 131,
-    the bottom right corner): the side street's asphalt comes down across a
-    dropped kerb to the road, with an arrow painted on it, so that the exit
-    is drawn where it answers."""
-    x0, y0, w, h = ROOM[131]['rect']
-    noise = value_noise(13, 2.0)
-
-    def left(y):
-        return 298 - (y - y0) * 0.45
-    for y in range(y0, KERB + 4):
-        a = int(round(left(y)))
-        for x in range(a, x0 + w):
-            cv.set(x, y, ramp_at([5, 6, 7], 0.45 + 0.5 * (noise(x * 2, y * 2) - 0.5), x, y))
-        cv.set(a - 1, y, 12)
-        cv.set(a - 2, y, 14)
-    # the arrow on the asphalt, pointing into the side street
-    cv.hline(300, 309, 113, 252)
-    cv.hline(300, 309, 114, 250)
-    for k in range(4):
-        cv.vline(310 + k, 110 + k, 117 - k, 252 if k < 3 else 250)
-
-
 # ---------------------------------------------------------------------------
 # The bus stop (piece 130)
 
@@ -508,7 +485,7 @@ def background():
     for gx, gy in ((60, 116), (190, 113), (254, 116), (120, 112)):
         cv.set(gx, gy, 14)
     kerb_and_road(cv, KERB)
-    street_mouth(cv)
+    street_mouth(cv, ROOM[131]['rect'], KERB, 'right', 113)   # the way on to the second street
     # the bus stop zone: a yellow zigzag along the kerb
     for x in range(108, 250):
         cv.set(x, 123 + abs((x % 8) - 4) // 2, 93)

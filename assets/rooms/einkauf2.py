@@ -23,11 +23,12 @@ import sys
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
-from artkit import (W, Canvas, hotspot_rects, ramp_at, threshold)  # noqa: E402
+from artkit import (W, Canvas, hotspot_rects, hotspots, ramp_at, threshold)  # noqa: E402
 from artkit.street import (bulkhead, frame_box, inward_leaf, kerb_and_road, pavement, plaster,  # noqa: E402
-                           quoins, room_behind, shop_glass, side_street, sign_board, tiles,
+                           quoins, room_behind, shop_glass, side_street, sign_board, street_mouth, tiles,
                            write_room)
 
+ROOM = hotspots(132, 135)
 PIECES = hotspot_rects(132, 135)   # 132 brochure, 133 Inge's door, 134 laundromat door
 
 BASE = 108        # foot of the shop fronts
@@ -475,6 +476,7 @@ def background():
     for gx, gy in ((80, 115), (200, 112), (262, 118), (140, 110)):
         cv.set(gx, gy, 14)
     kerb_and_road(cv, KERB)
+    street_mouth(cv, ROOM[135]['rect'], KERB, 'left', 115)   # the way back to the first street
     return cv
 
 
