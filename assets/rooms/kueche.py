@@ -637,6 +637,10 @@ def new_fridge():
     for i, col in enumerate((235, 157, 94, 101, 36)):
         obj.hline(64, 65 + i, 61 + i * 2, col)
     obj.rect(68, 61, 2, 2, 235)
+    # the shop's green leaf sticker on the freezer door, as in the store
+    obj.disc(57, 43, 3, 2, 237)
+    obj.set(56, 43, 239)
+    obj.set(60, 44, 235)
     # a magnet with a note
     obj.rect(60, 76, 6, 7, 94)
     obj.hline(61, 64, 78, 90)
