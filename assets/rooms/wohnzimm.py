@@ -1029,9 +1029,9 @@ def water_stain(bg, cells, wet, seed):
             continue
         rim = any((nx, ny) not in cells for nx, ny in ((x - 1, y), (x + 1, y), (x, y - 1), (x, y + 1)))
         w = wet(x, y)
-        if rim:
-            col = darker(under, 4)
-        elif w > 0.62 or (w > 0.45 and (x + y) % 2 == 0):
+        # soft: a stain soaked into the paper, not a thing standing in the
+        # room, so only a step or two darker than the paper round it
+        if rim or (w > 0.62 and (x + y) % 2 == 0):
             col = darker(under, 2)
         else:
             col = darker(under, 1)
@@ -1067,7 +1067,7 @@ def damp_high(bg):
 
 
 def damp_low(bg):
-    """Rising damp in the corner by the garden door, the paper peeling."""
+    """Rising damp in the corner by the garden door."""
     x0, y0, w, h = PIECES[77]
     n = Noise(77, 3.0, 2)
     cells = []
@@ -1087,17 +1087,6 @@ def damp_low(bg):
         y = int(tops[x] + 5)
         if y < y0 + h and (x, y) in set(cells):
             piece.set(x, y, darker(bg.get(x, y), 2))
-    # a corner of the paper has come away and curls forward, the grey
-    # plaster showing behind it
-    bare = [(54, 72), (55, 72), (56, 72), (54, 73), (55, 73), (56, 73), (57, 73), (55, 74),
-            (56, 74), (57, 74), (56, 75), (57, 75)]
-    for x, y in bare:
-        piece.set(x, y, tone(STONE, 3.0 + (x - 54) * 0.3, x, y))
-    curl = [(53, 71), (54, 71), (55, 71), (56, 71), (57, 72), (58, 73), (58, 74), (58, 75), (58, 76)]
-    for i, (x, y) in enumerate(curl):
-        piece.set(x, y, tone(PAPER, 6.2 if i < 4 else 5.0, x, y))
-    for x, y in ((59, 74), (59, 75), (59, 76), (58, 77), (53, 70), (54, 70), (55, 70)):
-        piece.set(x, y, darker(bg.get(x, y), 4))
     return piece
 
 
