@@ -25,7 +25,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'
 from artkit import (BRICK, COOL_DK, DEEP_BLUE, DEEP_LEAF, GREY, LEAF, OUTLINE, PLASTER, RED,  # noqa: E402
                     RUST, SAND, SKY, STEEL, STONE, TEAL, TILE, VIEW_H, WARM_DK, WOOD, WOOD_DK,
                     YELLOW, Canvas, darker, hotspot_rects, hotspots, lighter, Noise, poly_cells,
-                    tone)
+                    receding, tone)
 from artkit.interior import (doorway, main, panelled, Perspective, replacing, rng, room_layers,  # noqa: E402
                              shadow, side_door_cells)
 
@@ -352,6 +352,20 @@ def paint_sink(bg):
         bg.set(x, y, tone(MINT, 1.0, x, y))
 
 
+def paint_kettle(bg):
+    """A kettle on the back ring of the hob."""
+    kx = 146
+    bg.disc(kx + 0.5, 58.5, 4.5, 3.5, 14)
+    bg.disc(kx, 58, 3, 2.2, 15)
+    bg.rect(kx - 4, 59, 9, 3, 12)
+    bg.hline(kx - 3, kx + 3, 61, 10)
+    bg.line((kx + 4, 57), (kx + 7, 54), 12)
+    bg.hline(kx - 2, kx + 2, 53, 4)
+    bg.set(kx - 3, 54, 4)
+    bg.set(kx + 3, 54, 4)
+    bg.set(kx, 55, 253)
+
+
 def paint_cooker(bg):
     """The hob on the worktop with a kettle; the oven below, its door shut."""
     ox0, oy0, ow, oh = PIECES[97]
@@ -365,17 +379,7 @@ def paint_cooker(bg):
             bg.hline(cx - 2, cx + 2, y, 4 if y == TOP_Y0 + 1 else 5)
     for x, y in ((125, 60), (155, 61), (126, 63), (153, 64), (138, 58)):
         bg.set(x, y, tone(SAND, 2.0, x, y))
-    # a kettle on the back ring
-    kx = 146
-    bg.disc(kx + 0.5, 58.5, 4.5, 3.5, 14)
-    bg.disc(kx, 58, 3, 2.2, 15)
-    bg.rect(kx - 4, 59, 9, 3, 12)
-    bg.hline(kx - 3, kx + 3, 61, 10)
-    bg.line((kx + 4, 57), (kx + 7, 54), 12)
-    bg.hline(kx - 2, kx + 2, 53, 4)
-    bg.set(kx - 3, 54, 4)
-    bg.set(kx + 3, 54, 4)
-    bg.set(kx, 55, 253)
+    receding(paint_kettle)(bg)
     # the knobs on the front strip
     for kx_ in (131, 136, 141, 146):
         bg.set(kx_, FRONT_Y + 1, 15)
@@ -867,8 +871,11 @@ def cellar_door_open(bg):
 
 def background():
     base = Canvas()
-    for paint in (paint_room, paint_window, paint_upper_cupboards, paint_rail, paint_counter,
-                  paint_dresser, paint_stairs, paint_doors, paint_details):
+    # the window, the wall cupboards, the dresser, the clock and the lamp
+    # are only there to be looked at: they recede
+    for paint in (paint_room, receding(paint_window), receding(paint_upper_cupboards), paint_rail,
+                  paint_counter, receding(paint_dresser), paint_stairs, paint_doors,
+                  receding(paint_details)):
         paint(base)
     for y in range(36, 97):
         for x in range(73, 77):
