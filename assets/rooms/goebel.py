@@ -30,7 +30,7 @@ from artkit import (BLOND, BRASS, BRICK, COOL_DK, DEEP_BLUE, DEEP_LEAF, EMERALD,
                     HIGHLIGHT, LEAF, NEAR_BLACK, ORANGE, PLASTER, RED, ROSE, RUST, SAND, SKIN, SKY,
                     STEEL, STONE, TEAL, TILE, VIEW_H, W, WARM_DK, WOOD, WOOD_DK, YELLOW, bevel,
                     Canvas, canvas_layer, darken, generated, grained, hotspots, load_grids, Mask, mix,
-                    out_dir, piece_canvas, shaded, text_width, threshold, tiled_noise, tone, write_svg)
+                    out_dir, piece_canvas, receding, shaded, text_width, threshold, tiled_noise, tone, write_svg)
 
 ROOM = hotspots(136, 149)
 # Hand-placed details, drawn as letters in goebel.grid beside this file.
@@ -836,14 +836,16 @@ PIECES = {
 
 def build():
     bg = Canvas(fill=0)
+    # the painting, the 'TOP' star and the lamp with its tag are only
+    # there to be looked at: they recede (see receding)
     back_wall(bg)
     sign(bg)
-    painting(bg)
+    receding(painting)(bg)
     poster_tropicana(bg)
-    top_star(bg)
+    receding(top_star)(bg)
     entrance_wall(bg)
     floor(bg)
-    floor_lamp(bg)
+    receding(floor_lamp)(bg)
     door_frame(bg)
     door_closed(bg)
     oak_bed(bg)

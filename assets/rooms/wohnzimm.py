@@ -26,7 +26,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'
 from artkit import (BRASS, BRICK, DEEP_BLUE, DEEP_LEAF, GREY, LEAF, MOSS, ORANGE, OUTLINE,  # noqa: E402
                     PLASTER, SAND, SKY, STEEL, STONE, TEAL, TILE, VIEW_H, VIOLET, WOOD, WOOD_DK,
                     YELLOW, Canvas, darker, hotspot_rects, hotspots, layer_rect, lighter, Noise,
-                    poly_cells, tone)
+                    poly_cells, receding, tone)
 from artkit.furniture import columbus_chair, columbus_worn  # noqa: E402
 from artkit.interior import (doorway, main, panelled, rng, room_layers, shadow, side_door_cells,  # noqa: E402
                              sunlit)
@@ -1403,9 +1403,10 @@ def new_table(bg):
 
 def background():
     bg = Canvas()
+    # the ceiling lamp and the plant are only there to be looked at: they recede
     for paint in (paint_walls, paint_floor, paint_window, paint_sideboard, paint_photo,
-                  paint_aquarium, paint_painting, paint_chandelier, paint_plant, paint_front_door,
-                  paint_kitchen_door, paint_garden_door):
+                  paint_aquarium, paint_painting, receding(paint_chandelier), receding(paint_plant),
+                  paint_front_door, paint_kitchen_door, paint_garden_door):
         paint(bg)
     paint_switch(bg, False)
     bg.rect(0, VIEW_H, 320, 200 - VIEW_H, 0)
