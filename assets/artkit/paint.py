@@ -644,7 +644,7 @@ def receded(c, under):
     level = c % 8
     if (c == 18 or level <= 1) and under is not None:
         return darker(under, 2)
-    return c - level + int(round(3.8 + (level - 3.8) * 0.6))
+    return c - level + int(round(4.0 + (level - 4.0) * 0.45))
 
 
 def receding(paint):

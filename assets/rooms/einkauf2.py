@@ -23,7 +23,7 @@ import sys
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
-from artkit import (W, Canvas, hotspot_rects, hotspots, ramp_at, threshold)  # noqa: E402
+from artkit import (W, Canvas, hotspot_rects, hotspots, ramp_at, receding, threshold)  # noqa: E402
 from artkit.street import (bulkhead, frame_box, inward_leaf, kerb_and_road, pavement, plaster,  # noqa: E402
                            quoins, room_behind, shop_glass, side_street, sign_board, street_mouth, tiles,
                            write_room)
@@ -89,7 +89,7 @@ def inge_front(cv, rng):
     frame_box(cv, 51, 24, 159, 100, w, 2)
     shop_glass(cv, 55, 27, 36, 9, seed=3)
     cv.hline(55, 90, 36, w[1])
-    inge_window(cv, rng)
+    receding(lambda c: inge_window(c, rng))(cv)      # the shop window is only to be looked at
     inge_door_closed(cv)
     # the steps up to the door and the plinth
     cv.rect(x0 + 5, 101, x1 - x0 - 5, BASE - 101, 196)
@@ -99,7 +99,11 @@ def inge_front(cv, rng):
         cv.hline(sx0, sx1, sy1, 194)
         cv.vline(sx0, sy0, sy1, 198)
         cv.vline(sx1, sy0, sy1, 194)
-    # a chewing-gum machine on the pilaster
+    receding(gum_machine)(cv)
+
+
+def gum_machine(cv):
+    """A chewing-gum machine on the pilaster, only there to be looked at."""
     cv.rect(38, 58, 10, 16, R('red')[2])
     cv.vline(38, 58, 73, R('red')[3])
     cv.vline(47, 58, 73, R('red')[0])
