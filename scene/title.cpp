@@ -28,15 +28,15 @@ const std::array<const char*, TITLE_PAGE_COUNT> TitlePages{
        "Unterstützung durch die\n"
        "Freunde des Zalt-Projekts."),
     PC("Programmierung:\n"
-       "PC-Version von\n"
-       "    Das Zalt-Team\n"
+       "PC-Version vom\n"
+       "    Zalt-Team\n"
        "Idee und erste Fassung:\n"
        "    Das Zalt-Team"),
     PC("Grafik von Team Haus,\n"
        "Team Garten,\n"
        "Team Stadt,\n"
-       "überarbeitet von\n"
-       "Das Zalt-Team"),
+       "überarbeitet vom\n"
+       "Zalt-Team"),
     PC("Weitere Infos gibt es beim\n"
        "Orvanis\n"
        "c/o Das Zalt-Team\n"

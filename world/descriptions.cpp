@@ -29,7 +29,7 @@ struct ThingText {
 
 constexpr const char* CREDITS =
     PC("Zalt - Programmierung: Das Zalt-Team.   Idee und erste Fassung: Das Zalt-Team.   "
-       "Grafik überarbeitet von Das Zalt-Team.");
+       "Grafik überarbeitet vom Zalt-Team.");
 
 constexpr ThingText LOOKS[] = {
     // The house front.

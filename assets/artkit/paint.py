@@ -634,6 +634,33 @@ def darken(cv, mask, ramp_, depth=2):
             cv.set(x, y, max(ramp_, c - depth))
 
 
+def receded(c, under):
+    """The colour of a pixel of decoration that should not catch the eye:
+    its level in its ramp pulled toward the middle (less contrast), and
+    where it is an outline or nearly black, the wall or floor under it a
+    step or two darker instead of a dark line."""
+    if c is None or c in (0, 255):
+        return c
+    level = c % 8
+    if (c == 18 or level <= 1) and under is not None:
+        return darker(under, 2)
+    return c - level + int(round(4.0 + (level - 4.0) * 0.45))
+
+
+def receding(paint):
+    """A painter of decoration (paint(cv)) whose every pixel is receded:
+    the room stays rich, but the eye goes to what can be used."""
+    def run(cv):
+        before = [row[:] for row in cv.p]
+        paint(cv)
+        for y in range(cv.h):
+            row, old = cv.p[y], before[y]
+            for x in range(cv.w):
+                if row[x] != old[x]:
+                    row[x] = receded(row[x], old[x])
+    return run
+
+
 def below_view_black(cv):
     """Rows 128 and below of a room picture are never shown: plain black."""
     for y in range(VIEW_H, cv.h):

@@ -225,6 +225,33 @@ def side_street(cv, x0, x1, near, base, seed, sky=(180, 181, 182), brick=(106, 1
         cv.hline(a, b, y, 6 if y % 3 else 7)
 
 
+def street_mouth(cv, rect, kerb, side, arrow_y, seed=13):
+    """Where a street exit begins (its hotspot rect, in the bottom corner on
+    the given side): the side street's asphalt comes down across a dropped
+    kerb to the road, with an arrow painted on it pointing that way, so that
+    the exit is drawn where it answers."""
+    x0, y0, w, h = rect
+    noise = value_noise(seed, 2.0)
+
+    def at(lx):
+        """Screen x of lx pixels in from the rectangle's inner edge."""
+        return int(round(x0 + lx if side == 'right' else x0 + w - 1 - lx))
+    outer = x0 + w - 1 if side == 'right' else x0
+    for y in range(y0, kerb + 4):
+        edge = 8 - (y - y0) * 0.45
+        a = at(edge)
+        for x in range(min(a, outer), max(a, outer) + 1):
+            cv.set(x, y, ramp_at([5, 6, 7], 0.45 + 0.5 * (noise(x * 2, y * 2) - 0.5), x, y))
+        cv.set(at(edge - 1), y, 12)
+        cv.set(at(edge - 2), y, 14)
+    for lx in range(10, 20):
+        cv.set(at(lx), arrow_y, 252)
+        cv.set(at(lx), arrow_y + 1, 250)
+    for k in range(4):
+        for y in range(arrow_y - 3 + k, arrow_y + 5 - k):
+            cv.set(at(20 + k), y, 252 if k < 3 else 250)
+
+
 def town_layer(pic, name, cv, markup=()):
     """A layer of a canvas (rectangles of one colour) and ready markup."""
     pic.layer(name, block_paths(cv, back_to_x=True) + list(markup))

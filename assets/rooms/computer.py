@@ -25,7 +25,7 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
 from artkit import (BRASS, COOL_DK, DEEP_BLUE, DEEP_LEAF, DENIM, GREY, LEAF, ORANGE, OUTLINE,  # noqa: E402
                     PLASTER, RED, ROSE, SAND, SKY, STEEL, TILE, VIEW_H, VIOLET, WARM_DK, WOOD,
-                    WOOD_DK, YELLOW, Canvas, darker, frames, hotspot_rects, hotspots, Noise,
+                    STONE, WOOD_DK, YELLOW, Canvas, darker, frames, hotspot_rects, hotspots, Noise,
                     threshold, tone)
 from artkit.interior import (doorway, main, panelled, Perspective, replacing, rng, room_layers,  # noqa: E402
                              shadow, side_door_cells)
@@ -618,18 +618,27 @@ def bed_frame(c, new):
                 v += 1.2
             obj.set(x, y, tone(wood, v + (N1(x * 0.3, y * 4) - 0.5) * 0.6, x, y))
     if new:
-        # mattress, white sheet, a pillow and a folded blanket
+        # the bed of the furniture store, as it stood there: the spring
+        # mattress in blue-and-white ticking (stripes along its top, upright
+        # on its side, a row of buttons), a pillow at the head, knobs on
+        # the posts
         for y in range(top_back, top_front + 1):
             for x in range(BED_X0 + 6, hx0):
-                v = 6.4 - (y - top_back) * 0.06 if y < top_front - 2 else 4.4
-                obj.set(x, y, tone(STEEL, v + (0.3 if (x + y) % 9 == 0 else 0), x, y))
+                if y < top_front - 3:
+                    blue = (y - top_back) % 4 == 1
+                    v = (4.6 if blue else 6.4) - (y - top_back) * 0.05
+                else:
+                    blue = (x // 2) % 3 == 0
+                    v = (4.4 if blue else 5.6) - (y - top_front + 3) * 0.3
+                obj.set(x, y, tone(DEEP_BLUE if blue else STONE, v, x, y))
+        obj.hline(BED_X0 + 6, hx0 - 1, top_front - 3, tone(STONE, 4.0, 0, 0))
+        for bx in range(BED_X0 + 12, hx0 - 2, 9):
+            obj.set(bx, top_front - 1, tone(STEEL, 2.0, 0, 0))
         obj.disc(294, top_back + 3, 7.5, 3.2, tone(STEEL, 7.0, 0, 0))
         obj.disc(294.5, top_back + 3.5, 6, 2.2, 254)
-        for y in range(top_back + 1, top_front + 1):
-            for x in range(246, 266):
-                v = 4.8 - (y - top_back) * 0.12 + ((x - 246) % 6 == 0) * -0.9
-                obj.set(x, y, tone(DEEP_BLUE, v, x, y))
-        obj.hline(246, 265, top_back + 1, tone(DEEP_BLUE, 6.4, 0, 0))
+        for kx, ky in ((hx0 + 1.5, 73.5), (hx1 - 0.5, 78.5), (BED_X0 + 2.5, 83.5)):
+            obj.disc(kx, ky, 2.2, 2.0, tone(WOOD, 4.0, 0, 0))
+            obj.set(int(kx) - 1, int(ky) - 1, tone(WOOD, 7.0, 0, 0))
     else:
         # the mattress burst and sagging into the broken slats
         for x in range(BED_X0 + 6, hx0):

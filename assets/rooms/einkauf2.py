@@ -23,11 +23,12 @@ import sys
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
-from artkit import (W, Canvas, hotspot_rects, ramp_at, threshold)  # noqa: E402
+from artkit import (W, Canvas, hotspot_rects, hotspots, ramp_at, receding, threshold)  # noqa: E402
 from artkit.street import (bulkhead, frame_box, inward_leaf, kerb_and_road, pavement, plaster,  # noqa: E402
-                           quoins, room_behind, shop_glass, side_street, sign_board, tiles,
+                           quoins, room_behind, shop_glass, side_street, sign_board, street_mouth, tiles,
                            write_room)
 
+ROOM = hotspots(132, 135)
 PIECES = hotspot_rects(132, 135)   # 132 brochure, 133 Inge's door, 134 laundromat door
 
 BASE = 108        # foot of the shop fronts
@@ -88,7 +89,7 @@ def inge_front(cv, rng):
     frame_box(cv, 51, 24, 159, 100, w, 2)
     shop_glass(cv, 55, 27, 36, 9, seed=3)
     cv.hline(55, 90, 36, w[1])
-    inge_window(cv, rng)
+    receding(lambda c: inge_window(c, rng))(cv)      # the shop window is only to be looked at
     inge_door_closed(cv)
     # the steps up to the door and the plinth
     cv.rect(x0 + 5, 101, x1 - x0 - 5, BASE - 101, 196)
@@ -98,7 +99,11 @@ def inge_front(cv, rng):
         cv.hline(sx0, sx1, sy1, 194)
         cv.vline(sx0, sy0, sy1, 198)
         cv.vline(sx1, sy0, sy1, 194)
-    # a chewing-gum machine on the pilaster
+    receding(gum_machine)(cv)
+
+
+def gum_machine(cv):
+    """A chewing-gum machine on the pilaster, only there to be looked at."""
     cv.rect(38, 58, 10, 16, R('red')[2])
     cv.vline(38, 58, 73, R('red')[3])
     cv.vline(47, 58, 73, R('red')[0])
@@ -475,6 +480,7 @@ def background():
     for gx, gy in ((80, 115), (200, 112), (262, 118), (140, 110)):
         cv.set(gx, gy, 14)
     kerb_and_road(cv, KERB)
+    street_mouth(cv, ROOM[135]['rect'], KERB, 'left', 115)   # the way back to the first street
     return cv
 
 

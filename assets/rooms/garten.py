@@ -27,7 +27,7 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
 sys.path.insert(0, os.path.join(HERE, '..', 'hero'))
 from artkit import (VIEW_H, W, below_view_black, Canvas, clamp, Document, hotspot_rects,  # noqa: E402
-                    load_grids, out_dir, ramp_at, threshold, value_noise)
+                    load_grids, out_dir, ramp_at, receding, threshold, value_noise)
 from artkit.street import (inward_leaf, room_behind, town_layer)  # noqa: E402
 
 # Hotspots of room 5 with a piece: 88 the leaf heap, 91 the garden door,
@@ -105,19 +105,27 @@ def hedge_top(x):
 # Background
 
 
+SUN_X, SUN_Y = 122.5, 11.5
+
+
+def sun(cv):
+    """The sun, high in the upper left of the sky: only there to be looked
+    at, so it recedes (see background)."""
+    cv.disc(SUN_X, SUN_Y, 9.5, 9.5, lambda x, y: R('glow') if threshold(x, y) < 0.6 else R('sky')[4])
+    cv.disc(SUN_X, SUN_Y, 7.5, 7.5, R('glow'))
+    cv.disc(SUN_X, SUN_Y, 6.0, 6.0, R('sun'))
+    cv.disc(SUN_X - 1, SUN_Y - 1, 3.6, 3.6, R('sun_core'))
+
+
 def sky(cv):
-    glow_x, glow_y = 122.5, 11.5
+    glow_x, glow_y = SUN_X, SUN_Y
     for y in range(0, HORIZON + 2):
         for x in range(W):
             t = y / float(HORIZON + 4)
             d = math.hypot(x - glow_x, (y - glow_y) * 1.2)
             t += 0.5 * max(0.0, 1 - d / 40.0) ** 2
             cv.set(x, y, ramp_at(R('sky'), t, x, y))
-    # the sun, high in the upper left of the sky
-    cv.disc(glow_x, glow_y, 9.5, 9.5, lambda x, y: R('glow') if threshold(x, y) < 0.6 else R('sky')[4])
-    cv.disc(glow_x, glow_y, 7.5, 7.5, R('glow'))
-    cv.disc(glow_x, glow_y, 6.0, 6.0, R('sun'))
-    cv.disc(glow_x - 1, glow_y - 1, 3.6, 3.6, R('sun_core'))
+    receding(sun)(cv)
     # fair-weather clouds on the right
     for cx, cy, s in ((196, 14, 1.0), (166, 30, 0.6), (222, 36, 0.55)):
         cloud(cv, cx, cy, s)

@@ -25,11 +25,12 @@ import sys
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+from artkit import furniture  # noqa: E402
 from artkit import (BLOND, BRASS, BRICK, COOL_DK, DEEP_BLUE, DEEP_LEAF, EMERALD, HAIR,  # noqa: E402
                     HIGHLIGHT, LEAF, NEAR_BLACK, ORANGE, PLASTER, RED, ROSE, RUST, SAND, SKIN, SKY,
                     STEEL, STONE, TEAL, TILE, VIEW_H, W, WARM_DK, WOOD, WOOD_DK, YELLOW, bevel,
                     Canvas, canvas_layer, darken, generated, grained, hotspots, load_grids, Mask, mix,
-                    out_dir, piece_canvas, shaded, text_width, threshold, tiled_noise, tone, write_svg)
+                    out_dir, piece_canvas, receding, shaded, text_width, threshold, tiled_noise, tone, write_svg)
 
 ROOM = hotspots(136, 149)
 # Hand-placed details, drawn as letters in goebel.grid beside this file.
@@ -774,41 +775,9 @@ def foam_chair(cv):
 
 def columbus_chair(cv):
     """The armchair 'Christoph Columbus' (hotspot 149, 57..103 x 80..127):
-    woven rattan on a bent cane frame with a linen cushion."""
-    cx = 80
-
-    def weave(x, y):
-        v = 4.4 + (0.9 if (x + y) % 4 < 2 else -0.3) + (0.6 if (x - y) % 4 == 0 else 0)
-        return tone(BLOND, v - abs(x - cx) / 40.0 + (0.5 if x < cx else 0) - 0.6, x, y)
-    back = Mask.ellipse(cx, 95, 20, 15) & Mask.rect(57, 80, 47, 20)
-    back = back | Mask.rect(61, 95, 39, 10)
-    cv.paint(back, weave)
-    # arms: a rolled cane edge, the sides woven
-    for side in (-1, 1):
-        arm = Mask.rect(cx + side * 19 - 3, 100, 7, 20)
-        cv.paint(arm, weave)
-        cv.paint(arm.side(side, 0), BLOND + 1)
-        roll = Mask.ellipse(cx + side * 19, 100, 4.2, 2.6)
-        cv.paint(roll, shaded(roll, WOOD, 3, 6.6))
-    # the cane rim of the back
-    rim = Mask.ellipse(cx, 95, 21, 16) - Mask.ellipse(cx, 95, 19.4, 14.4)
-    rim = Mask(p for p in rim if p[1] <= 101)
-    cv.paint(rim, lambda x, y: tone(WOOD, 5.8 - (y - 79) * 0.12 - (x - 57) / 40.0, x, y))
-    # the cushion
-    cush = Mask.ellipse(cx, 108, 15, 4.5) | Mask.rect(66, 108, 29, 5)
-    cv.paint(cush, shaded(cush, PLASTER, 3.4, 6.6))
-    cv.paint(cush.side(0, 1), PLASTER + 2)
-    for bx in (72, 80, 88):
-        cv.set(bx, 108, PLASTER + 3)
-    # the base: woven skirt and cane feet
-    skirt = Mask.rect(63, 113, 35, 10)
-    cv.paint(skirt, weave)
-    cv.hline(63, 97, 113, BLOND + 1)
-    cv.paint(skirt.side(0, 1), BLOND + 1)
-    for lx in (62, 96):
-        cv.paint(Mask.rect(lx, 113, 3, 14), lambda x, y: tone(WOOD, 4.5 - (x - lx), x, y))
-    cv.hline(62, 98, 126, WOOD + 1)
-    cv.paint(back.side(-1, 0), BLOND + 2)
+    the rattan peacock chair that then stands in the living room, with its
+    price tag."""
+    cv.paste(furniture.columbus_chair(ROOM[149]['rect']))
     price_tag(cv, 94, 104, GREEN_TAG)
 
 
@@ -829,10 +798,11 @@ def sales_desk(cv):
     cv.text(x0 + 14, y0 + 13, 'MG', YELLOW + 6)
     cv.hline(x0 + 2, x1 - 2, y1, WARM_DK + 3)
     # a catalogue and a jar of sweets
-    cat = Mask.poly([(x0 + 5, y0 + 4), (x0 + 17, y0 + 4), (x0 + 18, y0 + 8), (x0 + 4, y0 + 8)])
-    cv.paint(cat, YELLOW + 5)
-    cv.hline(x0 + 6, x0 + 14, y0 + 5, RED + 3)
-    cv.hline(x0 + 5, x0 + 17, y0 + 8, YELLOW + 2)
+    # (kept pale and clear of the pen, which is the thing to take here)
+    cat = Mask.poly([(x0 + 4, y0 + 4), (x0 + 13, y0 + 4), (x0 + 14, y0 + 8), (x0 + 3, y0 + 8)])
+    cv.paint(cat, SAND + 6)
+    cv.hline(x0 + 5, x0 + 11, y0 + 5, SAND + 4)
+    cv.hline(x0 + 4, x0 + 13, y0 + 8, SAND + 4)
     jar = Mask.ellipse(x1 - 9, y0 + 3, 4, 5) & Mask.rect(x1 - 13, y0 - 2, 9, 10)
     cv.paint(jar, lambda x, y: tone(SKY, 6.4 - (x - x1 + 13) * 0.3, x, y))
     for k, c in enumerate((RED + 4, YELLOW + 5, EMERALD + 5, ROSE + 5, RED + 4)):
@@ -844,9 +814,12 @@ def sales_desk(cv):
 def pen(cv):
     """The ball-point pen (hotspot 148, 124..132 x 104..111), an advertising
     gift in the shop's red and white, lying across the desk top."""
-    cv.hline(125, 131, 111, STONE + 4)                      # its shadow
-    cv.paint(Mask.line((124.8, 110), (131.8, 105), 1.9), RED + 3)
-    cv.paint(Mask.line((124.6, 109.4), (131.4, 104.6), 0.8), RED + 5)
+    cv.hline(125, 131, 111, STONE + 2)                      # its shadow
+    body = Mask.line((124.8, 110), (131.8, 105), 1.9)
+    # a dark rim and a gleam, so that the pen stands out on the white top
+    cv.paint(body.grow() - body, WARM_DK + 2)
+    cv.paint(body, RED + 3)
+    cv.paint(Mask.line((124.6, 109.4), (131.4, 104.6), 0.8), RED + 6)
     cv.grid(*GRIDS['pen'])                                 # its name, tip, button and clip
 
 
@@ -863,14 +836,16 @@ PIECES = {
 
 def build():
     bg = Canvas(fill=0)
+    # the painting, the 'TOP' star and the lamp with its tag are only
+    # there to be looked at: they recede (see receding)
     back_wall(bg)
     sign(bg)
-    painting(bg)
+    receding(painting)(bg)
     poster_tropicana(bg)
-    top_star(bg)
+    receding(top_star)(bg)
     entrance_wall(bg)
     floor(bg)
-    floor_lamp(bg)
+    receding(floor_lamp)(bg)
     door_frame(bg)
     door_closed(bg)
     oak_bed(bg)

@@ -248,20 +248,28 @@ def middle_house(cv, rng):
     for y in range(0, BASE, 6):
         cv.hline(x0, x1, y, R('h_wall')[1])
         cv.hline(x0, x1, y + 1, R('h_wall')[4])
-    # the house door, set back, and a window
-    cv.rect(212, 28, 36, BASE - 28, 193)
-    cv.rect(215, 31, 30, BASE - 31, 195)
-    cv.rect(218, 34, 24, BASE - 34, 139)
-    frame_box(cv, 218, 34, 241, BASE - 1, [137, 139, 140, 141, 142], 2)
-    for py in (40, 70):
-        cv.rect(222, py, 16, 24, 140)
-        cv.hline(222, 237, py, 142)
-        cv.vline(222, py, py + 23, 142)
-    cv.rect(235, 66, 2, 3, 213)
-    # the bell panel and the house number
-    cv.rect(247, 60, 5, 12, 206)
-    for by in (62, 65, 68):
-        cv.set(249, by, 203)
+    # a window of the flat on the ground floor, curtains drawn and a flower
+    # box under it: no door here, the only ways in are the two shops
+    cv.rect(214, 34, 32, 46, 193)
+    cv.rect(216, 36, 28, 42, 195)
+    cv.rect(218, 38, 24, 38, 29)
+    for y in range(38, 76):
+        cv.set(218 + (y % 3 == 0), y, 124)
+        cv.set(241 - (y % 3 == 0), y, 124)
+    cv.rect(219, 38, 5, 38, 125)
+    cv.rect(236, 38, 5, 38, 125)
+    cv.vline(229, 38, 75, 195)
+    cv.vline(230, 38, 75, 193)
+    cv.hline(218, 241, 56, 195)
+    cv.set(225, 44, 31)
+    cv.set(226, 43, 31)
+    cv.rect(213, 78, 34, 2, 197)
+    cv.hline(213, 246, 80, 193)
+    cv.rect(215, 81, 30, 5, 164)
+    cv.hline(215, 244, 81, 166)
+    for fx in range(217, 244, 3):
+        cv.set(fx, 80, (36, 93, 229)[fx % 3])
+        cv.set(fx + 1, 79, 154)
     # a billboard with a faded poster
     cv.rect(146, 18, 56, 36, 139)
     cv.rect(148, 20, 52, 32, 252)
@@ -576,6 +584,11 @@ def background():
     post_box(cv)
     litter_bin(cv, random.Random(4))
     # the cigarette end on the pavement (hotspot 127, 167..173 x 115)
+    # (a dark rim round it, so that the one row reads on the pale slabs)
+    cv.hline(166, 174, 114, 4)
+    cv.hline(166, 174, 116, 3)
+    cv.set(165, 115, 4)
+    cv.set(174, 115, 4)
     cv.hline(167, 170, 115, 253)
     cv.hline(171, 173, 115, 100)
     cv.set(166, 115, 12)

@@ -28,7 +28,7 @@ from artkit import (BLOND, BRASS, COOL_DK, DEEP_BLUE, DEEP_LEAF, EMERALD, GREY, 
                     LEAF, MOSS, NEAR_BLACK, ORANGE, PLASTER, RED, ROSE, SAND, SKIN, SKY, STEEL,
                     STONE, TEAL, VIEW_H, VIOLET, W, WARM_DK, WOOD, WOOD_DK, YELLOW, bevel, Canvas,
                     canvas_layer, darken, generated, grained, hotspots, Mask, mix, out_dir,
-                    piece_canvas, shaded, text_width, threshold, tiled_noise, tone, write_svg)
+                    piece_canvas, receding, shaded, text_width, threshold, tiled_noise, tone, write_svg)
 
 ROOM = hotspots(150, 161)
 OUTLINE = WARM_DK + 2
@@ -651,23 +651,39 @@ def inge(cv):
     cv.set(27, 48, RED + 4)          # the pencil's tip
 
 
+def doormat(cv):
+    """The way out is behind us, along the bottom edge (hotspot 161): a coir
+    mat on the threshold with chevrons pointing out of the shop."""
+    x0, y0, w, h = ROOM[161]['rect']
+    mat = Mask.rect(124, y0, 72, VIEW_H - y0)
+    cv.paint(mat, lambda x, y: tone(SAND, 3.6 + ((x + y) % 2) * 0.6, x, y))
+    cv.paint(mat.side(-1, 0) | mat.side(1, 0) | mat.side(0, -1), WARM_DK + 3)
+    for cx in range(136, 190, 12):
+        for k in range(4):
+            cv.set(cx - 3 + k, y0 + 1 + k, SAND + 7)
+            cv.set(cx + 3 - k, y0 + 1 + k, SAND + 7)
+
+
 def build():
     bg = Canvas(fill=0)
     walls(bg)
     floor(bg)
     for lx in (90, 186, 280):
         lamp(bg, lx)
-    wall_sign(bg)
+    # the sign, the shelf of everything on the right and the odds and ends
+    # on the walls are only there to be looked at: they recede
+    receding(wall_sign)(bg)
     high_shelf(bg)
     extinguishers(bg)
-    everything_shelf(bg)
-    odds_and_ends(bg)
+    receding(everything_shelf)(bg)
+    receding(odds_and_ends)(bg)
     fresh_shelf(bg)
     service_counter(bg)
     # the floor left of the checkout counter, where Inge stands, gets her shadow
     darken(bg, Mask.ellipse(22, 113, 11, 2.2), WOOD, 2)
     checkout_counter(bg)
     till(bg)
+    doormat(bg)
     bg.rect(0, VIEW_H, W, 200 - VIEW_H, 0)
     piece = piece_canvas(ROOM[160]['rect'])
     inge(piece)

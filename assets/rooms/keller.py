@@ -25,7 +25,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'
 from artkit import (BRASS, BRICK, COOL_DK, DEEP_BLUE, DEEP_LEAF, GREY, LEAF, ORANGE, OUTLINE,  # noqa: E402
                     PLASTER, RED, RUST, SKY, STEEL, STONE, TEAL, VIEW_H, WARM_DK, WOOD, WOOD_DK,
                     YELLOW, Canvas, darker, frames, hotspot_rects, hotspots, lighter, Noise,
-                    poly_cells, tone)
+                    poly_cells, receding, tone)
 from artkit.interior import (main, Perspective, replacing, rng, room_layers)  # noqa: E402
 
 PIECES = hotspot_rects(103, 107)
@@ -215,10 +215,16 @@ def paint_stairs(bg):
     bg.hline(x0 + 8, x1 - 8, y0 + 1, tone(WOOD_DK, 2.0, 0, 0))
     for y in range(y0 + 1, top + 1):
         bg.set(x1 - 9, y, tone(WOOD_DK, 4.0, 0, 0))
-    # a light switch by the opening and a hand rail on the right
+    # a hand rail on the right
+    bg.line((x1 - 3, y0 + 20), (x1 + 1, y1 - 4), tone(WOOD_DK, 4.0, 0, 0))
+
+
+def paint_light_switch(bg):
+    """A light switch on the wall by the opening."""
+    x0, _, w, _ = SPOTS[106]
+    x1 = x0 + w - 1
     bg.rect(x1 + 5, 60, 3, 4, tone(PLASTER, 6.0, 0, 0))
     bg.set(x1 + 6, 61, 10)
-    bg.line((x1 - 3, y0 + 20), (x1 + 1, y1 - 4), tone(WOOD_DK, 4.0, 0, 0))
 
 
 def paint_pipes(bg):
@@ -602,8 +608,10 @@ def heater_frame(base, n):
 
 def background():
     base = Canvas()
-    for paint in (paint_room, paint_light_well, paint_shelf, paint_stairs, paint_pipes,
-                  paint_socket):
+    # the light well, the big shelf and the light switch are only there to
+    # be looked at: they recede
+    for paint in (paint_room, receding(paint_light_well), receding(paint_shelf), paint_stairs,
+                  receding(paint_light_switch), paint_pipes, paint_socket):
         paint(base)
     bg = base.copy()
     bg.paste(old_extinguisher())

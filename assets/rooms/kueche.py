@@ -7,7 +7,8 @@ file.
 A tiled kitchen of the fifties gone shabby: red and cream floor tiles, white
 wall tiles with a blue band, mint cupboards, a deep ceramic sink under the
 window, the cooker, the dishwasher, a dresser, and the wooden stairs up to
-the hot room, with the junk under them. The door to the living room is in
+the hot room, boarded in underneath and kept clear, so that all that is
+drawn there is the stairs. The door to the living room is in
 the left wall, the low cellar door in the right one.
 
 Layer `background` shows what the pieces expect underneath: the pre-war
@@ -24,7 +25,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'
 from artkit import (BRICK, COOL_DK, DEEP_BLUE, DEEP_LEAF, GREY, LEAF, OUTLINE, PLASTER, RED,  # noqa: E402
                     RUST, SAND, SKY, STEEL, STONE, TEAL, TILE, VIEW_H, WARM_DK, WOOD, WOOD_DK,
                     YELLOW, Canvas, darker, hotspot_rects, hotspots, lighter, Noise, poly_cells,
-                    tone)
+                    receding, tone)
 from artkit.interior import (doorway, main, panelled, Perspective, replacing, rng, room_layers,  # noqa: E402
                              shadow, side_door_cells)
 
@@ -351,6 +352,20 @@ def paint_sink(bg):
         bg.set(x, y, tone(MINT, 1.0, x, y))
 
 
+def paint_kettle(bg):
+    """A kettle on the back ring of the hob."""
+    kx = 146
+    bg.disc(kx + 0.5, 58.5, 4.5, 3.5, 14)
+    bg.disc(kx, 58, 3, 2.2, 15)
+    bg.rect(kx - 4, 59, 9, 3, 12)
+    bg.hline(kx - 3, kx + 3, 61, 10)
+    bg.line((kx + 4, 57), (kx + 7, 54), 12)
+    bg.hline(kx - 2, kx + 2, 53, 4)
+    bg.set(kx - 3, 54, 4)
+    bg.set(kx + 3, 54, 4)
+    bg.set(kx, 55, 253)
+
+
 def paint_cooker(bg):
     """The hob on the worktop with a kettle; the oven below, its door shut."""
     ox0, oy0, ow, oh = PIECES[97]
@@ -364,17 +379,7 @@ def paint_cooker(bg):
             bg.hline(cx - 2, cx + 2, y, 4 if y == TOP_Y0 + 1 else 5)
     for x, y in ((125, 60), (155, 61), (126, 63), (153, 64), (138, 58)):
         bg.set(x, y, tone(SAND, 2.0, x, y))
-    # a kettle on the back ring
-    kx = 146
-    bg.disc(kx + 0.5, 58.5, 4.5, 3.5, 14)
-    bg.disc(kx, 58, 3, 2.2, 15)
-    bg.rect(kx - 4, 59, 9, 3, 12)
-    bg.hline(kx - 3, kx + 3, 61, 10)
-    bg.line((kx + 4, 57), (kx + 7, 54), 12)
-    bg.hline(kx - 2, kx + 2, 53, 4)
-    bg.set(kx - 3, 54, 4)
-    bg.set(kx + 3, 54, 4)
-    bg.set(kx, 55, 253)
+    receding(paint_kettle)(bg)
     # the knobs on the front strip
     for kx_ in (131, 136, 141, 146):
         bg.set(kx_, FRONT_Y + 1, 15)
@@ -426,7 +431,7 @@ def paint_dishwasher(bg):
 
 
 # ---------------------------------------------------------------------------
-# The dresser, the stairs and the junk under them
+# The dresser and the stairs
 
 
 def paint_dresser(bg):
@@ -550,58 +555,6 @@ def paint_stairs(bg):
     bg.set(int(b[0]) - 3, int((a[1] + b[1]) / 2) + 1, 210)
 
 
-def paint_junk(bg):
-    """What stands in front of the space under the stairs: a crate of empty
-    bottles, a sack of potatoes, a bucket and a broom."""
-    obj = Canvas()
-    # the crate of bottles
-    for y in range(108, 119):
-        for x in range(237, 256):
-            v = 3.2 if y > 110 else 5.2
-            if (x - 237) % 6 == 0:
-                v -= 1.0
-            obj.set(x, y, tone(YELLOW, v, x, y))
-    for bx in range(238, 255, 3):
-        obj.rect(bx, 102, 2, 7, tone(DEEP_LEAF, 2.4, 0, 0))
-        obj.set(bx, 103, tone(DEEP_LEAF, 5.0, 0, 0))
-        obj.set(bx, 101, tone(DEEP_LEAF, 1.4, 0, 0))
-    # the sack of potatoes, slumped
-    for y in range(100, 119):
-        t = (y - 100) / 18.0
-        half = 5 + 3 * math.sin(t * math.pi * 0.8)
-        for x in range(int(265 - half), int(265 + half) + 1):
-            v = 4.2 - (x - 265 + half) / (2 * half) * 2.0 - t * 0.4
-            obj.set(x, y, tone(SAND, v + (N1(x * 3, y * 3) - 0.5), x, y))
-    obj.hline(262, 268, 101, tone(SAND, 1.4, 0, 0))
-    for px, py in ((263, 99), (266, 98), (265, 99)):
-        obj.set(px, py, tone(WOOD, 3.6, 0, 0))
-    # the bucket
-    for y in range(106, 119):
-        t = (y - 106) / 12.0
-        half = 5 - t * 1.2
-        for x in range(int(286 - half), int(286 + half) + 1):
-            v = 5.4 - (x - 286 + half) / (2 * half) * 2.6
-            obj.set(x, y, tone(GREY, v, x, y))
-    obj.disc(286, 106.5, 5, 1.5, tone(GREY, 2.0, 0, 0))
-    obj.line((281, 106), (286, 101), 10)
-    obj.line((286, 101), (291, 106), 10)
-    # the broom, leaning on the stairs
-    obj.line((276, 60), (279, 108), tone(WOOD, 5.4, 0, 0))
-    obj.line((277, 60), (280, 108), tone(WOOD, 3.6, 0, 0))
-    for y in range(108, 119):
-        for x in range(275 - (y - 108) // 3, 285 + (y - 108) // 3):
-            obj.set(x, y, tone(SAND, 5.2 - (y - 108) * 0.15 + ((x % 2) * 0.8), x, y))
-    obj.outline(OUTLINE)
-    cells = []
-    for x in range(236, 298):
-        for y in range(118, 122):
-            if obj.get(x - 2, y - 1) is not None and obj.get(x, y) is None:
-                cells.append((x, y))
-    bg.paste(obj)
-    for x, y in cells:
-        bg.set(x, y, darker(bg.get(x, y), 2))
-
-
 # ---------------------------------------------------------------------------
 # The fridges
 
@@ -688,6 +641,10 @@ def new_fridge():
     for i, col in enumerate((235, 157, 94, 101, 36)):
         obj.hline(64, 65 + i, 61 + i * 2, col)
     obj.rect(68, 61, 2, 2, 235)
+    # the shop's green leaf sticker on the freezer door, as in the store
+    obj.disc(57, 43, 3, 2, 237)
+    obj.set(56, 43, 239)
+    obj.set(60, 44, 235)
     # a magnet with a note
     obj.rect(60, 76, 6, 7, 94)
     obj.hline(61, 64, 78, 90)
@@ -801,7 +758,8 @@ def plates(bg):
     for x, y, col in ((124, 66, 36), (125, 66, 35), (133, 65, 36), (128, 62, 35), (129, 62, 37),
                       (134, 63, 156), (131, 66, 148), (127, 67, 35)):
         obj.set(x, y, col)
-    obj.outline(tone(WHITE, 2.0, 0, 0))
+    # a dark rim, so that white plates read on the pale drainboard
+    obj.outline(OUTLINE)
     piece.paste(obj)
     shadow(piece, bg, [(x, 68) for x in range(121, 140)], 2)
     return piece
@@ -913,8 +871,11 @@ def cellar_door_open(bg):
 
 def background():
     base = Canvas()
-    for paint in (paint_room, paint_window, paint_upper_cupboards, paint_rail, paint_counter,
-                  paint_dresser, paint_stairs, paint_junk, paint_doors, paint_details):
+    # the window, the wall cupboards, the dresser, the clock and the lamp
+    # are only there to be looked at: they recede
+    for paint in (paint_room, receding(paint_window), receding(paint_upper_cupboards), paint_rail,
+                  paint_counter, receding(paint_dresser), paint_stairs, paint_doors,
+                  receding(paint_details)):
         paint(base)
     for y in range(36, 97):
         for x in range(73, 77):

@@ -11,8 +11,10 @@ garden door on the left wall and the kitchen door on the right one.
 
 Layer `background` is the room as the pieces expect it underneath: doors and
 window shut, drawers closed, the switch off, dry and whole walls, and no
-table at all (both tables are pieces). The armchair is always a piece; its
-torn seat and the springs are the piece of hotspot 84 on top of it.
+table at all (both tables are pieces). The armchair is always a piece: the
+rattan chair 'Christoph Columbus' of the furniture store, drawn by the same
+function; its broken back and split cushion are the piece of hotspot 84 on
+top of it, gone once the new one is bought.
 """
 
 import math
@@ -24,7 +26,8 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'
 from artkit import (BRASS, BRICK, DEEP_BLUE, DEEP_LEAF, GREY, LEAF, MOSS, ORANGE, OUTLINE,  # noqa: E402
                     PLASTER, SAND, SKY, STEEL, STONE, TEAL, TILE, VIEW_H, VIOLET, WOOD, WOOD_DK,
                     YELLOW, Canvas, darker, hotspot_rects, hotspots, layer_rect, lighter, Noise,
-                    poly_cells, tone)
+                    poly_cells, receding, tone)
+from artkit.furniture import columbus_chair, columbus_worn  # noqa: E402
 from artkit.interior import (doorway, main, panelled, rng, room_layers, shadow, side_door_cells,  # noqa: E402
                              sunlit)
 
@@ -1026,9 +1029,9 @@ def water_stain(bg, cells, wet, seed):
             continue
         rim = any((nx, ny) not in cells for nx, ny in ((x - 1, y), (x + 1, y), (x, y - 1), (x, y + 1)))
         w = wet(x, y)
-        if rim:
-            col = darker(under, 4)
-        elif w > 0.62 or (w > 0.45 and (x + y) % 2 == 0):
+        # soft: a stain soaked into the paper, not a thing standing in the
+        # room, so only a step or two darker than the paper round it
+        if rim or (w > 0.62 and (x + y) % 2 == 0):
             col = darker(under, 2)
         else:
             col = darker(under, 1)
@@ -1064,7 +1067,7 @@ def damp_high(bg):
 
 
 def damp_low(bg):
-    """Rising damp in the corner by the garden door, the paper peeling."""
+    """Rising damp in the corner by the garden door."""
     x0, y0, w, h = PIECES[77]
     n = Noise(77, 3.0, 2)
     cells = []
@@ -1084,17 +1087,6 @@ def damp_low(bg):
         y = int(tops[x] + 5)
         if y < y0 + h and (x, y) in set(cells):
             piece.set(x, y, darker(bg.get(x, y), 2))
-    # a corner of the paper has come away and curls forward, the grey
-    # plaster showing behind it
-    bare = [(54, 72), (55, 72), (56, 72), (54, 73), (55, 73), (56, 73), (57, 73), (55, 74),
-            (56, 74), (57, 74), (56, 75), (57, 75)]
-    for x, y in bare:
-        piece.set(x, y, tone(STONE, 3.0 + (x - 54) * 0.3, x, y))
-    curl = [(53, 71), (54, 71), (55, 71), (56, 71), (57, 72), (58, 73), (58, 74), (58, 75), (58, 76)]
-    for i, (x, y) in enumerate(curl):
-        piece.set(x, y, tone(PAPER, 6.2 if i < 4 else 5.0, x, y))
-    for x, y in ((59, 74), (59, 75), (59, 76), (58, 77), (53, 70), (54, 70), (55, 70)):
-        piece.set(x, y, darker(bg.get(x, y), 4))
     return piece
 
 
@@ -1299,7 +1291,7 @@ def drawer_open(bg, h):
 
 
 # ---------------------------------------------------------------------------
-# The tables and the armchair
+# The tables
 
 
 def smashed_table(bg):
@@ -1405,175 +1397,16 @@ def new_table(bg):
     return piece
 
 
-def armchair():
-    """A deep wingback armchair in petrol velvet, buttoned, on turned legs:
-    handsome as long as nobody looks at its seat."""
-    obj = Canvas()
-    cx = 92.5
-
-    def vel(x, y, v):
-        return tone(TEAL, v + (NOISE(x * 3, y * 3) - 0.5) * 0.25, x, y)
-
-    # legs
-    for lx in (74, 108):
-        for y in range(118, 127):
-            bulge = 1 if 121 <= y <= 123 else 0
-            for k in range(-bulge, 3 + bulge):
-                obj.set(lx + k, y, tone(WOOD_DK, 5.0 - (k + bulge) * 1.3, lx + k, y))
-    # the backrest between the wings: rounded on top, buttoned
-    for x in range(78, 108):
-        top = 72 + ((x + 0.5 - cx) / 14.5) ** 2 * 4
-        for y in range(int(top), 100):
-            v = 4.3 - (x - 78) / 30.0 * 1.0 - (y - 72) / 28.0 * 0.8
-            if y < top + 1.5:
-                v += 1.0                                   # the light on its rounded top
-            obj.set(x, y, vel(x, y, v))
-    for row, by in enumerate((78, 83, 88, 93)):
-        for bx in range(81 + (row % 2) * 3, 106, 6):
-            for k in (1, 2):
-                obj.set(bx - k, by - k, vel(bx - k, by - k, 2.6))
-                obj.set(bx + k, by - k, vel(bx + k, by - k, 2.8))
-            obj.set(bx, by, tone(TEAL, 0.6, bx, by))
-            obj.set(bx - 1, by - 1, tone(TEAL, 5.6, bx, by))
-    # the wings, their fronts turned toward us
-    for side in ('l', 'r'):
-        for y in range(75, 97):
-            t = (y - 75) / 21.0
-            if side == 'l':
-                a, b = 71.5 - 1.2 * math.sin(t * math.pi), 78
-            else:
-                a, b = 107, 113.5 + 1.2 * math.sin(t * math.pi)
-            if y < 78:
-                if side == 'l':
-                    a = 71 + (78 - y) * 1.5
-                else:
-                    b = 114 - (78 - y) * 1.5
-            for x in range(int(round(a)), int(round(b)) + 1):
-                u = (x - a) / max(1.0, b - a)
-                v = (4.6 - u * 0.8) if side == 'l' else (2.8 - u * 0.7)
-                obj.set(x, y, vel(x, y, v))
-        edge = 78 if side == 'l' else 107
-        obj.vline(edge, 77, 96, tone(TEAL, 1.0, edge, 80))
-    # the rolled arms
-    for side, (a, b) in (('l', (70, 80)), ('r', (105, 115))):
-        for y in range(91, 118):
-            for x in range(a, b + 1):
-                u = (x + 0.5 - a) / float(b - a + 1)
-                if y < 97:
-                    roll = math.hypot((u - 0.5) * 1.6, (y + 0.5 - 94.5) / 3.5)
-                    if roll > 1.0 and y < 95:
-                        continue
-                    v = 5.2 - roll * 1.2 - (u - 0.3) * 1.0
-                    if side == 'r':
-                        v -= 1.3
-                else:
-                    v = (4.0 - u * 0.9) if side == 'l' else (2.6 - u * 0.7)
-                    v -= (y - 97) / 20.0 * 0.6
-                obj.set(x, y, vel(x, y, v))
-        # the scroll on the front of the arm
-        sx = (a + b) / 2.0 + 0.5
-        obj.disc(sx, 95.5, 3.2, 2.6, tone(TEAL, 2.2 if side == 'l' else 1.4, a, 95))
-        obj.disc(sx - 0.3, 95.2, 2.0, 1.5, tone(TEAL, 4.4 if side == 'l' else 3.0, a, 95))
-        obj.set(int(sx) - 1, 94, tone(TEAL, 6.2, a, 94))
-        inner = b if side == 'l' else a
-        obj.vline(inner, 97, 110, tone(TEAL, 1.2, inner, 100))
-    # the seat cushion: its top, the piping, its front
-    for y in range(99, 110):
-        for x in range(81, 105):
-            if y < 103:
-                v = 5.2 - (x - 81) / 24.0 * 1.0 - (y - 99) * 0.15
-            elif y == 103:
-                v = 6.4
-            else:
-                v = 3.5 - (y - 104) * 0.18 - (x - 81) / 24.0 * 0.6
-            obj.set(x, y, vel(x, y, v))
-    obj.hline(81, 104, 98, tone(TEAL, 1.5, 81, 98))
-    # the front rail under the cushion and its piping
-    for y in range(110, 118):
-        for x in range(77, 109):
-            v = 2.8 - (x - 77) / 32.0 * 0.8 - (y - 110) * 0.1
-            obj.set(x, y, vel(x, y, v))
-    obj.hline(77, 108, 110, tone(TEAL, 4.6, 77, 110))
-    obj.hline(77, 108, 117, tone(TEAL, 1.0, 77, 117))
-    obj.outline(OUTLINE)
-    return obj
-
-
-def armchair_damage(chair):
-    """The old armchair's seat and back: worn-through velvet, a long rip with
-    the horsehair and wadding coming out, the cushion burst with two springs
-    sticking up, a patch sewn on and a coffee stain."""
-    piece = Canvas()
-    x0, y0, w, h = PIECES[84]
-    n = Noise(84, 3.0, 2)
-    for y in range(y0, y0 + h):
-        for x in range(x0, x0 + w):
-            c = chair.get(x, y)
-            if c is None or c == OUTLINE:
-                continue
-            if n(x, y) > 0.56:
-                piece.set(x, y, tone(MOSS, (c % 8) + 0.6, x, y))       # bald, faded
-    # the rip across the back
-    rip = [(81, 90), (85, 88), (89, 91), (93, 89), (97, 91), (101, 90)]
-    cells = set()
-    for (ax, ay), (bx, by) in zip(rip, rip[1:]):
-        for k in range(5):
-            t = k / 4.0
-            x = int(round(ax + (bx - ax) * t))
-            y = int(round(ay + (by - ay) * t))
-            for dy in (0, 1) if 84 < x < 99 else (0,):
-                cells.add((x, y + dy))
-    for x, y in cells:
-        piece.set(x, y, 69 if (x + y) % 3 == 0 else 126)
-    for x, y in cells:
-        for nx, ny in ((x, y - 1), (x, y + 1)):
-            if (nx, ny) not in cells:
-                piece.set(nx, ny, OUTLINE if ny < y else tone(TEAL, 1.0, nx, ny))
-    piece.set(88, 89, 250)
-    piece.set(92, 90, 251)
-    # the burst cushion: wadding bulging out of the split
-    lumps = [(86, 100, 3.0, 1.6), (91, 99.5, 3.4, 1.8), (96.5, 100.2, 2.8, 1.5)]
-    for lx, ly, rx, ry in lumps:
-        piece.disc(lx, ly, rx, ry, 124)
-    for lx, ly, rx, ry in lumps:
-        piece.disc(lx - 0.4, ly - 0.5, rx - 0.9, ry - 0.7, 126)
-        piece.set(int(lx) - 1, int(ly) - 1, 250)
-    for x in range(83, 100):
-        if piece.get(x, 102) is None:
-            piece.set(x, 102, OUTLINE if 84 < x < 99 else piece.get(x, 102))
-    # two springs
-    for sx in (84, 98):
-        for k, y in enumerate(range(93, 101)):
-            xx = sx + (k % 2)
-            piece.set(xx, y, 13 if k % 2 else 11)
-            if k % 2 == 0:
-                piece.set(xx + 1, y, 9)
-        piece.set(sx, 92, 15)
-    # a patch with stitches, bottom left of the back
-    for y in range(93, 97):
-        for x in range(79, 83):
-            piece.set(x, y, tone(SAND, 3.6 + ((x + y) % 2) * 0.6, x, y))
-    for x in range(79, 83, 2):
-        piece.set(x, 92, OUTLINE)
-        piece.set(x + 1, 97, OUTLINE)
-    # coffee on the right of the seat
-    for y in range(99, 102):
-        for x in range(100, 104):
-            c = chair.get(x, y)
-            if c is not None and (x, y) != (103, 99):
-                piece.set(x, y, 141 if (x + y) % 2 else 140)
-    return piece
-
-
 # ---------------------------------------------------------------------------
 # Build
 
 
 def background():
     bg = Canvas()
+    # the ceiling lamp and the plant are only there to be looked at: they recede
     for paint in (paint_walls, paint_floor, paint_window, paint_sideboard, paint_photo,
-                  paint_aquarium, paint_painting, paint_chandelier, paint_plant, paint_front_door,
-                  paint_kitchen_door, paint_garden_door):
+                  paint_aquarium, paint_painting, receding(paint_chandelier), receding(paint_plant),
+                  paint_front_door, paint_kitchen_door, paint_garden_door):
         paint(bg)
     paint_switch(bg, False)
     bg.rect(0, VIEW_H, 320, 200 - VIEW_H, 0)
@@ -1582,7 +1415,7 @@ def background():
 
 def build():
     bg = background()
-    chair = armchair()
+    chair = columbus_chair(PIECES[83])
     pieces = {
         68: damp_high(bg),
         70: window_open(bg),
@@ -1595,7 +1428,7 @@ def build():
         81: garden_door_open(bg),
         82: smashed_table(bg),
         83: chair,
-        84: armchair_damage(chair),
+        84: columbus_worn(chair, PIECES[83], PIECES[84]),
     }
     switch = Canvas()
     paint_switch(switch, True)

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes assets/ui/title.svg: the villa at dusk under the game's name, with a
+"""Writes assets/ui/title.svg: the game's villa at dusk under its name, with a
 dark, quiet lawn below where the title pages are written (x 80-319, y 155-194).
 The SVG is the source; this script is how it was first drawn."""
 import math
@@ -106,50 +106,99 @@ def window(x, y, lit, w=7, h=10):
     svg.rect(x - 1, y + h + 1, w + 2, 1, 123)
 
 
+# The villa as it stands in the game (assets/rooms/haus.py), drawn from the
+# same plan at dusk: the garage, the annex with its balustrade, the square
+# tower with its low pyramid roof and belvedere, the one-storey centre wing,
+# the two-storey block with dormer and chimney and the red double door.
+# Plan coordinates are the house front's screen pixels there.
+VS = 0.62
+
+
+def vx(x):
+    return int(round(6 + (x - 23) * VS))
+
+
+def vy(y):
+    return int(round(149 - (94 - y) * VS))
+
+
+def vrect(x, y, w, h, fill):
+    x0, y0, x1, y1 = vx(x), vy(y), vx(x + w), vy(y + h)
+    svg.rect(x0, y0, max(1, x1 - x0), max(1, y1 - y0), fill)
+
+
+def vpoly(points, fill):
+    poly([(vx(x), vy(y)) for x, y in points], P[fill])
+
+
+def vwindow(x, y, w, h, lit):
+    vrect(x - 1, y - 1, w + 2, h + 2, 123)           # the white frame, in the dusk
+    vrect(x, y, w, h, 93 if lit else 28)
+    if lit:
+        vrect(x, y, w, h * 0.3, 94)
+        vrect(x + w / 2.0, y, 1.2, h, 90)
+    else:
+        vrect(x + w / 2.0, y, 1.2, h, 26)
+
+
 def villa():
-    # Tower on the left with its pointed roof.
-    svg.rect(24, 70, 28, 80, 194)
-    svg.rect(24, 70, 9, 80, 193)
-    poly([(20, 72), (38, 34), (56, 72)], P[113])
-    poly([(38, 34), (56, 72), (44, 72)], P[112])
-    svg.rect(37, 28, 2, 7, 20)
-    # The main house.
-    svg.rect(52, 92, 76, 58, 195)
-    svg.rect(110, 92, 18, 58, 122)  # the sunset side
-    svg.rect(52, 92, 6, 58, 194)
-    poly([(46, 94), (64, 66), (118, 66), (134, 94)], P[114])
-    poly([(118, 66), (134, 94), (124, 94)], P[112])
-    for i in range(5):  # rows of tiles
-        y = 70 + i * 5
-        svg.add('<line x1="%g" y1="%d" x2="%g" y2="%d" stroke="%s" stroke-width="1"/>'
-                % (64 - (y - 66) * 0.64, y, 118 + (y - 66) * 0.57, y, P[112]))
-    poly([(80, 66), (86, 66), (86, 74), (80, 74)], P[112])  # a gap in the tiles
-    svg.rect(96, 54, 7, 14, 106)  # chimney
-    svg.rect(95, 52, 9, 3, 105)
-    svg.rect(24, 69, 28, 2, 121)
-    # Windows: most lit, one dark with a hanging shutter.
-    window(30, 80, True, 6, 9)
-    window(38, 80, True, 6, 9)
-    window(32, 104, True, 6, 10)
-    window(32, 124, False, 6, 10)
-    window(62, 100, True)
-    window(76, 100, False)
-    window(91, 100, True)
-    window(112, 100, True)
-    window(62, 124, True)
-    window(112, 124, True)
-    poly([(73, 99), (76, 99), (74, 112), (71, 111)], P[142])  # loose shutter
-    # The front door under a little porch roof.
-    svg.rect(86, 122, 14, 28, 20)
-    svg.rect(87, 123, 12, 27, 141)
-    svg.rect(93, 123, 1, 27, 139)
-    svg.rect(96, 136, 1, 2, 214)
-    poly([(82, 122), (93, 114), (104, 122)], P[113])
-    svg.rect(84, 148, 18, 2, 196)
-    # Weeds along the foot of the wall.
+    # the garage on the left, its door shut
+    vrect(25, 56, 46, 40, 194)
+    vrect(23, 53, 50, 4, 112)
+    vrect(29, 62, 38, 32, 140)
+    for k in range(5):
+        vrect(29, 64 + k * 6, 38, 1.2, 138)
+    # the walls: annex, tower, centre wing, right block (lit by the sunset
+    # on the right, in shadow on the left)
+    for x, y, w, h, c in ((71, 46, 25, 42, 193), (96, 12, 38, 76, 194), (134, 40, 25, 48, 193),
+                          (159, 22, 80, 66, 195)):
+        vrect(x, y, w, h, c)
+    vrect(229, 22, 10, 66, 122)
+    vrect(96, 12, 4, 76, 193)
+    # roofs: the right block's hipped roof with chimney and dormer
+    vpoly([(154, 23), (243, 23), (218, 5), (180, 5)], 114)
+    vpoly([(218, 5), (243, 23), (230, 23)], 112)
+    vrect(224, 0, 8, 12, 106)
+    vrect(223, -1, 10, 2, 105)
+    vrect(193, 10, 14, 11, 195)
+    vpoly([(191, 11), (200, 5), (209, 11)], 113)
+    vwindow(196, 12, 8, 8, True)
+    # the centre wing's roof, the tower's pyramid, the annex's balustrade
+    vpoly([(133, 40), (160, 40), (160, 17), (138, 17)], 113)
+    vpoly([(91, 11), (139, 11), (115, 0)], 114)
+    vpoly([(115, 0), (139, 11), (127, 11)], 112)
+    vrect(70, 40, 27, 2, 123)
+    for bx in range(72, 95, 4):
+        vrect(bx, 42, 2, 3, 123)
+    vrect(70, 45, 27, 1.5, 123)
+    # cornices along the floors
+    vrect(93, 11, 44, 1.5, 123)
+    vrect(156, 23, 84, 1.5, 123)
+    vrect(70, 50, 170, 1.5, 123)
+    # windows: the belvedere's arches, the tower's, the upper floor, the
+    # ground floor; most of them lit, one dark
+    vwindow(105, 18, 5, 8, True)
+    vwindow(121, 18, 5, 8, True)
+    vwindow(109, 34, 13, 14, True)
+    vwindow(168, 30, 13, 9, True)
+    vwindow(196, 32, 13, 14, False)
+    vwindow(221, 32, 13, 14, True)
+    for x, y, w, h, lit in ((74, 58, 10, 20, True), (110, 58, 11, 21, True), (136, 58, 9, 20, False),
+                            (198, 58, 12, 16, True), (222, 58, 12, 16, True)):
+        vwindow(x, y, w, h, lit)
+    # the plinth and the red double door in its stone surround, the steps
+    vrect(70, 85, 170, 9, 196)
+    vrect(158, 50, 32, 38, 123)
+    vrect(161, 53, 26, 35, 20)
+    vrect(162, 55, 11, 33, 106)
+    vrect(175, 55, 11, 33, 106)
+    vrect(162, 55, 24, 6, 93)
+    vrect(173, 61, 2, 27, 104)
+    vrect(156, 88, 36, 6, 196)
+    # weeds along the foot of the wall
     rng = random.Random(9)
-    for x in range(24, 130, 3):
-        svg.rect(x, 147 - rng.randrange(0, 4), 1, 4, rng.choice([163, 164, 154]))
+    for x in range(vx(70), vx(240), 3):
+        svg.rect(x, 147 - rng.randrange(0, 3), 1, 3, rng.choice([163, 164, 154]))
 
 
 def fence():
@@ -206,7 +255,7 @@ def logo():
 def body():
     sky()
     land()
-    tree(150, 146, 1.1, 161, 163, 165)
+    tree(162, 146, 1.1, 161, 163, 165)
     tree(10, 148, 0.9, 160, 162, 164)
     villa()
     fence()
