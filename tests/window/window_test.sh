@@ -356,6 +356,46 @@ case $check in
     [ ! -e "$XDG_CONFIG_HOME/zalt/zalt.conf.new" ] || fail "the new settings file was left beside the old"
     ;;
 
+  quit)
+    # Esc in a room asks first: Nein goes back to the game as it was, Ja quits
+    # with status 0. The close button asks the same; --no-confirm never asks.
+    need_pictures display.lbm font_vga.lbm haus.lbm
+    start_game
+    xdotool windowfocus --sync "$window"
+    reach_first_room
+    shot plain
+    xdotool key Escape
+    sleep 0.5
+    kill -0 "$pid" 2>/dev/null || fail "Esc in a room quit without asking"
+    shot asked
+    [ -n "${ZALT_WINDOW_TEST_SHOTS:-}" ] && cp "$work/asked.png" "$ZALT_WINDOW_TEST_SHOTS/quit-question.png"
+    [ "$(differ_in_rows plain asked 0 $((200 * scale)))" -gt 1000 ] || fail "Esc showed no question"
+    xdotool key n
+    sleep 0.5
+    kill -0 "$pid" 2>/dev/null || fail "Nein quit the game"
+    shot declined
+    [ "$(differ_in_rows plain declined 0 $((200 * scale)))" = 0 ] || fail "after Nein the picture is not as it was"
+    "$close_window" "$window"
+    sleep 0.5
+    kill -0 "$pid" 2>/dev/null || fail "the close button quit without asking"
+    xdotool key Escape
+    sleep 0.5
+    kill -0 "$pid" 2>/dev/null || fail "Esc to the close button's question quit the game"
+    xdotool key Escape
+    sleep 0.5
+    xdotool key Return
+    wait_for 50 bash -c "! kill -0 $pid 2>/dev/null" || fail "Ja (Enter) did not quit"
+    status=0; wait "$pid" || status=$?
+    pid=
+    [ "$status" -eq 0 ] || fail "Ja: exit status $status"
+    start_game --no-confirm
+    xdotool windowfocus --sync "$window"
+    reach_first_room
+    xdotool key Escape
+    wait_for 50 bash -c "! kill -0 $pid 2>/dev/null" || fail "with --no-confirm Esc did not quit at once"
+    pid=
+    ;;
+
   window)
     start_game || fail "the game ended without a window"
     geometry_is "$((320 * scale))x$((200 * scale))" || fail "window is $(geometry), not 960x600"
