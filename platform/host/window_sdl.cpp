@@ -336,6 +336,10 @@ void WindowHost::present(const std::uint8_t* page, const std::uint8_t* palette) 
 // the host only waits for events, and the game goes on at the frame it left.
 void WindowHost::waitWhilePaused(const std::uint8_t* page, const std::uint8_t* palette) {
     while (gameWaits(view)) {
+        // The game's own pointer stands still meanwhile: where a page takes
+        // clicks, the desktop's pointer shows where they go.
+        const bool clicks = view.page == ComfortPage::quit || view.page == ComfortPage::history;
+        if (clicks != (SDL_ShowCursor(SDL_QUERY) == SDL_ENABLE)) SDL_ShowCursor(clicks ? SDL_ENABLE : SDL_DISABLE);
         SDL_Event event;
         const bool got = view.noteFrames > 0 ? SDL_WaitEventTimeout(&event, 1000 / 70) != 0
                                              : SDL_WaitEvent(&event) != 0;
@@ -347,6 +351,7 @@ void WindowHost::waitWhilePaused(const std::uint8_t* page, const std::uint8_t* p
         }
         present(page, palette);
     }
+    SDL_ShowCursor(SDL_DISABLE);
     frameStart = Clock::now();
     framesSinceStart = 0;
 }

@@ -378,9 +378,12 @@ case $check in
     "$close_window" "$window"
     sleep 0.5
     kill -0 "$pid" 2>/dev/null || fail "the close button quit without asking"
-    xdotool key Escape
+    # The Nein button, clicked.
+    xdotool mousemove --window "$window" $((210 * scale)) $((98 * scale)) click 1
     sleep 0.5
-    kill -0 "$pid" 2>/dev/null || fail "Esc to the close button's question quit the game"
+    kill -0 "$pid" 2>/dev/null || fail "a click on Nein quit the game"
+    shot clicked
+    [ "$(differ_in_rows plain clicked 0 $((200 * scale)))" -lt 1000 ] || fail "a click on Nein left the question open"
     xdotool key Escape
     sleep 0.5
     xdotool key Return
