@@ -95,8 +95,8 @@ void drawHistory(Canvas& canvas, const host::ComfortView& view) {
     fillBox(canvas, HISTORY_LEFT, HISTORY_TOP, HISTORY_WIDTH, HISTORY_HEIGHT, PAGE_BACK);
     frameBox(canvas, HISTORY_LEFT, HISTORY_TOP, HISTORY_WIDTH, HISTORY_HEIGHT, PAGE_EDGE);
     const char* title = PC("Was der Ticker zeigte");
-    drawOutlined(canvas, (WIDTH - inkWidth(title, std::strlen(title))) / 2, 14, title, std::strlen(title),
-                 INK_YELLOW, INK_BLACK);
+    drawOutlined(canvas, (WIDTH - inkWidth(title, std::strlen(title))) / 2, 14, title,
+                 std::strlen(title), INK_YELLOW, INK_BLACK);
     const int total = static_cast<int>(historyLineCount());
     const int scroll = std::clamp(view.historyScroll, 0, historyScrollLimit());
     const int first = std::max(0, total - HISTORY_VISIBLE_LINES - scroll);
@@ -115,11 +115,12 @@ void drawHistory(Canvas& canvas, const host::ComfortView& view) {
     const int markX = HISTORY_LEFT + HISTORY_WIDTH - 8;
     if (first > 0) fillBox(canvas, markX, FIRST_LINE_Y, 3, 3, INK_YELLOW);
     if (scroll > 0) {
-        fillBox(canvas, markX, FIRST_LINE_Y + HISTORY_VISIBLE_LINES * HISTORY_LINE_STEP - 5, 3, 3, INK_YELLOW);
+        fillBox(canvas, markX, FIRST_LINE_Y + HISTORY_VISIBLE_LINES * HISTORY_LINE_STEP - 5, 3, 3,
+                INK_YELLOW);
     }
     const char* hint = PC("Rad, Pfeile, Bild auf/ab: blättern. Andere Taste: zurück.");
-    drawText(canvas, (WIDTH - inkWidth(hint, std::strlen(hint))) / 2, HISTORY_TOP + HISTORY_HEIGHT - 14, hint,
-             std::strlen(hint), PAGE_EDGE);
+    drawText(canvas, (WIDTH - inkWidth(hint, std::strlen(hint))) / 2,
+             HISTORY_TOP + HISTORY_HEIGHT - 14, hint, std::strlen(hint), PAGE_EDGE);
 }
 
 void historyInput(host::ComfortView& view, const host::ComfortInput& input) {
@@ -129,8 +130,8 @@ void historyInput(host::ComfortView& view, const host::ComfortInput& input) {
             by = -input.steps * WHEEL_LINES;
             break;
         case host::InputKind::click:
-            if (input.x < HISTORY_LEFT || input.x >= HISTORY_LEFT + HISTORY_WIDTH || input.y < HISTORY_TOP ||
-                input.y >= HISTORY_TOP + HISTORY_HEIGHT) {
+            if (input.x < HISTORY_LEFT || input.x >= HISTORY_LEFT + HISTORY_WIDTH ||
+                input.y < HISTORY_TOP || input.y >= HISTORY_TOP + HISTORY_HEIGHT) {
                 view.page = host::ComfortPage::none;
             }
             return;
@@ -140,12 +141,24 @@ void historyInput(host::ComfortView& view, const host::ComfortInput& input) {
                 return;
             }
             switch (input.key.scan) {
-                case host::SCAN_UP: by = 1; break;
-                case host::SCAN_DOWN: by = -1; break;
-                case host::SCAN_PAGE_UP: by = HISTORY_VISIBLE_LINES - 1; break;
-                case host::SCAN_PAGE_DOWN: by = -(HISTORY_VISIBLE_LINES - 1); break;
-                case host::SCAN_HOME: by = historyScrollLimit(); break;
-                case host::SCAN_END: by = -historyScrollLimit(); break;
+                case host::SCAN_UP:
+                    by = 1;
+                    break;
+                case host::SCAN_DOWN:
+                    by = -1;
+                    break;
+                case host::SCAN_PAGE_UP:
+                    by = HISTORY_VISIBLE_LINES - 1;
+                    break;
+                case host::SCAN_PAGE_DOWN:
+                    by = -(HISTORY_VISIBLE_LINES - 1);
+                    break;
+                case host::SCAN_HOME:
+                    by = historyScrollLimit();
+                    break;
+                case host::SCAN_END:
+                    by = -historyScrollLimit();
+                    break;
                 default:
                     if (!input.repeat) view.page = host::ComfortPage::none;
                     return;

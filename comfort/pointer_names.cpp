@@ -24,7 +24,8 @@ constexpr int ABOVE_POINTER = 2;
 constexpr int POINTER_HEIGHT = 8;
 
 bool isCarried(int item) {
-    return item >= 0 && item < ITEM_COUNT && stateBlock.carried[static_cast<std::size_t>(item)] != 0;
+    return item >= 0 && item < ITEM_COUNT &&
+           stateBlock.carried[static_cast<std::size_t>(item)] != 0;
 }
 
 // The item an inventory row shows, as the inventory counts its rows.
@@ -53,8 +54,8 @@ PointerName named(int hotspot) {
 Box labelBox(const PointerName& name, int centreX, int bottom) {
     const int width = inkWidth(name.name, name.nameLength) + 2;
     const int height = TEXT_HEIGHT + 2;
-    return {std::clamp(centreX - width / 2, 0, WIDTH - width), std::clamp(bottom - height, 0, HEIGHT - height),
-            width, height};
+    return {std::clamp(centreX - width / 2, 0, WIDTH - width),
+            std::clamp(bottom - height, 0, HEIGHT - height), width, height};
 }
 
 }  // namespace
@@ -77,7 +78,8 @@ PointerName objectNameAt(int x, int y) {
     if (out.hotspot < 0) return {};
     out.label = labelBox(out, x, y - ABOVE_POINTER);
     // No room above: below the pointer instead.
-    if (y - ABOVE_POINTER - out.label.height < 0) out.label.y = std::min(y + POINTER_HEIGHT + 1, HEIGHT - out.label.height);
+    if (y - ABOVE_POINTER - out.label.height < 0)
+        out.label.y = std::min(y + POINTER_HEIGHT + 1, HEIGHT - out.label.height);
     return out;
 }
 
@@ -93,7 +95,8 @@ PointerName verbNameAt(int x, int y) {
 
 void drawPointerName(Canvas& canvas, const PointerName& name) {
     if (name.hotspot < 0) return;
-    drawOutlined(canvas, name.label.x + 1, name.label.y + 1, name.name, name.nameLength, INK_WHITE, INK_BLACK);
+    drawOutlined(canvas, name.label.x + 1, name.label.y + 1, name.name, name.nameLength, INK_WHITE,
+                 INK_BLACK);
 }
 
 }  // namespace zalt::comfort

@@ -15,7 +15,7 @@ namespace zalt::comfort {
 constexpr std::uint32_t VERB_LABEL_REST_FRAMES = 35;
 
 struct PointerName {
-    std::int16_t hotspot = -1;  // in the StateBlock's hotspots; -1: nothing named here
+    std::int16_t hotspot = -1;   // in the StateBlock's hotspots; -1: nothing named here
     const char* name = nullptr;  // PC text in the player's language, without trailing spaces
     std::size_t nameLength = 0;
     Box label{};  // where it is drawn, outline included, on the screen

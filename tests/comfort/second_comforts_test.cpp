@@ -82,10 +82,12 @@ TEST_F(SecondComforts, TheNameUnderThePointerIsWhatTheHitTestAnswers) {
             const RoomRecord& room = stateBlock.rooms[static_cast<std::size_t>(roomNumber)];
             if (halfRemoved) {
                 for (int p = 1; p < room.hotspotCount; p += 2) {
-                    stateBlock.hotspots[static_cast<std::size_t>(room.firstHotspot + p)].showMask = MASK_REMOVED;
+                    stateBlock.hotspots[static_cast<std::size_t>(room.firstHotspot + p)].showMask =
+                        MASK_REMOVED;
                 }
             }
-            SCOPED_TRACE(::testing::Message() << "room " << roomNumber << (halfRemoved ? " half removed" : ""));
+            SCOPED_TRACE(::testing::Message()
+                         << "room " << roomNumber << (halfRemoved ? " half removed" : ""));
             int named = 0;
             for (int y = 0; y < ROOM_VIEW_HEIGHT; y += 2) {
                 for (int x = 0; x < 320; x += 2) {
@@ -95,7 +97,8 @@ TEST_F(SecondComforts, TheNameUnderThePointerIsWhatTheHitTestAnswers) {
                     const int expected = hit < 0 ? -1 : room.firstHotspot + hit;
                     // An object without a name is not labelled.
                     if (name.hotspot < 0 && expected >= 0) {
-                        EXPECT_STREQ(localized(hotspotName(stateBlock, expected)), "") << x << "," << y;
+                        EXPECT_STREQ(localized(hotspotName(stateBlock, expected)), "")
+                            << x << "," << y;
                         continue;
                     }
                     ASSERT_EQ(name.hotspot, expected) << x << "," << y;
@@ -118,16 +121,19 @@ TEST_F(SecondComforts, TheNameUnderThePointerIsWhatTheHitTestAnswers) {
 
 TEST_F(SecondComforts, InTheInventoryTheNameIsTheItemOfTheRow) {
     stateBlock.currentRoom = 3;
-    for (const int item : {2, 5, 6, 9, 11, 12, 15}) stateBlock.carried[static_cast<std::size_t>(item)] = 1;
+    for (const int item : {2, 5, 6, 9, 11, 12, 15})
+        stateBlock.carried[static_cast<std::size_t>(item)] = 1;
     stateBlock.inventoryTop = 5;
     // Rows from the top: 5, 6, 9, 11, 12, 15.
     const int rowItems[] = {5, 6, 9, 11, 12, 15};
     for (int row = 0; row < 6; ++row) {
-        const Hotspot& rowSpot = stateBlock.hotspots[static_cast<std::size_t>(HOTSPOT_PANEL_FIRST + 17 + row)];
+        const Hotspot& rowSpot =
+            stateBlock.hotspots[static_cast<std::size_t>(HOTSPOT_PANEL_FIRST + 17 + row)];
         const int x = rowSpot.x + rowSpot.width / 2;
         const int y = rowSpot.y + rowSpot.height / 2;
         const PointerName name = objectNameAt(x, y);
-        const char* expected = localized(hotspotName(stateBlock, HOTSPOT_ITEM_FIRST + rowItems[row]));
+        const char* expected =
+            localized(hotspotName(stateBlock, HOTSPOT_ITEM_FIRST + rowItems[row]));
         if (expected[0] == 0) continue;
         EXPECT_EQ(name.hotspot, HOTSPOT_ITEM_FIRST + rowItems[row]) << "row " << row;
     }
@@ -221,7 +227,8 @@ TEST_F(SecondComforts, TheStartDialogBeginsAnEmptyHistory) {
 }
 
 TEST_F(SecondComforts, TheHistoryPageWrapsEveryTextAndScrolls) {
-    const std::string words = "Ein Satz mit einigen Worten, der ueber mehrere Zeilen geht und immer weiter geht.";
+    const std::string words =
+        "Ein Satz mit einigen Worten, der ueber mehrere Zeilen geht und immer weiter geht.";
     std::string all;
     for (int i = 0; i < 12; ++i) all += words + " ";
     queueMessage(PC("Erst dies."));
@@ -242,7 +249,10 @@ TEST_F(SecondComforts, TheHistoryPageWrapsEveryTextAndScrolls) {
     const Case cases[] = {
         {"up", {host::InputKind::key, {0, 0x48}, 0, 0, 0, false}, 3, false},
         {"down", {host::InputKind::key, {0, 0x50}, 0, 0, 0, false}, 1, false},
-        {"page up", {host::InputKind::key, {0, 0x49}, 0, 0, 0, false}, std::min(limit, 2 + HISTORY_VISIBLE_LINES - 1), false},
+        {"page up",
+         {host::InputKind::key, {0, 0x49}, 0, 0, 0, false},
+         std::min(limit, 2 + HISTORY_VISIBLE_LINES - 1),
+         false},
         {"page down", {host::InputKind::key, {0, 0x51}, 0, 0, 0, false}, 0, false},
         {"wheel away", {host::InputKind::wheel, {}, 160, 100, -1, false}, 5, false},
         {"wheel back", {host::InputKind::wheel, {}, 160, 100, 4, false}, 0, false},
@@ -278,7 +288,10 @@ TEST_F(SecondComforts, TheQuitQuestionsAnswers) {
         {"Enter", {host::InputKind::key, {13, 0x1C}, 0, 0, 0, false}, true, true},
         {"N", {host::InputKind::key, {'n', 0x31}, 0, 0, 0, false}, true, false},
         {"Escape", {host::InputKind::key, {27, 0x01}, 0, 0, 0, false}, true, false},
-        {"the Esc that asked, still held", {host::InputKind::key, {27, 0x01}, 0, 0, 0, true}, false, false},
+        {"the Esc that asked, still held",
+         {host::InputKind::key, {27, 0x01}, 0, 0, 0, true},
+         false,
+         false},
         {"another letter", {host::InputKind::key, {'x', 0x2D}, 0, 0, 0, false}, false, false},
         {"a click on Ja", {host::InputKind::click, {}, 110, 98, 0, false}, true, true},
         {"a click on Nein", {host::InputKind::click, {}, 210, 98, 0, false}, true, false},
@@ -374,7 +387,8 @@ TEST_F(SecondComforts, ThePenaltyMeterFollowsTheCountInTheRoomViewsCorner) {
         EXPECT_GT(changed, 0u) << points;
         EXPECT_EQ(outside, 0u) << points;
         // One cell of 7 x 5 in the bar's colour per point, up to five.
-        const auto lit = static_cast<std::size_t>(std::count(frame.begin(), frame.end(), 0xFFFF00FFu));
+        const auto lit =
+            static_cast<std::size_t>(std::count(frame.begin(), frame.end(), 0xFFFF00FFu));
         EXPECT_EQ(lit, static_cast<std::size_t>(std::min<int>(points, 5)) * 35) << points;
     }
     blackDacColours();
@@ -396,7 +410,8 @@ TEST_F(SecondComforts, TheGamesPagesAndStateStayAsTheyWere) {
     stateBlock.currentRoom = 4;
     const StateBlock stateBefore = stateBlock;
     const Ticker tickerBefore = ticker;
-    for (const host::ComfortPage page : {host::ComfortPage::none, host::ComfortPage::history, host::ComfortPage::quit}) {
+    for (const host::ComfortPage page :
+         {host::ComfortPage::none, host::ComfortPage::history, host::ComfortPage::quit}) {
         host::ComfortView view;
         view.names = view.penalties = view.verbLabels = true;
         view.page = page;
