@@ -1,6 +1,7 @@
 // The comforts in a real game on the headless host: holding Tab shows the
-// objects in the shot and changes nothing of the game, and the wheel over the
-// inventory does what a click on its arrow does.
+// objects in the shot and changes nothing of the game, the wheel over the
+// inventory does what a click on its arrow does, names, meter and verb labels
+// change nothing either, and the history holds what the ticker was given.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
