@@ -354,6 +354,10 @@ case $check in
     wait_for 20 grep -q '^aspect = 4:3$' "$XDG_CONFIG_HOME/zalt/zalt.conf" || fail "the settings file was not rewritten"
     grep -q '^scale = 4$' "$XDG_CONFIG_HOME/zalt/zalt.conf" || fail "the rewritten file lost the scale"
     [ ! -e "$XDG_CONFIG_HOME/zalt/zalt.conf.new" ] || fail "the new settings file was left beside the old"
+    # F3 and F4 are remembered too.
+    xdotool key F3 F4
+    wait_for 20 grep -q '^names = yes$' "$XDG_CONFIG_HOME/zalt/zalt.conf" || fail "F3 was not remembered"
+    wait_for 20 grep -q '^penalty-meter = yes$' "$XDG_CONFIG_HOME/zalt/zalt.conf" || fail "F4 was not remembered"
     ;;
 
   quit)
