@@ -5,8 +5,13 @@
 // stored again, as a whole, each time a save has been renamed into place.
 // One IndexedDB transaction writes it, so a failed write leaves the previous
 // save, and of two tabs the later save wins whole.
+var ZALT_GAME_DIR = '/zalt';
+// The game looks for its files where the command line says; the page's own
+// arguments (the language) follow.
+Module['arguments'] = ['--data', ZALT_GAME_DIR].concat(Module['arguments'] || []);
+
 Module['preRun'] = [].concat(Module['preRun'] || [], function zaltFiles() {
-  var GAME_DIR = '/zalt';
+  var GAME_DIR = ZALT_GAME_DIR;
   var STORE_DIR = '/zalt-store';
   var SAVE = 'zalt.gam';
   function report(stored) {

@@ -1,7 +1,11 @@
 // zalt-script on Node, which measures the web edition's speed, has no PNG
 // library: a shot fails the run rather than silently write nothing.
-#include "png_shot.h"
+#include "platform/host/screenshot.h"
 
-bool writePngShot(const std::string&, const std::uint8_t*) {
+namespace zalt::host {
+
+bool writeRgbPng(const char*, const std::uint8_t*) {
     return false;
 }
+
+}  // namespace zalt::host

@@ -2,8 +2,9 @@
 // palette onto the page's 320x200 canvas (the page scales it up crisply), the
 // browser's mouse, touch and key events become the mouse driver and the
 // keyboard buffer, and a retrace sleeps, handing the browser its turn, so the
-// game's own loops stay as they are. The web edition's main links this in
-// place of the SDL window.
+// game's own loops stay as they are. The edition's comforts are those of the
+// window: Tab or the middle button held shows the markers, F1 the help page.
+// The web edition's main links this in place of the SDL window.
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
@@ -11,7 +12,9 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <string_view>
 
+#include "platform/host/comfort.h"
 #include "platform/host/key_buffer.h"
 #include "platform/host/web_keys.h"
 #include "platform/host/window.h"
@@ -81,12 +84,16 @@ public:
 
 private:
     static EM_BOOL onKey(int type, const EmscriptenKeyboardEvent* event, void* self);
+    static EM_BOOL onKeyUp(int type, const EmscriptenKeyboardEvent* event, void* self);
+    static EM_BOOL onBlur(int type, const EmscriptenFocusEvent* event, void* self);
     static EM_BOOL onMouse(int type, const EmscriptenMouseEvent* event, void* self);
     static EM_BOOL onTouch(int type, const EmscriptenTouchEvent* event, void* self);
     static EM_BOOL onVisibility(int type, const EmscriptenVisibilityChangeEvent* event, void* self);
 
     void pace();
+    void present(const std::uint8_t* page, const std::uint8_t* palette);
     void show(const std::uint8_t* page, const std::uint8_t* palette);
+    void updateHotspotsHeld();
     void pointAt(double clientX, double clientY);
     void press(unsigned short button, bool down);
 
@@ -94,8 +101,15 @@ private:
     // does nothing, so an idle game leaves the browser alone.
     std::array<std::uint8_t, PAGE_BYTES> lastPage{};
     std::array<std::uint8_t, PALETTE_BYTES> lastPalette{};
+    std::array<std::uint32_t, FRAME_PIXELS> frame{};
     std::array<std::uint8_t, PAGE_BYTES * 4> rgba{};
     bool mustShow = true;
+
+    // What the player asked to see over the picture, and what the canvas shows of it.
+    ComfortView view;
+    ComfortView shownView;
+    bool tabHeld = false;
+    bool middleHeld = false;
 
     double frameStart = 0;
     std::uint64_t framesSinceStart = 0;
@@ -119,6 +133,9 @@ WebHost::WebHost() {
     // Keys anywhere on the page; a press only on the picture, its release
     // anywhere, so a button let go beside the canvas is let go in the game.
     emscripten_set_keydown_callback(windowTarget(), this, true, onKey);
+    emscripten_set_keyup_callback(windowTarget(), this, true, onKeyUp);
+    // A key let go in another window never comes back up here.
+    emscripten_set_blur_callback(windowTarget(), this, true, onBlur);
     emscripten_set_mousedown_callback(CANVAS, this, true, onMouse);
     emscripten_set_mousemove_callback(windowTarget(), this, true, onMouse);
     emscripten_set_mouseup_callback(windowTarget(), this, true, onMouse);
@@ -136,9 +153,22 @@ WebHost::WebHost() {
 
 void WebHost::waitRetrace(const std::uint8_t* shownPage, const std::uint8_t* palette) {
     pace();
-    if (mustShow || std::memcmp(lastPage.data(), shownPage, PAGE_BYTES) != 0 ||
+    presentation().atRetrace();
+    present(shownPage, palette);
+    // While the help page is open the game stands at this frame.
+    while (gameWaits(view)) {
+        emscripten_sleep(static_cast<unsigned>(std::lround(FRAME_PERIOD_MS)));
+        present(shownPage, palette);
+    }
+    if (view.noteFrames > 0) --view.noteFrames;
+}
+
+// Shows the frame when the picture would change: the page, the palette or
+// what lies over it (the markers follow the game from frame to frame).
+void WebHost::present(const std::uint8_t* page, const std::uint8_t* palette) {
+    if (mustShow || view.hotspots || !(view == shownView) || std::memcmp(lastPage.data(), page, PAGE_BYTES) != 0 ||
         std::memcmp(lastPalette.data(), palette, PALETTE_BYTES) != 0) {
-        show(shownPage, palette);
+        show(page, palette);
     }
 }
 
@@ -168,17 +198,16 @@ void WebHost::show(const std::uint8_t* page, const std::uint8_t* palette) {
     std::memcpy(lastPage.data(), page, PAGE_BYTES);
     std::memcpy(lastPalette.data(), palette, PALETTE_BYTES);
     mustShow = false;
+    shownView = view;
 
-    std::array<std::array<std::uint8_t, 4>, 256> colours{};
-    for (std::size_t i = 0; i < colours.size(); ++i) {
-        for (std::size_t k = 0; k < 3; ++k) {
-            const auto v = static_cast<unsigned>(palette[3 * i + k] & 63u);
-            colours[i][k] = static_cast<std::uint8_t>(v << 2 | v >> 4);
-        }
-        colours[i][3] = 255;
-    }
-    for (std::size_t i = 0; i < PAGE_BYTES; ++i) {
-        std::memcpy(&rgba[4 * i], colours[page[i]].data(), 4);
+    // The overlays go onto this copy only, on its way to the canvas.
+    presentedFrame(view, page, palette, frame.data());
+    for (std::size_t i = 0; i < frame.size(); ++i) {
+        const std::uint32_t pixel = frame[i];
+        rgba[4 * i] = static_cast<std::uint8_t>(pixel >> 16);
+        rgba[4 * i + 1] = static_cast<std::uint8_t>(pixel >> 8);
+        rgba[4 * i + 2] = static_cast<std::uint8_t>(pixel);
+        rgba[4 * i + 3] = 255;
     }
     showOnCanvas(rgba.data(), LOGICAL_WIDTH, LOGICAL_HEIGHT);
 }
@@ -194,11 +223,47 @@ EM_BOOL WebHost::onKey(int, const EmscriptenKeyboardEvent* event, void* self) {
         case KeyUse::GAME:
             break;
     }
-    const KeyPress key = browserKey(event->key);
+    const std::string_view name = event->key;
+    // Tab is the edition's, never the game's nor the page's (no focus moves).
+    if (name == "Tab") {
+        host.tabHeld = true;
+        host.updateHotspotsHeld();
+        return EM_TRUE;
+    }
+    const KeyPress key = browserKey(name);
     if (key.character == 0 && key.scan == 0) return EM_FALSE;
+    // An open page takes every key; none goes further.
+    if (host.view.page != ComfortPage::none) {
+        presentation().pageInput(host.view, ComfortInput{InputKind::key, key, 0, 0, 0, event->repeat != 0});
+        return name != "F5" ? EM_TRUE : EM_FALSE;
+    }
+    if (name == "F1") {
+        if (event->repeat == 0) host.view.page = ComfortPage::help;
+        return EM_TRUE;
+    }
     host.keys.push(key);
     // F5 still reloads the page: the game has no use for it, a player might.
-    return std::strcmp(event->key, "F5") != 0 ? EM_TRUE : EM_FALSE;
+    return name != "F5" ? EM_TRUE : EM_FALSE;
+}
+
+EM_BOOL WebHost::onKeyUp(int, const EmscriptenKeyboardEvent* event, void* self) {
+    auto& host = *static_cast<WebHost*>(self);
+    if (std::strcmp(event->key, "Tab") != 0) return EM_FALSE;
+    host.tabHeld = false;
+    host.updateHotspotsHeld();
+    return EM_TRUE;
+}
+
+EM_BOOL WebHost::onBlur(int, const EmscriptenFocusEvent*, void* self) {
+    auto& host = *static_cast<WebHost*>(self);
+    host.tabHeld = false;
+    host.middleHeld = false;
+    host.updateHotspotsHeld();
+    return EM_FALSE;
+}
+
+void WebHost::updateHotspotsHeld() {
+    view.hotspots = tabHeld || middleHeld;
 }
 
 EM_BOOL WebHost::onMouse(int type, const EmscriptenMouseEvent* event, void* self) {
@@ -242,8 +307,18 @@ void WebHost::pointAt(double clientX, double clientY) {
     mouse.y = static_cast<std::int16_t>(std::clamp(y, 0.0, static_cast<double>(MOUSE_MAX_Y)));
 }
 
-// Buttons as the browser numbers them: 0 left, 2 right.
+// Buttons as the browser numbers them: 0 left, 1 middle, 2 right. A click
+// on an open page goes to the page, not to the game.
 void WebHost::press(unsigned short button, bool down) {
+    if (button == 1) {
+        middleHeld = down;
+        updateHotspotsHeld();
+        return;
+    }
+    if (down && view.page != ComfortPage::none) {
+        presentation().pageInput(view, ComfortInput{InputKind::click, {}, mouse.x, mouse.y, 0});
+        return;
+    }
     if (button == 0) {
         mouse.left = down;
         leftPressed = leftPressed || down;
@@ -271,7 +346,9 @@ void WebHost::setMousePosition(std::int16_t x, std::int16_t y) {
 
 }  // namespace
 
-std::unique_ptr<Host> makeWindowHost() {
+// The page sizes the picture and keeps full screen itself, and the browser
+// draws it: no setting or renderer of the native window's applies here.
+std::unique_ptr<Host> makeWindowHost(const Settings&, WindowOptions) {
     return std::make_unique<WebHost>();
 }
 

@@ -24,6 +24,7 @@
 #include <span>
 #include <string>
 
+#include "frame/game_reset.h"
 #include "frame/scene_loop.h"
 #include "harness/headless.h"
 #include "harness/script.h"
@@ -212,14 +213,14 @@ void play(std::span<const std::uint8_t> file) {
     Player player(seed);
     player.host.onFrame = [&player](std::uint64_t frame, const std::uint8_t* page,
                                     const std::uint8_t*) { player.atRetrace(frame, page); };
-    zalt::host::resetGame();
+    zalt::resetGame();
     zalt::host::setHost(&player.host);
     try {
         zalt::runGame();
     } catch (const StopPlaying&) {
     }
     zalt::host::setHost(nullptr);
-    zalt::host::resetGame();
+    zalt::resetGame();
     if (::chdir(startDir) != 0) std::abort();
 }
 

@@ -288,3 +288,79 @@ test('full screen by the button and by F11', async ({ page }) => {
   await page.waitForTimeout(300);
   expect(await full()).toBe(true);
 });
+
+// The page's language: what the language buttons say and which one is pressed.
+async function pageLanguage(page) {
+  return page.evaluate(() => ({
+    lang: document.documentElement.lang,
+    pressed: [...document.querySelectorAll('#languages [aria-pressed="true"]')].map((b) => b.dataset.language),
+    full: document.getElementById('full').textContent,
+  }));
+}
+
+test("the game speaks the browser's language until the player picks one, which the page remembers",
+  async ({ browser }) => {
+    // A German browser, of any country, gets the German edition; any other the English one.
+    for (const [locale, start, lang, full] of [['de-AT', 'start', 'de', 'Vollbild'],
+                                               ['en-GB', 'start_en', 'en', 'Full screen'],
+                                               ['fr-FR', 'start_en', 'en', 'Full screen']]) {
+      const context = await browser.newContext({ locale });
+      const player = new Player(await context.newPage());
+      await player.open('');
+      await player.toStartDialog(start);
+      expect(await pageLanguage(player.page)).toEqual({ lang, pressed: [lang], full });
+      await context.close();
+    }
+
+    // The English edition's own pictures and texts, in the villa too.
+    const context = await browser.newContext({ locale: 'en-US' });
+    const page = await context.newPage();
+    const player = new Player(page);
+    await player.open('');
+    await player.toStartDialog('start_en');
+    await player.click(241, 164);  // New
+    await player.waitForFrame('villa_en', { meanwhile: () => page.keyboard.press('x') });
+
+    // Deutsch starts the game afresh in German, and so it stays on the next visit.
+    await Promise.all([page.waitForURL(/lang=de/), page.locator('#languages [data-language="de"]').click()]);
+    await player.toStartDialog('start');
+    await player.open('');
+    await player.toStartDialog('start');
+    expect(await pageLanguage(page)).toEqual({ lang: 'de', pressed: ['de'], full: 'Vollbild' });
+
+    await Promise.all([page.waitForURL(/lang=en/), page.locator('#languages [data-language="en"]').click()]);
+    await player.toStartDialog('start_en');
+    await context.close();
+  });
+
+test('Tab held shows the markers, F1 the help page over a waiting game, and a key closes it', async ({ page }) => {
+  const player = new Player(page);
+  await player.open();
+  await player.newGame();
+  await player.move(160, 195);
+  await player.waitForFrame('villa');
+  const covered = async () => frames.differingPixels(await player.frame(), reference('villa'));
+
+  await page.keyboard.down('Tab');
+  await expect.poll(covered).toBeGreaterThan(POINTER_TOLERANCE);
+  expect(await page.evaluate(() => document.activeElement === document.body)).toBe(true);
+  await page.keyboard.up('Tab');
+  await player.waitForFrame('villa');
+
+  await page.keyboard.press('F1');
+  await expect.poll(covered).toBeGreaterThan(10_000);
+  // The game stands: a click goes to the page, and closes it, the hero stays.
+  const help = await player.frame();
+  await page.waitForTimeout(500);
+  expect(frames.differingPixels(await player.frame(), help)).toBe(0);
+  await player.click(212, 87);
+  await player.waitForFrame('villa');
+
+  // Esc closes the page and leaves the game running.
+  await page.keyboard.press('F1');
+  await expect.poll(covered).toBeGreaterThan(10_000);
+  await page.keyboard.press('Escape');
+  await player.waitForFrame('villa');
+  await page.waitForTimeout(300);
+  await expect(page.locator('#status')).toBeHidden();
+});

@@ -14,8 +14,10 @@ module.exports = async () => {
   fs.copyFileSync(path.join(gameDir, 'zalt.dat'), path.join(dir, 'zalt.dat'));
   fs.symlinkSync(path.join(gameDir, 'grafik'), path.join(dir, 'grafik'));
   // The second script starts the program again and loads what the first saved.
-  for (const script of ['reference_new_game.zs', 'reference_load.zs']) {
-    execFileSync(runner, [path.join(__dirname, script)], { cwd: dir, stdio: 'ignore' });
+  // The English edition's frames are named ..._en.
+  for (const [script, options] of [['reference_new_game.zs', []], ['reference_load.zs', []],
+                                   ['reference_english.zs', ['--lang', 'en']]]) {
+    execFileSync(runner, [...options, path.join(__dirname, script)], { cwd: dir, stdio: 'ignore' });
   }
   process.env.ZALT_WEB_FRAMES = dir;
   return () => fs.rmSync(dir, { recursive: true, force: true });

@@ -22,8 +22,10 @@ class Player {
     this.page = page;
   }
 
-  async open() {
-    await this.page.goto('index.html');
+  // The German edition unless the address asks for another (query: '' for
+  // the page's own choice).
+  async open(query = '?lang=de') {
+    await this.page.goto(`index.html${query}`);
   }
 
   // Page coordinates of the middle of the game's pixel (x, y).
@@ -75,9 +77,9 @@ class Player {
   }
 
   // From the page's start to the start dialog, the title skipped by a click.
-  async toStartDialog() {
+  async toStartDialog(start = 'start') {
     await this.waitForPicture();
-    await this.waitForFrame('start', { timeout: 10_000, meanwhile: () => this.click(160, 100) });
+    await this.waitForFrame(start, { timeout: 10_000, meanwhile: () => this.click(160, 100) });
   }
 
   // Neu, the notary's reading skipped by a key, the hero in front of the villa.
