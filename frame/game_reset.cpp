@@ -10,6 +10,7 @@
 #include "platform/input.h"
 #include "platform/palette.h"
 #include "platform/picture.h"
+#include "platform/text_history.h"
 #include "platform/ticker.h"
 #include "state/pending_penalty.h"
 #include "state/state_block.h"
@@ -27,6 +28,7 @@ void resetGame() {
     resetPaletteTable();
     resetText();
     resetTicker();
+    resetTextHistory();
     resetPendingPenalty();
     resetRoomLoop();
     forgetRoomPictures();

@@ -67,7 +67,8 @@ int main(int argc, char** argv) {
     // The command line wins over the remembered settings.
     Settings settings;
     loadSettings(settings, stderr);
-    const auto window = makeWindowHost(withOptions(settings, options), WindowOptions{options.renderer});
+    const auto window = makeWindowHost(withOptions(settings, options),
+                                       WindowOptions{options.renderer, true, settings.confirmQuit && !options.noConfirm});
     setHost(window.get());
     setPresentation(&zalt::comfort::PRESENTATION);
     return zalt::runGame();

@@ -30,7 +30,20 @@ namespace zalt::host {
 
 namespace {
 
-enum class Op : std::uint8_t { wait, move, click, rclick, key, idle, shot, state, hold, release, wheel };
+enum class Op : std::uint8_t { wait, move, click, rclick, key, idle, shot, state, hold, release, wheel, show };
+
+// What show and hide switch over the picture.
+enum class Shown : std::uint8_t { names, penalties, labels, history };
+struct NamedComfort {
+    std::string_view name;
+    Shown shown;
+};
+constexpr std::array<NamedComfort, 4> COMFORTS{{
+    {"names", Shown::names},
+    {"penalties", Shown::penalties},
+    {"labels", Shown::labels},
+    {"history", Shown::history},
+}};
 
 struct Command {
     Op op = Op::wait;
@@ -40,6 +53,8 @@ struct Command {
     std::int16_t y = 0;
     KeyPress key{};
     int steps = 0;     // wheel: -1 up, 1 down
+    Shown shown = Shown::names;  // show, hide
+    bool on = false;
     std::string file;  // shot
     std::string text;  // the line as written, for messages
 };
@@ -160,6 +175,13 @@ std::optional<Command> parseCommand(std::string_view text) {
         c.x = static_cast<std::int16_t>(*x);
         c.y = static_cast<std::int16_t>(*y);
         c.steps = w[3] == "up" ? -1 : 1;
+    } else if ((op == "show" || op == "hide") && args == 1) {
+        const auto named = std::find_if(COMFORTS.begin(), COMFORTS.end(),
+                                        [&](const NamedComfort& n) { return n.name == w[1]; });
+        if (named == COMFORTS.end()) return std::nullopt;
+        c.op = Op::show;
+        c.shown = named->shown;
+        c.on = op == "show";
     } else if (op == "idle" && args == 0) {
         c.op = Op::idle;
     } else if (op == "state" && args == 0) {
@@ -338,6 +360,17 @@ bool ScriptPlayer::step(Command& c) {
         case Op::hold:
         case Op::release:
             host.comfort.hotspots = c.op == Op::hold;
+            return true;
+        case Op::show:
+            switch (c.shown) {
+                case Shown::names: host.comfort.names = c.on; break;
+                case Shown::penalties: host.comfort.penalties = c.on; break;
+                case Shown::labels: host.comfort.verbLabels = c.on; break;
+                case Shown::history:
+                    host.comfort.page = c.on ? ComfortPage::history : ComfortPage::none;
+                    host.comfort.historyScroll = 0;
+                    break;
+            }
             return true;
         case Op::wheel: {
             // Asked at the retrace, as the window asks when the wheel turns;

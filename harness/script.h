@@ -12,6 +12,10 @@
 //   release KEY   let it go again
 //   wheel X Y up|down  one wheel step with the pointer at (X, Y); over the
 //                 inventory it clicks the scroll arrow, elsewhere nothing
+//   show WHAT     names (under the pointer), penalties (the meter), labels
+//                 (a verb's name after resting on it) or history (the page of
+//                 the ticker's texts): drawn into shots from now on
+//   hide WHAT     no longer
 //   shot FILE     write the frame as the player sees it as a 320 x 200 PNG
 //   state         print the state line
 //

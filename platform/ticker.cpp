@@ -9,6 +9,7 @@
 #include "platform/font.h"
 #include "platform/input.h"
 #include "platform/text_catalogue.h"
+#include "platform/text_history.h"
 #include "state/pc_text.h"
 
 namespace zalt {
@@ -76,6 +77,7 @@ void resetTicker() {
 
 void queueMessage(const char* text) {
     text = localized(text);
+    rememberText(text);
     ticker.busy = 1;
     if (ticker.current == nullptr) {
         ticker.current = text;

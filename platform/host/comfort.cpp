@@ -19,7 +19,11 @@ void closePage(ComfortView& view, const ComfortInput&) {
     view.page = ComfortPage::none;
 }
 
-constexpr Presentation NO_PRESENTATION{followNothing, drawNothing, wheelDoesNothing, closePage};
+bool losesNothing(QuitBy) {
+    return false;
+}
+
+constexpr Presentation NO_PRESENTATION{followNothing, drawNothing, wheelDoesNothing, closePage, losesNothing};
 const Presentation* installed = &NO_PRESENTATION;
 
 // UTF-8 into the PC character set the font draws.

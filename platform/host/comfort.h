@@ -16,7 +16,10 @@ constexpr int FRAME_HEIGHT = 200;
 constexpr int FRAME_PIXELS = FRAME_WIDTH * FRAME_HEIGHT;
 
 // A page of the edition that covers the picture; the game waits while one is open.
-enum class ComfortPage : std::uint8_t { none, help };
+enum class ComfortPage : std::uint8_t { none, help, history, quit };
+
+// Why the quit question is asked: what a Ja then does.
+enum class QuitBy : std::uint8_t { escape, closing };
 
 // A short note over the picture (a screenshot written or not): two lines of
 // PC text, shown for a number of frames.
@@ -30,6 +33,12 @@ struct ComfortView {
     char note[2][NOTE_LINE]{};
     std::uint32_t noteFrames = 0;
     bool noteIsError = false;
+    bool names = false;       // the name under the pointer (F3)
+    bool penalties = false;   // the penalty meter (F4)
+    bool verbLabels = false;  // a verb's name over its button when the pointer rests there
+    int historyScroll = 0;    // history page: lines scrolled back from the newest
+    QuitBy quitBy = QuitBy::escape;
+    bool quitConfirmed = false;  // the quit question was answered Ja; the host acts on it
 
     bool operator==(const ComfortView&) const = default;
 };
@@ -41,7 +50,8 @@ inline bool gameWaits(const ComfortView& view) {
 
 // Something is drawn over the picture.
 inline bool showsOverlay(const ComfortView& view) {
-    return view.hotspots || gameWaits(view) || view.noteFrames > 0;
+    return view.hotspots || gameWaits(view) || view.noteFrames > 0 || view.names || view.penalties ||
+           view.verbLabels;
 }
 
 // Sets the note from two lines of UTF-8; characters the game's font lacks
@@ -75,6 +85,10 @@ struct Presentation {
                        std::int16_t& clickY);
     // While view.page is open, every input goes here; the page may close itself.
     void (*pageInput)(ComfortView& view, const ComfortInput& input);
+    // Quitting now (by Esc, or by closing the window) would lose a game
+    // the files do not hold: the host asks first. Esc counts only where the
+    // game would take it as quitting.
+    bool (*quitLoses)(QuitBy by);
 };
 
 // Null uninstalls; without a presentation nothing is drawn and the wheel does nothing.

@@ -69,6 +69,8 @@ constexpr OptionRow OPTIONS[] = {
          o.lang = v;
          return nullptr;
      }},
+    {"--no-confirm", nullptr, false, "Esc in a room and closing the window quit without asking",
+     [](Options& o, const char*) -> const char* { o.noConfirm = true; return nullptr; }},
 };
 // clang-format on
 

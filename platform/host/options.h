@@ -29,6 +29,7 @@ struct Options {
     const char* dataDir = nullptr;  // --data: the game directory, or none
     Renderer renderer = Renderer::automatic;  // --renderer
     const char* lang = nullptr;     // --lang: the language's code, or none (the locale's)
+    bool noConfirm = false;         // --no-confirm: quit without the question
 };
 
 // What the command line asks for, or why it cannot be run.

@@ -66,6 +66,18 @@ bool applyLine(std::string_view line, Settings& settings, const char*& why) {
         why = "aspect is square or 4:3";
         return aspectNamed(value.data(), value.size(), settings.aspect);
     }
+    if (key == "names") {
+        why = "names is yes or no";
+        return yesNo(value, settings.names);
+    }
+    if (key == "penalty-meter") {
+        why = "penalty-meter is yes or no";
+        return yesNo(value, settings.penalties);
+    }
+    if (key == "confirm-quit") {
+        why = "confirm-quit is yes or no";
+        return yesNo(value, settings.confirmQuit);
+    }
     if (key == "scale") {
         why = "scale is a whole number from 1 to 16";
         return wholeScale(value, settings.scale);
@@ -137,10 +149,12 @@ int parseSettings(const char* text, std::size_t length, Settings& settings, std:
 std::size_t formatSettings(const Settings& settings, char* out, std::size_t size) {
     const int made = std::snprintf(out, size,
                                    "# Zalt's settings, written by the game.\n"
-                                   "full-screen = %s\naspect = %s\nscale = %d\n",
+                                   "full-screen = %s\naspect = %s\nscale = %d\n"
+                                   "names = %s\npenalty-meter = %s\nconfirm-quit = %s\n",
                                    settings.fullScreen ? "yes" : "no",
                                    settings.aspect == Aspect::fourThree ? "4:3" : "square",
-                                   settings.scale);
+                                   settings.scale, settings.names ? "yes" : "no",
+                                   settings.penalties ? "yes" : "no", settings.confirmQuit ? "yes" : "no");
     return made > 0 && static_cast<std::size_t>(made) < size ? static_cast<std::size_t>(made) : 0;
 }
 

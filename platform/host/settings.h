@@ -3,6 +3,9 @@
 //   full-screen = yes | no
 //   aspect      = square | 4:3
 //   scale       = 1 .. 16      (the window's whole scale)
+//   names       = yes | no     (the name under the pointer, F3)
+//   penalty-meter = yes | no   (the penalty points in the room view, F4)
+//   confirm-quit  = yes | no   (ask before Esc or the close button loses a game)
 // The file is outside input: unknown keys and bad values are skipped with a
 // warning, the rest still counts.
 #pragma once
@@ -23,6 +26,9 @@ struct Settings {
     bool fullScreen = false;
     Aspect aspect = Aspect::square;
     int scale = SCALE_START;
+    bool names = false;
+    bool penalties = false;
+    bool confirmQuit = true;
     bool operator==(const Settings&) const = default;
 };
 

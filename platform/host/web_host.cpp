@@ -164,9 +164,10 @@ void WebHost::waitRetrace(const std::uint8_t* shownPage, const std::uint8_t* pal
 }
 
 // Shows the frame when the picture would change: the page, the palette or
-// what lies over it (the markers follow the game from frame to frame).
+// what lies over it (the markers, the name under the pointer and the meter
+// follow the game from frame to frame).
 void WebHost::present(const std::uint8_t* page, const std::uint8_t* palette) {
-    if (mustShow || view.hotspots || !(view == shownView) || std::memcmp(lastPage.data(), page, PAGE_BYTES) != 0 ||
+    if (mustShow || view.hotspots || view.names || view.penalties || !(view == shownView) || std::memcmp(lastPage.data(), page, PAGE_BYTES) != 0 ||
         std::memcmp(lastPalette.data(), palette, PALETTE_BYTES) != 0) {
         show(page, palette);
     }
@@ -239,6 +240,16 @@ EM_BOOL WebHost::onKey(int, const EmscriptenKeyboardEvent* event, void* self) {
     }
     if (name == "F1") {
         if (event->repeat == 0) host.view.page = ComfortPage::help;
+        return EM_TRUE;
+    }
+    // F2 the ticker's texts again, F3 the name under the pointer, F4 the penalty meter.
+    if (name == "F2" || name == "F3" || name == "F4") {
+        if (event->repeat == 0 && name == "F2") {
+            host.view.page = ComfortPage::history;
+            host.view.historyScroll = 0;
+        }
+        if (event->repeat == 0 && name == "F3") host.view.names = !host.view.names;
+        if (event->repeat == 0 && name == "F4") host.view.penalties = !host.view.penalties;
         return EM_TRUE;
     }
     host.keys.push(key);

@@ -16,6 +16,8 @@ struct WindowOptions {
     Renderer renderer = Renderer::automatic;
     // Off only for benchmarks, which measure a present without the 1/70 s wait.
     bool paced = true;
+    // Esc in a room and the close button ask before a game is lost.
+    bool confirmQuit = true;
 };
 
 // The window starts as the settings say; it writes them back when the

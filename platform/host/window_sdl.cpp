@@ -45,7 +45,7 @@ struct SpecialKey {
     SDL_Keycode sym;
     KeyPress key;
 };
-constexpr std::array<SpecialKey, 24> SPECIAL_KEYS{{
+constexpr std::array<SpecialKey, 21> SPECIAL_KEYS{{
     {SDLK_RETURN, {13, SCAN_ENTER}},
     {SDLK_KP_ENTER, {13, SCAN_ENTER}},
     {SDLK_ESCAPE, {27, SCAN_ESCAPE}},
@@ -60,9 +60,6 @@ constexpr std::array<SpecialKey, 24> SPECIAL_KEYS{{
     {SDLK_PAGEDOWN, {0, SCAN_PAGE_DOWN}},
     {SDLK_INSERT, {0, SCAN_INSERT}},
     {SDLK_DELETE, {0, SCAN_DELETE}},
-    {SDLK_F2, {0, SCAN_F1 + 1}},
-    {SDLK_F3, {0, SCAN_F1 + 2}},
-    {SDLK_F4, {0, SCAN_F1 + 3}},
     {SDLK_F5, {0, SCAN_F1 + 4}},
     {SDLK_F6, {0, SCAN_F1 + 5}},
     {SDLK_F7, {0, SCAN_F1 + 6}},
@@ -118,7 +115,7 @@ KeyPress pageKey(SDL_Keycode sym) {
     for (const SpecialKey& special : SPECIAL_KEYS) {
         if (special.sym == sym) return special.key;
     }
-    if (sym == SDLK_F1) return KeyPress{0, SCAN_F1};
+    if (sym >= SDLK_F1 && sym <= SDLK_F4) return KeyPress{0, static_cast<std::uint8_t>(SCAN_F1 + (sym - SDLK_F1))};
     if (sym > 32 && sym < 127) return characterKey(static_cast<std::uint8_t>(sym));
     return KeyPress{};
 }
@@ -144,7 +141,11 @@ constexpr std::size_t ARROW_CLICK_LIMIT = 4;
 
 class WindowHost final : public Host {
 public:
-    WindowHost(const Settings& start, WindowOptions chosen) : options(chosen), settings(start), written(start) {}
+    WindowHost(const Settings& start, WindowOptions chosen) : options(chosen), settings(start), written(start) {
+        view.names = start.names;
+        view.penalties = start.penalties;
+        view.verbLabels = true;
+    }
     ~WindowHost() override;
 
     void waitRetrace(const std::uint8_t* shownPage, const std::uint8_t* palette) override;
@@ -171,7 +172,7 @@ private:
     void pointAt(int windowX, int windowY);
     void layout();
     void present(const std::uint8_t* page, const std::uint8_t* palette);
-    void show(const std::uint8_t* page, const std::uint8_t* palette);
+    void show();
     void waitWhilePaused(const std::uint8_t* page, const std::uint8_t* palette);
     void toTexture(int firstRow, int endRow);
     void toggleFullScreen();
@@ -179,6 +180,9 @@ private:
     void takeScreenshot(bool atScale);
     void rememberSettings();
     void updateHotspotsHeld();
+    void toPage(const ComfortInput& input);
+    bool askBeforeQuit(QuitBy by);
+    void requestClose();
     [[noreturn]] void close();
 
     WindowOptions options;
@@ -193,7 +197,6 @@ private:
     Settings settings;
     Settings written;  // as the settings file holds them, or the start if it was not written
     ComfortView view;
-    ComfortView shownView;  // what the last render drew over the frame
     bool tabHeld = false;
     bool middleHeld = false;
     bool swallowText = false;  // the key that closed a page may still send its character
@@ -250,6 +253,7 @@ int pictureHeight(Aspect aspect) {
 
 void WindowHost::open() {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     const bool software = options.renderer == Renderer::software ||
                           (options.renderer == Renderer::automatic && !openGlHasGraphicsCard());
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
@@ -318,24 +322,24 @@ void WindowHost::waitRetrace(const std::uint8_t* shownPage, const std::uint8_t* 
     if (view.noteFrames > 0) --view.noteFrames;
 }
 
-// Renders when the picture would change: the page, the palette or what lies over it.
+// Renders when the picture would change: the page, the palette or what lies
+// over it (the overlays follow the game and the pointer from frame to frame).
 void WindowHost::present(const std::uint8_t* page, const std::uint8_t* palette) {
-    ComfortView now = view;
-    now.noteFrames = now.noteFrames > 0 ? 1 : 0;
-    // The markers follow the game from frame to frame.
-    const bool overlayMoves = view.hotspots;
-    if (mustRender || overlayMoves || !(now == shownView) ||
-        std::memcmp(lastPage.data(), page, PAGE_SIZE) != 0 ||
-        std::memcmp(lastPalette.data(), palette, PALETTE_SIZE) != 0) {
-        shownView = now;
-        show(page, palette);
-    }
+    std::memcpy(lastPage.data(), page, PAGE_SIZE);
+    std::memcpy(lastPalette.data(), palette, PALETTE_SIZE);
+    // The overlays go onto this copy only, on its way to the screen.
+    presentedFrame(view, page, palette, pixels.data());
+    if (mustRender || pixels != shownPixels) show();
 }
 
 // The game stands at its retrace while a page is open or the window is away;
 // the host only waits for events, and the game goes on at the frame it left.
 void WindowHost::waitWhilePaused(const std::uint8_t* page, const std::uint8_t* palette) {
     while (gameWaits(view)) {
+        // The game's own pointer stands still meanwhile: where a page takes
+        // clicks, the desktop's pointer shows where they go.
+        const bool clicks = view.page == ComfortPage::quit || view.page == ComfortPage::history;
+        if (clicks != (SDL_ShowCursor(SDL_QUERY) == SDL_ENABLE)) SDL_ShowCursor(clicks ? SDL_ENABLE : SDL_DISABLE);
         SDL_Event event;
         const bool got = view.noteFrames > 0 ? SDL_WaitEventTimeout(&event, 1000 / 70) != 0
                                              : SDL_WaitEvent(&event) != 0;
@@ -347,6 +351,7 @@ void WindowHost::waitWhilePaused(const std::uint8_t* page, const std::uint8_t* p
         }
         present(page, palette);
     }
+    SDL_ShowCursor(SDL_DISABLE);
     frameStart = Clock::now();
     framesSinceStart = 0;
 }
@@ -365,13 +370,7 @@ void WindowHost::pace() {
     std::this_thread::sleep_until(due);
 }
 
-void WindowHost::show(const std::uint8_t* page, const std::uint8_t* palette) {
-    std::memcpy(lastPage.data(), page, PAGE_SIZE);
-    std::memcpy(lastPalette.data(), palette, PALETTE_SIZE);
-
-    // The overlays go onto this copy only, on its way to the screen.
-    presentedFrame(view, page, palette, pixels.data());
-
+void WindowHost::show() {
     // Only the software renderer with square pixels keeps what it drew and
     // takes just the rows that changed; a card and the 4:3 step take it whole.
     const bool banded = prescaled && wholeScaled == nullptr;
@@ -485,6 +484,8 @@ void WindowHost::handleEvents() {
 
 void WindowHost::handleEvent(const SDL_Event& event) {
     switch (event.type) {
+        // Only a signal or the end of the session: the close button comes as a
+        // window event, and may ask first.
         case SDL_QUIT:
             close();
         case SDL_WINDOWEVENT:
@@ -521,7 +522,8 @@ void WindowHost::handleEvent(const SDL_Event& event) {
 void WindowHost::handleWindowEvent(const SDL_WindowEvent& event) {
     switch (event.event) {
         case SDL_WINDOWEVENT_CLOSE:
-            close();
+            requestClose();
+            break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             layout();
             rememberSettings();
@@ -554,7 +556,7 @@ void WindowHost::handleButton(const SDL_MouseButtonEvent& event) {
     // A click on a page goes to the page, a click on the paused window wakes
     // the game; neither reaches the game.
     if (down && view.page != ComfortPage::none) {
-        presentation().pageInput(view, ComfortInput{InputKind::click, {}, mouse.x, mouse.y, 0});
+        toPage(ComfortInput{InputKind::click, {}, mouse.x, mouse.y, 0});
         return;
     }
     if (down && view.paused) {
@@ -573,7 +575,7 @@ void WindowHost::handleButton(const SDL_MouseButtonEvent& event) {
 void WindowHost::handleWheel(const SDL_MouseWheelEvent& event) {
     int steps = event.direction == SDL_MOUSEWHEEL_FLIPPED ? event.y : -event.y;
     if (view.page != ComfortPage::none) {
-        presentation().pageInput(view, ComfortInput{InputKind::wheel, {}, mouse.x, mouse.y, steps});
+        toPage(ComfortInput{InputKind::wheel, {}, mouse.x, mouse.y, steps});
         return;
     }
     if (gameWaits(view)) return;
@@ -608,10 +610,50 @@ bool WindowHost::handleComfortKey(const SDL_KeyboardEvent& event) {
         if (first) takeScreenshot(!shift);
     } else if (sym == SDLK_F1 && view.page == ComfortPage::none) {
         if (first) view.page = ComfortPage::help;
+    } else if (sym == SDLK_F2 && view.page == ComfortPage::none) {
+        if (first) {
+            view.page = ComfortPage::history;
+            view.historyScroll = 0;
+        }
+    } else if (sym == SDLK_F3 || sym == SDLK_F4) {
+        if (first) {
+            bool& shown = sym == SDLK_F3 ? view.names : view.penalties;
+            shown = !shown;
+            settings.names = view.names;
+            settings.penalties = view.penalties;
+            rememberSettings();
+        }
+    } else if (sym == SDLK_ESCAPE && (event.keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) == 0) {
+        // Esc goes on to the game unless it asks first.
+        return askBeforeQuit(QuitBy::escape);
     } else {
         return false;
     }
     return true;
+}
+
+// A page's input; a Ja to the quit question does what the question held back.
+void WindowHost::toPage(const ComfortInput& input) {
+    presentation().pageInput(view, input);
+    if (!view.quitConfirmed) return;
+    view.quitConfirmed = false;
+    if (view.quitBy == QuitBy::closing) close();
+    keys.push(KeyPress{27, SCAN_ESCAPE});
+}
+
+// Opens the quit question when quitting now would lose the game; true then.
+bool WindowHost::askBeforeQuit(QuitBy by) {
+    if (!options.confirmQuit || view.page != ComfortPage::none || !presentation().quitLoses(by)) return false;
+    view.page = ComfortPage::quit;
+    view.quitBy = by;
+    return true;
+}
+
+// The close button: the question first, unless nothing would be lost; closing
+// again while it is asked closes.
+void WindowHost::requestClose() {
+    if (view.page == ComfortPage::quit || !askBeforeQuit(QuitBy::closing)) close();
+    mustRender = true;
 }
 
 void WindowHost::handleKeyUp(const SDL_KeyboardEvent& event) {
@@ -627,7 +669,7 @@ void WindowHost::handleKey(const SDL_KeyboardEvent& event) {
     swallowText = false;
     // An open page takes every key; none goes further.
     if (view.page != ComfortPage::none && sym != SDLK_TAB && !isModifier(sym)) {
-        presentation().pageInput(view, ComfortInput{InputKind::key, pageKey(sym), 0, 0, 0, event.repeat != 0});
+        toPage(ComfortInput{InputKind::key, pageKey(sym), 0, 0, 0, event.repeat != 0});
         swallowText = true;
         return;
     }

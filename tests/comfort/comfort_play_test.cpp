@@ -1,6 +1,7 @@
 // The comforts in a real game on the headless host: holding Tab shows the
-// objects in the shot and changes nothing of the game, and the wheel over the
-// inventory does what a click on its arrow does.
+// objects in the shot and changes nothing of the game, the wheel over the
+// inventory does what a click on its arrow does, names, meter and verb labels
+// change nothing either, and the history holds what the ticker was given.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "harness/script.h"
+#include "platform/text_history.h"
 
 namespace zalt {
 namespace {
@@ -124,6 +126,52 @@ TEST_F(ComfortPlay, TheWheelOverTheInventoryIsAClickOnItsArrow) {
     }
     // The arrow moved the inventory: the picture shows it.
     EXPECT_NE(outcome["nothing"].second, outcome["the down arrow"].second);
+}
+
+TEST_F(ComfortPlay, TheSecondComfortsShowInShotsOnlyAndChangeNothingOfTheGame) {
+    const std::string commands =
+        "move 120 39\nwait 40\nshot rest\nmove 67 151\nwait 40\nshot verb\nclick 67 151\nidle\n"
+        "click 120 39\nidle\nshot after\nstate\n";
+    std::map<std::string, std::vector<std::uint8_t>> plain;
+    std::map<std::string, std::vector<std::uint8_t>> shown;
+    const host::ScriptResult a = play(commands, plain);
+    const host::ScriptResult b = play("show names\nshow penalties\nshow labels\n" + commands, shown);
+    ASSERT_EQ(a.exitCode, host::SCRIPT_DONE) << a.error;
+    ASSERT_EQ(b.exitCode, host::SCRIPT_DONE) << b.error;
+    EXPECT_EQ(a.lines, b.lines);
+    for (const char* shot : {"rest", "verb", "after"}) {
+        // The meter in the corner at least; the panel only where a verb's label lies.
+        EXPECT_GT(differing(plain[shot], shown[shot], 0, 20), 50u) << shot;
+    }
+    EXPECT_GT(differing(plain["verb"], shown["verb"], 128, 145), 20u) << "no verb label";
+}
+
+TEST_F(ComfortPlay, TheHistoryOfARealGameBeginsWithTheWholeWill) {
+    host::ScriptOptions options;
+    std::vector<std::string> texts;
+    // At the state line the game still runs: its history is there to read.
+    options.onLine = [&texts](const std::string&) {
+        texts.clear();
+        for (std::size_t i = 0; i < historyCount(); ++i) {
+            std::size_t length = 0;
+            const char* text = historyText(i, length);
+            texts.emplace_back(text, length);
+        }
+    };
+    std::map<std::string, std::vector<std::uint8_t>> shots;
+    options.writeShot = [&shots](const std::string& file, const std::uint8_t* rgb) {
+        shots[file].assign(rgb, rgb + 320 * 200 * 3);
+        return true;
+    };
+    const host::ScriptResult result = host::runScript(opening + "state\nshot plain\nshow history\nshot history\n",
+                                                      dir.string(), options);
+    ASSERT_EQ(result.exitCode, host::SCRIPT_DONE) << result.error;
+    ASSERT_GE(texts.size(), 2u);
+    // The notary's will first, whole, though a click may cut it short on the ticker.
+    EXPECT_EQ(texts.front().rfind("Guten Tag Herr von Bruch!", 0), 0u) << texts.front();
+    EXPECT_NE(texts.front().find("Testament"), std::string::npos);
+    // The page covers the picture; the game's own shot stays as it was.
+    EXPECT_GT(differing(shots["plain"], shots["history"], 0, 200), 30000u);
 }
 
 }  // namespace

@@ -35,6 +35,15 @@ Settings with(bool full, Aspect aspect, int scale) {
 
 const Settings START{};
 
+// The comforts' switches: the name under the pointer, the penalty meter, the quit question.
+Settings comforts(bool names, bool penalties, bool confirmQuit) {
+    Settings settings;
+    settings.names = names;
+    settings.penalties = penalties;
+    settings.confirmQuit = confirmQuit;
+    return settings;
+}
+
 TEST(Settings, EveryLineCountsOrIsSkippedWithAWarning) {
     const ParseCase cases[] = {
         {"", START, 0},
@@ -53,6 +62,8 @@ TEST(Settings, EveryLineCountsOrIsSkippedWithAWarning) {
         {std::string("scale = 2\0\nscale = 5\n", 21), with(false, Aspect::square, 5), 1},
         {std::string("\xFF\xFE\x00\x01 = \x80\nscale = 6", 18), with(false, Aspect::square, 6), 1},
         {"scale = 7 # a comment is not a value", START, 1},
+        {"names = yes\npenalty-meter = on\nconfirm-quit = no\n", comforts(true, true, false), 0},
+        {"names = 2\npenalty-meter = maybe\nconfirm-quit =\n", START, 3},
     };
     for (const ParseCase& c : cases) {
         Settings settings;
@@ -108,7 +119,8 @@ TEST(Settings, RandomBytesNeverGiveBadSettings) {
 }
 
 TEST(Settings, WhatIsWrittenReadsBackTheSame) {
-    for (const Settings& s : {START, with(true, Aspect::fourThree, 16), with(false, Aspect::fourThree, 1)}) {
+    for (const Settings& s : {START, with(true, Aspect::fourThree, 16), with(false, Aspect::fourThree, 1),
+                              comforts(true, false, false), comforts(false, true, true)}) {
         char text[256];
         const std::size_t length = formatSettings(s, text, sizeof text);
         ASSERT_GT(length, 0u);

@@ -30,6 +30,15 @@ TEST(Options, WithoutOptionsTheGameStartsAsAlways) {
     EXPECT_FALSE(p.options.help || p.options.version || p.options.fullScreen);
     EXPECT_EQ(p.options.scale, 0);
     EXPECT_EQ(p.options.dataDir, nullptr);
+    EXPECT_FALSE(p.options.noConfirm);
+}
+
+TEST(Options, NoConfirmIsAFlag) {
+    EXPECT_TRUE(parse({"--no-confirm"}).options.noConfirm);
+    EXPECT_TRUE(parse({"--scale", "2", "--no-confirm"}).options.noConfirm);
+    const Parsed p = parse({"--no-confirm=yes"});
+    EXPECT_FALSE(p.outcome.ok);
+    EXPECT_STREQ(p.outcome.message, "--no-confirm takes no value");
 }
 
 TEST(Options, EachOptionSetsItsValue) {

@@ -4,6 +4,8 @@
 // names and the title pages.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <algorithm>
 #include <climits>
 #include <map>
@@ -36,11 +38,18 @@ std::string place(const po::Entry& entry) {
     return entry.comment.substr(0, entry.comment.find(':'));
 }
 
+// The room an overlay's comment gives: "(at most N px)"; 0 without one.
+int roomOf(const po::Entry& entry) {
+    const std::size_t at = entry.comment.find("at most ");
+    return at == std::string::npos ? 0 : std::atoi(entry.comment.c_str() + at + 8);
+}
+
 struct Translated {
     std::string german;  // PC
     std::string text;    // PC
     std::string where;
     std::string msgid;
+    int room = 0;  // overlays: the pixels the comment gives
 };
 
 class FitTest : public LanguageTest {
@@ -53,7 +62,7 @@ class FitTest : public LanguageTest {
         for (const PoFile& file : poFiles()) {
             std::vector<Translated> rows;
             for (const po::Entry& e : file.catalogue.entries) {
-                if (po::translated(e)) rows.push_back({pc(e.msgid), pc(e.msgstr), place(e), e.msgid});
+                if (po::translated(e)) rows.push_back({pc(e.msgid), pc(e.msgstr), place(e), e.msgid, roomOf(e)});
             }
             all.emplace_back(file.code, rows);
         }
@@ -130,6 +139,14 @@ TEST_F(FitTest, EveryTextFitsWhereItIsShown) {
                 // showMessage waits textWidth + 301 frames, counted in 16 bits.
                 EXPECT_LE(width(t.text) + TICKER_COLUMNS + 1, SHRT_MAX);
                 EXPECT_EQ(t.text.find_first_of("\n\r"), std::string::npos);
+            } else if (t.where == "overlay") {
+                EXPECT_GT(t.room, 0) << "an overlay's comment gives its room";
+                EXPECT_LE(width(trimmed), t.room);
+            } else if (t.where == "overlay question") {
+                // Two lines, parted after the first sentence.
+                const std::size_t split = t.text.find_first_of("?.") + 1;
+                EXPECT_LE(width(t.text.substr(0, split)), t.room);
+                EXPECT_LE(width(t.text.substr(split + 1)), t.room);
             } else {
                 EXPECT_EQ(t.where, "button name") << "a place the fit test does not know";
             }

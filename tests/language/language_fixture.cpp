@@ -33,7 +33,7 @@ std::vector<PoFile> poFiles() {
 
 std::vector<po::SourceText> gameTexts() {
     std::vector<fs::path> sources;
-    for (const char* folder : {"state", "platform", "command", "scene", "world", "frame"}) {
+    for (const char* folder : {"state", "platform", "command", "scene", "world", "frame", "comfort"}) {
         for (const auto& entry : fs::recursive_directory_iterator(fs::path(ZALT_SOURCE_DIR) / folder)) {
             const fs::path ext = entry.path().extension();
             if (ext == ".cpp" || ext == ".h") sources.push_back(entry.path());

@@ -354,6 +354,53 @@ case $check in
     wait_for 20 grep -q '^aspect = 4:3$' "$XDG_CONFIG_HOME/zalt/zalt.conf" || fail "the settings file was not rewritten"
     grep -q '^scale = 4$' "$XDG_CONFIG_HOME/zalt/zalt.conf" || fail "the rewritten file lost the scale"
     [ ! -e "$XDG_CONFIG_HOME/zalt/zalt.conf.new" ] || fail "the new settings file was left beside the old"
+    # F3 and F4 are remembered too.
+    xdotool key F3 F4
+    wait_for 20 grep -q '^names = yes$' "$XDG_CONFIG_HOME/zalt/zalt.conf" || fail "F3 was not remembered"
+    wait_for 20 grep -q '^penalty-meter = yes$' "$XDG_CONFIG_HOME/zalt/zalt.conf" || fail "F4 was not remembered"
+    ;;
+
+  quit)
+    # Esc in a room asks first: Nein goes back to the game as it was, Ja quits
+    # with status 0. The close button asks the same; --no-confirm never asks.
+    need_pictures display.lbm font_vga.lbm haus.lbm
+    start_game
+    xdotool windowfocus --sync "$window"
+    reach_first_room
+    shot plain
+    xdotool key Escape
+    sleep 0.5
+    kill -0 "$pid" 2>/dev/null || fail "Esc in a room quit without asking"
+    shot asked
+    [ -n "${ZALT_WINDOW_TEST_SHOTS:-}" ] && cp "$work/asked.png" "$ZALT_WINDOW_TEST_SHOTS/quit-question.png"
+    [ "$(differ_in_rows plain asked 0 $((200 * scale)))" -gt 1000 ] || fail "Esc showed no question"
+    xdotool key n
+    sleep 0.5
+    kill -0 "$pid" 2>/dev/null || fail "Nein quit the game"
+    shot declined
+    [ "$(differ_in_rows plain declined 0 $((200 * scale)))" = 0 ] || fail "after Nein the picture is not as it was"
+    "$close_window" "$window"
+    sleep 0.5
+    kill -0 "$pid" 2>/dev/null || fail "the close button quit without asking"
+    # The Nein button, clicked.
+    xdotool mousemove --window "$window" $((210 * scale)) $((98 * scale)) click 1
+    sleep 0.5
+    kill -0 "$pid" 2>/dev/null || fail "a click on Nein quit the game"
+    shot clicked
+    [ "$(differ_in_rows plain clicked 0 $((200 * scale)))" -lt 1000 ] || fail "a click on Nein left the question open"
+    xdotool key Escape
+    sleep 0.5
+    xdotool key Return
+    wait_for 50 bash -c "! kill -0 $pid 2>/dev/null" || fail "Ja (Enter) did not quit"
+    status=0; wait "$pid" || status=$?
+    pid=
+    [ "$status" -eq 0 ] || fail "Ja: exit status $status"
+    start_game --no-confirm
+    xdotool windowfocus --sync "$window"
+    reach_first_room
+    xdotool key Escape
+    wait_for 50 bash -c "! kill -0 $pid 2>/dev/null" || fail "with --no-confirm Esc did not quit at once"
+    pid=
     ;;
 
   window)
