@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/host/pc_keys.h"
+#include "platform/text_catalogue.h"
 #include "platform/text_history.h"
 #include "state/pc_text.h"
 
@@ -94,7 +95,7 @@ void drawHistory(Canvas& canvas, const host::ComfortView& view) {
     shadeBox(canvas, 0, 0, WIDTH, HEIGHT);
     fillBox(canvas, HISTORY_LEFT, HISTORY_TOP, HISTORY_WIDTH, HISTORY_HEIGHT, PAGE_BACK);
     frameBox(canvas, HISTORY_LEFT, HISTORY_TOP, HISTORY_WIDTH, HISTORY_HEIGHT, PAGE_EDGE);
-    const char* title = PC("Was der Ticker zeigte");
+    const char* title = localized(PC("Was der Ticker zeigte"));
     drawOutlined(canvas, (WIDTH - inkWidth(title, std::strlen(title))) / 2, 14, title,
                  std::strlen(title), INK_YELLOW, INK_BLACK);
     const int total = static_cast<int>(historyLineCount());
@@ -108,7 +109,7 @@ void drawHistory(Canvas& canvas, const host::ComfortView& view) {
         drawText(canvas, x, FIRST_LINE_Y + row * HISTORY_LINE_STEP, l.from, l.count, inkOf(l.text));
     });
     if (total == 0) {
-        const char* none = PC("Noch hat der Ticker nichts gezeigt.");
+        const char* none = localized(PC("Noch hat der Ticker nichts gezeigt."));
         drawText(canvas, HISTORY_TEXT_LEFT, FIRST_LINE_Y, none, std::strlen(none), PAGE_EDGE);
     }
     // Marks at the right edge: more above, more below.
@@ -118,7 +119,7 @@ void drawHistory(Canvas& canvas, const host::ComfortView& view) {
         fillBox(canvas, markX, FIRST_LINE_Y + HISTORY_VISIBLE_LINES * HISTORY_LINE_STEP - 5, 3, 3,
                 INK_YELLOW);
     }
-    const char* hint = PC("Rad, Pfeile, Bild auf/ab: blättern. Andere Taste: zurück.");
+    const char* hint = localized(PC("Rad, Pfeile, Bild auf/ab: blättern. Andere Taste: zurück."));
     drawText(canvas, (WIDTH - inkWidth(hint, std::strlen(hint))) / 2,
              HISTORY_TOP + HISTORY_HEIGHT - 14, hint, std::strlen(hint), PAGE_EDGE);
 }
