@@ -172,8 +172,13 @@ void composeScene() {
         if (hotspot.thing < 0 || hotspot.thing >= THING_COUNT) continue;
         const std::int16_t state = block.things[static_cast<std::size_t>(hotspot.thing)].state;
         if (!isPieceShown(hotspot.showMask, state)) continue;
-        BlitRect piece{hotspot.pieceX, hotspot.pieceY, hotspot.width,
-                       hotspot.height, hotspot.x,      hotspot.y};
+        // A piece belongs to the room as the hero does: whatever of it would
+        // reach below the room view is left off, so it never covers the panel.
+        const int roomRows =
+            std::max(0, std::min<int>(hotspot.height, ROOM_VIEW_HEIGHT - hotspot.y));
+        BlitRect piece{hotspot.pieceX, hotspot.pieceY,
+                       hotspot.width,  static_cast<std::int16_t>(roomRows),
+                       hotspot.x,      hotspot.y};
         blitTransparent(*buffers.overlayBuffer, piece);
     }
     if (!heroDrawn) drawHero();

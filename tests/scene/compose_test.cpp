@@ -433,5 +433,33 @@ TEST_F(ComposeTest, RestoresTheRoomViewOnly) {
     }
 }
 
+// A piece that would reach below the room view (a damaged saved game) is cut
+// at the view's last row: the panel keeps what it shows, and the part in the
+// view is drawn as a whole piece would be.
+TEST_F(ComposeTest, PiecesAreCutAtTheRoomViewsBottom) {
+    stateBlock.heroVisible = 0;
+    struct Case {
+        std::int16_t y;
+        std::int16_t height;
+    };
+    for (const Case c :
+         {Case{40, 88}, Case{73, 176}, Case{120, 80}, Case{128, 20}, Case{-10, 200}}) {
+        stateBlock.rooms[4].hotspotCount = 0;
+        addPiece({ALL, 1, c.y, c.height});
+        fillDrawPage(250);
+        composeScene();
+        for (int y = 0; y < 200; ++y) {
+            const bool inPiece = y >= c.y && y < c.y + c.height;
+            for (int x = 0; x < 320; ++x) {
+                const std::uint8_t expected = y >= 128                         ? 250
+                                              : inPiece && x >= 150 && x < 170 ? pieceColour(0)
+                                                                               : BACKGROUND;
+                ASSERT_EQ(drawPixel(x, y), expected) << "piece at y " << c.y << " height "
+                                                     << c.height << ", pixel " << x << ", " << y;
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace zalt::testing
