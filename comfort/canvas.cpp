@@ -23,7 +23,8 @@ void eachPixel(Canvas& canvas, int x, int y, int width, int height, Paint paint)
     const int top = std::max(y, canvas.top);
     const int bottom = std::min(y + height, canvas.bottom);
     for (int row = top; row < bottom; ++row) {
-        for (int column = left; column < right; ++column) paint(canvas.pixels[row * WIDTH + column]);
+        for (int column = left; column < right; ++column)
+            paint(canvas.pixels[row * WIDTH + column]);
     }
 }
 

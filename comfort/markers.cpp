@@ -17,7 +17,8 @@ constexpr int WIDTH = 320;
 constexpr int LABEL_GAP = 2;  // between a marker and its label
 
 bool overlaps(const Box& a, const Box& b) {
-    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
+           b.y < a.y + a.height;
 }
 
 Box markerBox(const HotspotMarker& marker) {
@@ -27,7 +28,8 @@ Box markerBox(const HotspotMarker& marker) {
 
 // Where the room's hit test answers this hotspot, nearest the centre of its
 // rectangle within the room view; false when it answers another everywhere.
-bool clickPoint(const RoomRecord& room, int position, const Hotspot& hotspot, int& outX, int& outY) {
+bool clickPoint(const RoomRecord& room, int position, const Hotspot& hotspot, int& outX,
+                int& outY) {
     const int left = std::max<int>(hotspot.x, 0);
     const int top = std::max<int>(hotspot.y, 0);
     const int right = std::min(hotspot.x + hotspot.width, WIDTH);
@@ -50,7 +52,8 @@ bool clickPoint(const RoomRecord& room, int position, const Hotspot& hotspot, in
         long best = -1;
         for (int y = top; y < bottom; y += stepY) {
             for (int x = left; x < right; x += stepX) {
-                const long distance = long{x - centreX} * (x - centreX) + long{y - centreY} * (y - centreY);
+                const long distance =
+                    long{x - centreX} * (x - centreX) + long{y - centreY} * (y - centreY);
                 if ((best < 0 || distance < best) && answers(x, y)) {
                     best = distance;
                     outX = x;
@@ -69,7 +72,8 @@ bool placeLabel(HotspotMarker& marker, const HotspotMarker* markers, int count, 
     const int height = TEXT_HEIGHT + 2;
     if (width <= 2 || width > WIDTH) return false;
     auto isFree = [&](const Box& box) {
-        if (box.x < 0 || box.y < 0 || box.x + box.width > WIDTH || box.y + box.height > ROOM_VIEW_HEIGHT) {
+        if (box.x < 0 || box.y < 0 || box.x + box.width > WIDTH ||
+            box.y + box.height > ROOM_VIEW_HEIGHT) {
             return false;
         }
         for (int i = 0; i < count; ++i) {
@@ -79,7 +83,8 @@ bool placeLabel(HotspotMarker& marker, const HotspotMarker* markers, int count, 
         return true;
     };
     auto clampedAt = [&](int x, int y) {
-        return Box{std::clamp(x, 0, WIDTH - width), std::clamp(y, 0, ROOM_VIEW_HEIGHT - height), width, height};
+        return Box{std::clamp(x, 0, WIDTH - width), std::clamp(y, 0, ROOM_VIEW_HEIGHT - height),
+                   width, height};
     };
     const int near = MARKER_RADIUS + LABEL_GAP;
     const Box preferred[] = {
@@ -149,7 +154,8 @@ void drawHotspotMarkers(Canvas& canvas, const HotspotMarker* markers, int count)
     for (int i = 0; i < count; ++i) {
         const HotspotMarker& m = markers[i];
         if (!m.labelled) continue;
-        drawOutlined(room, m.label.x + 1, m.label.y + 1, m.name, m.nameLength, INK_WHITE, INK_BLACK);
+        drawOutlined(room, m.label.x + 1, m.label.y + 1, m.name, m.nameLength, INK_WHITE,
+                     INK_BLACK);
     }
 }
 

@@ -120,7 +120,8 @@ void drawHelp(Canvas& canvas) {
         drawText(canvas, HELP_WHAT_X, y, what, length, INK_WHITE);
         y += HELP_ROW_STEP;
     }
-    drawCentred(canvas, HEIGHT - 22, PC("Eine Taste oder ein Klick schliesst diese Seite."), PAGE_EDGE);
+    drawCentred(canvas, HEIGHT - 22, PC("Eine Taste oder ein Klick schliesst diese Seite."),
+                PAGE_EDGE);
 }
 
 // A line too long for the screen keeps its end, where the file's name is.
@@ -147,7 +148,8 @@ void drawNote(Canvas& canvas, const host::ComfortView& view) {
     const int lines = view.note[1][0] != 0 ? 2 : 1;
     shadeBox(canvas, 0, 0, WIDTH, 4 + 10 * lines);
     for (int i = 0; i < lines; ++i) {
-        drawNoteLine(canvas, 3 + 10 * i, view.note[i], view.noteIsError && i == 0 ? INK_RED : INK_WHITE);
+        drawNoteLine(canvas, 3 + 10 * i, view.note[i],
+                     view.noteIsError && i == 0 ? INK_RED : INK_WHITE);
     }
 }
 
@@ -196,14 +198,16 @@ constexpr int QUIT_WIDTH = 260;
 constexpr int QUIT_HEIGHT = 64;
 constexpr Box QUIT_YES{QUIT_X + 50, QUIT_Y + 40, 60, 14};
 constexpr Box QUIT_NO{QUIT_X + QUIT_WIDTH - 110, QUIT_Y + 40, 60, 14};
-const char* const QUIT_QUESTION = PC("Spiel beenden? Nicht gespeicherte Fortschritte gehen verloren.");
+const char* const QUIT_QUESTION =
+    PC("Spiel beenden? Nicht gespeicherte Fortschritte gehen verloren.");
 
 void drawButton(Canvas& canvas, const Box& box, const char* label) {
     fillBox(canvas, box.x, box.y, box.width, box.height, PAGE_EDGE);
     frameBox(canvas, box.x, box.y, box.width, box.height, INK_WHITE);
     std::size_t length = 0;
     const char* text = inLanguage(label, length);
-    drawText(canvas, box.x + (box.width - inkWidth(text, length)) / 2, box.y + 3, text, length, INK_BLACK);
+    drawText(canvas, box.x + (box.width - inkWidth(text, length)) / 2, box.y + 3, text, length,
+             INK_BLACK);
 }
 
 void drawQuit(Canvas& canvas) {
@@ -230,10 +234,11 @@ void drawQuit(Canvas& canvas) {
     }
     const int lines = secondLength > 0 ? 2 : 1;
     const int top = QUIT_Y + (lines == 2 ? 8 : 13);
-    drawOutlined(canvas, (WIDTH - inkWidth(text, split)) / 2, top, text, split, INK_YELLOW, INK_BLACK);
+    drawOutlined(canvas, (WIDTH - inkWidth(text, split)) / 2, top, text, split, INK_YELLOW,
+                 INK_BLACK);
     if (lines == 2) {
-        drawOutlined(canvas, (WIDTH - inkWidth(second, secondLength)) / 2, top + 12, second, secondLength,
-                     INK_WHITE, INK_BLACK);
+        drawOutlined(canvas, (WIDTH - inkWidth(second, secondLength)) / 2, top + 12, second,
+                     secondLength, INK_WHITE, INK_BLACK);
     }
     drawButton(canvas, QUIT_YES, PC("Ja"));
     drawButton(canvas, QUIT_NO, PC("Nein"));
@@ -263,7 +268,8 @@ void quitInput(host::ComfortView& view, const host::ComfortInput& input) {
 // The game in play is the one a game file holds: nothing is lost by quitting.
 bool heldByFile(const char* name) {
     std::memcpy(static_cast<void*>(&fileProbe), &stateBlock, sizeof fileProbe);
-    return loadGameFile(name, fileProbe) && std::memcmp(&fileProbe, &stateBlock, sizeof fileProbe) == 0;
+    return loadGameFile(name, fileProbe) &&
+           std::memcmp(&fileProbe, &stateBlock, sizeof fileProbe) == 0;
 }
 
 bool quitLoses(host::QuitBy by) {
@@ -296,10 +302,13 @@ void compose(const host::ComfortView& view, std::uint32_t* frame) {
 // Over the inventory window a wheel step is a click on a scroll arrow, taken
 // by the game as any click; elsewhere, and while the game does not wait for a
 // command, the wheel does nothing.
-bool wheelClick(std::int16_t x, std::int16_t y, int steps, std::int16_t& clickX, std::int16_t& clickY) {
+bool wheelClick(std::int16_t x, std::int16_t y, int steps, std::int16_t& clickX,
+                std::int16_t& clickY) {
     if (!awaitingCommand || steps == 0) return false;
-    if (x < INVENTORY_LEFT || x > INVENTORY_RIGHT || y < INVENTORY_TOP || y > INVENTORY_BOTTOM) return false;
-    const Hotspot& arrow = stateBlock.hotspots[static_cast<std::size_t>(steps < 0 ? HOTSPOT_SCROLL_UP : HOTSPOT_SCROLL_DOWN)];
+    if (x < INVENTORY_LEFT || x > INVENTORY_RIGHT || y < INVENTORY_TOP || y > INVENTORY_BOTTOM)
+        return false;
+    const Hotspot& arrow = stateBlock.hotspots[static_cast<std::size_t>(
+        steps < 0 ? HOTSPOT_SCROLL_UP : HOTSPOT_SCROLL_DOWN)];
     clickX = static_cast<std::int16_t>(arrow.x + arrow.width / 2);
     clickY = static_cast<std::int16_t>(arrow.y + arrow.height / 2);
     return true;
@@ -308,7 +317,8 @@ bool wheelClick(std::int16_t x, std::int16_t y, int steps, std::int16_t& clickX,
 // The help page: a key or a click closes it; the wheel, and a key still held
 // from before, do nothing.
 void pageInput(host::ComfortView& view, const host::ComfortInput& input) {
-    if (view.page == host::ComfortPage::help && input.kind != host::InputKind::wheel && !input.repeat) {
+    if (view.page == host::ComfortPage::help && input.kind != host::InputKind::wheel &&
+        !input.repeat) {
         view.page = host::ComfortPage::none;
     } else if (view.page == host::ComfortPage::history) {
         historyInput(view, input);

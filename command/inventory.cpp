@@ -3,12 +3,12 @@
 
 #include <cstddef>
 
-#include "state/state_block.h"
-#include "state/world_data.h"
 #include "platform/blit.h"
 #include "platform/display.h"
 #include "platform/font.h"
 #include "scene/frame_tables.h"
+#include "state/state_block.h"
+#include "state/world_data.h"
 
 namespace zalt {
 

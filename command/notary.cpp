@@ -5,14 +5,14 @@
 
 #include <cstddef>
 
-#include "state/state_block.h"
 #include "platform/blit.h"
 #include "platform/buffers.h"
 #include "platform/display.h"
 #include "platform/input.h"
-#include "state/pc_text.h"
 #include "platform/ticker.h"
 #include "scene/frame_tables.h"
+#include "state/pc_text.h"
+#include "state/state_block.h"
 
 namespace zalt {
 

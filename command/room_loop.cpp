@@ -5,22 +5,22 @@
 #include <array>
 #include <cstddef>
 
-#include "state/start_value.h"
-#include "platform/hit_test.h"
 #include "command/default_answer.h"
 #include "command/inventory.h"
 #include "command/penalties.h"
 #include "command/save_dialog.h"
-#include "state/state_block.h"
-#include "state/world_data.h"
 #include "platform/display.h"
 #include "platform/font.h"
+#include "platform/hit_test.h"
 #include "platform/input.h"
 #include "platform/text_catalogue.h"
-#include "state/pc_text.h"
 #include "platform/ticker.h"
 #include "scene/compose.h"
 #include "scene/walk.h"
+#include "state/pc_text.h"
+#include "state/start_value.h"
+#include "state/state_block.h"
+#include "state/world_data.h"
 
 namespace zalt {
 

@@ -62,13 +62,15 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "zalt: cannot enter the game directory %s\n", game.path.c_str());
         return NO_GAME_FILES_STATUS;
     }
-    placeFile(zalt::SAVED_GAME_FILE, savedGamePath(game, std::getenv("XDG_DATA_HOME"), std::getenv("HOME")));
+    placeFile(zalt::SAVED_GAME_FILE,
+              savedGamePath(game, std::getenv("XDG_DATA_HOME"), std::getenv("HOME")));
 
     // The command line wins over the remembered settings.
     Settings settings;
     loadSettings(settings, stderr);
-    const auto window = makeWindowHost(withOptions(settings, options),
-                                       WindowOptions{options.renderer, true, settings.confirmQuit && !options.noConfirm});
+    const auto window = makeWindowHost(
+        withOptions(settings, options),
+        WindowOptions{options.renderer, true, settings.confirmQuit && !options.noConfirm});
     setHost(window.get());
     setPresentation(&zalt::comfort::PRESENTATION);
     return zalt::runGame();

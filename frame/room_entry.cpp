@@ -6,8 +6,6 @@
 #include <iterator>
 
 #include "command/inventory.h"
-#include "state/start_value.h"
-#include "state/state_block.h"
 #include "platform/blit.h"
 #include "platform/buffers.h"
 #include "platform/display.h"
@@ -16,6 +14,8 @@
 #include "platform/ticker.h"
 #include "scene/compose.h"
 #include "scene/walk.h"
+#include "state/start_value.h"
+#include "state/state_block.h"
 
 namespace zalt {
 

@@ -3,15 +3,13 @@
 
 #include <array>
 
-#include "platform/hit_test.h"
 #include "command/notary.h"
 #include "command/room_loop.h"
-#include "state/game_files.h"
 #include "frame/room_entry.h"
-#include "state/state_block.h"
 #include "platform/blit.h"
 #include "platform/display.h"
 #include "platform/font.h"
+#include "platform/hit_test.h"
 #include "platform/input.h"
 #include "platform/palette.h"
 #include "platform/picture.h"
@@ -20,6 +18,8 @@
 #include "scene/frame_tables.h"
 #include "scene/penalty_animations.h"
 #include "scene/title.h"
+#include "state/game_files.h"
+#include "state/state_block.h"
 
 namespace zalt {
 

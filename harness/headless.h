@@ -12,7 +12,7 @@
 namespace zalt::host {
 
 class HeadlessHost final : public Host {
-public:
+  public:
     // Called at every retrace with the frame number (from 1), the page shown
     // and the palette; it may change the mouse and push keys for later frames.
     using FrameHook = std::function<void(std::uint64_t frame, const std::uint8_t* page,
@@ -47,7 +47,7 @@ public:
     std::uint64_t frame = 0;
     FrameHook onFrame;
 
-private:
+  private:
     KeyBuffer keys;
     const std::uint8_t* shownPage_ = nullptr;
     const std::uint8_t* palette_ = nullptr;

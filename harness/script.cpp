@@ -7,30 +7,43 @@
 #include <filesystem>
 #include <optional>
 
+#include "comfort/presentation.h"
 #include "command/penalties.h"
 #include "command/room_loop.h"
-#include "comfort/presentation.h"
 #include "frame/game_reset.h"
 #include "frame/room_entry.h"
 #include "frame/scene_loop.h"
-#include "state/state_block.h"
+#include "harness/headless.h"
 #include "platform/blit.h"
 #include "platform/buffers.h"
 #include "platform/display.h"
 #include "platform/font.h"
-#include "harness/headless.h"
 #include "platform/host/pc_keys.h"
 #include "platform/input.h"
 #include "platform/palette.h"
 #include "platform/picture.h"
 #include "platform/ticker.h"
+#include "state/state_block.h"
 #include "world/telephone.h"
 
 namespace zalt::host {
 
 namespace {
 
-enum class Op : std::uint8_t { wait, move, click, rclick, key, idle, shot, state, hold, release, wheel, show };
+enum class Op : std::uint8_t {
+    wait,
+    move,
+    click,
+    rclick,
+    key,
+    idle,
+    shot,
+    state,
+    hold,
+    release,
+    wheel,
+    show
+};
 
 // What show and hide switch over the picture.
 enum class Shown : std::uint8_t { names, penalties, labels, history };
@@ -52,7 +65,7 @@ struct Command {
     std::int16_t x = 0;       // move, click, rclick
     std::int16_t y = 0;
     KeyPress key{};
-    int steps = 0;     // wheel: -1 up, 1 down
+    int steps = 0;               // wheel: -1 up, 1 down
     Shown shown = Shown::names;  // show, hide
     bool on = false;
     std::string file;  // shot
@@ -165,7 +178,8 @@ std::optional<Command> parseCommand(std::string_view text) {
         if (!key) return std::nullopt;
         c.op = Op::key;
         c.key = *key;
-    } else if ((op == "hold" || op == "release") && args == 1 && (w[1] == "Tab" || w[1] == "Middle")) {
+    } else if ((op == "hold" || op == "release") && args == 1 &&
+               (w[1] == "Tab" || w[1] == "Middle")) {
         c.op = op == "hold" ? Op::hold : Op::release;
     } else if (op == "wheel" && args == 3 && (w[3] == "up" || w[3] == "down")) {
         const auto x = number(w[1], SCREEN_WIDTH - 1);
@@ -189,7 +203,8 @@ std::optional<Command> parseCommand(std::string_view text) {
     } else if (op == "shot" && args >= 1) {
         // The file name is the rest of the line and may hold spaces.
         const std::size_t from = static_cast<std::size_t>(w[1].data() - text.data());
-        const std::size_t to = static_cast<std::size_t>(w.back().data() + w.back().size() - text.data());
+        const std::size_t to =
+            static_cast<std::size_t>(w.back().data() + w.back().size() - text.data());
         c.op = Op::shot;
         c.file = std::string(text.substr(from, to - from));
     } else {
@@ -226,7 +241,7 @@ bool parseScript(std::string_view script, std::vector<Command>& commands, std::s
 struct StopProgram {};
 
 class ScriptPlayer {
-public:
+  public:
     ScriptPlayer(std::vector<Command> script, const ScriptOptions& runOptions, ScriptResult& out)
         : commands(std::move(script)), options(runOptions), result(out) {}
 
@@ -235,7 +250,7 @@ public:
 
     HeadlessHost host;
 
-private:
+  private:
     // Carries the command on; true when it is done at this retrace.
     bool step(Command& c);
     void fail(const Command& c, const std::string& why);
@@ -363,9 +378,15 @@ bool ScriptPlayer::step(Command& c) {
             return true;
         case Op::show:
             switch (c.shown) {
-                case Shown::names: host.comfort.names = c.on; break;
-                case Shown::penalties: host.comfort.penalties = c.on; break;
-                case Shown::labels: host.comfort.verbLabels = c.on; break;
+                case Shown::names:
+                    host.comfort.names = c.on;
+                    break;
+                case Shown::penalties:
+                    host.comfort.penalties = c.on;
+                    break;
+                case Shown::labels:
+                    host.comfort.verbLabels = c.on;
+                    break;
                 case Shown::history:
                     host.comfort.page = c.on ? ComfortPage::history : ComfortPage::none;
                     host.comfort.historyScroll = 0;
@@ -393,7 +414,8 @@ bool ScriptPlayer::writeShot(const Command& c) {
     presentedFrame(host.comfort, page, palette, seen.data());
     std::vector<std::uint8_t> rgb(static_cast<std::size_t>(FRAME_PIXELS * 3));
     for (std::size_t i = 0; i < FRAME_PIXELS; ++i) {
-        for (std::size_t k = 0; k < 3; ++k) rgb[i * 3 + k] = static_cast<std::uint8_t>(seen[i] >> (16 - 8 * k));
+        for (std::size_t k = 0; k < 3; ++k)
+            rgb[i * 3 + k] = static_cast<std::uint8_t>(seen[i] >> (16 - 8 * k));
     }
     return options.writeShot(c.file, rgb.data());
 }
@@ -407,15 +429,16 @@ char digit(std::uint8_t value) {
 std::string stateLine(std::uint64_t frame) {
     const StateBlock& b = stateBlock;
     char deeds[8];
-    std::snprintf(deeds, sizeof deeds, "%04X", static_cast<unsigned>(static_cast<std::uint16_t>(b.deedBits)));
+    std::snprintf(deeds, sizeof deeds, "%04X",
+                  static_cast<unsigned>(static_cast<std::uint16_t>(b.deedBits)));
     std::string carried;
     for (const std::uint8_t item : b.carried) carried += digit(item);
     return "frame=" + std::to_string(frame) + " room=" + std::to_string(b.currentRoom) +
            " penalty=" + std::to_string(b.penaltyCount) + " deeds=0x" + deeds +
-           " lolita=" + std::to_string(b.lolitaBits) + " finished=" + std::to_string(b.gameFinished) +
-           " dirty=" + std::to_string(b.heroDirty) + " carried=" + carried +
-           " hero=" + std::to_string(b.heroX) + "," + std::to_string(b.heroY) + "," +
-           std::to_string(b.heroFacing);
+           " lolita=" + std::to_string(b.lolitaBits) +
+           " finished=" + std::to_string(b.gameFinished) + " dirty=" + std::to_string(b.heroDirty) +
+           " carried=" + carried + " hero=" + std::to_string(b.heroX) + "," +
+           std::to_string(b.heroY) + "," + std::to_string(b.heroFacing);
 }
 
 ScriptResult runScript(std::string_view scriptText, std::string_view workDir,

@@ -20,10 +20,16 @@ constexpr std::uint8_t LEFT_EDGE_MASK[4] = {15, 14, 12, 8};
 constexpr std::uint8_t RIGHT_EDGE_MASK[4] = {1, 3, 7, 15};
 constexpr int GROUPS_PER_ROW = 80;
 
-int groupOf(int x) { return x >> 2; }
-int planeOf(int x) { return x & 3; }
+int groupOf(int x) {
+    return x >> 2;
+}
+int planeOf(int x) {
+    return x & 3;
+}
 
-bool onScreen(int x, int y) { return x >= 0 && x < 320 && y >= 0 && y < 200; }
+bool onScreen(int x, int y) {
+    return x >= 0 && x < 320 && y >= 0 && y < 200;
+}
 
 // The part [first, last) of 0..length-1 for which both a + i and b + i lie in 0..limit-1.
 struct Range {
@@ -37,8 +43,8 @@ Range commonRange(int length, int a, int b, int limit) {
     return {first, std::max(first, last)};
 }
 
-void copyPicture(const PictureBuffer& source, int sx, int sy, int width, int height, int dx,
-                 int dy, bool transparent) {
+void copyPicture(const PictureBuffer& source, int sx, int sy, int width, int height, int dx, int dy,
+                 bool transparent) {
     const Range columns = commonRange(width, sx, dx, 320);
     const Range rows = commonRange(height, sy, dy, 200);
     const int count = columns.last - columns.first;

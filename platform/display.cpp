@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/dac.h"
 #include "platform/host/host.h"
 #include "platform/input.h"
-#include "platform/dac.h"
 #include "state/start_value.h"
 
 namespace zalt {
@@ -112,7 +112,7 @@ void takePointerOff() {
 
 }  // namespace
 
-const std::array<std::uint8_t, POINTER_WIDTH * POINTER_HEIGHT> POINTER_IMAGE = makePointerImage();
+const std::array<std::uint8_t, POINTER_WIDTH* POINTER_HEIGHT> POINTER_IMAGE = makePointerImage();
 
 void resetDisplay() {
     display.pages[0].fill(0);

@@ -35,7 +35,7 @@ struct PointerOverlay {
     std::uint8_t active = 0;
     std::int16_t previousX = 0;
     std::int16_t previousY = 0;
-    std::uint16_t thisSlot = 0;    // 0 or 128
+    std::uint16_t thisSlot = 0;     // 0 or 128
     std::uint16_t otherSlot = 128;  // 128 or 0
 };
 extern PointerOverlay pointerOverlay;

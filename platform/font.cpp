@@ -3,9 +3,9 @@
 
 #include <cstring>
 
-#include "state/start_value.h"
 #include "platform/display.h"
 #include "platform/text_catalogue.h"
+#include "state/start_value.h"
 
 namespace zalt {
 

@@ -1,8 +1,8 @@
 // The pointer hit test of every dialog, the panel and the rooms.
 #include "platform/hit_test.h"
 
-#include "state/state_block.h"
 #include "platform/input.h"
+#include "state/state_block.h"
 
 namespace zalt {
 

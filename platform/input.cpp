@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "state/start_value.h"
 #include "platform/host/host.h"
+#include "state/start_value.h"
 
 namespace zalt {
 

@@ -6,8 +6,8 @@
 
 #include <cstring>
 
-#include "state/file_block.h"
 #include "platform/host/host.h"
+#include "state/file_block.h"
 
 namespace zalt {
 
@@ -71,7 +71,8 @@ bool findLayout(const FileImage& file, PictureLayout& layout) {
     const unsigned colourBytes = file.word(colours + 6);  // the length's low 16 bits
     if (colourBytes < COLOUR_MAP_BYTES) return false;
     layout.colourMap = file.bytes + colours + CHUNK_HEADER;
-    const std::uint32_t body = file.findChunk(colours + CHUNK_HEADER + colourBytes, "BODY", CHUNK_HEADER);
+    const std::uint32_t body =
+        file.findChunk(colours + CHUNK_HEADER + colourBytes, "BODY", CHUNK_HEADER);
     if (body == 0) return false;
     layout.body = file.bytes + body + CHUNK_HEADER;
     layout.end = file.bytes + file.size;

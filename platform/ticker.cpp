@@ -2,15 +2,15 @@
 // draws the ring so that the newest column is at the right end of the strip.
 #include "platform/ticker.h"
 
-#include "state/start_value.h"
-#include "platform/hit_test.h"
-#include "state/state_block.h"
 #include "platform/display.h"
 #include "platform/font.h"
+#include "platform/hit_test.h"
 #include "platform/input.h"
 #include "platform/text_catalogue.h"
 #include "platform/text_history.h"
 #include "state/pc_text.h"
+#include "state/start_value.h"
+#include "state/state_block.h"
 
 namespace zalt {
 

@@ -7,12 +7,12 @@
 #include <array>
 #include <cstdint>
 
-#include "state/state_block.h"
 #include "platform/blit.h"
 #include "platform/buffers.h"
 #include "platform/display.h"
 #include "platform/picture.h"
 #include "scene/frame_tables.h"
+#include "state/state_block.h"
 
 namespace zalt {
 

@@ -44,8 +44,8 @@ struct ScreenPoint {
 
 // A grid of equal frames: frame n at column n mod columns, row n div columns.
 template <std::size_t N>
-constexpr std::array<SheetRect, N> frameGrid(int columns, int stepX, int stepY, int width, int height,
-                                             int originX = 0, int originY = 0) {
+constexpr std::array<SheetRect, N> frameGrid(int columns, int stepX, int stepY, int width,
+                                             int height, int originX = 0, int originY = 0) {
     std::array<SheetRect, N> rects{};
     for (std::size_t n = 0; n < N; ++n) {
         const int column = static_cast<int>(n) % columns;
@@ -92,10 +92,11 @@ constexpr std::int16_t PENALTY_BAR_MAX_POINTS = 4;
 
 constexpr std::int16_t HERO_FRAME_HEIGHT = 66;
 constexpr std::array<SheetRect, 24> HeroFrameRects{{
-    {1, 0, 46, 66},    {48, 0, 38, 66},   {87, 0, 24, 66},   {112, 0, 28, 66},  {141, 0, 26, 66},
-    {168, 0, 38, 66},  {207, 0, 46, 66},  {254, 0, 38, 66},  {293, 0, 24, 66},  {1, 67, 28, 66},
-    {30, 67, 26, 66},  {57, 67, 38, 66},  {1, 134, 27, 66},  {29, 134, 25, 66}, {55, 134, 25, 66},
-    {81, 134, 25, 66}, {107, 134, 25, 66}, {133, 134, 25, 66}, {162, 134, 27, 66}, {190, 134, 25, 66},
+    {1, 0, 46, 66},     {48, 0, 38, 66},    {87, 0, 24, 66},    {112, 0, 28, 66},
+    {141, 0, 26, 66},   {168, 0, 38, 66},   {207, 0, 46, 66},   {254, 0, 38, 66},
+    {293, 0, 24, 66},   {1, 67, 28, 66},    {30, 67, 26, 66},   {57, 67, 38, 66},
+    {1, 134, 27, 66},   {29, 134, 25, 66},  {55, 134, 25, 66},  {81, 134, 25, 66},
+    {107, 134, 25, 66}, {133, 134, 25, 66}, {162, 134, 27, 66}, {190, 134, 25, 66},
     {216, 134, 25, 66}, {242, 134, 25, 66}, {268, 134, 25, 66}, {294, 134, 25, 66},
 }};
 
@@ -103,8 +104,8 @@ constexpr std::array<SheetRect, 24> HeroFrameRects{{
 
 // The head frame shown for each run of 8 presented frames; 255 ends the table.
 constexpr std::array<std::uint8_t, 92> HEAD_FRAMES{
-    9, 9, 9, 9, 7, 8, 8, 8, 8, 8, 8, 1, 2, 3, 4, 5, 6, 9, 9, 2, 2, 3, 1, 5, 6, 9, 9, 9, 5, 4, 2,
-    1, 5, 6, 9, 9, 1, 2, 3, 4, 5, 6, 9, 4, 5, 3, 2, 1, 2, 9, 9, 1, 2, 3, 6, 4, 4, 3, 1, 7, 8, 8,
+    9, 9, 9, 9, 7, 8, 8, 8, 8, 8, 8, 1, 2, 3, 4, 5, 6, 9, 9, 2, 2, 3, 1, 5, 6, 9, 9, 9, 5, 4,  2,
+    1, 5, 6, 9, 9, 1, 2, 3, 4, 5, 6, 9, 4, 5, 3, 2, 1, 2, 9, 9, 1, 2, 3, 6, 4, 4, 3, 1, 7, 8,  8,
     8, 8, 8, 8, 1, 2, 3, 6, 5, 4, 9, 4, 5, 6, 4, 5, 1, 3, 5, 6, 4, 2, 9, 1, 2, 5, 6, 3, 4, 255};
 constexpr std::uint8_t HEAD_FRAMES_END = 255;
 // Head frame f (1 to 9) is HeadFrameRects[f - 1], drawn opaque at HEAD_SCREEN.
@@ -124,7 +125,10 @@ constexpr ScreenPoint OZONE_SCREEN{96, 63};
 // ---- grafik\auto.lbm: the cars of the traffic jam ----
 
 constexpr std::array<SheetRect, 4> CarRects{{
-    {0, 144, 25, 11}, {80, 144, 34, 15}, {160, 144, 56, 26}, {240, 144, 61, 32},
+    {0, 144, 25, 11},
+    {80, 144, 34, 15},
+    {160, 144, 56, 26},
+    {240, 144, 61, 32},
 }};
 
 // ---- grafik\fahrrada.lbm: the bicycle ride and the washing ----
@@ -157,8 +161,16 @@ constexpr std::int16_t BUS_ARRIVAL_START = 320;
 constexpr std::int16_t BUS_STEP = 4;
 constexpr BusRideLayout BUS_RIDE_FROM_VILLA{
     {0, 0, 156, 61}, 67, frameGrid<4>(4, 19, 0, 13, 11, 1, 67), 112, 20, 111, 280, 280, -170, 200};
-constexpr BusRideLayout BUS_RIDE_FROM_TOWN{
-    {0, 79, 221, 88}, 40, frameGrid<4>(4, 25, 0, 19, 15, 0, 180), 106, 28, 157, 120, 120, -230, 240};
+constexpr BusRideLayout BUS_RIDE_FROM_TOWN{{0, 79, 221, 88},
+                                           40,
+                                           frameGrid<4>(4, 25, 0, 19, 15, 0, 180),
+                                           106,
+                                           28,
+                                           157,
+                                           120,
+                                           120,
+                                           -230,
+                                           240};
 
 // ---- frames of the household sequences, cut from the room overlays ----
 

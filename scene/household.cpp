@@ -6,18 +6,18 @@
 
 #include <cstddef>
 
-#include "state/pending_penalty.h"
-#include "state/state_block.h"
 #include "platform/buffers.h"
 #include "platform/display.h"
 #include "platform/font.h"
 #include "platform/input.h"
-#include "state/pc_text.h"
 #include "platform/picture.h"
 #include "platform/ticker.h"
 #include "scene/compose.h"
 #include "scene/frame_tables.h"
 #include "scene/sequence_step.h"
+#include "state/pc_text.h"
+#include "state/pending_penalty.h"
+#include "state/state_block.h"
 #include "state/world_things.h"
 
 namespace zalt {

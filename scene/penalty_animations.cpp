@@ -5,16 +5,16 @@
 #include <cstddef>
 #include <span>
 
-#include "state/pending_penalty.h"
-#include "state/state_block.h"
 #include "platform/blit.h"
 #include "platform/buffers.h"
 #include "platform/display.h"
-#include "state/pc_text.h"
 #include "platform/picture.h"
 #include "platform/ticker.h"
 #include "scene/frame_tables.h"
 #include "scene/sequence_step.h"
+#include "state/pc_text.h"
+#include "state/pending_penalty.h"
+#include "state/state_block.h"
 
 namespace zalt {
 

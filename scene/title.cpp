@@ -11,9 +11,9 @@
 #include "platform/font.h"
 #include "platform/input.h"
 #include "platform/palette.h"
-#include "state/pc_text.h"
 #include "platform/picture.h"
 #include "scene/frame_tables.h"
+#include "state/pc_text.h"
 
 namespace zalt {
 

@@ -2,10 +2,10 @@
 // back edge where it bars the way, then up or down, one step per frame.
 #include "scene/walk.h"
 
-#include "state/state_block.h"
 #include "platform/display.h"
 #include "platform/input.h"
 #include "scene/compose.h"
+#include "state/state_block.h"
 
 namespace zalt {
 

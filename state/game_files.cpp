@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "state/world_data.h"
 #include "state/file_block.h"
+#include "state/world_data.h"
 
 namespace zalt {
 namespace {

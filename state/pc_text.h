@@ -26,13 +26,26 @@ struct PcText {
             const auto d = static_cast<unsigned char>(utf8[i + 1]);
             unsigned char pc = 0;
             switch (d) {
-                case 0xBC: pc = 129; break;  // ü
-                case 0xA4: pc = 132; break;  // ä
-                case 0x84: pc = 142; break;  // Ä
-                case 0xB6: pc = 148; break;  // ö
-                case 0x96: pc = 153; break;  // Ö
-                case 0x9C: pc = 154; break;  // Ü
-                default: throw "only the six umlauts leave ASCII";
+                case 0xBC:
+                    pc = 129;
+                    break;  // ü
+                case 0xA4:
+                    pc = 132;
+                    break;  // ä
+                case 0x84:
+                    pc = 142;
+                    break;  // Ä
+                case 0xB6:
+                    pc = 148;
+                    break;  // ö
+                case 0x96:
+                    pc = 153;
+                    break;  // Ö
+                case 0x9C:
+                    pc = 154;
+                    break;  // Ü
+                default:
+                    throw "only the six umlauts leave ASCII";
             }
             data[out++] = static_cast<char>(pc);
             i += 2;

@@ -2,8 +2,8 @@
 // table that the block names by key. The keys are fixed: saved games hold them.
 #include "state/world_data.h"
 
-#include "state/world_names.h"
 #include "state/pc_text.h"
+#include "state/world_names.h"
 
 namespace zalt {
 namespace {

@@ -4,8 +4,8 @@
 // text, never the key, and a text that is not listed does not compile.
 #pragma once
 
-#include "state/state_block.h"
 #include "state/pc_text.h"
+#include "state/state_block.h"
 
 namespace zalt {
 

@@ -6,9 +6,9 @@
 #include <span>
 
 #include "command/default_answer.h"
-#include "state/state_block.h"
-#include "state/pc_text.h"
 #include "platform/ticker.h"
+#include "state/pc_text.h"
+#include "state/state_block.h"
 #include "world/house_garden.h"
 #include "world/progress.h"
 
@@ -44,7 +44,8 @@ constexpr ThingText LOOKS[] = {
     {22, FULL_OPEN, PC("Heisses Gerät!")},
     {THING_HAUS, STATE_OLD, PC("Die Zudev Azadararevoz ist in einem schlechten Zustand.")},
     {THING_HAUS, STATE_IMPROVED, PC("Der Zustand der Villa hat sich schon gebessert.")},
-    {THING_HAUS, STATE_NEW, PC("Die Zudev Azadararevoz befindet sich in einem prächtigen Zustand.")},
+    {THING_HAUS, STATE_NEW,
+     PC("Die Zudev Azadararevoz befindet sich in einem prächtigen Zustand.")},
     // The garden.
     {47, ANY_STATE, PC("Du siehst einen ganz normalen Kompost.")},
     {20, ANY_STATE, PC("Appetitliche, reife Erdbeeren.")},
@@ -121,13 +122,13 @@ constexpr ThingText READINGS[] = {
 // Each of these things has one verb besides "Untersuche" that only earns a remark.
 constexpr ThingText REMARKS[] = {
     {THING_GARAGE, ANY_STATE, PC("Alle Deine Versuche bleiben erfolglos.")},  // Öffne/Schliesse
-    {94, ANY_STATE, PC("Du Perversling!")},                                     // Benutze
-    {71, ANY_STATE, PC("Denk lieber an die drei Millionen Piepen!")},           // Setze Dich auf
-    {THING_TELLER, ANY_STATE, PC("Was willst Du damit?")},                      // Nimm
-    {91, ANY_STATE, PC("Wasser marsch!")},                                      // Benutze
-    {THING_BACKOFEN, ANY_STATE, PC("Das brauchst Du nicht.")},                      // Benutze
-    {49, ANY_STATE, PC("Du denkst wohl nur ans Essen?")},                       // Öffne/Schliesse
-    {27, ANY_STATE, PC("Wo brennt es denn?")},                                  // Benutze
+    {94, ANY_STATE, PC("Du Perversling!")},                                   // Benutze
+    {71, ANY_STATE, PC("Denk lieber an die drei Millionen Piepen!")},         // Setze Dich auf
+    {THING_TELLER, ANY_STATE, PC("Was willst Du damit?")},                    // Nimm
+    {91, ANY_STATE, PC("Wasser marsch!")},                                    // Benutze
+    {THING_BACKOFEN, ANY_STATE, PC("Das brauchst Du nicht.")},                // Benutze
+    {49, ANY_STATE, PC("Du denkst wohl nur ans Essen?")},                     // Öffne/Schliesse
+    {27, ANY_STATE, PC("Wo brennt es denn?")},                                // Benutze
 };
 
 const char* textFor(std::span<const ThingText> table, std::int16_t hotspot) {
@@ -147,12 +148,24 @@ void showIfAny(const char* text) {
 
 }  // namespace
 
-const char* lookText(std::int16_t hotspot) { return textFor(LOOKS, hotspot); }
-const char* readingText(std::int16_t hotspot) { return textFor(READINGS, hotspot); }
-const char* remarkText(std::int16_t hotspot) { return textFor(REMARKS, hotspot); }
+const char* lookText(std::int16_t hotspot) {
+    return textFor(LOOKS, hotspot);
+}
+const char* readingText(std::int16_t hotspot) {
+    return textFor(READINGS, hotspot);
+}
+const char* remarkText(std::int16_t hotspot) {
+    return textFor(REMARKS, hotspot);
+}
 
-void lookAt(std::int16_t hotspot) { showIfAny(lookText(hotspot)); }
-void readText(std::int16_t hotspot) { showIfAny(readingText(hotspot)); }
-void remark(std::int16_t hotspot) { showIfAny(remarkText(hotspot)); }
+void lookAt(std::int16_t hotspot) {
+    showIfAny(lookText(hotspot));
+}
+void readText(std::int16_t hotspot) {
+    showIfAny(readingText(hotspot));
+}
+void remark(std::int16_t hotspot) {
+    showIfAny(remarkText(hotspot));
+}
 
 }  // namespace zalt

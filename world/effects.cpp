@@ -1,7 +1,7 @@
 #include "world/effects.h"
 
-#include "state/state_block.h"
 #include "platform/ticker.h"
+#include "state/state_block.h"
 
 namespace zalt {
 

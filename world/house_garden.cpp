@@ -5,10 +5,10 @@
 #include <cstdint>
 
 #include "command/inventory.h"
-#include "state/state_block.h"
-#include "state/pc_text.h"
 #include "platform/ticker.h"
 #include "scene/compose.h"
+#include "state/pc_text.h"
+#include "state/state_block.h"
 #include "world/progress.h"
 
 namespace zalt {
@@ -35,7 +35,9 @@ struct StateChange {
 constexpr StateChange TYRE_PUMPED[] = {{EMPTY_CLOSED, FULL_CLOSED}, {EMPTY_OPEN, FULL_OPEN}};
 constexpr StateChange LOCK_OPENED[] = {{EMPTY_CLOSED, EMPTY_OPEN}, {FULL_CLOSED, FULL_OPEN}};
 
-void setInventoryTop(std::int16_t item) { stateBlock.inventoryTop = static_cast<std::uint8_t>(item); }
+void setInventoryTop(std::int16_t item) {
+    stateBlock.inventoryTop = static_cast<std::uint8_t>(item);
+}
 
 }  // namespace
 
@@ -61,8 +63,9 @@ void villaCondition(std::int16_t hotspot) {
 
 void certificateMan(std::int16_t) {
     if ((stateBlock.deedBits & CERTIFICATE_MASK) != CERTIFICATE_MASK) {
-        showMessage(PC("Der freundliche Mann hat das Umweltzertifikat, gibt es Dir aber erst, "
-                       "wenn das Haus völlig in Ordnung ist."));
+        showMessage(
+            PC("Der freundliche Mann hat das Umweltzertifikat, gibt es Dir aber erst, "
+               "wenn das Haus völlig in Ordnung ist."));
         return;
     }
     showMessage(PC("Der freundliche Mann überreicht Dir das Umweltzertifikat."));

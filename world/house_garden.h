@@ -36,9 +36,9 @@ void villaCondition(std::int16_t hotspot);
 void certificateMan(std::int16_t hotspot);
 
 // The house front and the garden.
-void takeItem(std::int16_t hotspot);        // "Nimm" of the pump, the strawberries, the whisk
+void takeItem(std::int16_t hotspot);  // "Nimm" of the pump, the strawberries, the whisk
 void pumpTyre(std::int16_t hotspot);
-void garageWithKey(std::int16_t hotspot);   // "Benutze Garage mit Autoschlüssel"
+void garageWithKey(std::int16_t hotspot);  // "Benutze Garage mit Autoschlüssel"
 void compostLeaves(std::int16_t hotspot);
 
 // The bicycle's tyre pumped up or its lock opened, the other part as it was;

@@ -6,13 +6,13 @@
 #include <array>
 #include <cstdint>
 
+#include "command/default_answer.h"
 #include "command/inventory.h"
 #include "command/penalties.h"
-#include "command/default_answer.h"
+#include "platform/ticker.h"
+#include "state/pc_text.h"
 #include "state/state_block.h"
 #include "state/world_names.h"
-#include "state/pc_text.h"
-#include "platform/ticker.h"
 #include "world/progress.h"
 
 namespace zalt {
@@ -132,11 +132,20 @@ void drawerTake(std::int16_t hotspot) {
 void toggleContainer(std::int16_t hotspot) {
     ThingRecord& container = thingOf(hotspot);
     switch (container.state) {
-        case EMPTY_CLOSED: container.state = EMPTY_OPEN; break;
-        case EMPTY_OPEN: container.state = EMPTY_CLOSED; break;
-        case FULL_CLOSED: container.state = FULL_OPEN; break;
-        case FULL_OPEN: container.state = FULL_CLOSED; break;
-        default: break;
+        case EMPTY_CLOSED:
+            container.state = EMPTY_OPEN;
+            break;
+        case EMPTY_OPEN:
+            container.state = EMPTY_CLOSED;
+            break;
+        case FULL_CLOSED:
+            container.state = FULL_OPEN;
+            break;
+        case FULL_OPEN:
+            container.state = FULL_CLOSED;
+            break;
+        default:
+            break;
     }
 }
 
@@ -164,6 +173,8 @@ void runDishwasher(std::int16_t) {
         PC("Es lohnt sich nicht, für so wenig Geschirr die Spülmaschine laufen zu lassen!"), 2);
 }
 
-void connectKeyboard(std::int16_t) { thing(THING_TASTATUR).state = STATE_NEW; }
+void connectKeyboard(std::int16_t) {
+    thing(THING_TASTATUR).state = STATE_NEW;
+}
 
 }  // namespace zalt

@@ -6,8 +6,8 @@
 #include <cstdint>
 
 #include "scene/household.h"
-#include "world/house_garden.h"
 #include "state/verb_handler_table.h"
+#include "world/house_garden.h"
 
 namespace zalt {
 
@@ -15,7 +15,7 @@ void garageSwitch(std::int16_t hotspot);
 void heatingOff(std::int16_t hotspot);
 void drawerLook(std::int16_t hotspot);
 void drawerTake(std::int16_t hotspot);
-void toggleContainer(std::int16_t hotspot);   // oven and box: opened and closed with their content
+void toggleContainer(std::int16_t hotspot);  // oven and box: opened and closed with their content
 void takeFromContainer(std::int16_t hotspot);
 void washPlates(std::int16_t hotspot);
 void runDishwasher(std::int16_t hotspot);

@@ -5,19 +5,19 @@
 #include <span>
 #include <string_view>
 
-#include "platform/hit_test.h"
 #include "command/penalties.h"
-#include "state/state_block.h"
-#include "state/world_data.h"
 #include "platform/blit.h"
 #include "platform/buffers.h"
 #include "platform/display.h"
 #include "platform/font.h"
+#include "platform/hit_test.h"
 #include "platform/input.h"
-#include "state/pc_text.h"
 #include "platform/picture.h"
 #include "platform/ticker.h"
 #include "scene/frame_tables.h"
+#include "state/pc_text.h"
+#include "state/state_block.h"
+#include "state/world_data.h"
 #include "world/effects.h"
 #include "world/house_garden.h"
 #include "world/picture_places.h"
@@ -152,8 +152,7 @@ constexpr CallStep HEATING_CALL[] = {
     /* 4 */
     ask(PC("Da kann ich Ihnen unsere Mineralfaserdämmplatten einbauen, wenn Sie "
            "möchten?"),
-        then(CALL_END, thingState(THING_RISS, STATE_GONE),
-             thingState(THING_OHNE_NAMEN, STATE_GONE),
+        then(CALL_END, thingState(THING_RISS, STATE_GONE), thingState(THING_OHNE_NAMEN, STATE_GONE),
              say(PC("Ich freue mich, dass Sie sich für die umweltfreundliche Alternative "
                     "entschieden haben.")),
              deed(DEED_INSULATION), say(HANG_UP)),

@@ -4,15 +4,15 @@
 #include <span>
 
 #include "command/penalties.h"
-#include "state/state_block.h"
 #include "platform/blit.h"
 #include "platform/buffers.h"
 #include "platform/display.h"
 #include "platform/font.h"
-#include "state/pc_text.h"
 #include "platform/ticker.h"
 #include "scene/compose.h"
 #include "scene/frame_tables.h"
+#include "state/pc_text.h"
+#include "state/state_block.h"
 #include "world/effects.h"
 #include "world/picture_places.h"
 #include "world/progress.h"

@@ -3,9 +3,9 @@
 #include "world/town.h"
 
 #include "command/inventory.h"
-#include "state/state_block.h"
 #include "platform/ticker.h"
 #include "scene/compose.h"
+#include "state/state_block.h"
 #include "world/progress.h"
 
 namespace zalt {

@@ -8,14 +8,14 @@
 #include <cstdint>
 
 #include "command/penalties.h"
-#include "state/pc_text.h"
 #include "scene/frame_tables.h"
 #include "scene/household.h"
 #include "scene/rides.h"
+#include "state/pc_text.h"
+#include "state/verb_handler_table.h"
 #include "world/effects.h"
 #include "world/house_garden.h"
 #include "world/script_tables.h"
-#include "state/verb_handler_table.h"
 
 namespace zalt {
 

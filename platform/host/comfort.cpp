@@ -23,7 +23,8 @@ bool losesNothing(QuitBy) {
     return false;
 }
 
-constexpr Presentation NO_PRESENTATION{followNothing, drawNothing, wheelDoesNothing, closePage, losesNothing};
+constexpr Presentation NO_PRESENTATION{followNothing, drawNothing, wheelDoesNothing, closePage,
+                                       losesNothing};
 const Presentation* installed = &NO_PRESENTATION;
 
 // UTF-8 into the PC character set the font draws.
@@ -35,10 +36,12 @@ void toPcLine(const char* utf8, char (&line)[NOTE_LINE]) {
         if (codePoint >= 0x80) {
             int more = codePoint >= 0xF0 ? 3 : codePoint >= 0xE0 ? 2 : codePoint >= 0xC0 ? 1 : 0;
             codePoint &= more == 3 ? 0x07u : more == 2 ? 0x0Fu : 0x1Fu;
-            for (; more > 0 && (*in & 0xC0) == 0x80; --more) codePoint = codePoint << 6 | (*in++ & 0x3Fu);
+            for (; more > 0 && (*in & 0xC0) == 0x80; --more)
+                codePoint = codePoint << 6 | (*in++ & 0x3Fu);
             if (more != 0) codePoint = 0;
         }
-        std::uint8_t pc = codePoint < 0x80 ? static_cast<std::uint8_t>(codePoint) : pcCharacter(codePoint);
+        std::uint8_t pc =
+            codePoint < 0x80 ? static_cast<std::uint8_t>(codePoint) : pcCharacter(codePoint);
         if (pc < 32 || pc > 159) pc = '?';
         line[out++] = static_cast<char>(pc);
     }

@@ -50,8 +50,8 @@ inline bool gameWaits(const ComfortView& view) {
 
 // Something is drawn over the picture.
 inline bool showsOverlay(const ComfortView& view) {
-    return view.hotspots || gameWaits(view) || view.noteFrames > 0 || view.names || view.penalties ||
-           view.verbLabels;
+    return view.hotspots || gameWaits(view) || view.noteFrames > 0 || view.names ||
+           view.penalties || view.verbLabels;
 }
 
 // Sets the note from two lines of UTF-8; characters the game's font lacks
@@ -63,8 +63,8 @@ void setNote(ComfortView& view, const char* first, const char* second, bool isEr
 enum class InputKind : std::uint8_t { key, click, wheel };
 struct ComfortInput {
     InputKind kind = InputKind::key;
-    KeyPress key{};       // key: as the game would have got it (0, 0 for keys it knows none of)
-    std::int16_t x = 0;   // click, wheel: the game pixel under the pointer
+    KeyPress key{};      // key: as the game would have got it (0, 0 for keys it knows none of)
+    std::int16_t x = 0;  // click, wheel: the game pixel under the pointer
     std::int16_t y = 0;
     int steps = 0;        // wheel: < 0 away from the player
     bool repeat = false;  // key: the key is held and repeats

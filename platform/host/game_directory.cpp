@@ -15,18 +15,21 @@ constexpr const char* SAVED_GAME_FILE = "zalt.gam";
 
 bool isReadableFile(const std::string& path) {
     struct stat info {};
-    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && ::access(path.c_str(), R_OK) == 0;
+    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+           ::access(path.c_str(), R_OK) == 0;
 }
 
 bool isReadableDirectory(const std::string& path) {
     struct stat info {};
-    return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode) && ::access(path.c_str(), R_OK | X_OK) == 0;
+    return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode) &&
+           ::access(path.c_str(), R_OK | X_OK) == 0;
 }
 
 // What the directory lacks of the game's files, or nullptr when it holds them.
 const char* missingPart(const std::string& dir) {
     if (!isReadableFile(dir + "/" + NEW_GAME_FILE)) return "zalt.dat is missing or unreadable";
-    if (!isReadableDirectory(dir + "/" + PICTURE_DIRECTORY)) return "grafik/ is missing or unreadable";
+    if (!isReadableDirectory(dir + "/" + PICTURE_DIRECTORY))
+        return "grafik/ is missing or unreadable";
     return nullptr;
 }
 
@@ -61,7 +64,8 @@ GameDirectory findGameDirectory(const char* dataOption, const std::string& progr
         if (const char* missing = missingPart(dir)) return notFound(missing, dir);
         return found(dir, GameDirectoryKind::Given);
     }
-    if (programDir.empty()) return notFound("the program cannot tell where it lies", "no directory");
+    if (programDir.empty())
+        return notFound("the program cannot tell where it lies", "no directory");
     // zalt.dat beside the program: this is its game directory, complete or not.
     if (isReadableFile(programDir + "/" + NEW_GAME_FILE)) {
         if (const char* missing = missingPart(programDir)) return notFound(missing, programDir);
@@ -71,18 +75,21 @@ GameDirectory findGameDirectory(const char* dataOption, const std::string& progr
     // games/ and share/games/), written out: the message names the
     // directories as the player knows them.
     const std::size_t slash = programDir.rfind('/');
-    const std::string prefix = slash == std::string::npos || slash == 0 ? std::string() : programDir.substr(0, slash);
+    const std::string prefix =
+        slash == std::string::npos || slash == 0 ? std::string() : programDir.substr(0, slash);
     std::string searched = programDir;
     for (const char* installed : {"/share/zalt", "/share/games/zalt"}) {
         const std::string candidate = prefix + installed;
-        if (missingPart(candidate) == nullptr) return found(candidate, GameDirectoryKind::Installed);
+        if (missingPart(candidate) == nullptr)
+            return found(candidate, GameDirectoryKind::Installed);
         searched += ", " + candidate;
     }
     return notFound("no readable zalt.dat with grafik/", searched);
 }
 
 std::string savedGamePath(const GameDirectory& game, const char* xdgDataHome, const char* home) {
-    if (game.kind != GameDirectoryKind::Installed && ::access(game.path.c_str(), W_OK) == 0) return "";
+    if (game.kind != GameDirectoryKind::Installed && ::access(game.path.c_str(), W_OK) == 0)
+        return "";
     std::string dataHome;
     if (xdgDataHome != nullptr && xdgDataHome[0] == '/') {
         dataHome = xdgDataHome;

@@ -7,7 +7,7 @@ namespace {
 
 // Until a host is set the game runs on nothing: no frames shown, no mouse, no keys.
 class NullHost final : public Host {
-public:
+  public:
     void waitRetrace(const std::uint8_t*, const std::uint8_t*) override {}
     int mouseButtons() override { return 0; }
     MouseReading readMouse() override { return {}; }

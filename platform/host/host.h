@@ -24,7 +24,7 @@ struct MouseReading {
 };
 
 class Host {
-public:
+  public:
     virtual ~Host() = default;
 
     // One vertical retrace: show the given 320x200 page through the given

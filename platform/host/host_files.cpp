@@ -205,7 +205,8 @@ long readPath(const HostPath& path, std::uint8_t* dest, std::uint32_t count) {
 
 void placeFile(const char* name, const std::string& hostPath) {
     placed = PlacedFile{};
-    if (name == nullptr || std::strlen(name) >= sizeof placed.name || hostPath.size() >= PATH_LIMIT) return;
+    if (name == nullptr || std::strlen(name) >= sizeof placed.name || hostPath.size() >= PATH_LIMIT)
+        return;
     std::strcpy(placed.name, name);
     std::memcpy(placed.path.text, hostPath.c_str(), hostPath.size() + 1);
     placed.path.length = hostPath.size();

@@ -10,7 +10,7 @@
 namespace zalt::host {
 
 class KeyBuffer {
-public:
+  public:
     static constexpr std::size_t SIZE = 16;
 
     // false when the buffer is full and the key was dropped.
@@ -34,7 +34,7 @@ public:
     std::size_t waiting() const { return count; }
     void clear() { count = 0; }
 
-private:
+  private:
     std::array<KeyPress, SIZE> keys{};
     std::size_t head = 0;
     std::size_t count = 0;

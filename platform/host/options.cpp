@@ -2,9 +2,9 @@
 // one field in Options.
 #include "platform/host/options.h"
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
-#include <array>
 #include <cstring>
 
 namespace zalt::host {
@@ -15,9 +15,9 @@ namespace {
 using Apply = const char* (*)(Options& options, const char* value);
 
 struct OptionRow {
-    const char* name;      // with its dashes: "--scale"
-    const char* valueName; // the value's placeholder in the help, nullptr for a flag
-    bool valueOptional;    // the value only as "--name=value"; alone it is a flag
+    const char* name;       // with its dashes: "--scale"
+    const char* valueName;  // the value's placeholder in the help, nullptr for a flag
+    bool valueOptional;     // the value only as "--name=value"; alone it is a flag
     const char* help;
     Apply apply;
 };
@@ -76,7 +76,8 @@ constexpr OptionRow OPTIONS[] = {
 
 const OptionRow* findRow(const char* name, std::size_t length) {
     for (const OptionRow& row : OPTIONS)
-        if (std::strlen(row.name) == length && std::strncmp(row.name, name, length) == 0) return &row;
+        if (std::strlen(row.name) == length && std::strncmp(row.name, name, length) == 0)
+            return &row;
     return nullptr;
 }
 
@@ -94,8 +95,10 @@ ParseOutcome parseOptions(int argc, const char* const* argv, Options& options) {
         const char* word = argv[i];
         // "--scale=4" and "--scale 4" both work.
         const char* equals = std::strchr(word, '=');
-        const std::size_t nameLength = equals != nullptr ? static_cast<std::size_t>(equals - word) : std::strlen(word);
-        const OptionRow* row = word[0] == '-' && word[1] == '-' ? findRow(word, nameLength) : nullptr;
+        const std::size_t nameLength =
+            equals != nullptr ? static_cast<std::size_t>(equals - word) : std::strlen(word);
+        const OptionRow* row =
+            word[0] == '-' && word[1] == '-' ? findRow(word, nameLength) : nullptr;
         if (row == nullptr) return failure("unknown option '%s' (see --help)", word);
         const char* value = nullptr;
         if (row->valueName == nullptr || (row->valueOptional && equals == nullptr)) {
@@ -142,13 +145,16 @@ Settings withOptions(Settings settings, const Options& options) {
 }
 
 void printHelp(std::FILE* out, const char* program) {
-    std::fprintf(out, "usage: %s [OPTION]...\n"
-                      "Zalt, an eco adventure: renovate the villa without harming the climate.\n\n",
+    std::fprintf(out,
+                 "usage: %s [OPTION]...\n"
+                 "Zalt, an eco adventure: renovate the villa without harming the climate.\n\n",
                  program);
     for (const OptionRow& row : OPTIONS) {
         char left[40];
         std::snprintf(left, sizeof left, "%s%s%s%s", row.name,
-                      row.valueName == nullptr ? "" : row.valueOptional ? "[=" : " ",
+                      row.valueName == nullptr ? ""
+                      : row.valueOptional      ? "[="
+                                               : " ",
                       row.valueName != nullptr ? row.valueName : "",
                       row.valueName != nullptr && row.valueOptional ? "]" : "");
         std::fprintf(out, "  %-22s %s\n", left, row.help);

@@ -28,8 +28,8 @@ struct Options {
     const char* aspect = nullptr;   // --aspect: "4:3" or "square", or none (the settings')
     const char* dataDir = nullptr;  // --data: the game directory, or none
     Renderer renderer = Renderer::automatic;  // --renderer
-    const char* lang = nullptr;     // --lang: the language's code, or none (the locale's)
-    bool noConfirm = false;         // --no-confirm: quit without the question
+    const char* lang = nullptr;               // --lang: the language's code, or none (the locale's)
+    bool noConfirm = false;                   // --no-confirm: quit without the question
 };
 
 // What the command line asks for, or why it cannot be run.

@@ -191,7 +191,8 @@ bool saveScreenshot(const std::uint32_t* frame, int scale, char* shown, std::siz
     }
     if (!written) {
         char here[1024];
-        written = ::getcwd(here, sizeof here) != nullptr && writeNamed(here, source, path, sizeof path);
+        written =
+            ::getcwd(here, sizeof here) != nullptr && writeNamed(here, source, path, sizeof path);
     }
     if (!written) {
         std::snprintf(shown, size, "%s", std::strerror(errno));

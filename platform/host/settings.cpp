@@ -147,14 +147,14 @@ int parseSettings(const char* text, std::size_t length, Settings& settings, std:
 }
 
 std::size_t formatSettings(const Settings& settings, char* out, std::size_t size) {
-    const int made = std::snprintf(out, size,
-                                   "# Zalt's settings, written by the game.\n"
-                                   "full-screen = %s\naspect = %s\nscale = %d\n"
-                                   "names = %s\npenalty-meter = %s\nconfirm-quit = %s\n",
-                                   settings.fullScreen ? "yes" : "no",
-                                   settings.aspect == Aspect::fourThree ? "4:3" : "square",
-                                   settings.scale, settings.names ? "yes" : "no",
-                                   settings.penalties ? "yes" : "no", settings.confirmQuit ? "yes" : "no");
+    const int made = std::snprintf(
+        out, size,
+        "# Zalt's settings, written by the game.\n"
+        "full-screen = %s\naspect = %s\nscale = %d\n"
+        "names = %s\npenalty-meter = %s\nconfirm-quit = %s\n",
+        settings.fullScreen ? "yes" : "no", settings.aspect == Aspect::fourThree ? "4:3" : "square",
+        settings.scale, settings.names ? "yes" : "no", settings.penalties ? "yes" : "no",
+        settings.confirmQuit ? "yes" : "no");
     return made > 0 && static_cast<std::size_t>(made) < size ? static_cast<std::size_t>(made) : 0;
 }
 

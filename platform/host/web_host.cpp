@@ -71,7 +71,7 @@ EM_JS(void, tellGameEnded, (), {
 // clang-format on
 
 class WebHost final : public Host {
-public:
+  public:
     WebHost();
     ~WebHost() override { tellGameEnded(); }
 
@@ -82,7 +82,7 @@ public:
     bool peekKey(KeyPress& key) override { return keys.peek(key); }
     bool readKey(KeyPress& key) override { return keys.pop(key); }
 
-private:
+  private:
     static EM_BOOL onKey(int type, const EmscriptenKeyboardEvent* event, void* self);
     static EM_BOOL onKeyUp(int type, const EmscriptenKeyboardEvent* event, void* self);
     static EM_BOOL onBlur(int type, const EmscriptenFocusEvent* event, void* self);
@@ -167,7 +167,8 @@ void WebHost::waitRetrace(const std::uint8_t* shownPage, const std::uint8_t* pal
 // what lies over it (the markers, the name under the pointer and the meter
 // follow the game from frame to frame).
 void WebHost::present(const std::uint8_t* page, const std::uint8_t* palette) {
-    if (mustShow || view.hotspots || view.names || view.penalties || !(view == shownView) || std::memcmp(lastPage.data(), page, PAGE_BYTES) != 0 ||
+    if (mustShow || view.hotspots || view.names || view.penalties || !(view == shownView) ||
+        std::memcmp(lastPage.data(), page, PAGE_BYTES) != 0 ||
         std::memcmp(lastPalette.data(), palette, PALETTE_BYTES) != 0) {
         show(page, palette);
     }
@@ -215,7 +216,8 @@ void WebHost::show(const std::uint8_t* page, const std::uint8_t* palette) {
 
 EM_BOOL WebHost::onKey(int, const EmscriptenKeyboardEvent* event, void* self) {
     auto& host = *static_cast<WebHost*>(self);
-    switch (browserKeyUse(event->key, event->ctrlKey != 0, event->altKey != 0, event->metaKey != 0)) {
+    switch (
+        browserKeyUse(event->key, event->ctrlKey != 0, event->altKey != 0, event->metaKey != 0)) {
         case KeyUse::FULL_SCREEN:
             if (event->repeat == 0) toggleFullScreen();
             return EM_TRUE;
@@ -235,7 +237,8 @@ EM_BOOL WebHost::onKey(int, const EmscriptenKeyboardEvent* event, void* self) {
     if (key.character == 0 && key.scan == 0) return EM_FALSE;
     // An open page takes every key; none goes further.
     if (host.view.page != ComfortPage::none) {
-        presentation().pageInput(host.view, ComfortInput{InputKind::key, key, 0, 0, 0, event->repeat != 0});
+        presentation().pageInput(host.view,
+                                 ComfortInput{InputKind::key, key, 0, 0, 0, event->repeat != 0});
         return name != "F5" ? EM_TRUE : EM_FALSE;
     }
     if (name == "F1") {
@@ -295,7 +298,8 @@ EM_BOOL WebHost::onTouch(int type, const EmscriptenTouchEvent* event, void* self
         if (touch.isChanged == 0) continue;
         host.pointAt(static_cast<double>(touch.clientX), static_cast<double>(touch.clientY));
         if (type == EMSCRIPTEN_EVENT_TOUCHSTART) host.press(0, true);
-        if (type == EMSCRIPTEN_EVENT_TOUCHEND || type == EMSCRIPTEN_EVENT_TOUCHCANCEL) host.press(0, false);
+        if (type == EMSCRIPTEN_EVENT_TOUCHEND || type == EMSCRIPTEN_EVENT_TOUCHCANCEL)
+            host.press(0, false);
         break;
     }
     // No scrolling, no zoom, no mouse events made up from the touch.

@@ -24,7 +24,9 @@ constexpr int ANSWER_TIMEOUT_MS = 5000;
 // What software rasterisers call themselves: Mesa's three, and those of
 // the other desktops' OpenGL.
 constexpr std::array<std::string_view, 6> SOFTWARE_RASTERISERS{
-    "llvmpipe", "softpipe", "swrast", "software rasterizer", "gdi generic", "apple software renderer",
+    "llvmpipe",    "softpipe",
+    "swrast",      "software rasterizer",
+    "gdi generic", "apple software renderer",
 };
 
 bool namesSoftwareRasteriser(std::string_view name) {
@@ -34,8 +36,9 @@ bool namesSoftwareRasteriser(std::string_view name) {
         lower[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(name[i])));
     }
     const std::string_view lowered(lower.data(), length);
-    return std::any_of(SOFTWARE_RASTERISERS.begin(), SOFTWARE_RASTERISERS.end(),
-                       [&](std::string_view known) { return lowered.find(known) != std::string_view::npos; });
+    return std::any_of(
+        SOFTWARE_RASTERISERS.begin(), SOFTWARE_RASTERISERS.end(),
+        [&](std::string_view known) { return lowered.find(known) != std::string_view::npos; });
 }
 
 // The child: a hidden window with an OpenGL context, its renderer's name
@@ -43,11 +46,14 @@ bool namesSoftwareRasteriser(std::string_view name) {
 [[noreturn]] void answer(int out) {
     const char* name = nullptr;
     if (SDL_Init(SDL_INIT_VIDEO) == 0) {
-        SDL_Window* probe = SDL_CreateWindow("Zalt OpenGL probe", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+        SDL_Window* probe = SDL_CreateWindow("Zalt OpenGL probe", 0, 0, 1, 1,
+                                             SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
         if (probe != nullptr && SDL_GL_CreateContext(probe) != nullptr) {
             using GetString = const unsigned char* (*)(unsigned);
-            const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
-            if (getString != nullptr) name = reinterpret_cast<const char*>(getString(GL_RENDERER_NAME));
+            const auto getString =
+                reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+            if (getString != nullptr)
+                name = reinterpret_cast<const char*>(getString(GL_RENDERER_NAME));
         }
     }
     if (name != nullptr) {

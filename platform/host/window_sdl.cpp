@@ -17,8 +17,8 @@
 #include "platform/host/key_buffer.h"
 #include "platform/host/pc_keys.h"
 #include "platform/host/screenshot.h"
-#include "platform/host/window_gl_probe.h"
 #include "platform/host/window.h"
+#include "platform/host/window_gl_probe.h"
 
 namespace zalt::host {
 
@@ -46,26 +46,16 @@ struct SpecialKey {
     KeyPress key;
 };
 constexpr std::array<SpecialKey, 21> SPECIAL_KEYS{{
-    {SDLK_RETURN, {13, SCAN_ENTER}},
-    {SDLK_KP_ENTER, {13, SCAN_ENTER}},
-    {SDLK_ESCAPE, {27, SCAN_ESCAPE}},
-    {SDLK_BACKSPACE, {8, SCAN_BACKSPACE}},
-    {SDLK_UP, {0, SCAN_UP}},
-    {SDLK_DOWN, {0, SCAN_DOWN}},
-    {SDLK_LEFT, {0, SCAN_LEFT}},
-    {SDLK_RIGHT, {0, SCAN_RIGHT}},
-    {SDLK_HOME, {0, SCAN_HOME}},
-    {SDLK_END, {0, SCAN_END}},
-    {SDLK_PAGEUP, {0, SCAN_PAGE_UP}},
-    {SDLK_PAGEDOWN, {0, SCAN_PAGE_DOWN}},
-    {SDLK_INSERT, {0, SCAN_INSERT}},
-    {SDLK_DELETE, {0, SCAN_DELETE}},
-    {SDLK_F5, {0, SCAN_F1 + 4}},
-    {SDLK_F6, {0, SCAN_F1 + 5}},
-    {SDLK_F7, {0, SCAN_F1 + 6}},
-    {SDLK_F8, {0, SCAN_F1 + 7}},
-    {SDLK_F9, {0, SCAN_F1 + 8}},
-    {SDLK_F10, {0, SCAN_F1 + 9}},
+    {SDLK_RETURN, {13, SCAN_ENTER}},  {SDLK_KP_ENTER, {13, SCAN_ENTER}},
+    {SDLK_ESCAPE, {27, SCAN_ESCAPE}}, {SDLK_BACKSPACE, {8, SCAN_BACKSPACE}},
+    {SDLK_UP, {0, SCAN_UP}},          {SDLK_DOWN, {0, SCAN_DOWN}},
+    {SDLK_LEFT, {0, SCAN_LEFT}},      {SDLK_RIGHT, {0, SCAN_RIGHT}},
+    {SDLK_HOME, {0, SCAN_HOME}},      {SDLK_END, {0, SCAN_END}},
+    {SDLK_PAGEUP, {0, SCAN_PAGE_UP}}, {SDLK_PAGEDOWN, {0, SCAN_PAGE_DOWN}},
+    {SDLK_INSERT, {0, SCAN_INSERT}},  {SDLK_DELETE, {0, SCAN_DELETE}},
+    {SDLK_F5, {0, SCAN_F1 + 4}},      {SDLK_F6, {0, SCAN_F1 + 5}},
+    {SDLK_F7, {0, SCAN_F1 + 6}},      {SDLK_F8, {0, SCAN_F1 + 7}},
+    {SDLK_F9, {0, SCAN_F1 + 8}},      {SDLK_F10, {0, SCAN_F1 + 9}},
     {SDLK_SPACE, {32, SCAN_SPACE}},
 }};
 
@@ -115,16 +105,25 @@ KeyPress pageKey(SDL_Keycode sym) {
     for (const SpecialKey& special : SPECIAL_KEYS) {
         if (special.sym == sym) return special.key;
     }
-    if (sym >= SDLK_F1 && sym <= SDLK_F4) return KeyPress{0, static_cast<std::uint8_t>(SCAN_F1 + (sym - SDLK_F1))};
+    if (sym >= SDLK_F1 && sym <= SDLK_F4)
+        return KeyPress{0, static_cast<std::uint8_t>(SCAN_F1 + (sym - SDLK_F1))};
     if (sym > 32 && sym < 127) return characterKey(static_cast<std::uint8_t>(sym));
     return KeyPress{};
 }
 
 bool isModifier(SDL_Keycode sym) {
     switch (sym) {
-        case SDLK_LSHIFT: case SDLK_RSHIFT: case SDLK_LCTRL: case SDLK_RCTRL:
-        case SDLK_LALT: case SDLK_RALT: case SDLK_LGUI: case SDLK_RGUI:
-        case SDLK_MODE: case SDLK_CAPSLOCK: case SDLK_NUMLOCKCLEAR:
+        case SDLK_LSHIFT:
+        case SDLK_RSHIFT:
+        case SDLK_LCTRL:
+        case SDLK_RCTRL:
+        case SDLK_LALT:
+        case SDLK_RALT:
+        case SDLK_LGUI:
+        case SDLK_RGUI:
+        case SDLK_MODE:
+        case SDLK_CAPSLOCK:
+        case SDLK_NUMLOCKCLEAR:
             return true;
         default:
             return false;
@@ -140,8 +139,9 @@ struct ArrowClick {
 constexpr std::size_t ARROW_CLICK_LIMIT = 4;
 
 class WindowHost final : public Host {
-public:
-    WindowHost(const Settings& start, WindowOptions chosen) : options(chosen), settings(start), written(start) {
+  public:
+    WindowHost(const Settings& start, WindowOptions chosen)
+        : options(chosen), settings(start), written(start) {
         view.names = start.names;
         view.penalties = start.penalties;
         view.verbLabels = true;
@@ -155,7 +155,7 @@ public:
     bool peekKey(KeyPress& key) override { return keys.peek(key); }
     bool readKey(KeyPress& key) override { return keys.pop(key); }
 
-private:
+  private:
     void open();
     bool createRenderer(bool software);
     void fitTexture();
@@ -261,13 +261,15 @@ void WindowHost::open() {
         std::exit(1);
     }
     const int scale = std::clamp(settings.scale, SCALE_MIN, SCALE_MAX);
-    window = SDL_CreateWindow("Zalt", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                              LOGICAL_WIDTH * scale, pictureHeight(settings.aspect) * scale,
-                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
-                                  (settings.fullScreen ? static_cast<Uint32>(SDL_WINDOW_FULLSCREEN_DESKTOP) : 0u));
+    window = SDL_CreateWindow(
+        "Zalt", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, LOGICAL_WIDTH * scale,
+        pictureHeight(settings.aspect) * scale,
+        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+            (settings.fullScreen ? static_cast<Uint32>(SDL_WINDOW_FULLSCREEN_DESKTOP) : 0u));
     bool drawing = window != nullptr && createRenderer(software);
     // A card that will not draw after all: the processor draws instead.
-    if (!drawing && window != nullptr && options.renderer == Renderer::automatic) drawing = createRenderer(true);
+    if (!drawing && window != nullptr && options.renderer == Renderer::automatic)
+        drawing = createRenderer(true);
     if (drawing) layout();
     if (texture == nullptr) {
         std::fprintf(stderr, "zalt: cannot open a window: %s\n", SDL_GetError());
@@ -284,7 +286,8 @@ bool WindowHost::createRenderer(bool software) {
     // SDL's software renderer draws into the window's own pixels, which SDL
     // would otherwise hand to OpenGL once more.
     if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    renderer = SDL_CreateRenderer(window, -1, software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED);
+    renderer =
+        SDL_CreateRenderer(window, -1, software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED);
     prescaled = software;
     return renderer != nullptr;
 }
@@ -297,10 +300,11 @@ void WindowHost::fitTexture() {
     if (texture != nullptr) SDL_DestroyTexture(texture);
     // The window's own format where it lays out its 32 bits as toTexture
     // does, so that the software renderer's copy is a plain copy.
-    const Uint32 format = SDL_GetWindowPixelFormat(window) == SDL_PIXELFORMAT_RGB888 ? SDL_PIXELFORMAT_RGB888
-                                                                                     : SDL_PIXELFORMAT_ARGB8888;
-    texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING, LOGICAL_WIDTH * scale,
-                                LOGICAL_HEIGHT * scale);
+    const Uint32 format = SDL_GetWindowPixelFormat(window) == SDL_PIXELFORMAT_RGB888
+                              ? SDL_PIXELFORMAT_RGB888
+                              : SDL_PIXELFORMAT_ARGB8888;
+    texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING,
+                                LOGICAL_WIDTH * scale, LOGICAL_HEIGHT * scale);
     textureScale = texture != nullptr ? scale : 0;
     // The picture is opaque: copied, never blended.
     if (texture != nullptr) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
@@ -339,7 +343,8 @@ void WindowHost::waitWhilePaused(const std::uint8_t* page, const std::uint8_t* p
         // The game's own pointer stands still meanwhile: where a page takes
         // clicks, the desktop's pointer shows where they go.
         const bool clicks = view.page == ComfortPage::quit || view.page == ComfortPage::history;
-        if (clicks != (SDL_ShowCursor(SDL_QUERY) == SDL_ENABLE)) SDL_ShowCursor(clicks ? SDL_ENABLE : SDL_DISABLE);
+        if (clicks != (SDL_ShowCursor(SDL_QUERY) == SDL_ENABLE))
+            SDL_ShowCursor(clicks ? SDL_ENABLE : SDL_DISABLE);
         SDL_Event event;
         const bool got = view.noteFrames > 0 ? SDL_WaitEventTimeout(&event, 1000 / 70) != 0
                                              : SDL_WaitEvent(&event) != 0;
@@ -360,7 +365,8 @@ void WindowHost::waitWhilePaused(const std::uint8_t* page, const std::uint8_t* p
 void WindowHost::pace() {
     if (!options.paced) return;
     ++framesSinceStart;
-    const Clock::time_point due = frameStart + FRAME_PERIOD * static_cast<Clock::rep>(framesSinceStart);
+    const Clock::time_point due =
+        frameStart + FRAME_PERIOD * static_cast<Clock::rep>(framesSinceStart);
     const Clock::time_point now = Clock::now();
     if (now > due + FRAME_PERIOD * FRAMES_BEHIND_LIMIT) {
         frameStart = now;
@@ -428,7 +434,8 @@ void WindowHost::toTexture(int firstRow, int endRow) {
         const std::uint32_t* line = pixels.data() + static_cast<std::size_t>(y) * LOGICAL_WIDTH;
         std::uint32_t* out = row;
         for (int x = 0; x < LOGICAL_WIDTH; ++x) out = std::fill_n(out, scale, line[x]);
-        for (std::size_t copy = 1; copy < scale; ++copy) std::memcpy(row + copy * stride, row, rowBytes);
+        for (std::size_t copy = 1; copy < scale; ++copy)
+            std::memcpy(row + copy * stride, row, rowBytes);
         row += scale * stride;
     }
     SDL_UnlockTexture(texture);
@@ -445,7 +452,8 @@ void WindowHost::layout() {
     SDL_GetRendererOutputSize(renderer, &outputWidth, &outputHeight);
     SDL_GetWindowSize(window, &windowWidth, &windowHeight);
     if (settings.aspect == Aspect::square) {
-        const int scale = std::max(1, std::min(outputWidth / LOGICAL_WIDTH, outputHeight / LOGICAL_HEIGHT));
+        const int scale =
+            std::max(1, std::min(outputWidth / LOGICAL_WIDTH, outputHeight / LOGICAL_HEIGHT));
         target.w = LOGICAL_WIDTH * scale;
         target.h = LOGICAL_HEIGHT * scale;
         wholeScale = scale;
@@ -454,7 +462,8 @@ void WindowHost::layout() {
                                     static_cast<double>(outputHeight) / TALL_HEIGHT);
         target.w = std::max(1, static_cast<int>(LOGICAL_WIDTH * fit + 0.5));
         target.h = std::max(1, static_cast<int>(TALL_HEIGHT * fit + 0.5));
-        wholeScale = std::clamp(std::min(target.w / LOGICAL_WIDTH, target.h / LOGICAL_HEIGHT), 1, SHOT_SCALE_MAX);
+        wholeScale = std::clamp(std::min(target.w / LOGICAL_WIDTH, target.h / LOGICAL_HEIGHT), 1,
+                                SHOT_SCALE_MAX);
     }
     target.x = (outputWidth - target.w) / 2;
     target.y = (outputHeight - target.h) / 2;
@@ -469,8 +478,9 @@ void WindowHost::layout() {
         wholeScaled = nullptr;
     }
     if (tall && wholeScaled == nullptr) {
-        wholeScaled = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                        LOGICAL_WIDTH * wholeScale, LOGICAL_HEIGHT * wholeScale);
+        wholeScaled =
+            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                              LOGICAL_WIDTH * wholeScale, LOGICAL_HEIGHT * wholeScale);
         if (wholeScaled != nullptr) SDL_SetTextureScaleMode(wholeScaled, SDL_ScaleModeLinear);
     }
     fitTexture();
@@ -643,7 +653,8 @@ void WindowHost::toPage(const ComfortInput& input) {
 
 // Opens the quit question when quitting now would lose the game; true then.
 bool WindowHost::askBeforeQuit(QuitBy by) {
-    if (!options.confirmQuit || view.page != ComfortPage::none || !presentation().quitLoses(by)) return false;
+    if (!options.confirmQuit || view.page != ComfortPage::none || !presentation().quitLoses(by))
+        return false;
     view.page = ComfortPage::quit;
     view.quitBy = by;
     return true;
@@ -701,7 +712,8 @@ void WindowHost::handleText(const char* text) {
         // Space came with its key already.
         const std::uint8_t character = codePoint == U' ' ? 0 : pcCharacter(codePoint);
         if (character != 0) {
-            const std::uint8_t scan = pendingScan != 0 ? pendingScan : scanCodeForCharacter(character);
+            const std::uint8_t scan =
+                pendingScan != 0 ? pendingScan : scanCodeForCharacter(character);
             keys.push(KeyPress{character, scan});
         }
         pendingScan = 0;
@@ -758,7 +770,8 @@ void WindowHost::toggleAspect() {
     settings.aspect = settings.aspect == Aspect::square ? Aspect::fourThree : Aspect::square;
     const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
     if (!full) {
-        SDL_SetWindowSize(window, LOGICAL_WIDTH * settings.scale, pictureHeight(settings.aspect) * settings.scale);
+        SDL_SetWindowSize(window, LOGICAL_WIDTH * settings.scale,
+                          pictureHeight(settings.aspect) * settings.scale);
     }
     layout();
     rememberSettings();

@@ -12,7 +12,8 @@ namespace zalt::art {
 namespace {
 
 std::string parse(const std::string& text, IndexedImage& sheet) {
-    const auto path = std::filesystem::temp_directory_path() / ("zalt-font-" + std::to_string(::getpid()) + ".txt");
+    const auto path = std::filesystem::temp_directory_path() /
+                      ("zalt-font-" + std::to_string(::getpid()) + ".txt");
     std::ofstream(path) << text;
     const std::string error = readFontArt(path.string(), sheet);
     std::filesystem::remove(path);
@@ -33,12 +34,13 @@ TEST(FontArt, MistakesAreReportedWithTheirLine) {
         const char* text;
         const char* says;
     };
-    for (const Case& c : {Case{"#.#\n", ":1: a row of ink outside a glyph"},
-                          Case{"glyph 31\n", ":1: character codes run from 32 to 159"},
-                          Case{"glyph 65\n\nglyph 65\n", ":3: glyph 65 is drawn twice"},
-                          Case{"glyph 65\n#########\n", ":2: a glyph is at most 8 columns wide"},
-                          Case{"glyph 65\n#\n#\n#\n#\n#\n#\n#\n#\n#\n", ":10: a glyph has at most 8 rows"},
-                          Case{"glyph 65\n#x\n", ":2: rows hold only"}}) {
+    for (const Case& c :
+         {Case{"#.#\n", ":1: a row of ink outside a glyph"},
+          Case{"glyph 31\n", ":1: character codes run from 32 to 159"},
+          Case{"glyph 65\n\nglyph 65\n", ":3: glyph 65 is drawn twice"},
+          Case{"glyph 65\n#########\n", ":2: a glyph is at most 8 columns wide"},
+          Case{"glyph 65\n#\n#\n#\n#\n#\n#\n#\n#\n#\n", ":10: a glyph has at most 8 rows"},
+          Case{"glyph 65\n#x\n", ":2: rows hold only"}}) {
         IndexedImage sheet;
         const std::string error = parse(c.text, sheet);
         EXPECT_NE(error.find(c.says), std::string::npos) << c.text << " gave: " << error;
@@ -57,10 +59,12 @@ TEST(FontArt, TheGamesFontReadsWellOnTheTicker) {
     for (int code = 33; code <= 126; ++code) {
         const int width = glyphWidths[code - 32];
         EXPECT_GE(width, 1) << char(code);
-        EXPECT_LE(width, (code == 'm' || code == 'w' || code == 'M' || code == 'W') ? 6 : 5) << char(code);
+        EXPECT_LE(width, (code == 'm' || code == 'w' || code == 'M' || code == 'W') ? 6 : 5)
+            << char(code);
     }
     EXPECT_EQ(glyphWidths[0], 7);
-    for (int umlaut : {129, 132, 142, 148, 153, 154}) EXPECT_GT(glyphWidths[umlaut - 32], 2) << umlaut;
+    for (int umlaut : {129, 132, 142, 148, 153, 154})
+        EXPECT_GT(glyphWidths[umlaut - 32], 2) << umlaut;
     // The title pages start at x 80 and are never clipped: the longest credit line fits.
     EXPECT_LE(80 + textWidth("hergestellt mit finanzieller"), 320);
 }

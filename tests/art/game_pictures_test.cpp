@@ -59,7 +59,8 @@ TEST_P(GamePicture, FitsDecodesToItsSourceArtAndKeepsTheRules) {
     ASSERT_TRUE(decodePicture(file.data(), static_cast<std::uint32_t>(file.size()), decoded));
     Colours shown{};
     for (std::size_t i = 0; i < 256; ++i)
-        shown[i] = Rgb{widen(paletteTable[3 * i]), widen(paletteTable[3 * i + 1]), widen(paletteTable[3 * i + 2])};
+        shown[i] = Rgb{widen(paletteTable[3 * i]), widen(paletteTable[3 * i + 1]),
+                       widen(paletteTable[3 * i + 2])};
 
     // The same source art, made again, is exactly what the file holds.
     std::string error;
@@ -68,7 +69,8 @@ TEST_P(GamePicture, FitsDecodesToItsSourceArtAndKeepsTheRules) {
     Composed expected;
     ASSERT_EQ(source->compose(picture, manifest(), expected), "");
     for (int y = 0; y < 200; ++y)
-        for (int x = 0; x < 320; ++x) ASSERT_EQ(decoded.at(x, y), expected.image.at(x, y)) << "(" << x << ", " << y << ")";
+        for (int x = 0; x < 320; ++x)
+            ASSERT_EQ(decoded.at(x, y), expected.image.at(x, y)) << "(" << x << ", " << y << ")";
 
     // Every picture but the title is shown with any room's palette: one master palette.
     Colours master{};
@@ -116,7 +118,8 @@ TEST(GamePictures, ThePanelIsBlackUnderTheTickerAndTheInventoryWindow) {
     ASSERT_TRUE(decodePicture(file.data(), static_cast<std::uint32_t>(file.size()), panel));
     const int top = TICKER_Y - PANEL_BLIT.dy;
     for (int y = top; y < top + 8; ++y)
-        for (int x = TICKER_X; x < TICKER_X + TICKER_COLUMNS; ++x) ASSERT_EQ(panel.at(x, y), 0) << x << ", " << y;
+        for (int x = TICKER_X; x < TICKER_X + TICKER_COLUMNS; ++x)
+            ASSERT_EQ(panel.at(x, y), 0) << x << ", " << y;
     for (int y = INVENTORY_WINDOW.y; y < INVENTORY_WINDOW.y + INVENTORY_WINDOW.height; ++y)
         for (int x = INVENTORY_WINDOW.x; x < INVENTORY_WINDOW.x + INVENTORY_WINDOW.width; ++x)
             ASSERT_EQ(panel.at(x, y - PANEL_BLIT.dy), 0) << x << ", " << y;

@@ -14,7 +14,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class Icon : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         std::string pattern = (fs::temp_directory_path() / "zalt-icon-XXXXXX").string();
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
@@ -26,8 +26,8 @@ protected:
     // A 4 x 4 icon with the given body; master colours 255 (white) and 1 (near black).
     std::string write(const std::string& body, const char* size = "width=\"4\" height=\"4\"") {
         const std::string path = (dir / "icon.svg").string();
-        std::ofstream(path) << "<svg xmlns=\"http://www.w3.org/2000/svg\" " << size << " viewBox=\"0 0 4 4\">" << body
-                            << "</svg>";
+        std::ofstream(path) << "<svg xmlns=\"http://www.w3.org/2000/svg\" " << size
+                            << " viewBox=\"0 0 4 4\">" << body << "</svg>";
         return path;
     }
 
@@ -55,12 +55,14 @@ TEST_F(Icon, WhatIsNotPixelArtInThePaletteIsRefused) {
         const char* error;
     };
     const Case cases[] = {
-        {"a colour outside the palette", "<rect width=\"1\" height=\"1\" fill=\"#ff00fe\"/>", "width=\"4\" height=\"4\"",
-         "a colour that is not in the palette at (0, 0)"},
-        {"a soft edge", "<rect x=\"1.5\" width=\"1\" height=\"1\" fill=\"#ffffff\"/>", "width=\"4\" height=\"4\"",
-         "a half see-through pixel at (1, 0)"},
-        {"a picture that is not square", "", "width=\"4\" height=\"3\"", "an icon is a square of whole pixels"},
-        {"a picture too large for an icon", "", "width=\"300\" height=\"300\"", "an icon is a square of whole pixels"},
+        {"a colour outside the palette", "<rect width=\"1\" height=\"1\" fill=\"#ff00fe\"/>",
+         "width=\"4\" height=\"4\"", "a colour that is not in the palette at (0, 0)"},
+        {"a soft edge", "<rect x=\"1.5\" width=\"1\" height=\"1\" fill=\"#ffffff\"/>",
+         "width=\"4\" height=\"4\"", "a half see-through pixel at (1, 0)"},
+        {"a picture that is not square", "", "width=\"4\" height=\"3\"",
+         "an icon is a square of whole pixels"},
+        {"a picture too large for an icon", "", "width=\"300\" height=\"300\"",
+         "an icon is a square of whole pixels"},
     };
     for (const Case& c : cases) {
         IndexedImage art;
@@ -76,7 +78,8 @@ TEST_F(Icon, ASizeTakesTheLargestWholeScaleCentred) {
     art.width = art.height = 2;
     art.pixels = {1, 2, 3, 4};
     const IndexedImage doubled = iconAtSize(art, 4);
-    EXPECT_EQ(doubled.pixels, (std::vector<std::uint8_t>{1, 1, 2, 2, 1, 1, 2, 2, 3, 3, 4, 4, 3, 3, 4, 4}));
+    EXPECT_EQ(doubled.pixels,
+              (std::vector<std::uint8_t>{1, 1, 2, 2, 1, 1, 2, 2, 3, 3, 4, 4, 3, 3, 4, 4}));
     // The small drawing in the 22-pixel icon: once, in the middle.
     IndexedImage small;
     small.width = small.height = 16;

@@ -55,9 +55,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Fixture{"flat", 320, 200, [](int, int) { return std::uint8_t{0}; }},
         Fixture{"white", 320, 200, [](int, int) { return std::uint8_t{255}; }},
-        Fixture{"noise", 320, 200, [](int x, int y) { return static_cast<std::uint8_t>((x * 7919 + y * 104729) >> 3); }},
-        Fixture{"stripes", 320, 200, [](int x, int y) { return static_cast<std::uint8_t>((x / 3 + y) % 4 * 60); }},
-        Fixture{"pairs", 320, 200, [](int x, int) { return static_cast<std::uint8_t>(x / 2 % 2 ? 0x81 : 0x7E); }},
+        Fixture{
+            "noise", 320, 200,
+            [](int x, int y) { return static_cast<std::uint8_t>((x * 7919 + y * 104729) >> 3); }},
+        Fixture{"stripes", 320, 200,
+                [](int x, int y) { return static_cast<std::uint8_t>((x / 3 + y) % 4 * 60); }},
+        Fixture{"pairs", 320, 200,
+                [](int x, int) { return static_cast<std::uint8_t>(x / 2 % 2 ? 0x81 : 0x7E); }},
         Fixture{"narrow", 160, 120, [](int x, int y) { return static_cast<std::uint8_t>(x ^ y); }},
         Fixture{"one row", 16, 1, [](int x, int) { return static_cast<std::uint8_t>(x * 16); }}),
     [](const auto& param) {

@@ -12,7 +12,8 @@
 namespace zalt::art {
 namespace {
 
-const ManifestRect* findLabel(const Manifest& m, const std::string& sheet, const std::string& label) {
+const ManifestRect* findLabel(const Manifest& m, const std::string& sheet,
+                              const std::string& label) {
     for (const ManifestRect& r : m.rects)
         if (r.sheet == sheet && r.label == label) return &r;
     return nullptr;
@@ -30,15 +31,19 @@ TEST(Manifest, EveryDrawablePieceOfEveryRoomIsPackedWhereTheWorldDataSays) {
         if (r.layer.rfind("piece-", 0) == 0 && r.layer != "piece-82-new") {
             const int h = std::stoi(r.layer.substr(6));
             const Hotspot& hotspot = world.hotspots[static_cast<std::size_t>(h)];
-            EXPECT_EQ(r.rect, (SheetRect{hotspot.pieceX, hotspot.pieceY, hotspot.width, hotspot.height})) << h;
+            EXPECT_EQ(r.rect,
+                      (SheetRect{hotspot.pieceX, hotspot.pieceY, hotspot.width, hotspot.height}))
+                << h;
             EXPECT_EQ(r.source.x, hotspot.x);
             EXPECT_EQ(r.source.y, hotspot.y);
             listed.insert(h);
         }
     // Shared rectangles are listed under their first user.
-    for (int h : {53, 58, 63, 71, 82, 110, 119, 132, 134, 160}) EXPECT_TRUE(listed.contains(h)) << h;
+    for (int h : {53, 58, 63, 71, 82, 110, 119, 132, 134, 160})
+        EXPECT_TRUE(listed.contains(h)) << h;
     // Mask 0 and the two pieces whose things never get a state are never drawn.
-    for (int h : {67, 79, 108, 114, 151, 152, 153, 161, 162, 164}) EXPECT_FALSE(listed.contains(h)) << h;
+    for (int h : {67, 79, 108, 114, 151, 152, 153, 161, 162, 164})
+        EXPECT_FALSE(listed.contains(h)) << h;
     EXPECT_NE(findLabel(m, "eink2_o", "132/162"), nullptr);
     EXPECT_NE(findLabel(m, "eink2_o", "134/164"), nullptr);
     EXPECT_NE(findLabel(m, "comput_o", "110/bird0"), nullptr);
@@ -63,10 +68,11 @@ TEST(Manifest, InterfaceRectanglesComeFromTheHotspotsAndTheFrameTables) {
 
 TEST(Manifest, RoomPicturesComeFromTheRoomTable) {
     const Manifest& m = manifest();
-    for (const char* name : {"haus", "haus_o", "anwalt", "anwalt_a", "wohnzimm", "wohnzi_o", "garten", "garten_o",
-                             "kueche", "kueche_o", "keller", "keller_o", "computer", "comput_o", "imbiss",
-                             "imbiss_o", "einkauf1", "eink1_o", "einkauf2", "eink2_o", "goebel", "goebel_o", "inge",
-                             "inge_o", "auto"})
+    for (const char* name :
+         {"haus",     "haus_o",   "anwalt",   "anwalt_a", "wohnzimm", "wohnzi_o", "garten",
+          "garten_o", "kueche",   "kueche_o", "keller",   "keller_o", "computer", "comput_o",
+          "imbiss",   "imbiss_o", "einkauf1", "eink1_o",  "einkauf2", "eink2_o",  "goebel",
+          "goebel_o", "inge",     "inge_o",   "auto"})
         EXPECT_NE(m.picture(name), nullptr) << name;
     EXPECT_EQ(m.picture("wohnzi_o")->source, "rooms/wohnzimm.svg");
     EXPECT_EQ(m.picture("auto")->base, Base::Layer);

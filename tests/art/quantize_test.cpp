@@ -11,7 +11,8 @@ namespace {
 
 Colours masterPalette() {
     Colours colours{};
-    const std::string error = readGpl(std::string(ZALT_SOURCE_DIR) + "/assets/palette.gpl", colours);
+    const std::string error =
+        readGpl(std::string(ZALT_SOURCE_DIR) + "/assets/palette.gpl", colours);
     EXPECT_EQ(error, "");
     return colours;
 }
@@ -55,7 +56,8 @@ TEST(Quantize, OrderedDitheringMixesTheTwoNeighboursInProportion) {
     PaletteMatcher matcher(colours);
     // Halfway between two steps of the sky ramp.
     const Rgb a = colours[178], b = colours[179];
-    const Rgb between{static_cast<std::uint8_t>((a.r + b.r) / 2), static_cast<std::uint8_t>((a.g + b.g) / 2),
+    const Rgb between{static_cast<std::uint8_t>((a.r + b.r) / 2),
+                      static_cast<std::uint8_t>((a.g + b.g) / 2),
                       static_cast<std::uint8_t>((a.b + b.b) / 2)};
     RgbaImage image;
     std::fill(image.pixels.begin(), image.pixels.end(), argb(between));

@@ -19,11 +19,13 @@ class SvgSource : public ::testing::Test {
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
         dir = pattern;
         std::filesystem::create_directories(dir / "rooms");
-        std::filesystem::copy_file(std::filesystem::path(ZALT_SOURCE_DIR) / "assets/palette.gpl", dir / "palette.gpl");
+        std::filesystem::copy_file(std::filesystem::path(ZALT_SOURCE_DIR) / "assets/palette.gpl",
+                                   dir / "palette.gpl");
     }
     void TearDown() override { std::filesystem::remove_all(dir); }
 
-    void write(const std::string& name, const std::string& body, const char* size = "width=\"320\" height=\"200\"") {
+    void write(const std::string& name, const std::string& body,
+               const char* size = "width=\"320\" height=\"200\"") {
         std::ofstream(dir / name) << "<svg xmlns=\"http://www.w3.org/2000/svg\" " << size
                                   << " viewBox=\"0 0 320 200\">" << body << "</svg>";
     }
@@ -34,7 +36,8 @@ class SvgSource : public ::testing::Test {
 TEST_F(SvgSource, HiddenLayersAreRenderedWhenAskedForByName) {
     write("rooms/t.svg",
           "<g id=\"background\"><rect width=\"320\" height=\"200\" fill=\"#4a7cc4\"/></g>"
-          "<g id=\"piece-58\" style=\"display:none\"><rect x=\"10\" y=\"10\" width=\"4\" height=\"4\" fill=\"#e82c14\"/></g>");
+          "<g id=\"piece-58\" style=\"display:none\"><rect x=\"10\" y=\"10\" width=\"4\" "
+          "height=\"4\" fill=\"#e82c14\"/></g>");
     std::string error;
     auto svg = SvgDocument::load((dir / "rooms/t.svg").string(), error);
     ASSERT_NE(svg, nullptr) << error;
@@ -63,7 +66,8 @@ TEST_F(SvgSource, OnlyVisibleMarkedPartsAreDithered) {
     write("rooms/t.svg",
           "<defs><linearGradient id=\"g\"><stop offset=\"0\" stop-color=\"#4a7cc4\"/>"
           "<stop offset=\"1\" stop-color=\"#e8f6ff\"/></linearGradient></defs>"
-          "<g id=\"background\"><rect data-dither=\"ordered\" width=\"320\" height=\"200\" fill=\"url(#g)\"/>"
+          "<g id=\"background\"><rect data-dither=\"ordered\" width=\"320\" height=\"200\" "
+          "fill=\"url(#g)\"/>"
           "<rect y=\"100\" width=\"320\" height=\"100\" fill=\"#8e3a24\"/></g>");
     std::string error;
     auto svg = SvgDocument::load((dir / "rooms/t.svg").string(), error);
@@ -89,7 +93,8 @@ TEST_F(SvgSource, APieceIsCutWhereItIsDrawnAndPackedWhereTheOverlayKeepsIt) {
           "<rect x=\"0\" y=\"0\" width=\"2\" height=\"2\" fill=\"#e82c14\"/></g>");
     Manifest m;
     m.pictures.push_back(Picture{"t_o", "rooms/t.svg", Base::None});
-    m.rects.push_back(ManifestRect{"t_o", SheetRect{154, 29, 16, 2}, "58", "piece-58", ScreenPoint{198, 71}});
+    m.rects.push_back(
+        ManifestRect{"t_o", SheetRect{154, 29, 16, 2}, "58", "piece-58", ScreenPoint{198, 71}});
     std::string error;
     auto source = Source::open(dir.string(), "rooms/t.svg", error);
     ASSERT_NE(source, nullptr) << error;
@@ -103,7 +108,8 @@ TEST_F(SvgSource, APieceIsCutWhereItIsDrawnAndPackedWhereTheOverlayKeepsIt) {
     EXPECT_EQ(source->unusedLayers(m), std::vector<std::string>{"background"});
 
     // A piece the file does not draw is an error that names the layer.
-    m.rects.push_back(ManifestRect{"t_o", SheetRect{0, 0, 4, 4}, "59", "piece-59", ScreenPoint{0, 0}});
+    m.rects.push_back(
+        ManifestRect{"t_o", SheetRect{0, 0, 4, 4}, "59", "piece-59", ScreenPoint{0, 0}});
     const std::string missing = source->compose(m.pictures[0], m, out);
     EXPECT_NE(missing.find("piece-59"), std::string::npos) << missing;
 }

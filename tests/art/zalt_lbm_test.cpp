@@ -30,22 +30,24 @@ TEST(ZaltLbm, TopngTakesGoodPicturesAndRefusesBrokenOnes) {
     for (int x = 0; x < 320; ++x) image.at(x, 7) = static_cast<std::uint8_t>(x);
     const std::vector<std::uint8_t> good = writeIlbm(image, {});
     auto write = [&](const char* name, const std::vector<std::uint8_t>& bytes) {
-        std::ofstream(dir / name, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                          static_cast<std::streamsize>(bytes.size()));
+        std::ofstream(dir / name, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()),
+                   static_cast<std::streamsize>(bytes.size()));
         return (dir / name).string();
     };
     const std::string png = (dir / "out.png").string();
     EXPECT_EQ(run("topng " + write("good.lbm", good) + " " + png), 0);
     EXPECT_GT(fs::file_size(png), 0u);
 
-    std::vector<std::uint8_t> truncated(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(good.size() / 2));
+    std::vector<std::uint8_t> truncated(
+        good.begin(), good.begin() + static_cast<std::ptrdiff_t>(good.size() / 2));
     std::vector<std::uint8_t> noColourMap = good;
     ASSERT_GT(noColourMap.size(), 40u);
     noColourMap.at(40) = 'X';  // "CMAP" at offset 40 renamed
-    for (const auto& [name, bytes] : {std::pair{"empty.lbm", std::vector<std::uint8_t>{}},
-                                      std::pair{"truncated.lbm", truncated},
-                                      std::pair{"nocmap.lbm", noColourMap},
-                                      std::pair{"text.lbm", std::vector<std::uint8_t>{'F', 'O', 'R', 'M'}}})
+    for (const auto& [name, bytes] :
+         {std::pair{"empty.lbm", std::vector<std::uint8_t>{}},
+          std::pair{"truncated.lbm", truncated}, std::pair{"nocmap.lbm", noColourMap},
+          std::pair{"text.lbm", std::vector<std::uint8_t>{'F', 'O', 'R', 'M'}}})
         EXPECT_EQ(run("topng " + write(name, bytes) + " " + png), 1) << name;
     EXPECT_EQ(run("topng " + (dir / "missing.lbm").string() + " " + png), 1);
     EXPECT_EQ(run("topng"), 2);

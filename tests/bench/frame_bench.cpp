@@ -9,13 +9,13 @@
 #include <cstring>
 #include <new>
 
-#include "state/state_block.h"
+#include "harness/headless.h"
 #include "platform/blit.h"
 #include "platform/buffers.h"
 #include "platform/display.h"
-#include "harness/headless.h"
 #include "platform/input.h"
 #include "scene/compose.h"
+#include "state/state_block.h"
 
 // Every allocation of the program is counted: a frame must make none.
 namespace {

@@ -31,10 +31,12 @@ struct Frames {
         for (std::size_t i = 0; i < PAGE_SIZE; ++i) {
             pages[0][i] = static_cast<std::uint8_t>((i % 320) ^ (i / 320));
             pages[1][i] = static_cast<std::uint8_t>(pages[0][i] + 1);
-            const bool hero = i / 320 >= HERO_TOP && i / 320 < HERO_BOTTOM && i % 320 >= 150 && i % 320 < 170;
+            const bool hero =
+                i / 320 >= HERO_TOP && i / 320 < HERO_BOTTOM && i % 320 >= 150 && i % 320 < 170;
             pages[2][i] = hero ? pages[1][i] : pages[0][i];
         }
-        for (std::size_t i = 0; i < palette.size(); ++i) palette[i] = static_cast<std::uint8_t>(i % 64);
+        for (std::size_t i = 0; i < palette.size(); ++i)
+            palette[i] = static_cast<std::uint8_t>(i % 64);
     }
 };
 const Frames frames;
@@ -70,7 +72,8 @@ std::unique_ptr<Host> openHost(benchmark::State& state) {
     }
     auto host = makeWindowHost({}, WindowOptions{renderer, false});
     host->waitRetrace(frames.pages[0].data(), frames.palette.data());
-    SDL_SetWindowSize(gameWindow(), static_cast<int>(state.range(1)), static_cast<int>(state.range(2)));
+    SDL_SetWindowSize(gameWindow(), static_cast<int>(state.range(1)),
+                      static_cast<int>(state.range(2)));
     host->waitRetrace(frames.pages[1].data(), frames.palette.data());
     return host;
 }

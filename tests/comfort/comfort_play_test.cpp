@@ -34,7 +34,8 @@ class ComfortPlay : public ::testing::Test {
         fs::create_directory_symlink(game / "grafik", dir / "grafik");
         // Into the kitchen with the note, the whisk and the bowl: a game
         // that reaches its first rooms and fills the inventory.
-        std::ifstream in(fs::path(ZALT_SOURCE_DIR) / "tests" / "play_games" / "win_without_lolita.zs");
+        std::ifstream in(fs::path(ZALT_SOURCE_DIR) / "tests" / "play_games" /
+                         "win_without_lolita.zs");
         std::string line;
         for (int n = 1; n < 85 && std::getline(in, line); ++n) opening += line + "\n";
     }
@@ -43,7 +44,8 @@ class ComfortPlay : public ::testing::Test {
     }
 
     // Plays the opening and then more; the shots by name.
-    host::ScriptResult play(const std::string& more, std::map<std::string, std::vector<std::uint8_t>>& shots) {
+    host::ScriptResult play(const std::string& more,
+                            std::map<std::string, std::vector<std::uint8_t>>& shots) {
         host::ScriptOptions options;
         options.writeShot = [&shots](const std::string& file, const std::uint8_t* rgb) {
             shots[file].assign(rgb, rgb + 320 * 200 * 3);
@@ -52,10 +54,11 @@ class ComfortPlay : public ::testing::Test {
         return host::runScript(opening + more, dir.string(), options);
     }
 
-    static std::size_t differing(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b,
-                                 int fromRow, int toRow) {
+    static std::size_t differing(const std::vector<std::uint8_t>& a,
+                                 const std::vector<std::uint8_t>& b, int fromRow, int toRow) {
         std::size_t n = 0;
-        for (std::size_t i = static_cast<std::size_t>(fromRow) * 960; i < static_cast<std::size_t>(toRow) * 960; ++i) {
+        for (std::size_t i = static_cast<std::size_t>(fromRow) * 960;
+             i < static_cast<std::size_t>(toRow) * 960; ++i) {
             n += a[i] != b[i];
         }
         return n;
@@ -69,8 +72,9 @@ TEST_F(ComfortPlay, HoldingTabShowsTheObjectsAndChangesNothingOfTheGame) {
     std::map<std::string, std::vector<std::uint8_t>> plain;
     std::map<std::string, std::vector<std::uint8_t>> held;
     // The same game, once with Tab held over the commands and shots.
-    const std::string commands = "shot before\n%HOLD%click 67 151\nidle\nshot during\n%RELEASE%"
-                                 "click 120 39\nidle\nshot after\nstate\n";
+    const std::string commands =
+        "shot before\n%HOLD%click 67 151\nidle\nshot during\n%RELEASE%"
+        "click 120 39\nidle\nshot after\nstate\n";
     auto variant = [&](const std::string& hold, const std::string& release) {
         std::string text = commands;
         text.replace(text.find("%HOLD%"), 6, hold);
@@ -106,7 +110,8 @@ TEST_F(ComfortPlay, TheWheelOverTheInventoryIsAClickOnItsArrow) {
         {"the down arrow", "click 208 184\nidle\n", nullptr},
         {"the wheel down over the inventory", "wheel 250 170 down\nidle\n", "the down arrow"},
         {"the wheel down elsewhere", "wheel 100 60 down\nidle\n", "nothing"},
-        {"the up arrow after the down arrow", "click 208 184\nidle\nclick 208 155\nidle\n", nullptr},
+        {"the up arrow after the down arrow", "click 208 184\nidle\nclick 208 155\nidle\n",
+         nullptr},
         {"the wheel down, then up", "wheel 250 170 down\nidle\nwheel 300 150 up\nidle\n",
          "the up arrow after the down arrow"},
     };
@@ -114,10 +119,12 @@ TEST_F(ComfortPlay, TheWheelOverTheInventoryIsAClickOnItsArrow) {
     for (const Case& c : cases) {
         std::map<std::string, std::vector<std::uint8_t>> shots;
         // The pointer is moved aside before the shot, so it does not tell the two apart.
-        const host::ScriptResult result = play(std::string(c.input) + "move 160 60\nwait 2\nshot end\n", shots);
+        const host::ScriptResult result =
+            play(std::string(c.input) + "move 160 60\nwait 2\nshot end\n", shots);
         ASSERT_EQ(result.exitCode, host::SCRIPT_DONE) << c.what << ": " << result.error;
         std::vector<std::string> lines = result.lines;
-        for (std::string& line : lines) line = line.substr(line.find(' '));  // the frame number aside
+        for (std::string& line : lines)
+            line = line.substr(line.find(' '));  // the frame number aside
         outcome[c.what] = {lines, shots["end"]};
         if (c.sameAs != nullptr) {
             EXPECT_EQ(outcome[c.what].first, outcome[c.sameAs].first) << c.what;
@@ -135,7 +142,8 @@ TEST_F(ComfortPlay, TheSecondComfortsShowInShotsOnlyAndChangeNothingOfTheGame) {
     std::map<std::string, std::vector<std::uint8_t>> plain;
     std::map<std::string, std::vector<std::uint8_t>> shown;
     const host::ScriptResult a = play(commands, plain);
-    const host::ScriptResult b = play("show names\nshow penalties\nshow labels\n" + commands, shown);
+    const host::ScriptResult b =
+        play("show names\nshow penalties\nshow labels\n" + commands, shown);
     ASSERT_EQ(a.exitCode, host::SCRIPT_DONE) << a.error;
     ASSERT_EQ(b.exitCode, host::SCRIPT_DONE) << b.error;
     EXPECT_EQ(a.lines, b.lines);
@@ -163,8 +171,8 @@ TEST_F(ComfortPlay, TheHistoryOfARealGameBeginsWithTheWholeWill) {
         shots[file].assign(rgb, rgb + 320 * 200 * 3);
         return true;
     };
-    const host::ScriptResult result = host::runScript(opening + "state\nshot plain\nshow history\nshot history\n",
-                                                      dir.string(), options);
+    const host::ScriptResult result = host::runScript(
+        opening + "state\nshot plain\nshow history\nshot history\n", dir.string(), options);
     ASSERT_EQ(result.exitCode, host::SCRIPT_DONE) << result.error;
     ASSERT_GE(texts.size(), 2u);
     // The notary's will first, whole, though a click may cut it short on the ticker.

@@ -11,12 +11,12 @@
 
 #include "comfort/markers.h"
 #include "comfort/presentation.h"
-#include "platform/hit_test.h"
-#include "platform/text_catalogue.h"
 #include "platform/display.h"
 #include "platform/font.h"
-#include "platform/input.h"
+#include "platform/hit_test.h"
 #include "platform/host/comfort.h"
+#include "platform/input.h"
+#include "platform/text_catalogue.h"
 #include "state/state_block.h"
 
 namespace zalt::comfort {
@@ -44,7 +44,8 @@ std::int16_t gameHitAt(const RoomRecord& room, int x, int y) {
 }
 
 bool overlaps(const Box& a, const Box& b) {
-    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
+           b.y < a.y + a.height;
 }
 
 // World states in which objects come and go: as at the start, with every
@@ -98,7 +99,8 @@ TEST_F(Overlay, MarkersLieWhereTheHitTestAnswersTheirObjectAndMissNone) {
             const RoomRecord& room = stateBlock.rooms[static_cast<std::size_t>(roomNumber)];
             HotspotMarker markers[MARKER_LIMIT];
             const int count = placeHotspotMarkers(markers);
-            SCOPED_TRACE(::testing::Message() << "room " << roomNumber << " world " << static_cast<int>(world));
+            SCOPED_TRACE(::testing::Message()
+                         << "room " << roomNumber << " world " << static_cast<int>(world));
 
             std::set<int> marked;
             for (int i = 0; i < count; ++i) {
@@ -136,7 +138,8 @@ TEST_F(Overlay, MarkersLieWhereTheHitTestAnswersTheirObjectAndMissNone) {
                     const Box dot{markers[j].x - MARKER_RADIUS, markers[j].y - MARKER_RADIUS,
                                   2 * MARKER_RADIUS + 1, 2 * MARKER_RADIUS + 1};
                     EXPECT_FALSE(overlaps(a, dot))
-                        << "label of " << markers[i].hotspot << " covers the marker of " << markers[j].hotspot;
+                        << "label of " << markers[i].hotspot << " covers the marker of "
+                        << markers[j].hotspot;
                 }
             }
         }
@@ -157,7 +160,8 @@ TEST_F(Overlay, LabelsNameTheirObject) {
         HotspotMarker markers[MARKER_LIMIT];
         const int count = placeHotspotMarkers(markers);
         std::set<std::string> names;
-        for (int i = 0; i < count; ++i) names.insert(std::string(markers[i].name, markers[i].nameLength));
+        for (int i = 0; i < count; ++i)
+            names.insert(std::string(markers[i].name, markers[i].nameLength));
         EXPECT_EQ(names.count(c.bicycle), 1u) << c.language;
         EXPECT_EQ(names.count(c.absent), 0u) << c.language;
         EXPECT_EQ(names.count("Garage"), 1u) << c.language;
@@ -169,7 +173,8 @@ struct Pixels {
     std::vector<std::uint32_t> frame = std::vector<std::uint32_t>(host::FRAME_PIXELS, 0xFF102030u);
     std::size_t changedBelow(int row) const {
         std::size_t n = 0;
-        for (std::size_t i = static_cast<std::size_t>(row) * 320; i < frame.size(); ++i) n += frame[i] != 0xFF102030u;
+        for (std::size_t i = static_cast<std::size_t>(row) * 320; i < frame.size(); ++i)
+            n += frame[i] != 0xFF102030u;
         return n;
     }
     std::size_t changed() const { return changedBelow(0); }
@@ -241,8 +246,8 @@ TEST_F(Overlay, HelpNoteAndPauseCoverThePictureOnlyWhenAsked) {
     };
     for (const Case& c : cases) {
         Pixels pixels;
-        host::presentedFrame(c.view, display.pages[0].data(), std::array<std::uint8_t, 768>{}.data(),
-                             pixels.frame.data());
+        host::presentedFrame(c.view, display.pages[0].data(),
+                             std::array<std::uint8_t, 768>{}.data(), pixels.frame.data());
         // The page through a black palette, then whatever lies over it.
         std::size_t notBlack = 0;
         std::size_t panelNotBlack = 0;
@@ -310,8 +315,8 @@ TEST_F(Overlay, WheelOverTheInventoryIsAClickOnItsArrow) {
         PRESENTATION.atRetrace();
         std::int16_t x = -1;
         std::int16_t y = -1;
-        const bool click = PRESENTATION.wheelClick(static_cast<std::int16_t>(c.x), static_cast<std::int16_t>(c.y),
-                                                   c.steps, x, y);
+        const bool click = PRESENTATION.wheelClick(static_cast<std::int16_t>(c.x),
+                                                   static_cast<std::int16_t>(c.y), c.steps, x, y);
         SCOPED_TRACE(::testing::Message() << c.x << "," << c.y << " steps " << c.steps);
         ASSERT_EQ(click, c.button >= 0);
         if (!click) continue;

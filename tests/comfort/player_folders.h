@@ -17,12 +17,14 @@ class PlayerFolders : public ::testing::Test {
   protected:
     void SetUp() override {
         start = std::filesystem::current_path();
-        std::string pattern = (std::filesystem::temp_directory_path() / "zalt-player-XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "zalt-player-XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         dir = pattern;
         for (const char* name : {"XDG_CONFIG_HOME", "HOME"}) {
             const char* value = std::getenv(name);
-            saved.emplace_back(name, value != nullptr ? std::optional<std::string>(value) : std::nullopt);
+            saved.emplace_back(name,
+                               value != nullptr ? std::optional<std::string>(value) : std::nullopt);
         }
         setenv("XDG_CONFIG_HOME", (dir / "config").c_str(), 1);
         setenv("HOME", (dir / "home").c_str(), 1);
@@ -39,7 +41,9 @@ class PlayerFolders : public ::testing::Test {
         }
         std::error_code ignored;
         for (const auto& entry : std::filesystem::recursive_directory_iterator(dir, ignored)) {
-            if (entry.is_directory(ignored)) std::filesystem::permissions(entry.path(), std::filesystem::perms::owner_all, ignored);
+            if (entry.is_directory(ignored))
+                std::filesystem::permissions(entry.path(), std::filesystem::perms::owner_all,
+                                             ignored);
         }
         std::filesystem::remove_all(dir, ignored);
     }

@@ -32,7 +32,8 @@ std::optional<Picture> readPng(const fs::path& file) {
     if (png_image_begin_read_from_file(&image, file.c_str()) == 0) return std::nullopt;
     image.format = PNG_FORMAT_RGB;
     Picture picture{image.width, image.height, std::vector<std::uint8_t>(PNG_IMAGE_SIZE(image))};
-    if (png_image_finish_read(&image, nullptr, picture.rgb.data(), 0, nullptr) == 0) return std::nullopt;
+    if (png_image_finish_read(&image, nullptr, picture.rgb.data(), 0, nullptr) == 0)
+        return std::nullopt;
     return picture;
 }
 
@@ -41,7 +42,8 @@ std::vector<std::uint32_t> testFrame() {
     for (int y = 0; y < FRAME_HEIGHT; ++y) {
         for (int x = 0; x < FRAME_WIDTH; ++x) {
             frame[static_cast<std::size_t>(y * FRAME_WIDTH + x)] =
-                0xFF000000u | static_cast<std::uint32_t>(x) << 16 | static_cast<std::uint32_t>(y) << 8 | 0x5Au;
+                0xFF000000u | static_cast<std::uint32_t>(x) << 16 |
+                static_cast<std::uint32_t>(y) << 8 | 0x5Au;
         }
     }
     return frame;
@@ -56,7 +58,8 @@ class Screenshot : public testing::PlayerFolders {
         std::filesystem::current_path(dir / "game");
     }
     void userDirs(const std::string& line) {
-        std::ofstream(dir / "home" / ".config" / "user-dirs.dirs") << "# written by a desktop\n" << line << "\n";
+        std::ofstream(dir / "home" / ".config" / "user-dirs.dirs") << "# written by a desktop\n"
+                                                                   << line << "\n";
     }
 };
 
@@ -70,8 +73,10 @@ TEST_F(Screenshot, EveryPixelASquareOfTheScale) {
         ASSERT_EQ(picture->width, static_cast<png_uint_32>(320 * scale));
         ASSERT_EQ(picture->height, static_cast<png_uint_32>(200 * scale));
         for (const auto& [x, y] : {std::pair{0, 0}, {319, 199}, {17, 123}}) {
-            const std::size_t at = (static_cast<std::size_t>(y * scale + scale - 1) * picture->width +
-                                    static_cast<std::size_t>(x * scale)) * 3;
+            const std::size_t at =
+                (static_cast<std::size_t>(y * scale + scale - 1) * picture->width +
+                 static_cast<std::size_t>(x * scale)) *
+                3;
             EXPECT_EQ(picture->rgb[at], x & 0xFF) << scale;
             EXPECT_EQ(picture->rgb[at + 1], y) << scale;
             EXPECT_EQ(picture->rgb[at + 2], 0x5A) << scale;
@@ -99,7 +104,8 @@ TEST_F(Screenshot, InThePicturesFolderTheDesktopNames) {
         if (c.userDirs != nullptr) userDirs(c.userDirs);
         char folder[512];
         ASSERT_TRUE(picturesDirectory(folder, sizeof folder));
-        EXPECT_EQ(fs::path(folder) / "zalt", dir / "home" / c.folder) << (c.userDirs ? c.userDirs : "none");
+        EXPECT_EQ(fs::path(folder) / "zalt", dir / "home" / c.folder)
+            << (c.userDirs ? c.userDirs : "none");
     }
     userDirs("XDG_PICTURES_DIR=\"" + (dir / "elsewhere" / "Fotos").string() + "\"");
     char folder[512];

@@ -7,13 +7,13 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <optional>
-#include <utility>
-#include <vector>
 #include <fstream>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "comfort/player_folders.h"
 #include "platform/host/settings.h"
@@ -50,7 +50,8 @@ TEST(Settings, EveryLineCountsOrIsSkippedWithAWarning) {
         {"# only a comment\n\n   \n", START, 0},
         {"full-screen = yes\naspect = 4:3\nscale = 5\n", with(true, Aspect::fourThree, 5), 0},
         {"  full-screen=no  \r\naspect=square\r\nscale=1", with(false, Aspect::square, 1), 0},
-        {"full-screen = on\nfull-screen = off\nfull-screen = true", with(true, Aspect::square, 3), 0},
+        {"full-screen = on\nfull-screen = off\nfull-screen = true", with(true, Aspect::square, 3),
+         0},
         // The last good value wins; a bad one leaves the one before.
         {"scale = 4\nscale = 17\n", with(false, Aspect::square, 4), 1},
         {"scale = 0\nscale = -2\nscale = 2x\nscale = \nscale = 99999999999", START, 5},
@@ -98,8 +99,9 @@ TEST(Settings, AFileTooLongCountsOnlyItsStart) {
 // Whatever bytes come, the result is a set of good settings.
 TEST(Settings, RandomBytesNeverGiveBadSettings) {
     std::mt19937 random(15);
-    const std::string pieces[] = {"scale", "aspect", "full-screen", "=", " ", "\n", "4:3", "yes", "#",
-                                  "1",     "16",     "0",           "\r", "square", "\0"};
+    const std::string pieces[] = {"scale", "aspect", "full-screen", "=",      " ",
+                                  "\n",    "4:3",    "yes",         "#",      "1",
+                                  "16",    "0",      "\r",          "square", "\0"};
     for (int round = 0; round < 20000; ++round) {
         std::string text;
         const int length = static_cast<int>(random() % 40);
@@ -119,8 +121,9 @@ TEST(Settings, RandomBytesNeverGiveBadSettings) {
 }
 
 TEST(Settings, WhatIsWrittenReadsBackTheSame) {
-    for (const Settings& s : {START, with(true, Aspect::fourThree, 16), with(false, Aspect::fourThree, 1),
-                              comforts(true, false, false), comforts(false, true, true)}) {
+    for (const Settings& s :
+         {START, with(true, Aspect::fourThree, 16), with(false, Aspect::fourThree, 1),
+          comforts(true, false, false), comforts(false, true, true)}) {
         char text[256];
         const std::size_t length = formatSettings(s, text, sizeof text);
         ASSERT_GT(length, 0u);

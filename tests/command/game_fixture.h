@@ -13,18 +13,18 @@
 #include "foundation/temp_dir.h"
 #include "frame/game_reset.h"
 #include "frame/room_entry.h"
-#include "state/state_block.h"
-#include "state/world_data.h"
+#include "harness/headless.h"
 #include "platform/blit.h"
 #include "platform/buffers.h"
 #include "platform/display.h"
 #include "platform/font.h"
-#include "harness/headless.h"
 #include "platform/input.h"
 #include "platform/palette.h"
 #include "platform/picture.h"
 #include "platform/ticker.h"
+#include "state/state_block.h"
 #include "state/verb_handler_table.h"
+#include "state/world_data.h"
 
 namespace zalt::testing {
 

@@ -12,8 +12,8 @@
 #include <tuple>
 
 #include "command/game_fixture.h"
-#include "state/pc_text.h"
 #include "scene/walk.h"
+#include "state/pc_text.h"
 
 namespace zalt {
 namespace {

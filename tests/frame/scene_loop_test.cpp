@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "frame/scene_loop.h"
-#include "state/state_block.h"
-#include "state/world_data.h"
-#include "platform/buffers.h"
-#include "platform/display.h"
 #include "harness/headless.h"
 #include "harness/script.h"
+#include "platform/buffers.h"
+#include "platform/display.h"
 #include "platform/input.h"
+#include "state/state_block.h"
+#include "state/world_data.h"
 
 namespace zalt {
 namespace {
@@ -32,7 +32,7 @@ constexpr const char* BESIDE_THE_BUTTONS = "262 150";
 constexpr std::int16_t NEW_GAME_MARK = 0x0081;
 
 class GameDirectory : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         std::string pattern = (fs::temp_directory_path() / "zalt-frame-XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
@@ -100,8 +100,10 @@ TEST_F(GameDirectory, StartDialogAnswersOnlyALeftPressOverAButton) {
         {"Enter over the new-game button",
          std::string("move ") + NEW_GAME_BUTTON + "\nwait 1\nkey Return", true},
         {"Escape", "key Escape", false},
-        {"Space over the button", std::string("move ") + NEW_GAME_BUTTON + "\nwait 1\nkey Space", false},
-        {"a letter over the button", std::string("move ") + NEW_GAME_BUTTON + "\nwait 1\nkey n", false},
+        {"Space over the button", std::string("move ") + NEW_GAME_BUTTON + "\nwait 1\nkey Space",
+         false},
+        {"a letter over the button", std::string("move ") + NEW_GAME_BUTTON + "\nwait 1\nkey n",
+         false},
         {"right click on the button", std::string("rclick ") + NEW_GAME_BUTTON, false},
         {"left click beside the buttons", std::string("click ") + BESIDE_THE_BUTTONS, false},
         {"left click in the room area", "click 160 60", false},
@@ -117,7 +119,8 @@ TEST_F(GameDirectory, StartDialogAnswersOnlyALeftPressOverAButton) {
 }
 
 TEST_F(GameDirectory, MissingSavedGameAtFirstStartPlaysTheInitialWorld) {
-    const ScriptResult result = play(std::string("idle\nclick ") + SAVED_GAME_BUTTON + "\nidle\nstate");
+    const ScriptResult result =
+        play(std::string("idle\nclick ") + SAVED_GAME_BUTTON + "\nidle\nstate");
     ASSERT_EQ(result.exitCode, host::SCRIPT_DONE) << result.error;
     EXPECT_TRUE(leftTheDialog(result));
     EXPECT_EQ(field(result.lines.back(), "deeds"), "0x0000");
@@ -129,7 +132,8 @@ TEST_F(GameDirectory, SavedGameIsRead) {
     saved.deedBits = 0x0102;
     saved.currentRoom = 4;
     writeBlock("zalt.gam", saved);
-    const ScriptResult result = play(std::string("idle\nclick ") + SAVED_GAME_BUTTON + "\nidle\nstate");
+    const ScriptResult result =
+        play(std::string("idle\nclick ") + SAVED_GAME_BUTTON + "\nidle\nstate");
     ASSERT_EQ(result.exitCode, host::SCRIPT_DONE) << result.error;
     EXPECT_EQ(field(result.lines.back(), "deeds"), "0x0102");
 }
@@ -161,7 +165,8 @@ std::vector<std::uint8_t> solidPicture(std::uint8_t colour) {
     std::vector<std::uint8_t> file;
     file.reserve(1024);
     auto put32 = [&](std::uint32_t v) {
-        for (int shift = 24; shift >= 0; shift -= 8) file.push_back(static_cast<std::uint8_t>(v >> shift));
+        for (int shift = 24; shift >= 0; shift -= 8)
+            file.push_back(static_cast<std::uint8_t>(v >> shift));
     };
     auto tag = [&](const char* id) {
         for (int i = 0; i < 4; ++i) file.push_back(static_cast<std::uint8_t>(id[i]));
@@ -234,12 +239,13 @@ TEST_F(GameDirectory, QuittingEndsWithStatusZeroAndFreesTheBuffers) {
     // The first room's loop quits on Escape; each scene before it ends by itself.
     std::uint8_t notYetEnded = 0;
     const std::uint8_t* fileBufferAtTheEnd = &notYetEnded;
-    const ScriptResult result = play(
-        std::string("idle\nclick ") + NEW_GAME_BUTTON + "\nidle\nkey Escape\nidle\nidle\nidle", [&] {
-            const int status = runGame();
-            fileBufferAtTheEnd = buffers.fileBuffer;
-            return status;
-        });
+    const ScriptResult result =
+        play(std::string("idle\nclick ") + NEW_GAME_BUTTON + "\nidle\nkey Escape\nidle\nidle\nidle",
+             [&] {
+                 const int status = runGame();
+                 fileBufferAtTheEnd = buffers.fileBuffer;
+                 return status;
+             });
     ASSERT_EQ(result.exitCode, host::SCRIPT_DONE) << result.error;
     EXPECT_TRUE(result.programEnded);
     EXPECT_EQ(result.programStatus, 0);

@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "state/state_block.h"
-#include "state/world_data.h"
+#include "harness/headless.h"
+#include "harness/script.h"
 #include "platform/buffers.h"
 #include "platform/display.h"
 #include "platform/input.h"
 #include "platform/palette.h"
-#include "harness/headless.h"
-#include "harness/script.h"
+#include "state/state_block.h"
+#include "state/world_data.h"
 
 namespace zalt::host {
 namespace {
@@ -64,8 +64,8 @@ TEST(ScriptFormat, MalformedLineExits2NamingIt) {
 }
 
 TEST(ScriptFormat, CommentsAndBlankLinesAreIgnored) {
-    const ScriptResult result =
-        run("# a session\n\n   \nwait 2   # two frames\n\t# indented comment\nstate\n", presentForever);
+    const ScriptResult result = run(
+        "# a session\n\n   \nwait 2   # two frames\n\t# indented comment\nstate\n", presentForever);
     ASSERT_EQ(result.exitCode, SCRIPT_DONE) << result.error;
     ASSERT_EQ(result.lines.size(), 2u);
     EXPECT_EQ(result.lines[0].rfind("frame=3 ", 0), 0u) << result.lines[0];
@@ -139,7 +139,8 @@ TEST(ScriptInput, GameSeesEachCommandOnce) {
     };
     for (const InputCase& c : cases) {
         Polled polled;
-        const ScriptResult result = run("wait 5\n" + std::string(c.script) + "\nwait 10", [&] { return pollForever(polled); });
+        const ScriptResult result = run("wait 5\n" + std::string(c.script) + "\nwait 10",
+                                        [&] { return pollForever(polled); });
         EXPECT_EQ(result.exitCode, SCRIPT_DONE) << c.script << ": " << result.error;
         EXPECT_EQ(polled.codes, c.codes) << c.script;
     }

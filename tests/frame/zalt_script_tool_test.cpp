@@ -18,7 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class ZaltScriptTool : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         tool = fs::path(ZALT_GAME_DIR) / "zalt-script";
         if (!fs::exists(tool)) GTEST_SKIP() << "zalt-script is not built";
@@ -28,7 +28,8 @@ protected:
         zalt::StateBytes bytes;
         zalt::toBytes(zalt::initialStateBlock(), bytes);
         std::ofstream(dir / "zalt.dat", std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+            .write(reinterpret_cast<const char*>(bytes.data()),
+                   static_cast<std::streamsize>(bytes.size()));
     }
     void TearDown() override {
         if (!dir.empty()) fs::remove_all(dir);
@@ -44,8 +45,8 @@ protected:
     // Runs the tool on the script in the game directory; its output lands in `output`.
     int run(const std::string& script) {
         std::ofstream(dir / "session.txt") << script;
-        const std::string command = "cd '" + dir.string() + "' && '" + tool.string() +
-                                    "' session.txt > out.txt 2> err.txt";
+        const std::string command =
+            "cd '" + dir.string() + "' && '" + tool.string() + "' session.txt > out.txt 2> err.txt";
         const int status = std::system(command.c_str());
         output = readText(dir / "out.txt");
         errors = readText(dir / "err.txt");

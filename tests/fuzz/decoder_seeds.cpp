@@ -12,7 +12,8 @@ namespace {
 
 void write(const std::string& dir, const char* name, const Bytes& file) {
     std::ofstream out(dir + "/" + name, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
+    out.write(reinterpret_cast<const char*>(file.data()),
+              static_cast<std::streamsize>(file.size()));
 }
 
 int mixed(int x, int y) {

@@ -18,10 +18,14 @@ void require(bool holds) {
 std::string quoted(const std::string& text) {
     std::string out = "\"";
     for (const char c : text) {
-        if (c == '\n') out += "\\n";
-        else if (c == '\t') out += "\\t";
-        else if (c == '"' || c == '\\') out += std::string("\\") + c;
-        else out += c;
+        if (c == '\n')
+            out += "\\n";
+        else if (c == '\t')
+            out += "\\t";
+        else if (c == '"' || c == '\\')
+            out += std::string("\\") + c;
+        else
+            out += c;
     }
     return out + "\"";
 }
@@ -35,7 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string written;
     for (const zalt::po::Entry& entry : catalogue.entries) {
         require(!entry.msgid.empty());
-        require(entry.msgid.size() <= zalt::po::TEXT_LIMIT && entry.msgstr.size() <= zalt::po::TEXT_LIMIT);
+        require(entry.msgid.size() <= zalt::po::TEXT_LIMIT &&
+                entry.msgstr.size() <= zalt::po::TEXT_LIMIT);
         require(entry.line >= 1);
         // A carriage return ends a line of the file; the writer below has no escape for it.
         for (const std::string* field : {&entry.context, &entry.msgid, &entry.msgstr}) {

@@ -18,7 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     zalt::host::Settings settings;
     zalt::host::parseSettings(reinterpret_cast<const char*>(data), size, settings, nullptr);
     require(settings.scale >= zalt::host::SCALE_MIN && settings.scale <= zalt::host::SCALE_MAX);
-    require(settings.aspect == zalt::host::Aspect::square || settings.aspect == zalt::host::Aspect::fourThree);
+    require(settings.aspect == zalt::host::Aspect::square ||
+            settings.aspect == zalt::host::Aspect::fourThree);
     char text[256];
     const std::size_t length = zalt::host::formatSettings(settings, text, sizeof text);
     require(length > 0);

@@ -17,7 +17,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class GameDirectoryTest : public zalt::testing::InTempDir {
-protected:
+  protected:
     // A directory with the game's files: zalt.dat and grafik/, or only some.
     std::string gameFiles(const std::string& where, bool dat = true, bool grafik = true) {
         fs::create_directories(dir / where);
@@ -72,7 +72,8 @@ TEST_F(GameDirectoryTest, MissingFilesAreNamedWithEveryDirectorySearched) {
         {"nothing anywhere", false, false, false, false, everywhere},
         {"installed without pictures", false, false, true, false, everywhere},
         // zalt.dat beside the program makes it the game directory, even without pictures.
-        {"build tree without pictures", true, false, true, true, "grafik/ is missing or unreadable in " + path("p/bin")},
+        {"build tree without pictures", true, false, true, true,
+         "grafik/ is missing or unreadable in " + path("p/bin")},
     };
     for (const Case& c : cases) {
         fs::remove_all(dir / "p");
@@ -89,10 +90,12 @@ TEST_F(GameDirectoryTest, AGivenDirectoryWithoutTheFilesIsRefusedNotSearchedPast
     const std::string bin = gameFiles("bin");
     gameFiles("half", true, false);
     fs::create_directories(dir / "datdir/zalt.dat");  // a directory is no file
-    EXPECT_EQ(findGameDirectory(path("half").c_str(), bin).error, "grafik/ is missing or unreadable in " + path("half"));
+    EXPECT_EQ(findGameDirectory(path("half").c_str(), bin).error,
+              "grafik/ is missing or unreadable in " + path("half"));
     EXPECT_EQ(findGameDirectory(path("datdir").c_str(), bin).error,
               "zalt.dat is missing or unreadable in " + path("datdir"));
-    EXPECT_EQ(findGameDirectory(path("none").c_str(), bin).error, "zalt.dat is missing or unreadable in " + path("none"));
+    EXPECT_EQ(findGameDirectory(path("none").c_str(), bin).error,
+              "zalt.dat is missing or unreadable in " + path("none"));
 }
 
 TEST_F(GameDirectoryTest, TheSaveStaysBesideAWritableGameDirectoryOfThePlayersOwn) {

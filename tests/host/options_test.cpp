@@ -56,7 +56,12 @@ TEST(Options, EachOptionSetsItsValue) {
         {{"--scale=8"}, false, false, false, 8, ""},
         {{"--data", "/opt/zalt"}, false, false, false, 0, "/opt/zalt"},
         {{"--data=spiel"}, false, false, false, 0, "spiel"},
-        {{"--scale", "2", "--fullscreen", "--data", "d", "--scale", "5"}, false, false, true, 5, "d"},
+        {{"--scale", "2", "--fullscreen", "--data", "d", "--scale", "5"},
+         false,
+         false,
+         true,
+         5,
+         "d"},
     };
     for (const Case& c : cases) {
         const Parsed p = parse(c.words);

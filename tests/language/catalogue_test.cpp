@@ -13,9 +13,9 @@
 #include "language_fixture.h"
 #include "platform/font.h"
 #include "platform/host/host.h"
-#include "state/pc_text.h"
 #include "platform/text_catalogue.h"
 #include "platform/ticker.h"
+#include "state/pc_text.h"
 
 namespace zalt::language {
 namespace {
@@ -46,7 +46,8 @@ TEST_F(LanguageTest, EveryTextOfTheGameHasItsTranslationAndNoneIsLeftOver) {
         }
         std::string missing;
         for (const auto& text : texts) {
-            if (translated.count(text.text) == 0) missing += "\n  " + text.file + ": \"" + text.text + "\"";
+            if (translated.count(text.text) == 0)
+                missing += "\n  " + text.file + ": \"" + text.text + "\"";
         }
         EXPECT_EQ(missing, "") << file.code << ".po has no translation (or a fuzzy one) for:";
         EXPECT_EQ(leftOver, "") << file.code << ".po translates texts the game no longer shows:";
@@ -62,7 +63,8 @@ TEST_F(LanguageTest, TheTablesGiveWhatTheCatalogueSays) {
             if (!po::translated(entry)) continue;
             ++count;
             const std::string german = pc(entry.msgid);
-            EXPECT_STREQ(translate(catalogue, german.c_str()), pc(entry.msgstr).c_str()) << entry.msgid;
+            EXPECT_STREQ(translate(catalogue, german.c_str()), pc(entry.msgstr).c_str())
+                << entry.msgid;
         }
         EXPECT_EQ(catalogue->count, count) << file.code;
     }
@@ -172,8 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RequestCase{{}, "de", "de", false},
                       RequestCase{{}, "de_CH.ISO-8859-1", "de", false},
                       RequestCase{{}, "fr_FR.UTF-8", "fr", false},
-                      RequestCase{{}, "C.UTF-8", "C", false},
-                      RequestCase{{}, nullptr, "", false}));
+                      RequestCase{{}, "C.UTF-8", "C", false}, RequestCase{{}, nullptr, "", false}));
 
 // LC_ALL outranks LC_MESSAGES, which outranks LANG; an empty one does not count.
 TEST_F(LanguageRequestTest, TheStrongestLocaleVariableSpeaks) {
@@ -204,7 +205,8 @@ TEST_F(LanguageTest, PicturesAreReadFromTheLanguageFolderFirst) {
     const auto read = [](const char* name) {
         std::uint8_t bytes[16]{};
         const long n = host::readFileCount(name, bytes, sizeof bytes);
-        return n < 0 ? std::string("(none)") : std::string(reinterpret_cast<char*>(bytes), static_cast<std::size_t>(n));
+        return n < 0 ? std::string("(none)")
+                     : std::string(reinterpret_cast<char*>(bytes), static_cast<std::size_t>(n));
     };
     EXPECT_EQ(read("grafik\\both.lbm"), "german");
     ASSERT_TRUE(setLanguage("en"));

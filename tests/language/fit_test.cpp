@@ -23,11 +23,11 @@
 namespace zalt::language {
 namespace {
 
-constexpr int SENTENCE_ROOM = TICKER_COLUMNS;        // the strip the sentence is drawn over
-constexpr int INVENTORY_ROOM = 86;                  // a row of the inventory window
-constexpr int TITLE_ROOM = 320 - 80;                // pages are written from x 80
+constexpr int SENTENCE_ROOM = TICKER_COLUMNS;  // the strip the sentence is drawn over
+constexpr int INVENTORY_ROOM = 86;             // a row of the inventory window
+constexpr int TITLE_ROOM = 320 - 80;           // pages are written from x 80
 constexpr int TITLE_LINES = 5;
-constexpr int TERMINAL_ROOM = 320;                  // lines from x 0
+constexpr int TERMINAL_ROOM = 320;  // lines from x 0
 constexpr int PROMPT_ROOM = TICKER_COLUMNS;
 
 int width(const std::string& text) {
@@ -62,7 +62,8 @@ class FitTest : public LanguageTest {
         for (const PoFile& file : poFiles()) {
             std::vector<Translated> rows;
             for (const po::Entry& e : file.catalogue.entries) {
-                if (po::translated(e)) rows.push_back({pc(e.msgid), pc(e.msgstr), place(e), e.msgid, roomOf(e)});
+                if (po::translated(e))
+                    rows.push_back({pc(e.msgid), pc(e.msgstr), place(e), e.msgid, roomOf(e)});
             }
             all.emplace_back(file.code, rows);
         }
@@ -83,7 +84,8 @@ TEST_F(FitTest, EveryCharacterIsInTheFont) {
                 if (byte == '\n' && t.where == "title page") continue;
                 const int glyph = glyphOf(byte);
                 EXPECT_TRUE(glyph >= 0 && glyphWidths[glyph] > 0)
-                    << code << ": character " << int{byte} << " of \"" << t.msgid << "\" has no glyph";
+                    << code << ": character " << int{byte} << " of \"" << t.msgid
+                    << "\" has no glyph";
             }
         }
     }
@@ -159,15 +161,17 @@ TEST_F(FitTest, EveryTextFitsWhereItIsShown) {
 // not fit.
 TEST_F(FitTest, ThePlaceOfNamesAndTitlePagesIsTheOneTheGameUses) {
     std::set<std::string> items;
-    for (int hotspot = 14; hotspot <= 29; ++hotspot) items.insert(hotspotName(initialStateBlock(), hotspot));
+    for (int hotspot = 14; hotspot <= 29; ++hotspot)
+        items.insert(hotspotName(initialStateBlock(), hotspot));
     for (const auto& [code, rows] : catalogues()) {
         std::map<std::string, std::string> placeOf;
         for (const Translated& t : rows) placeOf[t.german] = t.where;
         for (const TextEntry& name : NAMES) {
             if (placeOf.count(name.text) == 0) continue;  // digits and empty names
             const std::string expected = items.count(name.text) != 0 ? "inventory"
-                                         : name.key == 0x053F || name.key == 0x0543 ? "button name"
-                                                                                      : "sentence line";
+                                         : name.key == 0x053F || name.key == 0x0543
+                                             ? "button name"
+                                             : "sentence line";
             EXPECT_EQ(placeOf[name.text], expected) << code << ": " << name.text;
         }
         for (const char* page : TitlePages) EXPECT_EQ(placeOf[page], "title page") << code;
@@ -184,16 +188,26 @@ struct PictureLabel {
 };
 
 constexpr PictureLabel PICTURE_LABELS[] = {
-    {"picture", "mit", 26},           {"picture", "Ja", 26},
-    {"picture", "Nein", 26},          {"picture", "Spielbeginn", 80},
-    {"picture", "Neu", 31},           {"picture", "Laden", 31},
-    {"picture", "Speichern?", 80},    {"picture", "Strafpunkte", 80},
-    {"phone book", "Entsorgung", 142}, {"phone book", "Heizung / Isolierung", 142},
-    {"phone book", "Maler", 142},     {"phone book", "Sanitär", 142},
-    {"phone book", "Rens Abfalldienst", 145}, {"phone book", "Sanitär Meier", 145},
-    {"phone book", "Sperrmüll, Sondermüll", 104}, {"phone book", "Rohre, Wasserhähne", 104},
-    {"phone book", "Wärmetechnik Kaiser", 114}, {"phone book", "Heizanlagen", 114},
-    {"phone book", "Malermeister Braun", 114}, {"phone book", "Anstrich + Lack", 114},
+    {"picture", "mit", 26},
+    {"picture", "Ja", 26},
+    {"picture", "Nein", 26},
+    {"picture", "Spielbeginn", 80},
+    {"picture", "Neu", 31},
+    {"picture", "Laden", 31},
+    {"picture", "Speichern?", 80},
+    {"picture", "Strafpunkte", 80},
+    {"phone book", "Entsorgung", 142},
+    {"phone book", "Heizung / Isolierung", 142},
+    {"phone book", "Maler", 142},
+    {"phone book", "Sanitär", 142},
+    {"phone book", "Rens Abfalldienst", 145},
+    {"phone book", "Sanitär Meier", 145},
+    {"phone book", "Sperrmüll, Sondermüll", 104},
+    {"phone book", "Rohre, Wasserhähne", 104},
+    {"phone book", "Wärmetechnik Kaiser", 114},
+    {"phone book", "Heizanlagen", 114},
+    {"phone book", "Malermeister Braun", 114},
+    {"phone book", "Anstrich + Lack", 114},
     {"phone book", "Isolierplatten", 76},
 };
 
@@ -201,17 +215,19 @@ TEST_F(FitTest, ThePicturesLabelsFitTheirBoxesAndNoneIsMissingOrLeftOver) {
     for (const PoFile& file : poFiles()) {
         std::map<std::pair<std::string, std::string>, std::string> labels;
         for (const po::Entry& e : file.catalogue.entries) {
-            if (!e.context.empty() && !e.fuzzy && !e.msgstr.empty()) labels[{e.context, e.msgid}] = e.msgstr;
+            if (!e.context.empty() && !e.fuzzy && !e.msgstr.empty())
+                labels[{e.context, e.msgid}] = e.msgstr;
         }
         for (const PictureLabel& label : PICTURE_LABELS) {
             const auto found = labels.find({label.context, label.german});
             if (found == labels.end()) {
-                ADD_FAILURE() << file.code << ".po has no msgctxt \"" << label.context << "\" entry for \""
-                              << label.german << "\"";
+                ADD_FAILURE() << file.code << ".po has no msgctxt \"" << label.context
+                              << "\" entry for \"" << label.german << "\"";
                 continue;
             }
             // The blank column after the last letter is no part of the label.
-            EXPECT_LE(width(pc(found->second)) - 1, label.room) << file.code << ": " << found->second;
+            EXPECT_LE(width(pc(found->second)) - 1, label.room)
+                << file.code << ": " << found->second;
             labels.erase(found);
         }
         for (const auto& [key, text] : labels) {

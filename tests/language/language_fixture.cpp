@@ -27,14 +27,17 @@ std::vector<PoFile> poFiles() {
         if (entry.path().extension() != ".po") continue;
         files.push_back({entry.path().stem().string(), po::parseCatalogue(readAll(entry.path()))});
     }
-    std::sort(files.begin(), files.end(), [](const PoFile& a, const PoFile& b) { return a.code < b.code; });
+    std::sort(files.begin(), files.end(),
+              [](const PoFile& a, const PoFile& b) { return a.code < b.code; });
     return files;
 }
 
 std::vector<po::SourceText> gameTexts() {
     std::vector<fs::path> sources;
-    for (const char* folder : {"state", "platform", "command", "scene", "world", "frame", "comfort"}) {
-        for (const auto& entry : fs::recursive_directory_iterator(fs::path(ZALT_SOURCE_DIR) / folder)) {
+    for (const char* folder :
+         {"state", "platform", "command", "scene", "world", "frame", "comfort"}) {
+        for (const auto& entry :
+             fs::recursive_directory_iterator(fs::path(ZALT_SOURCE_DIR) / folder)) {
             const fs::path ext = entry.path().extension();
             if (ext == ".cpp" || ext == ".h") sources.push_back(entry.path());
         }

@@ -29,7 +29,8 @@ class EnglishPlay : public LanguageTest {
     void SetUp() override {
         ASSERT_TRUE(fs::exists(fs::path(ZALT_GAME_DIR) / "zalt.dat"));
         for (fs::path* dir : {&german, &english}) {
-            std::string pattern = (fs::temp_directory_path() / "zalt-language-play-XXXXXX").string();
+            std::string pattern =
+                (fs::temp_directory_path() / "zalt-language-play-XXXXXX").string();
             ASSERT_NE(mkdtemp(pattern.data()), nullptr);
             *dir = pattern;
             fs::copy_file(fs::path(ZALT_GAME_DIR) / "zalt.dat", *dir / "zalt.dat");
@@ -43,11 +44,14 @@ class EnglishPlay : public LanguageTest {
         LanguageTest::TearDown();
     }
 
-    static host::ScriptResult play(const std::string& script, const fs::path& dir, const char* language) {
+    static host::ScriptResult play(const std::string& script, const fs::path& dir,
+                                   const char* language) {
         EXPECT_TRUE(setLanguage(language));
-        const std::string text = readAll(fs::path(ZALT_SOURCE_DIR) / "tests" / "play_games" / script);
+        const std::string text =
+            readAll(fs::path(ZALT_SOURCE_DIR) / "tests" / "play_games" / script);
         host::ScriptResult result = host::runScript(text, dir.string());
-        EXPECT_EQ(result.exitCode, host::SCRIPT_DONE) << language << " " << script << ": " << result.error;
+        EXPECT_EQ(result.exitCode, host::SCRIPT_DONE)
+            << language << " " << script << ": " << result.error;
         setLanguage(GERMAN);
         return result;
     }

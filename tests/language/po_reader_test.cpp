@@ -63,30 +63,35 @@ TEST_P(PoRefused, WithTheLineAndTheReason) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, PoRefused,
-    ::testing::Values(
-        Refused{"msgid \"a\"\n", "line 1: an entry needs both msgid and msgstr"},
-        Refused{"msgstr \"a\"\n", "line 1: msgstr without msgid"},
-        Refused{"msgid \"a\"\nmsgid \"b\"\n", "line 2: a second msgid in one entry"},
-        Refused{"msgid \"a\"\nmsgstr \"b\"\nmsgstr \"c\"\n", "line 3: a second msgstr in one entry"},
-        Refused{"msgid \"a\nmsgstr \"b\"\n", "line 1: a string without its closing quote"},
-        Refused{"msgid \"a\\q\"\nmsgstr \"b\"\n", "line 1: unknown escape \\q"},
-        Refused{"msgid \"a\" x\nmsgstr \"b\"\n", "line 1: text after the string"},
-        Refused{"msgid a\nmsgstr \"b\"\n", "line 1: a quoted string is expected"},
-        Refused{"\"a\"\n", "line 1: a string outside msgctxt, msgid or msgstr"},
-        Refused{"msgid_plural \"a\"\n", "line 1: unknown keyword 'msgid_plural'"},
-        Refused{"msgid \"a\"\nmsgctxt \"c\"\n", "line 2: msgctxt after msgid"},
-        Refused{"msgid \"a\"\nmsgstr \"b\"\n\nmsgid \"a\"\nmsgstr \"c\"\n", "line 4: the msgid of line 1 once more"}));
+    ::testing::Values(Refused{"msgid \"a\"\n", "line 1: an entry needs both msgid and msgstr"},
+                      Refused{"msgstr \"a\"\n", "line 1: msgstr without msgid"},
+                      Refused{"msgid \"a\"\nmsgid \"b\"\n", "line 2: a second msgid in one entry"},
+                      Refused{"msgid \"a\"\nmsgstr \"b\"\nmsgstr \"c\"\n",
+                              "line 3: a second msgstr in one entry"},
+                      Refused{"msgid \"a\nmsgstr \"b\"\n",
+                              "line 1: a string without its closing quote"},
+                      Refused{"msgid \"a\\q\"\nmsgstr \"b\"\n", "line 1: unknown escape \\q"},
+                      Refused{"msgid \"a\" x\nmsgstr \"b\"\n", "line 1: text after the string"},
+                      Refused{"msgid a\nmsgstr \"b\"\n", "line 1: a quoted string is expected"},
+                      Refused{"\"a\"\n", "line 1: a string outside msgctxt, msgid or msgstr"},
+                      Refused{"msgid_plural \"a\"\n", "line 1: unknown keyword 'msgid_plural'"},
+                      Refused{"msgid \"a\"\nmsgctxt \"c\"\n", "line 2: msgctxt after msgid"},
+                      Refused{"msgid \"a\"\nmsgstr \"b\"\n\nmsgid \"a\"\nmsgstr \"c\"\n",
+                              "line 4: the msgid of line 1 once more"}));
 
 TEST(PoReader, RefusesWhatIsTooLarge) {
     EXPECT_NE(parseCatalogue(std::string(CATALOGUE_LIMIT + 1, '#')).error, "");
-    const std::string longText = "msgid \"" + std::string(TEXT_LIMIT + 1, 'a') + "\"\nmsgstr \"b\"\n";
+    const std::string longText =
+        "msgid \"" + std::string(TEXT_LIMIT + 1, 'a') + "\"\nmsgstr \"b\"\n";
     EXPECT_EQ(parseCatalogue(longText).error, "line 1: a text longer than 4096 bytes");
 }
 
 TEST(PoReader, TheGamesCharacterSet) {
     EXPECT_EQ(toPc("Tür Öl Ä ü ä ö Ü"), std::string("T\x81r \x99l \x8E \x81 \x84 \x94 \x9A"));
-    EXPECT_EQ(toPc("caf\xC3\xA9"), std::nullopt);   // é has no glyph
-    EXPECT_EQ(toPc("Stra\xC3\x9F" "e"), std::nullopt);  // nor ß
+    EXPECT_EQ(toPc("caf\xC3\xA9"), std::nullopt);  // é has no glyph
+    EXPECT_EQ(toPc("Stra\xC3\x9F"
+                   "e"),
+              std::nullopt);  // nor ß
     EXPECT_EQ(toPc("\xC3"), std::nullopt);
     EXPECT_EQ(cppLiteral(std::string("T\x81r \"a\"\\?")), "\"T\\201r \\\"a\\\"\\\\\\077\"");
 }

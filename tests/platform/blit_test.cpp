@@ -10,12 +10,13 @@ namespace zalt::testing {
 namespace {
 
 class BlitTest : public PlatformTest {
-protected:
+  protected:
     void SetUp() override {
         PlatformTest::SetUp();
         initDisplay();
         for (int y = 0; y < 200; ++y) {
-            for (int x = 0; x < 320; ++x) source.at(x, y) = static_cast<std::uint8_t>(1 + (x * 7 + y) % 200);
+            for (int x = 0; x < 320; ++x)
+                source.at(x, y) = static_cast<std::uint8_t>(1 + (x * 7 + y) % 200);
         }
         paintDrawPage([](int, int) { return BEFORE; });
     }
@@ -60,15 +61,14 @@ TEST_P(TransparentClipTest, StoresTheClippedRecordAndCopiesExactlyIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Records, TransparentClipTest,
-    ::testing::Values(
-        ClipCase{"inside", {5, 6, 10, 12, 100, 50}, {5, 6, 10, 12, 100, 50}},
-        ClipCase{"left overhang", {20, 0, 40, 5, -10, 0}, {30, 0, 30, 5, 0, 0}},
-        ClipCase{"right overhang", {0, 0, 40, 5, 300, 0}, {0, 0, 20, 5, 300, 0}},
-        ClipCase{"bottom overhang", {0, 0, 5, 30, 0, 190}, {0, 0, 5, 10, 0, 190}},
-        ClipCase{"top overhang", {0, 20, 5, 30, 0, -8}, {0, 28, 5, 22, 0, 0}},
-        ClipCase{"off to the right", {0, 0, 10, 10, 320, 0}, {0, 0, 0, 10, 320, 0}},
-        ClipCase{"off the bottom", {0, 0, 10, 10, 0, 200}, {0, 0, 10, 0, 0, 200}},
-        ClipCase{"off to the left", {0, 0, 10, 10, -10, 0}, {10, 0, 0, 10, 0, 0}}),
+    ::testing::Values(ClipCase{"inside", {5, 6, 10, 12, 100, 50}, {5, 6, 10, 12, 100, 50}},
+                      ClipCase{"left overhang", {20, 0, 40, 5, -10, 0}, {30, 0, 30, 5, 0, 0}},
+                      ClipCase{"right overhang", {0, 0, 40, 5, 300, 0}, {0, 0, 20, 5, 300, 0}},
+                      ClipCase{"bottom overhang", {0, 0, 5, 30, 0, 190}, {0, 0, 5, 10, 0, 190}},
+                      ClipCase{"top overhang", {0, 20, 5, 30, 0, -8}, {0, 28, 5, 22, 0, 0}},
+                      ClipCase{"off to the right", {0, 0, 10, 10, 320, 0}, {0, 0, 0, 10, 320, 0}},
+                      ClipCase{"off the bottom", {0, 0, 10, 10, 0, 200}, {0, 0, 10, 0, 0, 200}},
+                      ClipCase{"off to the left", {0, 0, 10, 10, -10, 0}, {10, 0, 0, 10, 0, 0}}),
     [](const ::testing::TestParamInfo<ClipCase>& param) {
         std::string name = param.param.what;
         for (char& ch : name) ch = ch == ' ' ? '_' : ch;
@@ -119,7 +119,8 @@ class HLineTest : public BlitTest, public ::testing::WithParamInterface<LineCase
 TEST_P(HLineTest, FillsExactlyTheSpan) {
     const LineCase c = GetParam();
     setFillColour(33);
-    drawHLine(static_cast<std::int16_t>(c.x1), static_cast<std::int16_t>(c.y), static_cast<std::int16_t>(c.x2));
+    drawHLine(static_cast<std::int16_t>(c.x1), static_cast<std::int16_t>(c.y),
+              static_cast<std::int16_t>(c.x2));
     EXPECT_EQ(changedPixels(), c.last - c.first + 1);
     for (int x = c.first; x <= c.last; ++x) ASSERT_EQ(drawPixel(x, c.y), 33) << x;
 }
@@ -162,7 +163,8 @@ TEST_P(RestoreTest, WidensToWholeGroups) {
 INSTANTIATE_TEST_SUITE_P(Rects, RestoreTest,
                          ::testing::Values(RestoreCase{5, 2, 4, 7}, RestoreCase{4, 4, 4, 7},
                                            RestoreCase{3, 2, 0, 7}, RestoreCase{7, 1, 4, 7},
-                                           RestoreCase{316, 4, 316, 319}, RestoreCase{313, 7, 312, 319},
+                                           RestoreCase{316, 4, 316, 319},
+                                           RestoreCase{313, 7, 312, 319},
                                            RestoreCase{0, 320, 0, 319}));
 
 TEST_F(BlitTest, ClearRowsOnlyForOneToTwoHundred) {
@@ -181,7 +183,9 @@ TEST_F(BlitTest, ClearScreensBlacksBothPages) {
     paintDrawPage([](int, int) { return BEFORE; });
     clearScreens();
     for (int i = 0; i < PAGE_BYTES; ++i) {
-        ASSERT_EQ(display.pages[0][static_cast<std::size_t>(i)] | display.pages[1][static_cast<std::size_t>(i)], 0);
+        ASSERT_EQ(display.pages[0][static_cast<std::size_t>(i)] |
+                      display.pages[1][static_cast<std::size_t>(i)],
+                  0);
     }
 }
 

@@ -9,7 +9,7 @@ namespace zalt::testing {
 namespace {
 
 class DisplayTest : public PlatformTest {
-protected:
+  protected:
     void SetUp() override {
         PlatformTest::SetUp();
         initDisplay();
@@ -36,7 +36,8 @@ protected:
         for (int i = 0; i < PAGE_BYTES; ++i) {
             const int px = i % 320;
             const int py = i / 320;
-            const std::uint8_t expected = pointerCovers(px, py, x, y) ? 255 : pattern(frame, px, py);
+            const std::uint8_t expected =
+                pointerCovers(px, py, x, y) ? 255 : pattern(frame, px, py);
             if (page[i] != expected) return i;
         }
         return -1;
@@ -51,7 +52,8 @@ TEST_F(DisplayTest, StartsBlackDrawingOnPageAWhilePageBIsShown) {
     EXPECT_EQ(display.drawPage, 0);
     EXPECT_EQ(display.shownPage, 1);
     for (int i = 0; i < PAGE_BYTES; ++i) {
-        ASSERT_EQ(display.pages[0][static_cast<std::size_t>(i)] | display.pages[1][static_cast<std::size_t>(i)] |
+        ASSERT_EQ(display.pages[0][static_cast<std::size_t>(i)] |
+                      display.pages[1][static_cast<std::size_t>(i)] |
                       display.background[static_cast<std::size_t>(i)],
                   0);
     }
@@ -117,8 +119,8 @@ TEST_F(DisplayTest, DrawPageHoldsThePreviousFrameWithoutItsPointer) {
         int x;
         int y;
     };
-    const std::vector<Position> path = {{-3, 10}, {319, 192}, {305, 0}, {100, 100},
-                                        {-15, 192}, {0, 0}, {316, 57}};
+    const std::vector<Position> path = {{-3, 10},   {319, 192}, {305, 0}, {100, 100},
+                                        {-15, 192}, {0, 0},     {316, 57}};
     paintFrame(0);  // the page shown when the overlay starts
     flipPages();
     initPointer();

@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "state/pc_text.h"
 #include "platform_fixture.h"
+#include "state/pc_text.h"
 
 namespace zalt::testing {
 namespace {
 
 class FontTest : public PlatformTest {
-protected:
+  protected:
     void SetUp() override {
         PlatformTest::SetUp();
         initDisplay();
@@ -21,7 +21,8 @@ protected:
     void ink(std::uint8_t code, int column, unsigned rows) {
         const int glyph = code - 32;
         for (int row = 0; row < 8; ++row) {
-            if (rows & (0x80u >> row)) sheet.at(8 * (glyph % 40) + column, 8 * (glyph / 40) + row) = FONT_INK;
+            if (rows & (0x80u >> row))
+                sheet.at(8 * (glyph % 40) + column, 8 * (glyph / 40) + row) = FONT_INK;
         }
     }
     // A: five columns, B: six, ü: three, the space: one stray column.
@@ -59,13 +60,18 @@ TEST_P(GlyphWidthTest, WidthReachesTheLastInkedColumn) {
     EXPECT_EQ(glyphWidths[c.code - 32], c.width);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Glyphs, GlyphWidthTest,
-    ::testing::Values(WidthCase{"empty", 'x', {}, 0}, WidthCase{"first_column", 'x', {0}, 1},
-                      WidthCase{"gap_before_column_3", 'x', {3}, 4}, WidthCase{"all_eight", 'x', {0, 7}, 8},
-                      WidthCase{"space_is_seven_empty", ' ', {}, 7}, WidthCase{"space_is_seven_full", ' ', {0, 7}, 7},
-                      WidthCase{"last_glyph", 159, {2}, 3}, WidthCase{"o_umlaut_upper", 153, {4}, 5}),
-    [](const ::testing::TestParamInfo<WidthCase>& param) { return std::string(param.param.what); });
+INSTANTIATE_TEST_SUITE_P(Glyphs, GlyphWidthTest,
+                         ::testing::Values(WidthCase{"empty", 'x', {}, 0},
+                                           WidthCase{"first_column", 'x', {0}, 1},
+                                           WidthCase{"gap_before_column_3", 'x', {3}, 4},
+                                           WidthCase{"all_eight", 'x', {0, 7}, 8},
+                                           WidthCase{"space_is_seven_empty", ' ', {}, 7},
+                                           WidthCase{"space_is_seven_full", ' ', {0, 7}, 7},
+                                           WidthCase{"last_glyph", 159, {2}, 3},
+                                           WidthCase{"o_umlaut_upper", 153, {4}, 5}),
+                         [](const ::testing::TestParamInfo<WidthCase>& param) {
+                             return std::string(param.param.what);
+                         });
 
 TEST_F(FontTest, SheetInkIsReadOnceAndMarked) {
     ink('A', 2, 0x80);

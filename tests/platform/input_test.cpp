@@ -8,7 +8,7 @@ namespace zalt::testing {
 namespace {
 
 class InputTest : public PlatformTest {
-protected:
+  protected:
     void SetUp() override {
         PlatformTest::SetUp();
         initDisplay();
@@ -54,7 +54,9 @@ INSTANTIATE_TEST_SUITE_P(
                       PrecedenceCase{"key_and_right", true, false, true, KEY_SPACE},
                       PrecedenceCase{"left_and_right", false, true, true, KEY_SPACE},
                       PrecedenceCase{"all", true, true, true, KEY_SPACE}),
-    [](const ::testing::TestParamInfo<PrecedenceCase>& param) { return std::string(param.param.what); });
+    [](const ::testing::TestParamInfo<PrecedenceCase>& param) {
+        return std::string(param.param.what);
+    });
 
 TEST_F(InputTest, KeysWithoutCharacterGiveTheirScanCode) {
     startMouse();
@@ -177,7 +179,7 @@ struct HitCase {
 };
 
 class HitTestTest : public InputTest, public ::testing::WithParamInterface<HitCase> {
-protected:
+  protected:
     void SetUp() override {
         InputTest::SetUp();
         // Four overlapping rectangles from hotspot 60: a hidden one, a
@@ -210,7 +212,8 @@ TEST_P(HitTestTest, FirstClickableRectangleHoldingThePointer) {
 INSTANTIATE_TEST_SUITE_P(
     Pointer, HitTestTest,
     ::testing::Values(HitCase{"top_left_corner", 100, 50, 3}, HitCase{"inside", 119, 59, 3},
-                      HitCase{"right_edge_excluded", 140, 55, -1}, HitCase{"bottom_edge_excluded", 110, 60, -1},
+                      HitCase{"right_edge_excluded", 140, 55, -1},
+                      HitCase{"bottom_edge_excluded", 110, 60, -1},
                       HitCase{"left_of_it", 99, 55, -1}, HitCase{"last_column", 139, 55, 3}),
     [](const ::testing::TestParamInfo<HitCase>& param) { return std::string(param.param.what); });
 

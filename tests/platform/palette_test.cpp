@@ -10,7 +10,7 @@ namespace zalt::testing {
 namespace {
 
 class PaletteTest : public PlatformTest {
-protected:
+  protected:
     void SetUp() override {
         PlatformTest::SetUp();
         machine.onFrame = [this](std::uint64_t, const std::uint8_t*, const std::uint8_t* palette) {
@@ -39,12 +39,14 @@ TEST_F(PaletteTest, FadeInStepsRoundDown) {
 
 TEST_F(PaletteTest, FadeOutThenInEndsOnTheTable) {
     std::array<std::uint8_t, PALETTE_BYTES> table;
-    for (std::size_t i = 0; i < table.size(); ++i) table[i] = static_cast<std::uint8_t>((i * 37) % 64);
+    for (std::size_t i = 0; i < table.size(); ++i)
+        table[i] = static_cast<std::uint8_t>((i * 37) % 64);
     loadPalette(table.data());
     fadeOut(table.data());
     for (int i = 0; i < PALETTE_BYTES; ++i) ASSERT_EQ(displayPalette()[i], 0);
     fadeIn(table.data());
-    for (int i = 0; i < PALETTE_BYTES; ++i) ASSERT_EQ(displayPalette()[i], table[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < PALETTE_BYTES; ++i)
+        ASSERT_EQ(displayPalette()[i], table[static_cast<std::size_t>(i)]);
     EXPECT_EQ(seen.size(), 1u + 129u + 129u);
 }
 

@@ -39,7 +39,8 @@ inline Bytes packRow(const Bytes& row) {
 }
 
 inline void putLong(Bytes& out, std::uint32_t value) {
-    for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<std::uint8_t>(value >> shift));
+    for (int shift = 24; shift >= 0; shift -= 8)
+        out.push_back(static_cast<std::uint8_t>(value >> shift));
 }
 
 struct Chunk {
@@ -59,13 +60,16 @@ inline Bytes formFile(const std::string& type, const std::vector<Chunk>& chunks)
     putId(type);
     for (const Chunk& chunk : chunks) {
         putId(chunk.id);
-        putLong(out, static_cast<std::uint32_t>(chunk.declaredLength >= 0 ? chunk.declaredLength
-                                                                             : static_cast<long>(chunk.data.size())));
+        putLong(out, static_cast<std::uint32_t>(chunk.declaredLength >= 0
+                                                    ? chunk.declaredLength
+                                                    : static_cast<long>(chunk.data.size())));
         out.insert(out.end(), chunk.data.begin(), chunk.data.end());
         if (chunk.data.size() % 2 != 0) out.push_back(0);
     }
     const auto formLength = static_cast<std::uint32_t>(out.size() - 8);
-    for (int i = 0; i < 4; ++i) out[static_cast<std::size_t>(4 + i)] = static_cast<std::uint8_t>(formLength >> (24 - 8 * i));
+    for (int i = 0; i < 4; ++i)
+        out[static_cast<std::size_t>(4 + i)] =
+            static_cast<std::uint8_t>(formLength >> (24 - 8 * i));
     return out;
 }
 
@@ -87,7 +91,8 @@ TestPicture makePicture(bool chunky, int width, int height, Colour colour) {
     picture.width = width;
     picture.height = height;
     for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) picture.pixels.push_back(static_cast<std::uint8_t>(colour(x, y)));
+        for (int x = 0; x < width; ++x)
+            picture.pixels.push_back(static_cast<std::uint8_t>(colour(x, y)));
     }
     for (std::size_t i = 0; i < picture.colours.size(); ++i) {
         picture.colours[i] = static_cast<std::uint8_t>(i * 7);
@@ -101,7 +106,7 @@ inline Bytes headerChunkData(int width, int height) {
     data[1] = static_cast<std::uint8_t>(width);
     data[2] = static_cast<std::uint8_t>(height >> 8);
     data[3] = static_cast<std::uint8_t>(height);
-    data[8] = 8;  // planes
+    data[8] = 8;   // planes
     data[10] = 1;  // packed
     return data;
 }
@@ -119,7 +124,9 @@ inline Bytes bodyOf(const TestPicture& picture) {
         for (int plane = 0; plane < 8; ++plane) {
             Bytes row(static_cast<std::size_t>(picture.width / 8), 0);
             for (int x = 0; x < picture.width; ++x) {
-                if (picture.at(x, y) & (1 << plane)) row[static_cast<std::size_t>(x / 8)] |= static_cast<std::uint8_t>(0x80 >> (x % 8));
+                if (picture.at(x, y) & (1 << plane))
+                    row[static_cast<std::size_t>(x / 8)] |=
+                        static_cast<std::uint8_t>(0x80 >> (x % 8));
             }
             const Bytes packed = packRow(row);
             body.insert(body.end(), packed.begin(), packed.end());

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "foundation/temp_dir.h"
-#include "state/file_block.h"
-#include "platform_fixture.h"
 #include "picture_builder.h"
+#include "platform_fixture.h"
+#include "state/file_block.h"
 
 namespace zalt::testing {
 namespace {
@@ -18,7 +18,7 @@ constexpr std::uint8_t UNTOUCHED = 0xCD;
 constexpr std::uint8_t OLD_COLOUR = 0x11;
 
 class PictureTest : public PlatformTest {
-protected:
+  protected:
     void SetUp() override {
         PlatformTest::SetUp();
         dest.pixels.fill(UNTOUCHED);
@@ -36,7 +36,8 @@ protected:
                 ASSERT_EQ(dest.at(x, y), inside ? picture.at(x, y) : UNTOUCHED) << x << "," << y;
             }
         }
-        for (int i = 0; i < 768; ++i) ASSERT_EQ(paletteTable[i], picture.colours[static_cast<std::size_t>(i)] >> 2);
+        for (int i = 0; i < 768; ++i)
+            ASSERT_EQ(paletteTable[i], picture.colours[static_cast<std::size_t>(i)] >> 2);
     }
     void expectUntouched() const {
         for (std::uint8_t pixel : dest.pixels) ASSERT_EQ(pixel, UNTOUCHED);
@@ -140,30 +141,44 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{"no_header", false, 16, 2, [](auto& c, auto&) { c[0].id = "BMHX"; }, true},
         DamageCase{"no_colour_map", false, 16, 2, [](auto& c, auto&) { c[1].id = "CMAQ"; }, true},
         DamageCase{"no_body", false, 16, 2, [](auto& c, auto&) { c[2].id = "BODI"; }, true},
-        DamageCase{"colour_map_short", false, 16, 2, [](auto& c, auto&) { c[1].data.resize(765); }, true},
+        DamageCase{"colour_map_short", false, 16, 2, [](auto& c, auto&) { c[1].data.resize(765); },
+                   true},
         DamageCase{"colour_map_length_past_end", false, 16, 2,
                    [](auto& c, auto&) { c[1].declaredLength = 0xFFFE; }, true},
-        DamageCase{"width_over_320", false, 16, 2, [](auto& c, auto&) { setSize(c, 336, 2); }, true},
-        DamageCase{"width_not_multiple_of_16", false, 16, 2, [](auto& c, auto&) { setSize(c, 8, 2); }, true},
-        DamageCase{"height_over_200", false, 16, 2, [](auto& c, auto&) { setSize(c, 16, 201); }, true},
-        DamageCase{"chunky_not_320_wide", true, 320, 2, [](auto& c, auto&) { setSize(c, 160, 2); }, true},
+        DamageCase{"width_over_320", false, 16, 2, [](auto& c, auto&) { setSize(c, 336, 2); },
+                   true},
+        DamageCase{"width_not_multiple_of_16", false, 16, 2,
+                   [](auto& c, auto&) { setSize(c, 8, 2); }, true},
+        DamageCase{"height_over_200", false, 16, 2, [](auto& c, auto&) { setSize(c, 16, 201); },
+                   true},
+        DamageCase{"chunky_not_320_wide", true, 320, 2, [](auto& c, auto&) { setSize(c, 160, 2); },
+                   true},
         DamageCase{"literal_past_plane_row", false, 16, 1,
-                   [](auto& c, auto&) { c[2].data = {2, 1, 2, 3}; }, true},
-        DamageCase{"repeat_past_plane_row", false, 16, 1,
-                   [](auto& c, auto&) { c[2].data = {0xFE, 1}; }, true},
-        DamageCase{"run_past_pixel_row", true, 320, 2,
-                   [](auto& c, auto&) { c[2].data = {0x81, 1, 0x81, 1, 0x81, 1}; }, true},
-        DamageCase{"body_one_byte_short", false, 160, 10, [](auto&, auto& f) { f.pop_back(); }, false},
-        DamageCase{"body_one_run_short", true, 320, 2,
-                   [](auto& c, auto&) { c[2].data.resize(c[2].data.size() - 2); }, true},
-        DamageCase{"body_beyond_the_file_limit", false, 16, 2,
                    [](auto& c, auto&) {
-                       c.insert(c.begin() + 2, Chunk{"FILL", Bytes(PICTURE_FILE_LIMIT, 0)});
+                       c[2].data = {2, 1, 2, 3};
                    },
                    true},
+        DamageCase{"repeat_past_plane_row", false, 16, 1,
+                   [](auto& c, auto&) {
+                       c[2].data = {0xFE, 1};
+                   },
+                   true},
+        DamageCase{"run_past_pixel_row", true, 320, 2,
+                   [](auto& c, auto&) { c[2].data = {0x81, 1, 0x81, 1, 0x81, 1}; }, true},
+        DamageCase{"body_one_byte_short", false, 160, 10, [](auto&, auto& f) { f.pop_back(); },
+                   false},
+        DamageCase{"body_one_run_short", true, 320, 2,
+                   [](auto& c, auto&) { c[2].data.resize(c[2].data.size() - 2); }, true},
+        DamageCase{
+            "body_beyond_the_file_limit", false, 16, 2,
+            [](auto& c,
+               auto&) { c.insert(c.begin() + 2, Chunk{"FILL", Bytes(PICTURE_FILE_LIMIT, 0)}); },
+            true},
         DamageCase{"empty", false, 16, 2, [](auto&, auto& f) { f.clear(); }, false},
         DamageCase{"form_header_only", false, 16, 2, [](auto&, auto& f) { f.resize(11); }, false}),
-    [](const ::testing::TestParamInfo<DamageCase>& param) { return std::string(param.param.what); });
+    [](const ::testing::TestParamInfo<DamageCase>& param) {
+        return std::string(param.param.what);
+    });
 
 // Every cut-off file fails whole and reads only its own bytes (the sanitizer
 // build checks the reads: each cut is a buffer of its own).
@@ -180,7 +195,7 @@ TEST_F(PictureTest, EveryTruncationFails) {
 }
 
 class LoadPictureTest : public InTempDir {
-protected:
+  protected:
     void SetUp() override {
         InTempDir::SetUp();
         ASSERT_TRUE(allocateBuffers());

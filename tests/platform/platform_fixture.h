@@ -8,20 +8,20 @@
 #include <map>
 
 #include "frame/game_reset.h"
-#include "state/state_block.h"
+#include "harness/headless.h"
 #include "platform/blit.h"
 #include "platform/display.h"
 #include "platform/font.h"
-#include "harness/headless.h"
 #include "platform/input.h"
 #include "platform/palette.h"
 #include "platform/picture.h"
 #include "platform/ticker.h"
+#include "state/state_block.h"
 
 namespace zalt::testing {
 
 class PlatformTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         resetGame();
         host::setHost(&machine);

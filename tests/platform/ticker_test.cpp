@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "state/pc_text.h"
 #include "platform_fixture.h"
+#include "state/pc_text.h"
 
 namespace zalt::testing {
 namespace {
 
 class TickerTest : public PlatformTest {
-protected:
+  protected:
     void SetUp() override {
         PlatformTest::SetUp();
         initDisplay();
@@ -33,7 +33,8 @@ protected:
 
     // The column just fed, as glyph bits.
     static unsigned newestColumn() {
-        const auto& column = ticker.ring[static_cast<std::size_t>((ticker.writePosition + TICKER_COLUMNS - 1) % TICKER_COLUMNS)];
+        const auto& column = ticker.ring[static_cast<std::size_t>(
+            (ticker.writePosition + TICKER_COLUMNS - 1) % TICKER_COLUMNS)];
         unsigned bits = 0;
         for (int row = 0; row < 8; ++row) {
             if (column[static_cast<std::size_t>(row)] == 255) bits |= 0x80u >> row;
@@ -99,7 +100,8 @@ TEST_F(TickerTest, StripShowsTheLastColumnsNewestAtTheRight) {
             const unsigned bits = fed[fed.size() - TICKER_COLUMNS + static_cast<std::size_t>(k)];
             for (int row = 0; row < 8; ++row) {
                 const bool ink = (bits & (0x80u >> row)) != 0;
-                ASSERT_EQ(drawPixel(TICKER_X + k, TICKER_Y + row), ink ? 255 : 0) << k << "," << row;
+                ASSERT_EQ(drawPixel(TICKER_X + k, TICKER_Y + row), ink ? 255 : 0)
+                    << k << "," << row;
             }
         }
     }
@@ -139,7 +141,8 @@ TEST_P(ShowMessageTest, RunsWidthPlus301FramesThenBlanksBothPages) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, ShowMessageTest,
-                         ::testing::Values(MessageCase{"plain", "AB", 5}, MessageCase{"empty", "", 0},
+                         ::testing::Values(MessageCase{"plain", "AB", 5},
+                                           MessageCase{"empty", "", 0},
                                            MessageCase{"umlaut", PC("Aü B"), 3 + 2 + 8 + 2}),
                          [](const ::testing::TestParamInfo<MessageCase>& param) {
                              return std::string(param.param.what);
@@ -178,7 +181,7 @@ TEST_F(TickerTest, ShowMessageBehindARunningTextCutsItOff) {
 // askYesNo waits for Ja or Nein; the test plays a player who acts whenever the
 // game says it is waiting for the answer.
 class AskYesNoTest : public TickerTest {
-protected:
+  protected:
     struct Act {
         std::int16_t x;
         std::int16_t y;
@@ -187,11 +190,14 @@ protected:
 
     void SetUp() override {
         TickerTest::SetUp();
-        for (int i = 0; i < 23; ++i) stateBlock.hotspots[static_cast<std::size_t>(HOTSPOT_PANEL_FIRST + i)].width = 0;
-        setButton(HOTSPOT_PANEL_FIRST + 11, 40);   // Ja
-        setButton(HOTSPOT_PANEL_FIRST + 12, 80);   // Nein
-        setButton(HOTSPOT_PANEL_FIRST + 0, 120);   // Untersuche
-        machine.onFrame = [this](std::uint64_t, const std::uint8_t*, const std::uint8_t*) { play(); };
+        for (int i = 0; i < 23; ++i)
+            stateBlock.hotspots[static_cast<std::size_t>(HOTSPOT_PANEL_FIRST + i)].width = 0;
+        setButton(HOTSPOT_PANEL_FIRST + 11, 40);  // Ja
+        setButton(HOTSPOT_PANEL_FIRST + 12, 80);  // Nein
+        setButton(HOTSPOT_PANEL_FIRST + 0, 120);  // Untersuche
+        machine.onFrame = [this](std::uint64_t, const std::uint8_t*, const std::uint8_t*) {
+            play();
+        };
     }
     static void setButton(int index, std::int16_t x) {
         Hotspot& button = stateBlock.hotspots[static_cast<std::size_t>(index)];
@@ -239,7 +245,8 @@ TEST_F(AskYesNoTest, JaAndNein) {
 }
 
 TEST_F(AskYesNoTest, OtherClicksKeepThePrompt) {
-    acts = {{125, 172, Act::left}, {160, 60, Act::left}, {45, 172, Act::right}, {45, 172, Act::enter}};
+    acts = {
+        {125, 172, Act::left}, {160, 60, Act::left}, {45, 172, Act::right}, {45, 172, Act::enter}};
     EXPECT_TRUE(askYesNo("A"));
     EXPECT_TRUE(pushed);
     EXPECT_EQ(prompts, 4);

@@ -89,16 +89,19 @@ const std::vector<ExpectedLine> LOST_AT_ONCE = {
 const Game GAMES[] = {
     {"win_with_lolita.zs",
      {{0, "room=3 finished=0"}, {-1, "room=17 finished=1 deeds=0x1FFF lolita=15 penalty=0"}},
-     0, true},
+     0,
+     true},
     {"win_without_lolita.zs",
      {{0, "finished=0"}, {-1, "room=17 finished=1 deeds=0x1FFE lolita=13 penalty=0"}},
-     0, true},
+     0,
+     true},
     // "Ja" to the flight: the certificate is handed over, the game goes on in
     // front of the villa; with a rail seat the man sends the hero on.
     {"flight_yes.zs",
      {{0, "room=3 finished=0 deeds=0x1FFE penalty=0"},
       {-1, "room=17 finished=1 deeds=0x1FFF lolita=15"}},
-     0, true},
+     0,
+     true},
     // 2 + 2 + 1 points: the third ends the game; a new game starts at 0 points.
     {"small_penalties.zs",
      {{0, "penalty=2"}, {1, "penalty=4"}, {2, "penalty=5 room=17"}, {3, "room=3 penalty=0"}}},

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "foundation/temp_dir.h"
-#include "state/state_block.h"
-#include "state/world_data.h"
 #include "harness/script.h"
 #include "platform/input.h"
+#include "state/state_block.h"
+#include "state/world_data.h"
 
 namespace zalt {
 namespace {
@@ -25,7 +25,9 @@ const std::string MIT = "click 31 187\nidle\n";
 const std::string JA = "click 67 187\nidle\n";
 const std::string NEIN = "click 103 187\nidle\n";
 const std::string EXECUTE = "click 175 187\nidle\n";
-std::string row(int r) { return "click 260 " + std::to_string(149 + 8 * r) + "\nidle\n"; }
+std::string row(int r) {
+    return "click 260 " + std::to_string(149 + 8 * r) + "\nidle\n";
+}
 
 // An object of the room, clicked twice: chosen, then confirmed.
 std::string object(int x, int y) {
@@ -37,14 +39,14 @@ std::string once(int x, int y) {
 }
 
 // Doors and objects on the way through the house.
-const std::string FRONT_DOOR = object(174, 70);     // hotspot 59, room 3
-const std::string KITCHEN_DOOR = object(290, 60);   // hotspot 80, room 4
-const std::string GARDEN_DOOR = object(28, 60);     // hotspot 81, room 4
-const std::string STAIRS = object(260, 60);         // hotspot 100, room 7
-const std::string HEATING = object(200, 80);        // hotspot 115, room 9
-const std::string DOOR_UPSTAIRS = object(17, 60);   // hotspot 118, room 9
-const std::string STRAWBERRIES = object(200, 80);   // hotspot 87, room 5
-const std::string OVEN = object(139, 83);           // hotspot 97, room 7
+const std::string FRONT_DOOR = object(174, 70);       // hotspot 59, room 3
+const std::string KITCHEN_DOOR = object(290, 60);     // hotspot 80, room 4
+const std::string GARDEN_DOOR = object(28, 60);       // hotspot 81, room 4
+const std::string STAIRS = object(260, 60);           // hotspot 100, room 7
+const std::string HEATING = object(200, 80);          // hotspot 115, room 9
+const std::string DOOR_UPSTAIRS = object(17, 60);     // hotspot 118, room 9
+const std::string STRAWBERRIES = object(200, 80);     // hotspot 87, room 5
+const std::string OVEN = object(139, 83);             // hotspot 97, room 7
 const std::string CERTIFICATE_MAN = object(131, 90);  // hotspot 65, room 3
 
 std::string field(const std::string& line, const std::string& name) {
@@ -55,7 +57,7 @@ std::string field(const std::string& line, const std::string& name) {
 }
 
 class PlayHouse : public testing::InTempDir {
-protected:
+  protected:
     void SetUp() override {
         InTempDir::SetUp();
         std::filesystem::create_directories("grafik");
@@ -120,9 +122,8 @@ TEST_F(PlayHouse, TheDoorUpstairsWhileTheHeatIsOn) {
 }
 
 TEST_F(PlayHouse, PickingTheStrawberriesForLolita) {
-    const std::string state =
-        play(NEW_GAME + OEFFNE + FRONT_DOOR + GEHE_ZU + FRONT_DOOR + OEFFNE + GARDEN_DOOR + GEHE_ZU +
-             GARDEN_DOOR + NIMM + STRAWBERRIES);
+    const std::string state = play(NEW_GAME + OEFFNE + FRONT_DOOR + GEHE_ZU + FRONT_DOOR + OEFFNE +
+                                   GARDEN_DOOR + GEHE_ZU + GARDEN_DOOR + NIMM + STRAWBERRIES);
     EXPECT_EQ(field(state, "room"), "5");
     EXPECT_EQ(field(state, "lolita"), "2");
     EXPECT_EQ(field(state, "carried"), "1000000000001000");
@@ -134,7 +135,7 @@ TEST_F(PlayHouse, WhippingTheCreamForLolita) {
     block.carried[7] = 1;
     saveGameIn(block, 7, 64, 108);
     const std::string state =
-        play(SAVED_GAME + OEFFNE + OVEN + NIMM + OVEN +          // the bowl: inventory rows Schüssel, Sahne
+        play(SAVED_GAME + OEFFNE + OVEN + NIMM + OVEN +  // the bowl: inventory rows Schüssel, Sahne
              BENUTZE + row(1) + MIT + row(0) + EXECUTE +         // Benutze Sahne mit Schüssel
              BENUTZE + once(120, 39) + MIT + row(0) + EXECUTE);  // Benutze Schneebesen mit Schüssel
     EXPECT_EQ(field(state, "lolita"), "4");

@@ -11,10 +11,10 @@
 #include <fstream>
 #include <string>
 
+#include "harness/script.h"
 #include "state/game_files.h"
 #include "state/state_block.h"
 #include "state/world_data.h"
-#include "harness/script.h"
 
 namespace zalt::testing {
 

@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <map>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -149,8 +149,8 @@ TEST(GameReset, APlayedGameResetIsTheGameAsTheProgramStarts) {
     // The script runner ends with the one reset; call it again as a test would.
     resetGame();
     for (const auto& [name, at] : changed(globals, atStart)) {
-        ADD_FAILURE() << name << " is not what it was at program start after resetGame (byte "
-                      << at << ")";
+        ADD_FAILURE() << name << " is not what it was at program start after resetGame (byte " << at
+                      << ")";
     }
 }
 

@@ -8,9 +8,9 @@
 #include <cstdint>
 #include <ostream>
 
-#include "state/state_block.h"
 #include "platform/buffers.h"
 #include "platform/platform_fixture.h"
+#include "state/state_block.h"
 
 namespace zalt::testing {
 

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "command/notary.h"
-#include "state/pc_text.h"
 #include "scene/frame_tables.h"
 #include "sequences/sequence_fixture.h"
+#include "state/pc_text.h"
 
 namespace zalt::testing {
 namespace {

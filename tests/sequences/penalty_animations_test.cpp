@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "command/penalties.h"
-#include "state/pc_text.h"
 #include "scene/frame_tables.h"
 #include "scene/penalty_animations.h"
 #include "sequences/sequence_fixture.h"
+#include "state/pc_text.h"
 
 namespace zalt::testing {
 namespace {

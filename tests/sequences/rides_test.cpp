@@ -4,10 +4,10 @@
 #include <functional>
 #include <vector>
 
-#include "state/pc_text.h"
 #include "scene/frame_tables.h"
 #include "scene/rides.h"
 #include "sequences/sequence_fixture.h"
+#include "state/pc_text.h"
 
 namespace zalt::testing {
 namespace {

@@ -62,7 +62,8 @@ int main() {
             changes.border_width = request.border_width;
             changes.sibling = request.above;
             changes.stack_mode = request.detail;
-            XConfigureWindow(display, request.window, static_cast<unsigned>(request.value_mask), &changes);
+            XConfigureWindow(display, request.window, static_cast<unsigned>(request.value_mask),
+                             &changes);
         } else if (event.type == ClientMessage && event.xclient.message_type == wmState) {
             const Window window = event.xclient.window;
             const long action = event.xclient.data.l[0];
@@ -71,13 +72,16 @@ int main() {
                 continue;
             }
             const bool isFull = windowed.count(window) != 0;
-            const bool makeFull = action == NET_WM_STATE_ADD || (action == NET_WM_STATE_TOGGLE && !isFull);
+            const bool makeFull =
+                action == NET_WM_STATE_ADD || (action == NET_WM_STATE_TOGGLE && !isFull);
             if (makeFull && !isFull) {
                 XWindowAttributes attributes;
                 XGetWindowAttributes(display, window, &attributes);
-                windowed[window] = {attributes.x, attributes.y, static_cast<unsigned>(attributes.width),
+                windowed[window] = {attributes.x, attributes.y,
+                                    static_cast<unsigned>(attributes.width),
                                     static_cast<unsigned>(attributes.height)};
-                XMoveResizeWindow(display, window, 0, 0, static_cast<unsigned>(DisplayWidth(display, screen)),
+                XMoveResizeWindow(display, window, 0, 0,
+                                  static_cast<unsigned>(DisplayWidth(display, screen)),
                                   static_cast<unsigned>(DisplayHeight(display, screen)));
                 XChangeProperty(display, window, wmState, XA_ATOM, 32, PropModeReplace,
                                 reinterpret_cast<const unsigned char*>(&fullScreen), 1);

@@ -26,9 +26,8 @@ TEST_F(HouseGarden, PumpingTheTyre) {
         std::int16_t kindAfter;
     };
     const Case cases[] = {
-        {58, 1, 2, THING_PLAIN},    {25, 1, 2, THING_PLAIN},
-        {58, 129, 130, THING_CONVEYANCE}, {25, 129, 130, THING_CONVEYANCE},
-        {25, 2, 2, THING_PLAIN},    {25, 130, 130, THING_PLAIN},
+        {58, 1, 2, THING_PLAIN},          {25, 1, 2, THING_PLAIN}, {58, 129, 130, THING_CONVEYANCE},
+        {25, 129, 130, THING_CONVEYANCE}, {25, 2, 2, THING_PLAIN}, {25, 130, 130, THING_PLAIN},
         {25, 5, 5, THING_PLAIN},
     };
     for (const Case& c : cases) {
@@ -178,8 +177,8 @@ TEST_F(HouseGarden, ToggleOpenSwapsOnlyClosedAndOpen) {
         std::int16_t after;
     };
     const Case cases[] = {
-        {59, 0, 128}, {59, 128, 0}, {91, 0, 128}, {70, 6, 6}, {70, -1, -1}, {70, 129, 129},
-        {70, 5, 5},
+        {59, 0, 128}, {59, 128, 0},   {91, 0, 128}, {70, 6, 6},
+        {70, -1, -1}, {70, 129, 129}, {70, 5, 5},
     };
     for (const Case& c : cases) {
         const std::int16_t index = stateBlock.hotspots[static_cast<std::size_t>(c.hotspot)].thing;

@@ -17,13 +17,13 @@ using Texts = std::vector<std::string>;
 // One command of a sequence and what must hold after it.
 struct Step {
     VerbSlot slot;
-    const char* text;  // the one message shown, or nullptr for none
+    const char* text;    // the one message shown, or nullptr for none
     std::int16_t state;  // of the hotspot's thing afterwards
     std::vector<std::pair<int, std::uint8_t>> carried;  // items and their values afterwards
 };
 
 class Interior : public WorldTest {
-protected:
+  protected:
     void play(std::int16_t hotspot, const std::vector<Step>& steps) {
         const std::int16_t index = stateBlock.hotspots[static_cast<std::size_t>(hotspot)].thing;
         int n = 0;
@@ -42,56 +42,59 @@ protected:
 
 TEST_F(Interior, TheLeftDrawerGivesThePhoneBookThenTheCarKey) {
     play(74, {
-        {SLOT_NIMM, nullptr, 0, {{5, 0}, {15, 0}}},
-        {SLOT_UNTERSUCHE, PC("Du siehst nichts besonderes."), 0, {}},
-        {SLOT_OEFFNE, nullptr, 128, {}},
-        {SLOT_UNTERSUCHE, PC("In der Schublade liegt ein Telefonbuch."), 128, {}},
-        {SLOT_NIMM, PC("Unter dem Telefonbuch entdeckst Du einen Autoschlüssel."), 128, {{5, 1}, {15, 0}}},
-        {SLOT_UNTERSUCHE, PC("Du siehst einen Autoschluessel."), 128, {}},
-        {SLOT_NIMM, nullptr, 128, {{5, 1}, {15, 1}}},
-        {SLOT_UNTERSUCHE, PC("Gääähnende Leere!"), 128, {}},
-        {SLOT_NIMM, nullptr, 128, {{5, 1}, {15, 1}}},
-        {SLOT_OEFFNE, nullptr, 0, {}},
-        {SLOT_UNTERSUCHE, PC("Du siehst nichts besonderes."), 0, {}},
-    });
+                 {SLOT_NIMM, nullptr, 0, {{5, 0}, {15, 0}}},
+                 {SLOT_UNTERSUCHE, PC("Du siehst nichts besonderes."), 0, {}},
+                 {SLOT_OEFFNE, nullptr, 128, {}},
+                 {SLOT_UNTERSUCHE, PC("In der Schublade liegt ein Telefonbuch."), 128, {}},
+                 {SLOT_NIMM,
+                  PC("Unter dem Telefonbuch entdeckst Du einen Autoschlüssel."),
+                  128,
+                  {{5, 1}, {15, 0}}},
+                 {SLOT_UNTERSUCHE, PC("Du siehst einen Autoschluessel."), 128, {}},
+                 {SLOT_NIMM, nullptr, 128, {{5, 1}, {15, 1}}},
+                 {SLOT_UNTERSUCHE, PC("Gääähnende Leere!"), 128, {}},
+                 {SLOT_NIMM, nullptr, 128, {{5, 1}, {15, 1}}},
+                 {SLOT_OEFFNE, nullptr, 0, {}},
+                 {SLOT_UNTERSUCHE, PC("Du siehst nichts besonderes."), 0, {}},
+             });
     EXPECT_EQ(stateBlock.inventoryTop, 15);
 }
 
 TEST_F(Interior, TheRightDrawerGivesTheLighter) {
     play(75, {
-        {SLOT_NIMM, nullptr, 0, {{10, 0}}},
-        {SLOT_OEFFNE, nullptr, 128, {}},
-        {SLOT_UNTERSUCHE, PC("Du siehst ein Feuerzeug."), 128, {}},
-        {SLOT_NIMM, nullptr, 128, {{10, 1}}},
-        {SLOT_UNTERSUCHE, PC("Gääähnende Leere!"), 128, {}},
-        {SLOT_NIMM, nullptr, 128, {{10, 1}}},
-    });
+                 {SLOT_NIMM, nullptr, 0, {{10, 0}}},
+                 {SLOT_OEFFNE, nullptr, 128, {}},
+                 {SLOT_UNTERSUCHE, PC("Du siehst ein Feuerzeug."), 128, {}},
+                 {SLOT_NIMM, nullptr, 128, {{10, 1}}},
+                 {SLOT_UNTERSUCHE, PC("Gääähnende Leere!"), 128, {}},
+                 {SLOT_NIMM, nullptr, 128, {{10, 1}}},
+             });
     EXPECT_EQ(stateBlock.inventoryTop, 10);
 }
 
 TEST_F(Interior, TheOvenHoldsTheBowl) {
     play(97, {
-        {SLOT_NIMM, nullptr, 2, {{4, 0}}},
-        {SLOT_OEFFNE, nullptr, 130, {}},
-        {SLOT_UNTERSUCHE, PC("Du siehst eine Schüssel."), 130, {}},
-        {SLOT_NIMM, nullptr, 129, {{4, 1}}},
-        {SLOT_UNTERSUCHE, PC("Du siehst nichts besonderes."), 129, {}},
-        {SLOT_NIMM, nullptr, 129, {{4, 1}}},
-        {SLOT_OEFFNE, nullptr, 1, {}},
-        {SLOT_OEFFNE, nullptr, 129, {}},
-    });
+                 {SLOT_NIMM, nullptr, 2, {{4, 0}}},
+                 {SLOT_OEFFNE, nullptr, 130, {}},
+                 {SLOT_UNTERSUCHE, PC("Du siehst eine Schüssel."), 130, {}},
+                 {SLOT_NIMM, nullptr, 129, {{4, 1}}},
+                 {SLOT_UNTERSUCHE, PC("Du siehst nichts besonderes."), 129, {}},
+                 {SLOT_NIMM, nullptr, 129, {{4, 1}}},
+                 {SLOT_OEFFNE, nullptr, 1, {}},
+                 {SLOT_OEFFNE, nullptr, 129, {}},
+             });
     EXPECT_EQ(stateBlock.inventoryTop, 4);
 }
 
 // Taking the purse makes the bus stop a conveyance, so the bus can be taken.
 TEST_F(Interior, TheBoxHoldsThePurse) {
     play(109, {
-        {SLOT_NIMM, nullptr, 2, {{9, 0}}},
-        {SLOT_OEFFNE, nullptr, 130, {}},
-        {SLOT_NIMM, nullptr, 129, {{9, 1}}},
-        {SLOT_UNTERSUCHE, PC("Eine alte Schachtel."), 129, {}},
-        {SLOT_OEFFNE, nullptr, 1, {}},
-    });
+                  {SLOT_NIMM, nullptr, 2, {{9, 0}}},
+                  {SLOT_OEFFNE, nullptr, 130, {}},
+                  {SLOT_NIMM, nullptr, 129, {{9, 1}}},
+                  {SLOT_UNTERSUCHE, PC("Eine alte Schachtel."), 129, {}},
+                  {SLOT_OEFFNE, nullptr, 1, {}},
+              });
     EXPECT_EQ(thing(THING_HALTESTELLE).kind, THING_CONVEYANCE);
     EXPECT_EQ(stateBlock.inventoryTop, 9);
 }

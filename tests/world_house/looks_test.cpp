@@ -106,7 +106,8 @@ const Case CASES[] = {
     {110, SLOT_UNTERSUCHE, KEEP, PC("Der Vogel heisst Karl-Heinz.")},
     {110, SLOT_UNTERSUCHE, 16, PC("Der Vogel hiess Karl-Heinz!")},
     {111, SLOT_UNTERSUCHE, KEEP, PC("An der Pinwand hängen Zettel.")},
-    {111, SLOT_LIES, KEEP, PC("Auf einem der Zettel steht eine dreistellige Zahlenkombination, 358.")},
+    {111, SLOT_LIES, KEEP,
+     PC("Auf einem der Zettel steht eine dreistellige Zahlenkombination, 358.")},
     {113, SLOT_UNTERSUCHE, KEEP, PC("Ein ganz normaler Computer.")},
     {115, SLOT_UNTERSUCHE, KEEP, PC("Die Heizung ist voll aufgedreht.")},
     {115, SLOT_UNTERSUCHE, 0, PC("Die Heizung ist aus.")},
@@ -123,10 +124,12 @@ TEST_F(Looks, EachObjectSaysWhatItsStateCalls) {
         resetStateBlock();
         stateBlock.currentRoom = 3;
         messages.clear();
-        if (c.state != KEEP) thing(stateBlock.hotspots[static_cast<std::size_t>(c.hotspot)].thing).state = c.state;
+        if (c.state != KEEP)
+            thing(stateBlock.hotspots[static_cast<std::size_t>(c.hotspot)].thing).state = c.state;
         const StateBlock before = stateBlock;
         run(c.hotspot, c.slot);
-        const auto expected = c.text != nullptr ? std::vector<std::string>{c.text} : std::vector<std::string>{};
+        const auto expected =
+            c.text != nullptr ? std::vector<std::string>{c.text} : std::vector<std::string>{};
         EXPECT_EQ(messages, expected) << "hotspot " << c.hotspot << " slot " << int{c.slot};
         EXPECT_TRUE(stateBlock == before) << "hotspot " << c.hotspot << " changed the world";
     }
@@ -163,8 +166,8 @@ TEST_F(Looks, TheNoteShowsOneCreditsLine) {
 }
 
 TEST_F(Looks, EmptyRoutinesDoNothingAtAll) {
-    for (const auto& [hotspot, slot] : {std::pair{85, SLOT_BENUTZE}, std::pair{117, SLOT_BENUTZE},
-                                       std::pair{71, SLOT_OEFFNE}}) {
+    for (const auto& [hotspot, slot] :
+         {std::pair{85, SLOT_BENUTZE}, std::pair{117, SLOT_BENUTZE}, std::pair{71, SLOT_OEFFNE}}) {
         const StateBlock before = stateBlock;
         run(static_cast<std::int16_t>(hotspot), slot);
         EXPECT_TRUE(stateBlock == before) << "hotspot " << hotspot;

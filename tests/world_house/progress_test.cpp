@@ -15,7 +15,8 @@ using Texts = std::vector<std::string>;
 
 const char* const BAD = PC("Die Zudev Azadararevoz ist in einem schlechten Zustand.");
 const char* const BETTER = PC("Der Zustand der Villa hat sich schon gebessert.");
-const char* const SPLENDID = PC("Die Zudev Azadararevoz befindet sich in einem prächtigen Zustand.");
+const char* const SPLENDID =
+    PC("Die Zudev Azadararevoz befindet sich in einem prächtigen Zustand.");
 
 class Progress : public WorldTest {};
 
@@ -26,15 +27,11 @@ TEST_F(Progress, TheVillaShowsTheTasksDoneOnTheHouse) {
         const char* text;
     };
     std::vector<Case> cases = {
-        {0x0000, 6, BAD},
-        {0x0001, 6, BAD},  // the rail seat
-        {0x0002, 6, BAD},  // the letter
-        {0x0008, 6, BAD},  // the special waste
-        {0x000B, 6, BAD},
-        {0x1FF4, 8, SPLENDID},
-        {0x1FFF, 8, SPLENDID},
-        {0x1FF0, 7, BETTER},
-        {0x1FE4, 7, BETTER},
+        {0x0000, 6, BAD},    {0x0001, 6, BAD},  // the rail seat
+        {0x0002, 6, BAD},                       // the letter
+        {0x0008, 6, BAD},                       // the special waste
+        {0x000B, 6, BAD},    {0x1FF4, 8, SPLENDID}, {0x1FFF, 8, SPLENDID},
+        {0x1FF0, 7, BETTER}, {0x1FE4, 7, BETTER},
     };
     for (const int bit : {2, 4, 5, 6, 7, 8, 9, 10, 11, 12}) {
         cases.push_back({static_cast<std::int16_t>(1 << bit), 7, BETTER});
@@ -59,8 +56,9 @@ TEST_F(Progress, TheVillaImprovesStepByStep) {
     EXPECT_EQ(messages, (Texts{BAD, BETTER, SPLENDID}));
 }
 
-const char* const REFUSAL = PC("Der freundliche Mann hat das Umweltzertifikat, gibt es Dir aber erst, "
-                               "wenn das Haus völlig in Ordnung ist.");
+const char* const REFUSAL =
+    PC("Der freundliche Mann hat das Umweltzertifikat, gibt es Dir aber erst, "
+       "wenn das Haus völlig in Ordnung ist.");
 const char* const HANDOVER = PC("Der freundliche Mann überreicht Dir das Umweltzertifikat.");
 const char* const FLIGHT = PC("Möchtest Du mit dem Flugzeug zum Notar nach Frankfurt fliegen?");
 

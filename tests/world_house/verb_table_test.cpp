@@ -51,7 +51,7 @@ int roomOf(std::int16_t hotspot) {
 }
 
 class VerbTable : public ::testing::Test {
-protected:
+  protected:
     // The door upstairs holds its routine only in the heat with the bird alive.
     void SetUp() override {
         resetStateBlock();
@@ -83,8 +83,8 @@ TEST_F(VerbTable, TheTableIsTheGroupsBindings) {
 TEST_F(VerbTable, EachGroupBindsTheObjectsOfItsRooms) {
     for (const Group& group : groups()) {
         for (const VerbBinding& binding : group.bindings) {
-            const bool item = binding.hotspot >= HOTSPOT_ITEM_FIRST &&
-                              binding.hotspot < HOTSPOT_PANEL_FIRST;
+            const bool item =
+                binding.hotspot >= HOTSPOT_ITEM_FIRST && binding.hotspot < HOTSPOT_PANEL_FIRST;
             const int room = roomOf(binding.hotspot);
             EXPECT_TRUE(item || std::find(group.rooms.begin(), group.rooms.end(), room) !=
                                     group.rooms.end())
@@ -98,7 +98,8 @@ TEST_F(VerbTable, InterfaceHotspotsHaveNoRoutines) {
         if (hotspot >= HOTSPOT_ITEM_FIRST && hotspot < HOTSPOT_PANEL_FIRST) continue;
         if (hotspot >= HOTSPOT_ROOM_FIRST) continue;
         for (int slot = 0; slot < VERB_SLOTS; ++slot) {
-            EXPECT_EQ(verbRoutine(hotspot, slot), nullptr) << "hotspot " << hotspot << " slot " << slot;
+            EXPECT_EQ(verbRoutine(hotspot, slot), nullptr)
+                << "hotspot " << hotspot << " slot " << slot;
         }
     }
 }
@@ -121,19 +122,17 @@ TEST_F(VerbTable, TheDoorUpstairsKillsTheBirdOnlyInTheHeat) {
         bool inForce;
     };
     const Case cases[] = {
-        {STATE_OPEN, world::BIRD_ALIVE, true},
-        {0, world::BIRD_ALIVE, false},
-        {STATE_OPEN, world::BIRD_DEAD, false},
-        {0, world::BIRD_DEAD, false},
-        {STATE_OPEN + 1, world::BIRD_ALIVE, false},
-        {STATE_OPEN, world::BIRD_ALIVE + 1, false},
+        {STATE_OPEN, world::BIRD_ALIVE, true},      {0, world::BIRD_ALIVE, false},
+        {STATE_OPEN, world::BIRD_DEAD, false},      {0, world::BIRD_DEAD, false},
+        {STATE_OPEN + 1, world::BIRD_ALIVE, false}, {STATE_OPEN, world::BIRD_ALIVE + 1, false},
     };
     for (const Case& c : cases) {
         stateBlock.things[THING_HEIZUNG].state = c.heating;
         stateBlock.things[THING_VOGEL].state = c.bird;
         EXPECT_EQ(verbRoutine(HOTSPOT_TUER_COMPUTER, SLOT_GEHE) != nullptr, c.inForce)
             << "heating " << c.heating << " bird " << c.bird;
-        EXPECT_NE(verbRoutine(HOTSPOT_TUER_COMPUTER, SLOT_OEFFNE), nullptr);  // the door still opens and closes
+        EXPECT_NE(verbRoutine(HOTSPOT_TUER_COMPUTER, SLOT_OEFFNE),
+                  nullptr);  // the door still opens and closes
     }
 }
 

@@ -12,18 +12,18 @@
 
 #include "command/penalties.h"
 #include "frame/game_reset.h"
-#include "state/state_block.h"
-#include "state/world_data.h"
-#include "platform/display.h"
 #include "harness/headless.h"
+#include "platform/display.h"
 #include "platform/input.h"
 #include "platform/ticker.h"
+#include "state/state_block.h"
 #include "state/verb_handler_table.h"
+#include "state/world_data.h"
 
 namespace zalt::testing {
 
 class WorldTest : public ::testing::Test {
-protected:
+  protected:
     enum class Answer { none, yes, no };
 
     void SetUp() override {
@@ -50,11 +50,11 @@ protected:
     static std::string pc(const char* text) { return text != nullptr ? text : ""; }
 
     host::HeadlessHost machine;
-    std::vector<std::string> messages;  // every text the ticker was given, in order
-    std::vector<std::string> questions; // the texts that were asked as yes/no questions
+    std::vector<std::string> messages;   // every text the ticker was given, in order
+    std::vector<std::string> questions;  // the texts that were asked as yes/no questions
     Answer answer = Answer::none;
 
-private:
+  private:
     // A stuck loop or an unexpected question ends the test, not the run.
     [[noreturn]] static void stop(const std::string& why) { throw std::runtime_error(why); }
 

@@ -3,10 +3,10 @@
 
 #include "scene/household.h"
 #include "scene/rides.h"
+#include "state/verb_handler_table.h"
 #include "world/telephone.h"
 #include "world/terminal.h"
 #include "world/town.h"
-#include "state/verb_handler_table.h"
 #include "world_fixture.h"
 
 namespace zalt::testing {

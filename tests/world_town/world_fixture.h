@@ -13,14 +13,14 @@
 #include <vector>
 
 #include "command/penalties.h"
-#include "state/state_block.h"
-#include "state/world_data.h"
 #include "platform/buffers.h"
 #include "platform/input.h"
 #include "platform/platform_fixture.h"
 #include "platform/ticker.h"
-#include "world/telephone.h"
+#include "state/state_block.h"
 #include "state/verb_handler_table.h"
+#include "state/world_data.h"
+#include "world/telephone.h"
 
 namespace zalt::testing {
 

@@ -6,19 +6,22 @@ namespace zalt::art {
 namespace {
 
 std::string describe(const ManifestRect& r) {
-    return r.sheet + " " + r.label + " (" + std::to_string(r.rect.x) + ", " + std::to_string(r.rect.y) + ") " +
-           std::to_string(r.rect.width) + "x" + std::to_string(r.rect.height);
+    return r.sheet + " " + r.label + " (" + std::to_string(r.rect.x) + ", " +
+           std::to_string(r.rect.y) + ") " + std::to_string(r.rect.width) + "x" +
+           std::to_string(r.rect.height);
 }
 
 bool inside(const SheetRect& inner, const SheetRect& outer) {
-    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
+    return inner.x >= outer.x && inner.y >= outer.y &&
+           inner.x + inner.width <= outer.x + outer.width &&
            inner.y + inner.height <= outer.y + outer.height;
 }
 
 }  // namespace
 
 bool overlaps(const SheetRect& a, const SheetRect& b) {
-    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
+           b.y < a.y + a.height;
 }
 
 std::vector<std::string> manifestProblems(const Manifest& manifest) {
@@ -26,10 +29,13 @@ std::vector<std::string> manifestProblems(const Manifest& manifest) {
     const SheetRect canvas{0, 0, CANVAS_WIDTH, CANVAS_HEIGHT};
     for (std::size_t i = 0; i < manifest.rects.size(); ++i) {
         const ManifestRect& r = manifest.rects[i];
-        if (manifest.picture(r.sheet) == nullptr) problems.push_back(describe(r) + " belongs to no picture");
+        if (manifest.picture(r.sheet) == nullptr)
+            problems.push_back(describe(r) + " belongs to no picture");
         if (!inside(r.rect, canvas)) problems.push_back(describe(r) + " reaches outside its sheet");
-        if (r.parent >= 0 && !inside(r.rect, manifest.rects[static_cast<std::size_t>(r.parent)].rect))
-            problems.push_back(describe(r) + " reaches outside " + manifest.rects[static_cast<std::size_t>(r.parent)].label);
+        if (r.parent >= 0 &&
+            !inside(r.rect, manifest.rects[static_cast<std::size_t>(r.parent)].rect))
+            problems.push_back(describe(r) + " reaches outside " +
+                               manifest.rects[static_cast<std::size_t>(r.parent)].label);
         for (std::size_t j = i + 1; j < manifest.rects.size(); ++j) {
             const ManifestRect& s = manifest.rects[j];
             if (s.sheet == r.sheet && s.parent == r.parent && overlaps(r.rect, s.rect))
@@ -39,7 +45,8 @@ std::vector<std::string> manifestProblems(const Manifest& manifest) {
     return problems;
 }
 
-std::vector<std::string> emptyRects(const Manifest& manifest, const std::string& sheet, const IndexedImage& image) {
+std::vector<std::string> emptyRects(const Manifest& manifest, const std::string& sheet,
+                                    const IndexedImage& image) {
     std::vector<std::string> empty;
     for (std::size_t i : manifest.rectsOf(sheet)) {
         const ManifestRect& r = manifest.rects[i];
@@ -47,7 +54,9 @@ std::vector<std::string> emptyRects(const Manifest& manifest, const std::string&
         for (int y = r.rect.y; y < r.rect.y + r.rect.height && !art; ++y)
             for (int x = r.rect.x; x < r.rect.x + r.rect.width && !art; ++x)
                 if (x < image.width && y < image.height && image.at(x, y) != 0) art = true;
-        if (!art) empty.push_back(describe(r) + " holds no art" + (r.layer.empty() ? "" : " (layer " + r.layer + ")"));
+        if (!art)
+            empty.push_back(describe(r) + " holds no art" +
+                            (r.layer.empty() ? "" : " (layer " + r.layer + ")"));
     }
     return empty;
 }

@@ -18,7 +18,8 @@ constexpr std::uint8_t PENALTY_BAR_INDEX = 33;
 std::vector<std::string> manifestProblems(const Manifest& manifest);
 
 // Manifest rectangles of the sheet that hold only colour 0.
-std::vector<std::string> emptyRects(const Manifest& manifest, const std::string& sheet, const IndexedImage& image);
+std::vector<std::string> emptyRects(const Manifest& manifest, const std::string& sheet,
+                                    const IndexedImage& image);
 
 // What is wrong with a colour map the game shows (black 0, white 255, a
 // warning red or orange at 33).

@@ -16,7 +16,8 @@ std::string palettePathOf(const std::string& assetsDir, const Picture& picture) 
     return (std::filesystem::path(assetsDir) / "palette.gpl").string();
 }
 
-std::unique_ptr<Source> Source::open(const std::string& assetsDir, const std::string& source, std::string& error) {
+std::unique_ptr<Source> Source::open(const std::string& assetsDir, const std::string& source,
+                                     std::string& error) {
     std::unique_ptr<Source> s(new Source());
     s->assetsDir_ = assetsDir;
     s->source_ = source;
@@ -32,12 +33,14 @@ std::unique_ptr<Source> Source::open(const std::string& assetsDir, const std::st
     return s;
 }
 
-const IndexedImage& Source::layer(const std::string& id, PaletteMatcher& matcher, const std::string& palette) {
+const IndexedImage& Source::layer(const std::string& id, PaletteMatcher& matcher,
+                                  const std::string& palette) {
     const std::string key = palette + "#" + id;
     auto found = quantized_.find(key);
     if (found != quantized_.end()) return found->second;
     const RgbaImage rendered = id.empty() ? svg_->renderDocument() : svg_->renderLayer(id);
-    const std::vector<bool> dither = id.empty() ? svg_->documentDitherMask(rendered) : svg_->ditherMask(id, rendered);
+    const std::vector<bool> dither =
+        id.empty() ? svg_->documentDitherMask(rendered) : svg_->ditherMask(id, rendered);
     return quantized_.emplace(key, quantize(rendered, dither, matcher)).first->second;
 }
 
@@ -56,8 +59,10 @@ std::string Source::compose(const Picture& picture, const Manifest& manifest, Co
     std::vector<std::string> missing;
     if (picture.base == Base::Document) out.image = layer("", matcher, palettePath);
     if (picture.base == Base::Layer) {
-        if (!svg_->hasLayer("background")) missing.push_back("background");
-        else out.image = layer("background", matcher, palettePath);
+        if (!svg_->hasLayer("background"))
+            missing.push_back("background");
+        else
+            out.image = layer("background", matcher, palettePath);
     }
 
     for (std::size_t i : manifest.rectsOf(picture.name)) {
@@ -72,12 +77,13 @@ std::string Source::compose(const Picture& picture, const Manifest& manifest, Co
             continue;
         }
         const IndexedImage& art = layer(r.layer, matcher, palettePath);
-        const IndexedImage* under = r.overBackground ? &layer("background", matcher, palettePath) : nullptr;
+        const IndexedImage* under =
+            r.overBackground ? &layer("background", matcher, palettePath) : nullptr;
         int outside = 0;
         for (int y = 0; y < CANVAS_HEIGHT; ++y)
             for (int x = 0; x < CANVAS_WIDTH; ++x) {
-                const bool inCut = x >= r.source.x && x < r.source.x + r.rect.width && y >= r.source.y &&
-                                   y < r.source.y + r.rect.height;
+                const bool inCut = x >= r.source.x && x < r.source.x + r.rect.width &&
+                                   y >= r.source.y && y < r.source.y + r.rect.height;
                 if (!inCut) {
                     if (art.at(x, y) != 0) ++outside;
                     continue;
@@ -88,8 +94,9 @@ std::string Source::compose(const Picture& picture, const Manifest& manifest, Co
             }
         if (outside > 0)
             out.warnings.push_back("layer " + r.layer + " has " + std::to_string(outside) +
-                                   " pixels outside its rectangle (" + std::to_string(r.source.x) + ", " +
-                                   std::to_string(r.source.y) + ") " + std::to_string(r.rect.width) + "x" +
+                                   " pixels outside its rectangle (" + std::to_string(r.source.x) +
+                                   ", " + std::to_string(r.source.y) + ") " +
+                                   std::to_string(r.rect.width) + "x" +
                                    std::to_string(r.rect.height) + "; they are left out");
     }
     if (!missing.empty()) {

@@ -21,9 +21,10 @@ struct Composed {
 
 // One source file (an SVG or the font's text art) with everything made from it.
 class Source {
-public:
+  public:
     // Empty error on success.
-    static std::unique_ptr<Source> open(const std::string& assetsDir, const std::string& source, std::string& error);
+    static std::unique_ptr<Source> open(const std::string& assetsDir, const std::string& source,
+                                        std::string& error);
 
     // Composes a picture made from this source; an empty result means success.
     std::string compose(const Picture& picture, const Manifest& manifest, Composed& out);
@@ -31,8 +32,9 @@ public:
     // Layers of the SVG that no picture uses (probably a misspelt name).
     std::vector<std::string> unusedLayers(const Manifest& manifest) const;
 
-private:
-    const IndexedImage& layer(const std::string& id, PaletteMatcher& matcher, const std::string& palette);
+  private:
+    const IndexedImage& layer(const std::string& id, PaletteMatcher& matcher,
+                              const std::string& palette);
 
     std::string assetsDir_;
     std::string source_;

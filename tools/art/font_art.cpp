@@ -31,18 +31,22 @@ std::string readFontArt(const std::string& path, IndexedImage& sheet) {
                 return where() + "\"glyph\" needs a character code";
             }
             if (code < 32 || code > 159) return where() + "character codes run from 32 to 159";
-            if (!seen.insert(code).second) return where() + "glyph " + std::to_string(code) + " is drawn twice";
+            if (!seen.insert(code).second)
+                return where() + "glyph " + std::to_string(code) + " is drawn twice";
             glyph = code - 32;
             row = 0;
             continue;
         }
-        if (glyph < 0) return where() + "a row of ink outside a glyph (start one with \"glyph CODE\")";
+        if (glyph < 0)
+            return where() + "a row of ink outside a glyph (start one with \"glyph CODE\")";
         if (row == 8) return where() + "a glyph has at most 8 rows";
         if (line.size() > 8) return where() + "a glyph is at most 8 columns wide";
         for (std::size_t column = 0; column < line.size(); ++column) {
-            if (line[column] != '#' && line[column] != '.') return where() + "rows hold only '#' (ink) and '.' (paper)";
+            if (line[column] != '#' && line[column] != '.')
+                return where() + "rows hold only '#' (ink) and '.' (paper)";
             if (line[column] == '#')
-                sheet.at(fontCellX(glyph) + static_cast<int>(column), fontCellY(glyph) + row) = FONT_INK;
+                sheet.at(fontCellX(glyph) + static_cast<int>(column), fontCellY(glyph) + row) =
+                    FONT_INK;
         }
         ++row;
     }

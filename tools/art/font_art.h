@@ -15,7 +15,11 @@ constexpr std::uint8_t FONT_INK = 7;
 std::string readFontArt(const std::string& path, IndexedImage& sheet);
 
 // Where glyph g's cell starts on the sheet.
-constexpr int fontCellX(int glyph) { return 8 * (glyph % 40); }
-constexpr int fontCellY(int glyph) { return 8 * (glyph / 40); }
+constexpr int fontCellX(int glyph) {
+    return 8 * (glyph % 40);
+}
+constexpr int fontCellY(int glyph) {
+    return 8 * (glyph / 40);
+}
 
 }  // namespace zalt::art

@@ -20,7 +20,8 @@ std::string renderIcon(const std::string& svgPath, const Colours& colours, Index
     GError* gerror = nullptr;
     RsvgHandle* handle = rsvg_handle_new_from_file(svgPath.c_str(), &gerror);
     if (handle == nullptr) {
-        std::string error = svgPath + ": " + (gerror != nullptr ? gerror->message : "librsvg cannot read it");
+        std::string error =
+            svgPath + ": " + (gerror != nullptr ? gerror->message : "librsvg cannot read it");
         if (gerror != nullptr) g_error_free(gerror);
         return error;
     }
@@ -29,7 +30,8 @@ std::string renderIcon(const std::string& svgPath, const Colours& colours, Index
     const int w = static_cast<int>(width), h = static_cast<int>(height);
     if (!sized || w != width || h != height || w != h || w < 1 || w > LARGEST_ART) {
         g_object_unref(handle);
-        return svgPath + ": an icon is a square of whole pixels (width and height alike, at most 256)";
+        return svgPath +
+               ": an icon is a square of whole pixels (width and height alike, at most 256)";
     }
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
     cairo_t* cr = cairo_create(surface);
@@ -77,7 +79,8 @@ IndexedImage iconAtSize(const IndexedImage& art, int size) {
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x) {
             const int ax = (x - left) / scale, ay = (y - top) / scale;
-            if (x >= left && y >= top && ax < art.width && ay < art.height) icon.at(x, y) = art.at(ax, ay);
+            if (x >= left && y >= top && ax < art.width && ay < art.height)
+                icon.at(x, y) = art.at(ax, ay);
         }
     return icon;
 }

@@ -20,7 +20,8 @@ void putId(std::vector<std::uint8_t>& out, const char* id) {
     for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(id[i]));
 }
 
-void putChunk(std::vector<std::uint8_t>& out, const char* id, const std::vector<std::uint8_t>& data) {
+void putChunk(std::vector<std::uint8_t>& out, const char* id,
+              const std::vector<std::uint8_t>& data) {
     putId(out, id);
     put32(out, static_cast<std::uint32_t>(data.size()));
     out.insert(out.end(), data.begin(), data.end());
@@ -53,7 +54,8 @@ void packByteRun1(const std::uint8_t* row, std::size_t length, std::vector<std::
     }
 }
 
-std::vector<std::uint8_t> writeIlbm(const IndexedImage& image, const std::array<std::uint8_t, 768>& cmap) {
+std::vector<std::uint8_t> writeIlbm(const IndexedImage& image,
+                                    const std::array<std::uint8_t, 768>& cmap) {
     assert(image.width % 16 == 0 && image.width <= 320 && image.height <= 200);
     const auto width = static_cast<std::uint32_t>(image.width);
     const auto height = static_cast<std::uint32_t>(image.height);
@@ -61,16 +63,16 @@ std::vector<std::uint8_t> writeIlbm(const IndexedImage& image, const std::array<
     std::vector<std::uint8_t> header;
     put16(header, width);
     put16(header, height);
-    put16(header, 0);       // x
-    put16(header, 0);       // y
-    header.push_back(8);    // planes
-    header.push_back(0);    // no mask
-    header.push_back(1);    // ByteRun1
-    header.push_back(0);    // pad
-    put16(header, 0);       // transparent colour
-    header.push_back(5);    // pixel aspect of 320 x 200 on a 4:3 screen
+    put16(header, 0);     // x
+    put16(header, 0);     // y
+    header.push_back(8);  // planes
+    header.push_back(0);  // no mask
+    header.push_back(1);  // ByteRun1
+    header.push_back(0);  // pad
+    put16(header, 0);     // transparent colour
+    header.push_back(5);  // pixel aspect of 320 x 200 on a 4:3 screen
     header.push_back(6);
-    put16(header, 320);     // page
+    put16(header, 320);  // page
     put16(header, 200);
 
     std::vector<std::uint8_t> body;
@@ -81,7 +83,8 @@ std::vector<std::uint8_t> writeIlbm(const IndexedImage& image, const std::array<
             std::memset(plane.data(), 0, rowBytes);
             for (int x = 0; x < image.width; ++x)
                 if ((image.at(x, y) >> k) & 1)
-                    plane[static_cast<std::size_t>(x / 8)] |= static_cast<std::uint8_t>(0x80 >> (x % 8));
+                    plane[static_cast<std::size_t>(x / 8)] |=
+                        static_cast<std::uint8_t>(0x80 >> (x % 8));
             packByteRun1(plane.data(), rowBytes, body);
         }
     }
@@ -94,7 +97,9 @@ std::vector<std::uint8_t> writeIlbm(const IndexedImage& image, const std::array<
     putChunk(file, "CMAP", std::vector<std::uint8_t>(cmap.begin(), cmap.end()));
     putChunk(file, "BODY", body);
     const auto formLength = static_cast<std::uint32_t>(file.size() - 8);
-    for (int i = 0; i < 4; ++i) file[4 + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(formLength >> (24 - 8 * i));
+    for (int i = 0; i < 4; ++i)
+        file[4 + static_cast<std::size_t>(i)] =
+            static_cast<std::uint8_t>(formLength >> (24 - 8 * i));
     return file;
 }
 

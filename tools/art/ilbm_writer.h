@@ -12,7 +12,8 @@
 namespace zalt::art {
 
 // The image's width must be a multiple of 16 (at most 320), its height at most 200.
-std::vector<std::uint8_t> writeIlbm(const IndexedImage& image, const std::array<std::uint8_t, 768>& cmap);
+std::vector<std::uint8_t> writeIlbm(const IndexedImage& image,
+                                    const std::array<std::uint8_t, 768>& cmap);
 
 // ByteRun1 of one row of bytes, appended to `out`.
 void packByteRun1(const std::uint8_t* row, std::size_t length, std::vector<std::uint8_t>& out);

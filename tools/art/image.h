@@ -55,7 +55,8 @@ std::array<std::uint8_t, 768> cmapBytes(const Colours& colours);
 // Writes an 8-bit indexed PNG; false on any failure.
 bool writeIndexedPng(const std::string& path, const IndexedImage& image, const Colours& colours);
 // The same with colour 0 see-through (the desktop's icons).
-bool writeIndexedPngSeeThrough(const std::string& path, const IndexedImage& image, const Colours& colours);
+bool writeIndexedPngSeeThrough(const std::string& path, const IndexedImage& image,
+                               const Colours& colours);
 
 }  // namespace zalt::art
 

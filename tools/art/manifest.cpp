@@ -16,11 +16,12 @@ constexpr int NEVER_DRAWN[] = {108, 114};
 bool pieceIsDrawn(const Hotspot& hotspot, int index) {
     if (hotspot.showMask == 0 || hotspot.showMask == MASK_REMOVED) return false;
     if (hotspot.width <= 0 || hotspot.height <= 0) return false;
-    return std::find(std::begin(NEVER_DRAWN), std::end(NEVER_DRAWN), index) == std::end(NEVER_DRAWN);
+    return std::find(std::begin(NEVER_DRAWN), std::end(NEVER_DRAWN), index) ==
+           std::end(NEVER_DRAWN);
 }
 
 class Builder {
-public:
+  public:
     explicit Builder(const StateBlock& world) : world_(world) {}
 
     Manifest build() {
@@ -34,14 +35,16 @@ public:
         return std::move(m_);
     }
 
-private:
-    void picture(const std::string& name, const std::string& source, Base base, bool ownPalette = false) {
+  private:
+    void picture(const std::string& name, const std::string& source, Base base,
+                 bool ownPalette = false) {
         if (name.empty() || m_.picture(name) != nullptr) return;
         m_.pictures.push_back(Picture{name, source, base, ownPalette});
     }
 
-    int add(const std::string& sheet, SheetRect rect, const std::string& label, const std::string& layer,
-            ScreenPoint source, bool overBackground = false, int parent = -1) {
+    int add(const std::string& sheet, SheetRect rect, const std::string& label,
+            const std::string& layer, ScreenPoint source, bool overBackground = false,
+            int parent = -1) {
         if (sheet.empty() || rect.width <= 0 || rect.height <= 0) return -1;
         for (std::size_t i = 0; i < m_.rects.size(); ++i) {
             ManifestRect& known = m_.rects[i];
@@ -57,7 +60,8 @@ private:
         return static_cast<int>(m_.rects.size() - 1);
     }
 
-    int addInPlace(const std::string& sheet, SheetRect rect, const std::string& label, int parent = -1) {
+    int addInPlace(const std::string& sheet, SheetRect rect, const std::string& label,
+                   int parent = -1) {
         return add(sheet, rect, label, "", ScreenPoint{rect.x, rect.y}, false, parent);
     }
 
@@ -78,7 +82,9 @@ private:
     int roomOfHotspot(int hotspot) const {
         for (int r = 0; r < ROOM_COUNT; ++r) {
             const RoomRecord& record = world_.rooms[static_cast<std::size_t>(r)];
-            if (hotspot >= record.firstHotspot && hotspot < record.firstHotspot + record.hotspotCount) return r;
+            if (hotspot >= record.firstHotspot &&
+                hotspot < record.firstHotspot + record.hotspotCount)
+                return r;
         }
         return -1;
     }
@@ -126,18 +132,22 @@ private:
         const int start = addInPlace(display, START_DIALOG_RECT, "start");
         const int save = addInPlace(display, SAVE_DIALOG_RECT, "save");
         for (int h = HOTSPOT_DIALOG_FIRST; h < HOTSPOT_KEYPAD_FIRST; ++h) {
-            addInPlace(display, screenRect(h, DIALOG_SCREEN, START_DIALOG_RECT), std::to_string(h), start);
-            addInPlace(display, screenRect(h, DIALOG_SCREEN, SAVE_DIALOG_RECT), std::to_string(h), save);
+            addInPlace(display, screenRect(h, DIALOG_SCREEN, START_DIALOG_RECT), std::to_string(h),
+                       start);
+            addInPlace(display, screenRect(h, DIALOG_SCREEN, SAVE_DIALOG_RECT), std::to_string(h),
+                       save);
         }
-        const SheetRect bar{static_cast<std::int16_t>(PENALTY_BAR_X - DIALOG_SCREEN.x + SAVE_DIALOG_RECT.x),
-                            static_cast<std::int16_t>(PENALTY_BAR_Y - DIALOG_SCREEN.y + SAVE_DIALOG_RECT.y),
-                            static_cast<std::int16_t>(PENALTY_BAR_STEP * PENALTY_BAR_MAX_POINTS),
-                            PENALTY_BAR_HEIGHT};
+        const SheetRect bar{
+            static_cast<std::int16_t>(PENALTY_BAR_X - DIALOG_SCREEN.x + SAVE_DIALOG_RECT.x),
+            static_cast<std::int16_t>(PENALTY_BAR_Y - DIALOG_SCREEN.y + SAVE_DIALOG_RECT.y),
+            static_cast<std::int16_t>(PENALTY_BAR_STEP * PENALTY_BAR_MAX_POINTS),
+            PENALTY_BAR_HEIGHT};
         addInPlace(display, bar, "bar", save);
 
         const int pad = addInPlace(display, NUMBER_PAD_RECT, "pad");
         for (int h = HOTSPOT_KEYPAD_FIRST; h < HOTSPOT_ITEM_FIRST; ++h)
-            addInPlace(display, screenRect(h, DIALOG_SCREEN, NUMBER_PAD_RECT), std::to_string(h), pad);
+            addInPlace(display, screenRect(h, DIALOG_SCREEN, NUMBER_PAD_RECT), std::to_string(h),
+                       pad);
 
         addInPlace(pictureNameOfFile(PHONE_BOOK_PICTURE),
                    SheetRect{PHONE_BOOK_BLIT.sx, PHONE_BOOK_BLIT.sy, PHONE_BOOK_BLIT.width,
@@ -145,8 +155,8 @@ private:
                    "page");
         addInPlace(pictureNameOfFile(TITLE_PICTURE), SheetRect{0, 0, 320, 200}, "title");
         addInPlace(pictureNameOfFile(OZONE_PICTURE),
-                   SheetRect{OZONE_BACKDROP_BLIT.sx, OZONE_BACKDROP_BLIT.sy, OZONE_BACKDROP_BLIT.width,
-                             OZONE_BACKDROP_BLIT.height},
+                   SheetRect{OZONE_BACKDROP_BLIT.sx, OZONE_BACKDROP_BLIT.sy,
+                             OZONE_BACKDROP_BLIT.width, OZONE_BACKDROP_BLIT.height},
                    "backdrop");
     }
 
@@ -154,8 +164,9 @@ private:
         // Every glyph the game's texts and our credits may use must have ink.
         auto cell = [this](int code) {
             const int g = code - 32;
-            addInPlace(pictureNameOfFile(FONT_PICTURE), SheetRect{static_cast<std::int16_t>(8 * (g % 40)),
-                                             static_cast<std::int16_t>(8 * (g / 40)), 8, 8},
+            addInPlace(pictureNameOfFile(FONT_PICTURE),
+                       SheetRect{static_cast<std::int16_t>(8 * (g % 40)),
+                                 static_cast<std::int16_t>(8 * (g / 40)), 8, 8},
                        std::to_string(code));
         };
         for (int code = 33; code <= 126; ++code) cell(code);
@@ -166,7 +177,8 @@ private:
         for (const char* sheet : {HERO_PICTURE, DIRTY_HERO_PICTURE})
             for (std::size_t f = 0; f < HeroFrameRects.size(); ++f) {
                 const SheetRect& r = HeroFrameRects[f];
-                add(pictureNameOfFile(sheet), r, std::to_string(f), "frame-" + std::to_string(f), ScreenPoint{r.x, r.y});
+                add(pictureNameOfFile(sheet), r, std::to_string(f), "frame-" + std::to_string(f),
+                    ScreenPoint{r.x, r.y});
             }
     }
 
@@ -179,47 +191,58 @@ private:
                 const Hotspot& hotspot = world_.hotspots[static_cast<std::size_t>(h)];
                 if (!pieceIsDrawn(hotspot, h)) continue;
                 add(sheet, SheetRect{hotspot.pieceX, hotspot.pieceY, hotspot.width, hotspot.height},
-                    std::to_string(h), "piece-" + std::to_string(h), ScreenPoint{hotspot.x, hotspot.y});
+                    std::to_string(h), "piece-" + std::to_string(h),
+                    ScreenPoint{hotspot.x, hotspot.y});
             }
         }
         // The solid table bought in town takes over the old table's hotspot.
         const std::string living = roomPicture(roomOfHotspot(82), true);
-        add(living, SheetRect{NEW_TABLE_PIECE.sx, NEW_TABLE_PIECE.sy, NEW_TABLE_PIECE.width, NEW_TABLE_PIECE.height},
+        add(living,
+            SheetRect{NEW_TABLE_PIECE.sx, NEW_TABLE_PIECE.sy, NEW_TABLE_PIECE.width,
+                      NEW_TABLE_PIECE.height},
             "82new", "piece-82-new", ScreenPoint{NEW_TABLE_PIECE.dx, NEW_TABLE_PIECE.dy});
     }
 
     template <std::size_t N>
-    void frames(const std::string& sheet, const std::array<SheetRect, N>& rects, const std::string& name,
-                const std::string& shortName, const ScreenPoint* shownAt, bool overBackground, int first = 0,
-                int skip = -1) {
+    void frames(const std::string& sheet, const std::array<SheetRect, N>& rects,
+                const std::string& name, const std::string& shortName, const ScreenPoint* shownAt,
+                bool overBackground, int first = 0, int skip = -1) {
         for (std::size_t n = 0; n < N; ++n) {
             if (static_cast<int>(n) == skip) continue;
             const int number = static_cast<int>(n) + first;
             const SheetRect& r = rects[n];
-            add(sheet, r, shortName + std::to_string(number), "frame-" + name + "-" + std::to_string(number),
+            add(sheet, r, shortName + std::to_string(number),
+                "frame-" + name + "-" + std::to_string(number),
                 shownAt != nullptr ? *shownAt : ScreenPoint{r.x, r.y}, overBackground);
         }
     }
 
     void addFrames() {
         frames(roomPicture(1, true), HeadFrameRects, "head", "head", &HEAD_SCREEN, true, 1);
-        frames(pictureNameOfFile(CLIMATE_FRAMES_PICTURE), ClimateFrameRects, "climate", "c", &CLIMATE_SCREEN, true);
-        frames(pictureNameOfFile(OZONE_FRAMES_PICTURE), OzoneFrameRects, "ozone", "o", &OZONE_SCREEN, true);
+        frames(pictureNameOfFile(CLIMATE_FRAMES_PICTURE), ClimateFrameRects, "climate", "c",
+               &CLIMATE_SCREEN, true);
+        frames(pictureNameOfFile(OZONE_FRAMES_PICTURE), OzoneFrameRects, "ozone", "o",
+               &OZONE_SCREEN, true);
         frames(roomPicture(16, true), CarRects, "car", "car", nullptr, false);
-        frames(pictureNameOfFile(BICYCLE_PICTURE), BicycleFrameRects, "bicycle", "b", nullptr, false, 0, BICYCLE_UNUSED_FRAME);
+        frames(pictureNameOfFile(BICYCLE_PICTURE), BicycleFrameRects, "bicycle", "b", nullptr,
+               false, 0, BICYCLE_UNUSED_FRAME);
         frames(pictureNameOfFile(BICYCLE_PICTURE), WashFrameRects, "wash", "w", nullptr, false);
         int ride = 1;
         for (const BusRideLayout* bus : {&BUS_RIDE_FROM_VILLA, &BUS_RIDE_FROM_TOWN}) {
             const std::string name = "bus" + std::to_string(ride++);
-            add(pictureNameOfFile(BUS_PICTURE), bus->body, name, "frame-" + name + "-body", ScreenPoint{bus->body.x, bus->body.y});
-            frames(pictureNameOfFile(BUS_PICTURE), bus->wheels, name + "-wheel", name + "w", nullptr, false);
+            add(pictureNameOfFile(BUS_PICTURE), bus->body, name, "frame-" + name + "-body",
+                ScreenPoint{bus->body.x, bus->body.y});
+            frames(pictureNameOfFile(BUS_PICTURE), bus->wheels, name + "-wheel", name + "w",
+                   nullptr, false);
         }
         const std::string garden = roomPicture(5, true);
         frames(garden, SunbatheFrameRects, "sunbathe", "s", &SUNBATHE_SCREEN, true);
         frames(garden, BurnFrameRects, "fire", "f", &BURN_SCREEN, true);
-        add(roomPicture(6, true), SheetRect{LOLITA_BLIT.sx, LOLITA_BLIT.sy, LOLITA_BLIT.width, LOLITA_BLIT.height},
+        add(roomPicture(6, true),
+            SheetRect{LOLITA_BLIT.sx, LOLITA_BLIT.sy, LOLITA_BLIT.width, LOLITA_BLIT.height},
             "lolita", "frame-lolita", ScreenPoint{LOLITA_BLIT.dx, LOLITA_BLIT.dy});
-        frames(roomPicture(8, true), CellarHeaterFrameRects, "heater", "h", &CELLAR_HEATER_SCREEN, false);
+        frames(roomPicture(8, true), CellarHeaterFrameRects, "heater", "h", &CELLAR_HEATER_SCREEN,
+               false);
         const std::string upstairs = roomPicture(9, true);
         frames(upstairs, WindowFrameRects, "window", "win", &WINDOW_SCREEN, true);
         // Bird frame 0 is the live bird's piece; 1 and 2 must cover it wholly.
@@ -262,7 +285,9 @@ std::vector<const Picture*> Manifest::picturesFrom(const std::string& source) co
     return out;
 }
 
-Manifest buildManifest(const StateBlock& world) { return Builder(world).build(); }
+Manifest buildManifest(const StateBlock& world) {
+    return Builder(world).build();
+}
 
 const Manifest& manifest() {
     static const Manifest built = buildManifest(initialStateBlock());

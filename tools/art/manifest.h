@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "state/state_block.h"
 #include "scene/frame_tables.h"
+#include "state/state_block.h"
 
 namespace zalt::art {
 

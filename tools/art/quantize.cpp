@@ -54,7 +54,8 @@ std::uint8_t PaletteMatcher::nearestLab(const Lab& lab, int skip) const {
 }
 
 std::uint8_t PaletteMatcher::nearest(Rgb colour) {
-    const std::uint32_t key = (std::uint32_t{colour.r} << 16) | (std::uint32_t{colour.g} << 8) | colour.b;
+    const std::uint32_t key =
+        (std::uint32_t{colour.r} << 16) | (std::uint32_t{colour.g} << 8) | colour.b;
     if (auto found = cache_.find(key); found != cache_.end()) return found->second;
     const std::uint8_t index = nearestLab(toOklab(colour), -1);
     cache_.emplace(key, index);
@@ -74,7 +75,8 @@ std::uint8_t PaletteMatcher::dithered(Rgb colour, float threshold) {
     if (span <= 0.0f) return first;
     // How far along p -> q the target lies; that share of pixels takes q.
     const float share = ((target.L - p.L) * (q.L - p.L) + (target.a - p.a) * (q.a - p.a) +
-                         (target.b - p.b) * (q.b - p.b)) / span;
+                         (target.b - p.b) * (q.b - p.b)) /
+                        span;
     if (share <= 0.0f) return first;
     // Only mix neighbours: a partner much farther than the target's own error
     // would speckle instead of blend.
@@ -96,7 +98,8 @@ Rgb unpremultiply(std::uint32_t argb) {
     return Rgb{channel((argb >> 16) & 0xFF), channel((argb >> 8) & 0xFF), channel(argb & 0xFF)};
 }
 
-IndexedImage quantize(const RgbaImage& image, const std::vector<bool>& dither, PaletteMatcher& matcher) {
+IndexedImage quantize(const RgbaImage& image, const std::vector<bool>& dither,
+                      PaletteMatcher& matcher) {
     IndexedImage out;
     out.width = image.width;
     out.height = image.height;
@@ -107,8 +110,9 @@ IndexedImage quantize(const RgbaImage& image, const std::vector<bool>& dither, P
             const std::uint32_t pixel = image.pixels[i];
             if (alphaOf(pixel) < 128) continue;
             const Rgb colour = unpremultiply(pixel);
-            out.pixels[i] = (!dither.empty() && dither[i]) ? matcher.dithered(colour, bayerThreshold(x, y))
-                                                           : matcher.nearest(colour);
+            out.pixels[i] = (!dither.empty() && dither[i])
+                                ? matcher.dithered(colour, bayerThreshold(x, y))
+                                : matcher.nearest(colour);
         }
     }
     return out;

@@ -20,7 +20,7 @@ struct Lab {
 Lab toOklab(Rgb colour);
 
 class PaletteMatcher {
-public:
+  public:
     explicit PaletteMatcher(const Colours& colours);
 
     // The nearest entry 1..255 to an opaque colour.
@@ -29,7 +29,7 @@ public:
     // threshold in [0, 1) comes from the Bayer matrix.
     std::uint8_t dithered(Rgb colour, float threshold);
 
-private:
+  private:
     std::uint8_t nearestLab(const Lab& lab, int skip) const;
     std::array<Lab, 256> labs_{};
     std::unordered_map<std::uint32_t, std::uint8_t> cache_;
@@ -40,10 +40,13 @@ float bayerThreshold(int x, int y);
 
 // The colour of a premultiplied pixel with its alpha undone.
 Rgb unpremultiply(std::uint32_t argb);
-inline std::uint8_t alphaOf(std::uint32_t argb) { return static_cast<std::uint8_t>(argb >> 24); }
+inline std::uint8_t alphaOf(std::uint32_t argb) {
+    return static_cast<std::uint8_t>(argb >> 24);
+}
 
 // Quantizes a rendered layer. `dither` marks the pixels (same size as the
 // image) to dither; empty means none.
-IndexedImage quantize(const RgbaImage& image, const std::vector<bool>& dither, PaletteMatcher& matcher);
+IndexedImage quantize(const RgbaImage& image, const std::vector<bool>& dither,
+                      PaletteMatcher& matcher);
 
 }  // namespace zalt::art

@@ -12,7 +12,9 @@
 namespace zalt::art {
 namespace {
 
-const xmlChar* xc(const char* s) { return reinterpret_cast<const xmlChar*>(s); }
+const xmlChar* xc(const char* s) {
+    return reinterpret_cast<const xmlChar*>(s);
+}
 
 std::string attribute(xmlNode* node, const char* name) {
     xmlChar* value = xmlGetProp(node, xc(name));
@@ -27,7 +29,8 @@ void unhide(xmlNode* node) {
     std::string style = attribute(node, "style");
     bool changed = false;
     for (const char* hidden : {"display:none", "display: none"}) {
-        for (std::size_t at = style.find(hidden); at != std::string::npos; at = style.find(hidden)) {
+        for (std::size_t at = style.find(hidden); at != std::string::npos;
+             at = style.find(hidden)) {
             style.replace(at, std::string(hidden).size(), "display:inline");
             changed = true;
         }
@@ -52,12 +55,14 @@ RsvgHandle* handleFrom(xmlDoc* doc, std::string& error) {
 
 RgbaImage render(RsvgHandle* handle, const std::string& id) {
     RgbaImage image;
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, CANVAS_WIDTH, CANVAS_HEIGHT);
+    cairo_surface_t* surface =
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, CANVAS_WIDTH, CANVAS_HEIGHT);
     cairo_t* cr = cairo_create(surface);
     const RsvgRectangle viewport{0, 0, CANVAS_WIDTH, CANVAS_HEIGHT};
     const std::string ref = "#" + id;
     GError* gerror = nullptr;
-    if (!rsvg_handle_render_layer(handle, cr, id.empty() ? nullptr : ref.c_str(), &viewport, &gerror) &&
+    if (!rsvg_handle_render_layer(handle, cr, id.empty() ? nullptr : ref.c_str(), &viewport,
+                                  &gerror) &&
         gerror != nullptr)
         g_error_free(gerror);
     cairo_surface_flush(surface);
@@ -65,7 +70,8 @@ RgbaImage render(RsvgHandle* handle, const std::string& id) {
     const int stride = cairo_image_surface_get_stride(surface);
     for (int y = 0; y < CANVAS_HEIGHT; ++y) {
         const auto* row = reinterpret_cast<const std::uint32_t*>(data + y * stride);
-        for (int x = 0; x < CANVAS_WIDTH; ++x) image.pixels[static_cast<std::size_t>(y * CANVAS_WIDTH + x)] = row[x];
+        for (int x = 0; x < CANVAS_WIDTH; ++x)
+            image.pixels[static_cast<std::size_t>(y * CANVAS_WIDTH + x)] = row[x];
     }
     cairo_destroy(cr);
     cairo_surface_destroy(surface);
@@ -74,7 +80,8 @@ RgbaImage render(RsvgHandle* handle, const std::string& id) {
 
 bool samePixel(std::uint32_t p, std::uint32_t q) {
     for (int shift = 0; shift < 32; shift += 8) {
-        const int a = static_cast<int>((p >> shift) & 0xFF), b = static_cast<int>((q >> shift) & 0xFF);
+        const int a = static_cast<int>((p >> shift) & 0xFF),
+                  b = static_cast<int>((q >> shift) & 0xFF);
         if (std::abs(a - b) > 3) return false;
     }
     return true;
@@ -115,10 +122,12 @@ struct SvgDocument::Impl {
         }
     }
 
-    void collect(xmlNode* node, int& unnamed, std::vector<std::pair<std::string, xmlNode*>>& labelled) {
+    void collect(xmlNode* node, int& unnamed,
+                 std::vector<std::pair<std::string, xmlNode*>>& labelled) {
         for (; node != nullptr; node = node->next) {
             if (node->type != XML_ELEMENT_NODE) continue;
-            if (xmlChar* label = xmlGetNsProp(node, xc("label"), xc("http://www.inkscape.org/namespaces/inkscape"))) {
+            if (xmlChar* label = xmlGetNsProp(node, xc("label"),
+                                              xc("http://www.inkscape.org/namespaces/inkscape"))) {
                 const std::string text(reinterpret_cast<const char*>(label));
                 xmlFree(label);
                 if (isLayerId(text)) labelled.emplace_back(text, node);
@@ -159,7 +168,8 @@ std::unique_ptr<SvgDocument> SvgDocument::load(const std::string& path, std::str
     std::unique_ptr<SvgDocument> document(new SvgDocument());
     document->impl_ = std::make_unique<Impl>();
     Impl& impl = *document->impl_;
-    impl.doc = xmlReadFile(path.c_str(), nullptr, XML_PARSE_NONET | XML_PARSE_NOWARNING | XML_PARSE_NOERROR);
+    impl.doc = xmlReadFile(path.c_str(), nullptr,
+                           XML_PARSE_NONET | XML_PARSE_NOWARNING | XML_PARSE_NOERROR);
     if (impl.doc == nullptr) {
         error = path + ": not a readable SVG (XML) file";
         return nullptr;
@@ -181,7 +191,8 @@ std::unique_ptr<SvgDocument> SvgDocument::load(const std::string& path, std::str
     }
     for (auto& [id, node] : impl.ids)
         if (isLayerId(id))
-            for (xmlNode* up = node; up != nullptr && up->type == XML_ELEMENT_NODE; up = up->parent) unhide(up);
+            for (xmlNode* up = node; up != nullptr && up->type == XML_ELEMENT_NODE; up = up->parent)
+                unhide(up);
     impl.layers = handleFrom(impl.doc, error);
     if (impl.layers == nullptr) {
         error = path + ": " + error;
@@ -192,7 +203,9 @@ std::unique_ptr<SvgDocument> SvgDocument::load(const std::string& path, std::str
 
 SvgDocument::~SvgDocument() = default;
 
-bool SvgDocument::hasLayer(const std::string& id) const { return impl_->ids.contains(id); }
+bool SvgDocument::hasLayer(const std::string& id) const {
+    return impl_->ids.contains(id);
+}
 
 std::vector<std::string> SvgDocument::layerIds() const {
     std::vector<std::string> out;
@@ -201,9 +214,13 @@ std::vector<std::string> SvgDocument::layerIds() const {
     return out;
 }
 
-RgbaImage SvgDocument::renderLayer(const std::string& id) const { return render(impl_->layers, id); }
+RgbaImage SvgDocument::renderLayer(const std::string& id) const {
+    return render(impl_->layers, id);
+}
 
-RgbaImage SvgDocument::renderDocument() const { return render(impl_->asDrawn, ""); }
+RgbaImage SvgDocument::renderDocument() const {
+    return render(impl_->asDrawn, "");
+}
 
 std::vector<bool> SvgDocument::ditherMask(const std::string& id, const RgbaImage& rendered) const {
     return impl_->mask(impl_->layers, impl_->ids.at(id), rendered);

@@ -13,7 +13,7 @@
 namespace zalt::art {
 
 class SvgDocument {
-public:
+  public:
     // Empty error string on success.
     static std::unique_ptr<SvgDocument> load(const std::string& path, std::string& error);
     ~SvgDocument();
@@ -34,7 +34,7 @@ public:
     std::vector<bool> ditherMask(const std::string& id, const RgbaImage& rendered) const;
     std::vector<bool> documentDitherMask(const RgbaImage& rendered) const;
 
-private:
+  private:
     SvgDocument() = default;
     struct Impl;
     std::unique_ptr<Impl> impl_;

@@ -22,12 +22,12 @@
 
 #include "platform/buffers.h"
 #include "platform/picture.h"
+#include "state/world_data.h"
 #include "tools/art/checks.h"
 #include "tools/art/compose.h"
 #include "tools/art/icon.h"
 #include "tools/art/ilbm_writer.h"
 #include "tools/art/manifest.h"
-#include "state/world_data.h"
 
 namespace fs = std::filesystem;
 using namespace zalt::art;
@@ -53,7 +53,8 @@ std::string roundTrip(const std::vector<std::uint8_t>& file, const IndexedImage&
     for (int y = 0; y < image.height; ++y)
         for (int x = 0; x < image.width; ++x)
             if (decoded.at(x, y) != image.at(x, y))
-                return "decodes to other pixels, first at (" + std::to_string(x) + ", " + std::to_string(y) + ")";
+                return "decodes to other pixels, first at (" + std::to_string(x) + ", " +
+                       std::to_string(y) + ")";
     for (std::size_t i = 0; i < 768; ++i)
         if (zalt::paletteTable[i] != cmap[i] >> 2) return "decodes to another colour map";
     return "";
@@ -63,7 +64,8 @@ bool writeFile(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
     const fs::path temporary = path.string() + ".part";
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size())))
+        if (!out.write(reinterpret_cast<const char*>(bytes.data()),
+                       static_cast<std::streamsize>(bytes.size())))
             return false;
     }
     std::error_code error;
@@ -82,7 +84,8 @@ std::string languageOf(const std::string& source) {
     return code ? folder : "";
 }
 
-int build(const std::string& assets, const std::string& source, fs::path grafik, const std::string& previews) {
+int build(const std::string& assets, const std::string& source, fs::path grafik,
+          const std::string& previews) {
     const Manifest& m = manifest();
     if (const auto problems = manifestProblems(m); !problems.empty()) {
         for (const auto& p : problems) std::fprintf(stderr, "zalt-art: manifest: %s\n", p.c_str());
@@ -97,7 +100,8 @@ int build(const std::string& assets, const std::string& source, fs::path grafik,
     }
     const auto pictures = m.picturesFrom(german);
     if (pictures.empty()) {
-        std::fprintf(stderr, "zalt-art: warning: no picture of the game is made from %s\n", source.c_str());
+        std::fprintf(stderr, "zalt-art: warning: no picture of the game is made from %s\n",
+                     source.c_str());
         return 0;
     }
     std::string error;
@@ -106,8 +110,10 @@ int build(const std::string& assets, const std::string& source, fs::path grafik,
         std::fprintf(stderr, "zalt-art: %s\n", error.c_str());
         return 1;
     }
-    for (const std::string& layer : language.empty() ? art->unusedLayers(m) : std::vector<std::string>{})
-        std::fprintf(stderr, "zalt-art: warning: %s: layer %s is used by no picture\n", source.c_str(), layer.c_str());
+    for (const std::string& layer :
+         language.empty() ? art->unusedLayers(m) : std::vector<std::string>{})
+        std::fprintf(stderr, "zalt-art: warning: %s: layer %s is used by no picture\n",
+                     source.c_str(), layer.c_str());
 
     fs::create_directories(grafik);
     int failures = 0;
@@ -119,7 +125,8 @@ int build(const std::string& assets, const std::string& source, fs::path grafik,
             std::fprintf(stderr, "zalt-art: warning: %s: %s\n", picture->name.c_str(), w.c_str());
         if (problems.empty()) {
             for (auto& p : emptyRects(m, picture->name, composed.image)) problems.push_back(p);
-            for (auto& p : colourMapProblems(composed.colours)) problems.push_back(palettePathOf(assets, *picture) + ": " + p);
+            for (auto& p : colourMapProblems(composed.colours))
+                problems.push_back(palettePathOf(assets, *picture) + ": " + p);
         }
         std::vector<std::uint8_t> file;
         if (problems.empty()) {
@@ -127,14 +134,17 @@ int build(const std::string& assets, const std::string& source, fs::path grafik,
             file = writeIlbm(composed.image, cmap);
             if (file.size() > PICTURE_FILE_LIMIT_BYTES)
                 problems.push_back(std::to_string(file.size()) + " bytes, the game reads at most " +
-                                   std::to_string(PICTURE_FILE_LIMIT_BYTES) + " (use fewer dithered areas)");
+                                   std::to_string(PICTURE_FILE_LIMIT_BYTES) +
+                                   " (use fewer dithered areas)");
             else if (auto trouble = roundTrip(file, composed.image, cmap); !trouble.empty())
                 problems.push_back(trouble);
         }
         const fs::path out = grafik / (picture->name + ".lbm");
-        if (problems.empty() && !writeFile(out, file)) problems.push_back("cannot write " + out.string());
+        if (problems.empty() && !writeFile(out, file))
+            problems.push_back("cannot write " + out.string());
         if (!problems.empty()) {
-            for (const auto& p : problems) std::fprintf(stderr, "zalt-art: %s.lbm: %s\n", picture->name.c_str(), p.c_str());
+            for (const auto& p : problems)
+                std::fprintf(stderr, "zalt-art: %s.lbm: %s\n", picture->name.c_str(), p.c_str());
             std::error_code ignored;
             fs::remove(out, ignored);
             ++failures;
@@ -143,7 +153,8 @@ int build(const std::string& assets, const std::string& source, fs::path grafik,
         if (!previews.empty()) {
             const fs::path previewDir = fs::path(previews) / language;
             fs::create_directories(previewDir);
-            writeIndexedPng((previewDir / (picture->name + ".png")).string(), composed.image, composed.colours);
+            writeIndexedPng((previewDir / (picture->name + ".png")).string(), composed.image,
+                            composed.colours);
         }
     }
     return failures == 0 ? 0 : 1;
@@ -151,10 +162,14 @@ int build(const std::string& assets, const std::string& source, fs::path grafik,
 
 const char* baseName(Base base) {
     switch (base) {
-        case Base::None: return "rectangles only";
-        case Base::Layer: return "layer background + rectangles";
-        case Base::Document: return "whole document";
-        case Base::Font: return "font text art";
+        case Base::None:
+            return "rectangles only";
+        case Base::Layer:
+            return "layer background + rectangles";
+        case Base::Document:
+            return "whole document";
+        case Base::Font:
+            return "font text art";
     }
     return "";
 }
@@ -166,7 +181,8 @@ int list(const std::string& only) {
         std::printf("%s.lbm  from %s  (%s)\n", p.name.c_str(), p.source.c_str(), baseName(p.base));
         for (std::size_t i : m.rectsOf(p.name)) {
             const ManifestRect& r = m.rects[i];
-            std::printf("  %-14s (%3d, %3d) %3d x %3d", r.label.c_str(), r.rect.x, r.rect.y, r.rect.width, r.rect.height);
+            std::printf("  %-14s (%3d, %3d) %3d x %3d", r.label.c_str(), r.rect.x, r.rect.y,
+                        r.rect.width, r.rect.height);
             if (!r.layer.empty())
                 std::printf("  <- layer %s at (%d, %d)%s", r.layer.c_str(), r.source.x, r.source.y,
                             r.overBackground ? " over the background" : "");
@@ -178,10 +194,14 @@ int list(const std::string& only) {
 
 const char* baseKey(Base base) {
     switch (base) {
-        case Base::None: return "none";
-        case Base::Layer: return "layer";
-        case Base::Document: return "document";
-        case Base::Font: return "font";
+        case Base::None:
+            return "none";
+        case Base::Layer:
+            return "layer";
+        case Base::Document:
+            return "document";
+        case Base::Font:
+            return "font";
     }
     return "";
 }
@@ -206,19 +226,22 @@ int listJson(const std::string& only) {
     const char* comma = "";
     for (const Picture& p : m.pictures) {
         if (!only.empty() && p.name != only) continue;
-        std::printf("%s  {\"name\": %s, \"source\": %s, \"base\": \"%s\", \"own_palette\": %s}", comma,
-                    quoted(p.name).c_str(), quoted(p.source).c_str(), baseKey(p.base), p.ownPalette ? "true" : "false");
+        std::printf("%s  {\"name\": %s, \"source\": %s, \"base\": \"%s\", \"own_palette\": %s}",
+                    comma, quoted(p.name).c_str(), quoted(p.source).c_str(), baseKey(p.base),
+                    p.ownPalette ? "true" : "false");
         comma = ",\n";
     }
     std::printf("\n],\n\"rects\": [\n");
     comma = "";
     for (const ManifestRect& r : m.rects) {
         if (!only.empty() && r.sheet != only) continue;
-        std::printf("%s  {\"sheet\": %s, \"label\": %s, \"x\": %d, \"y\": %d, \"width\": %d, \"height\": %d, "
-                    "\"layer\": %s, \"at\": [%d, %d], \"over_background\": %s, \"parent\": %d}",
-                    comma, quoted(r.sheet).c_str(), quoted(r.label).c_str(), r.rect.x, r.rect.y, r.rect.width,
-                    r.rect.height, quoted(r.layer).c_str(), r.source.x, r.source.y,
-                    r.overBackground ? "true" : "false", r.parent);
+        std::printf(
+            "%s  {\"sheet\": %s, \"label\": %s, \"x\": %d, \"y\": %d, \"width\": %d, \"height\": "
+            "%d, "
+            "\"layer\": %s, \"at\": [%d, %d], \"over_background\": %s, \"parent\": %d}",
+            comma, quoted(r.sheet).c_str(), quoted(r.label).c_str(), r.rect.x, r.rect.y,
+            r.rect.width, r.rect.height, quoted(r.layer).c_str(), r.source.x, r.source.y,
+            r.overBackground ? "true" : "false", r.parent);
         comma = ",\n";
     }
     // Every hotspot of the rooms, with a piece or not: the scripts place
@@ -228,25 +251,30 @@ int listJson(const std::string& only) {
     const zalt::StateBlock& world = zalt::initialStateBlock();
     for (int h = zalt::HOTSPOT_ROOM_FIRST; h < zalt::HOTSPOT_COUNT && only.empty(); ++h) {
         const zalt::Hotspot& s = world.hotspots[static_cast<std::size_t>(h)];
-        std::printf("%s  {\"number\": %d, \"x\": %d, \"y\": %d, \"width\": %d, \"height\": %d, \"mask\": %d, "
-                    "\"piece\": [%d, %d]}",
-                    comma, h, s.x, s.y, s.width, s.height, s.showMask, s.pieceX, s.pieceY);
+        std::printf(
+            "%s  {\"number\": %d, \"x\": %d, \"y\": %d, \"width\": %d, \"height\": %d, \"mask\": "
+            "%d, "
+            "\"piece\": [%d, %d]}",
+            comma, h, s.x, s.y, s.width, s.height, s.showMask, s.pieceX, s.pieceY);
         comma = ",\n";
     }
     std::printf("\n]\n}\n");
     return 0;
 }
 
-int icon(const std::string& assets, const std::string& source, const std::string& sizeText, const std::string& out) {
+int icon(const std::string& assets, const std::string& source, const std::string& sizeText,
+         const std::string& out) {
     const int size = std::atoi(sizeText.c_str());
     if (size < 1 || size > 1024) return usage();
     Colours colours{};
-    if (const auto error = readGpl((fs::path(assets) / "palette.gpl").string(), colours); !error.empty()) {
+    if (const auto error = readGpl((fs::path(assets) / "palette.gpl").string(), colours);
+        !error.empty()) {
         std::fprintf(stderr, "zalt-art: %s\n", error.c_str());
         return 1;
     }
     IndexedImage art;
-    if (const auto error = renderIcon((fs::path(assets) / source).string(), colours, art); !error.empty()) {
+    if (const auto error = renderIcon((fs::path(assets) / source).string(), colours, art);
+        !error.empty()) {
         std::fprintf(stderr, "zalt-art: %s\n", error.c_str());
         return 1;
     }

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "platform/buffers.h"
-#include "state/file_block.h"
 #include "platform/picture.h"
+#include "state/file_block.h"
 #include "tools/art/image.h"
 #include "tools/art/manifest.h"
 
@@ -44,14 +44,16 @@ bool readFile(const std::string& path, std::vector<std::uint8_t>& bytes) {
     if (file == nullptr) return false;
     bytes.clear();
     std::uint8_t chunk[65536];
-    for (std::size_t got; (got = std::fread(chunk, 1, sizeof chunk, file)) > 0;) bytes.insert(bytes.end(), chunk, chunk + got);
+    for (std::size_t got; (got = std::fread(chunk, 1, sizeof chunk, file)) > 0;)
+        bytes.insert(bytes.end(), chunk, chunk + got);
     const bool ok = std::ferror(file) == 0;
     std::fclose(file);
     return ok;
 }
 
 // Reads and decodes like the game: at most the first 100000 bytes.
-bool load(const std::string& path, zalt::PictureBuffer& picture, int& width, int& height, std::string& error) {
+bool load(const std::string& path, zalt::PictureBuffer& picture, int& width, int& height,
+          std::string& error) {
     std::vector<std::uint8_t> bytes;
     if (!readFile(path, bytes)) {
         error = "cannot read " + path;
@@ -66,7 +68,8 @@ bool load(const std::string& path, zalt::PictureBuffer& picture, int& width, int
     width = 320;
     height = 200;
     for (std::size_t at = 12; at + 12 <= bytes.size(); at += 2)
-        if (bytes[at] == 'B' && bytes[at + 1] == 'M' && bytes[at + 2] == 'H' && bytes[at + 3] == 'D') {
+        if (bytes[at] == 'B' && bytes[at + 1] == 'M' && bytes[at + 2] == 'H' &&
+            bytes[at + 3] == 'D') {
             width = bytes[at + 8] << 8 | bytes[at + 9];
             height = bytes[at + 10] << 8 | bytes[at + 11];
             break;
@@ -108,7 +111,8 @@ constexpr int SCALE = 3;
 void fill(RgbImage& image, int x, int y, int w, int h, Rgb colour) {
     for (int yy = y; yy < y + h; ++yy)
         for (int xx = x; xx < x + w; ++xx)
-            if (xx >= 0 && yy >= 0 && xx < image.width && yy < image.height) image.at(xx, yy) = colour;
+            if (xx >= 0 && yy >= 0 && xx < image.width && yy < image.height)
+                image.at(xx, yy) = colour;
 }
 
 void label(RgbImage& image, int x, int y, const std::string& text, Rgb ink) {
@@ -120,7 +124,8 @@ void label(RgbImage& image, int x, int y, const std::string& text, Rgb ink) {
             if (g.c != c) continue;
             for (int row = 0; row < 5; ++row)
                 for (int column = 0; column < 3; ++column)
-                    if (g.rows[row] & (4 >> column)) fill(image, cx + column * size, y + size + row * size, size, size, ink);
+                    if (g.rows[row] & (4 >> column))
+                        fill(image, cx + column * size, y + size + row * size, size, size, ink);
         }
         cx += 4 * size;
     }
@@ -135,7 +140,8 @@ int sheet(const std::string& name, const std::string& out, const std::string& gr
     static zalt::PictureBuffer picture;
     int width = 0, height = 0;
     std::string error;
-    if (!load((std::filesystem::path(grafik) / (name + ".lbm")).string(), picture, width, height, error)) {
+    if (!load((std::filesystem::path(grafik) / (name + ".lbm")).string(), picture, width, height,
+              error)) {
         std::fprintf(stderr, "zalt-lbm: %s\n", error.c_str());
         return 1;
     }
@@ -154,7 +160,8 @@ int sheet(const std::string& name, const std::string& out, const std::string& gr
         for (int x = 0; x < width; ++x) {
             Rgb c = colours[picture.at(x, y)];
             if (!used[static_cast<std::size_t>(y * width + x)])
-                c = Rgb{static_cast<std::uint8_t>(c.r / 3 + 24), static_cast<std::uint8_t>(c.g / 3 + 24),
+                c = Rgb{static_cast<std::uint8_t>(c.r / 3 + 24),
+                        static_cast<std::uint8_t>(c.g / 3 + 24),
                         static_cast<std::uint8_t>(c.b / 3 + 40)};
             fill(image, x * SCALE, y * SCALE, SCALE, SCALE, c);
         }
@@ -186,7 +193,8 @@ int sheet(const std::string& name, const std::string& out, const std::string& gr
 int main(int argc, char** argv) {
     const std::string command = argc > 1 ? argv[1] : "";
     if (command == "topng" && argc == 4) return topng(argv[2], argv[3]);
-    if (command == "sheet" && (argc == 4 || argc == 5)) return sheet(argv[2], argv[3], argc == 5 ? argv[4] : "grafik");
+    if (command == "sheet" && (argc == 4 || argc == 5))
+        return sheet(argv[2], argv[3], argc == 5 ? argv[4] : "grafik");
     std::fprintf(stderr,
                  "usage: zalt-lbm topng IN.lbm OUT.png\n"
                  "       zalt-lbm sheet NAME OUT.png [GRAFIK]\n");

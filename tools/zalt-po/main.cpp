@@ -73,7 +73,8 @@ int tables(const fs::path& out, const std::vector<fs::path>& catalogues) {
     for (const fs::path& path : catalogues) {
         const std::string code = path.stem().string();
         if (!validCode(code) || code == zalt::GERMAN) {
-            std::fprintf(stderr, "zalt-po: %s: not a language's catalogue name\n", path.string().c_str());
+            std::fprintf(stderr, "zalt-po: %s: not a language's catalogue name\n",
+                         path.string().c_str());
             return 1;
         }
         std::string text;
@@ -83,7 +84,8 @@ int tables(const fs::path& out, const std::vector<fs::path>& catalogues) {
         }
         const Catalogue catalogue = parseCatalogue(text);
         if (!catalogue.error.empty()) {
-            std::fprintf(stderr, "zalt-po: %s: %s\n", path.string().c_str(), catalogue.error.c_str());
+            std::fprintf(stderr, "zalt-po: %s: %s\n", path.string().c_str(),
+                         catalogue.error.c_str());
             return 1;
         }
         std::vector<Row> rows;
@@ -92,7 +94,8 @@ int tables(const fs::path& out, const std::vector<fs::path>& catalogues) {
             const auto german = toPc(entry.msgid);
             const auto translation = toPc(entry.msgstr);
             if (!german || !translation) {
-                std::fprintf(stderr, "zalt-po: %s: line %d: a character the game's font does not have\n",
+                std::fprintf(stderr,
+                             "zalt-po: %s: line %d: a character the game's font does not have\n",
                              path.string().c_str(), entry.line);
                 return 1;
             }
@@ -109,13 +112,16 @@ int tables(const fs::path& out, const std::vector<fs::path>& catalogues) {
                    cppLiteral(row.text) + "},\n";
         }
         if (rows.empty()) cpp += "    {0, \"\", \"\"},\n";
-        cpp += "};\nconstexpr std::size_t COUNT_" + code + " = " + std::to_string(rows.size()) + ";\n\n";
+        cpp += "};\nconstexpr std::size_t COUNT_" + code + " = " + std::to_string(rows.size()) +
+               ";\n\n";
         codes.push_back(code);
     }
     cpp += "}  // namespace\n\nconst Catalogue CATALOGUES[] = {\n";
-    for (const std::string& code : codes) cpp += "    {\"" + code + "\", ENTRIES_" + code + ", COUNT_" + code + "},\n";
+    for (const std::string& code : codes)
+        cpp += "    {\"" + code + "\", ENTRIES_" + code + ", COUNT_" + code + "},\n";
     if (codes.empty()) cpp += "    {\"\", nullptr, 0},\n";
-    cpp += "};\nconst std::size_t CATALOGUE_COUNT = " + std::to_string(codes.size()) + ";\n\n}  // namespace zalt\n";
+    cpp += "};\nconst std::size_t CATALOGUE_COUNT = " + std::to_string(codes.size()) +
+           ";\n\n}  // namespace zalt\n";
     if (!writeIfChanged(out, cpp)) {
         std::fprintf(stderr, "zalt-po: cannot write %s\n", out.string().c_str());
         return 1;
@@ -126,9 +132,12 @@ int tables(const fs::path& out, const std::vector<fs::path>& catalogues) {
 std::string poQuoted(const std::string& text) {
     std::string out = "\"";
     for (const char c : text) {
-        if (c == '\n') out += "\\n\"\n\"";
-        else if (c == '"' || c == '\\') out += std::string("\\") + c;
-        else out += c;
+        if (c == '\n')
+            out += "\\n\"\n\"";
+        else if (c == '"' || c == '\\')
+            out += std::string("\\") + c;
+        else
+            out += c;
     }
     out += "\"";
     if (out.ends_with("\n\"\"")) out.resize(out.size() - 3);
@@ -151,8 +160,10 @@ int writeTemplate(const fs::path& out, const std::vector<fs::path>& sources) {
         }
     }
     std::string pot =
-        "msgid \"\"\nmsgstr \"\"\n\"Project-Id-Version: Zalt\\n\"\n\"PO-Revision-Date: YEAR-MO-DA HO:MI+ZONE\\n\"\n"
-        "\"Last-Translator: FULL NAME <EMAIL@ADDRESS>\\n\"\n\"Language-Team: LANGUAGE\\n\"\n\"Language: \\n\"\n"
+        "msgid \"\"\nmsgstr \"\"\n\"Project-Id-Version: Zalt\\n\"\n\"PO-Revision-Date: YEAR-MO-DA "
+        "HO:MI+ZONE\\n\"\n"
+        "\"Last-Translator: FULL NAME <EMAIL@ADDRESS>\\n\"\n\"Language-Team: "
+        "LANGUAGE\\n\"\n\"Language: \\n\"\n"
         "\"MIME-Version: 1.0\\n\"\n\"Content-Type: text/plain; charset=UTF-8\\n\"\n"
         "\"Content-Transfer-Encoding: 8bit\\n\"\n";
     for (const std::string& text : order) {

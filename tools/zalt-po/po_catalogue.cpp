@@ -30,12 +30,24 @@ bool readQuoted(std::string_view s, std::size_t& i, std::string& out, std::strin
         if (c == '\\') {
             if (++i >= s.size()) break;
             switch (s[i]) {
-                case 'n': out += '\n'; break;
-                case 't': out += '\t'; break;
-                case '"': out += '"'; break;
-                case '\\': out += '\\'; break;
-                case '\'': out += '\''; break;
-                default: error = "unknown escape \\" + std::string(1, s[i]); return false;
+                case 'n':
+                    out += '\n';
+                    break;
+                case 't':
+                    out += '\t';
+                    break;
+                case '"':
+                    out += '"';
+                    break;
+                case '\\':
+                    out += '\\';
+                    break;
+                case '\'':
+                    out += '\'';
+                    break;
+                default:
+                    error = "unknown escape \\" + std::string(1, s[i]);
+                    return false;
             }
         } else {
             out += c;
@@ -51,7 +63,8 @@ bool readQuoted(std::string_view s, std::size_t& i, std::string& out, std::strin
 
 std::string_view trimmed(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
+        s.remove_suffix(1);
     return s;
 }
 
@@ -103,17 +116,20 @@ Catalogue parseCatalogue(std::string_view text) {
                 entry.fuzzy = true;
             }
         } else if (line[0] == '"') {
-            std::string* target = field == Field::context ? &entry.context
-                                  : field == Field::msgid ? &entry.msgid
+            std::string* target = field == Field::context  ? &entry.context
+                                  : field == Field::msgid  ? &entry.msgid
                                   : field == Field::msgstr ? &entry.msgstr
                                                            : nullptr;
             std::size_t i = 0;
-            if (target == nullptr) error = "a string outside msgctxt, msgid or msgstr";
-            else if (readQuoted(line, i, *target, error) && i != line.size()) error = "text after the string";
+            if (target == nullptr)
+                error = "a string outside msgctxt, msgid or msgstr";
+            else if (readQuoted(line, i, *target, error) && i != line.size())
+                error = "text after the string";
         } else {
             const std::size_t space = line.find_first_of(" \t");
             const std::string_view keyword = line.substr(0, space);
-            std::string_view rest = space == std::string_view::npos ? "" : trimmed(line.substr(space));
+            std::string_view rest =
+                space == std::string_view::npos ? "" : trimmed(line.substr(space));
             if (keyword == "msgctxt") {
                 if (haveStr && !finish()) return result;
                 if (haveId) error = "msgctxt after msgid";
@@ -125,8 +141,10 @@ Catalogue parseCatalogue(std::string_view text) {
                 entry.line = lineNumber;
                 field = Field::msgid;
             } else if (keyword == "msgstr") {
-                if (!haveId) error = "msgstr without msgid";
-                else if (haveStr) error = "a second msgstr in one entry";
+                if (!haveId)
+                    error = "msgstr without msgid";
+                else if (haveStr)
+                    error = "a second msgstr in one entry";
                 haveStr = true;
                 field = Field::msgstr;
             } else {
@@ -137,7 +155,8 @@ Catalogue parseCatalogue(std::string_view text) {
                                       : field == Field::msgid ? &entry.msgid
                                                               : &entry.msgstr;
                 std::size_t i = 0;
-                if (readQuoted(rest, i, *target, error) && i != rest.size()) error = "text after the string";
+                if (readQuoted(rest, i, *target, error) && i != rest.size())
+                    error = "text after the string";
             }
         }
         if (!result.error.empty()) return result;
@@ -152,9 +171,9 @@ Catalogue parseCatalogue(std::string_view text) {
         for (std::size_t k = 0; k < i; ++k) {
             if (result.entries[k].msgid == result.entries[i].msgid &&
                 result.entries[k].context == result.entries[i].context) {
-                result.error = lineError(result.entries[i].line, "the msgid of line " +
-                                                                     std::to_string(result.entries[k].line) +
-                                                                     " once more");
+                result.error = lineError(
+                    result.entries[i].line,
+                    "the msgid of line " + std::to_string(result.entries[k].line) + " once more");
                 return result;
             }
         }
@@ -177,13 +196,26 @@ std::optional<std::string> toPc(std::string_view utf8) {
         if (c != 0xC3 || i + 1 >= utf8.size()) return std::nullopt;
         unsigned char pc = 0;
         switch (static_cast<unsigned char>(utf8[++i])) {
-            case 0xBC: pc = 129; break;  // ü
-            case 0xA4: pc = 132; break;  // ä
-            case 0x84: pc = 142; break;  // Ä
-            case 0xB6: pc = 148; break;  // ö
-            case 0x96: pc = 153; break;  // Ö
-            case 0x9C: pc = 154; break;  // Ü
-            default: return std::nullopt;
+            case 0xBC:
+                pc = 129;
+                break;  // ü
+            case 0xA4:
+                pc = 132;
+                break;  // ä
+            case 0x84:
+                pc = 142;
+                break;  // Ä
+            case 0xB6:
+                pc = 148;
+                break;  // ö
+            case 0x96:
+                pc = 153;
+                break;  // Ö
+            case 0x9C:
+                pc = 154;
+                break;  // Ü
+            default:
+                return std::nullopt;
         }
         out += static_cast<char>(pc);
     }
