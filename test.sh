@@ -4,12 +4,15 @@
 # built by clang in Release, with AddressSanitizer and
 # UndefinedBehaviorSanitizer, the fuzzers for a bounded time, and the web
 # edition in a real browser. Here, and only here, a compiler warning stops the
-# build.
+# build, and a C++ file that differs from .clang-format fails the run.
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/install-deps.sh
 jobs="$(nproc)"
 strict=-DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+
+echo "== format"
+tools/check_format.sh
 
 echo "== build and test"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo "$strict" >/dev/null

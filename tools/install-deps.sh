@@ -4,7 +4,7 @@ set -euo pipefail
 
 # The build and its tests; the art generators in assets/ (python3,
 # rsvg-convert); the Debian package and the checks of what it installs.
-packages=(cmake make g++ clang libclang-rt-14-dev pkg-config
+packages=(cmake make g++ clang libclang-rt-14-dev pkg-config clang-format
           libgtest-dev libgmock-dev libbenchmark-dev
           libsdl2-dev libx11-dev librsvg2-dev libxml2-dev libpng-dev
           xvfb xauth xdotool imagemagick
