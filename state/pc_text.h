@@ -8,6 +8,27 @@
 
 namespace zalt {
 
+// The PC code of an umlaut from the second byte of its UTF-8 form (the first
+// is 0xC3); 0 for any other character.
+constexpr unsigned char pcUmlaut(unsigned char second) {
+    switch (second) {
+        case 0xBC:
+            return 129;  // ü
+        case 0xA4:
+            return 132;  // ä
+        case 0x84:
+            return 142;  // Ä
+        case 0xB6:
+            return 148;  // ö
+        case 0x96:
+            return 153;  // Ö
+        case 0x9C:
+            return 154;  // Ü
+        default:
+            return 0;
+    }
+}
+
 template <std::size_t N>
 struct PcText {
     char data[N]{};
@@ -23,30 +44,8 @@ struct PcText {
                 continue;
             }
             if (c != 0xC3 || i + 2 >= N) throw "only the six umlauts leave ASCII";
-            const auto d = static_cast<unsigned char>(utf8[i + 1]);
-            unsigned char pc = 0;
-            switch (d) {
-                case 0xBC:
-                    pc = 129;
-                    break;  // ü
-                case 0xA4:
-                    pc = 132;
-                    break;  // ä
-                case 0x84:
-                    pc = 142;
-                    break;  // Ä
-                case 0xB6:
-                    pc = 148;
-                    break;  // ö
-                case 0x96:
-                    pc = 153;
-                    break;  // Ö
-                case 0x9C:
-                    pc = 154;
-                    break;  // Ü
-                default:
-                    throw "only the six umlauts leave ASCII";
-            }
+            const unsigned char pc = pcUmlaut(static_cast<unsigned char>(utf8[i + 1]));
+            if (pc == 0) throw "only the six umlauts leave ASCII";
             data[out++] = static_cast<char>(pc);
             i += 2;
         }

@@ -16,6 +16,7 @@
 
 #include "platform/host/comfort.h"
 #include "platform/host/key_buffer.h"
+#include "platform/host/mouse_latch.h"
 #include "platform/host/web_keys.h"
 #include "platform/host/window.h"
 
@@ -27,10 +28,6 @@ constexpr int LOGICAL_WIDTH = 320;
 constexpr int LOGICAL_HEIGHT = 200;
 constexpr int PAGE_BYTES = LOGICAL_WIDTH * LOGICAL_HEIGHT;
 constexpr int PALETTE_BYTES = 768;
-
-// The mouse driver's range.
-constexpr int MOUSE_MAX_X = 319;
-constexpr int MOUSE_MAX_Y = 192;
 
 constexpr double FRAME_PERIOD_MS = 1000.0 / 70.0;
 // Late by more than this (a busy browser, a laptop woken up): count afresh.
@@ -117,10 +114,7 @@ class WebHost final : public Host {
 
     KeyBuffer keys;
 
-    MouseReading mouse{};
-    // A press and release between two readings still counts as a press.
-    bool leftPressed = false;
-    bool rightPressed = false;
+    MouseLatch mouse;
 };
 
 // The window as an event target: the macros of the browser's event library
@@ -334,29 +328,15 @@ void WebHost::press(unsigned short button, bool down) {
         presentation().pageInput(view, ComfortInput{InputKind::click, {}, mouse.x, mouse.y, 0});
         return;
     }
-    if (button == 0) {
-        mouse.left = down;
-        leftPressed = leftPressed || down;
-    } else if (button == 2) {
-        mouse.right = down;
-        rightPressed = rightPressed || down;
-    }
+    if (button == 0 || button == 2) mouse.button(button == 0, down);
 }
 
 MouseReading WebHost::readMouse() {
-    MouseReading reading = mouse;
-    reading.left = reading.left || leftPressed;
-    reading.right = reading.right || rightPressed;
-    leftPressed = false;
-    rightPressed = false;
-    return reading;
+    return mouse.take();
 }
 
-// The game moves its pointer; the player's cursor stays where it is until
-// the player moves the mouse.
 void WebHost::setMousePosition(std::int16_t x, std::int16_t y) {
-    mouse.x = std::clamp<std::int16_t>(x, 0, MOUSE_MAX_X);
-    mouse.y = std::clamp<std::int16_t>(y, 0, MOUSE_MAX_Y);
+    mouse.moveTo(x, y);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 
 #include "platform/host/comfort.h"
 #include "platform/host/key_buffer.h"
+#include "platform/host/mouse_latch.h"
 #include "platform/host/pc_keys.h"
 #include "platform/host/screenshot.h"
 #include "platform/host/window.h"
@@ -30,10 +31,6 @@ constexpr int LOGICAL_HEIGHT = 200;
 constexpr int TALL_HEIGHT = 240;
 constexpr int PAGE_SIZE = LOGICAL_WIDTH * LOGICAL_HEIGHT;
 constexpr int PALETTE_SIZE = 768;
-
-// The mouse driver's range.
-constexpr int MOUSE_MAX_X = 319;
-constexpr int MOUSE_MAX_Y = 192;
 
 using Clock = std::chrono::steady_clock;
 constexpr Clock::duration FRAME_PERIOD =
@@ -230,10 +227,7 @@ class WindowHost final : public Host {
     KeyBuffer keys;
     std::uint8_t pendingScan = 0;  // the key whose character is about to arrive
 
-    MouseReading mouse{};
-    // A press and release between two readings still counts as a press.
-    bool leftPressed = false;
-    bool rightPressed = false;
+    MouseLatch mouse;
     std::array<ArrowClick, ARROW_CLICK_LIMIT> arrowClicks{};
     std::size_t arrowClickCount = 0;
     bool arrowPressed = false;  // the first waiting click has been pressed
@@ -573,13 +567,8 @@ void WindowHost::handleButton(const SDL_MouseButtonEvent& event) {
         view.paused = false;
         return;
     }
-    if (event.button == SDL_BUTTON_LEFT) {
-        mouse.left = down;
-        leftPressed = leftPressed || down;
-    } else if (event.button == SDL_BUTTON_RIGHT) {
-        mouse.right = down;
-        rightPressed = rightPressed || down;
-    }
+    if (event.button == SDL_BUTTON_LEFT || event.button == SDL_BUTTON_RIGHT)
+        mouse.button(event.button == SDL_BUTTON_LEFT, down);
 }
 
 void WindowHost::handleWheel(const SDL_MouseWheelEvent& event) {
@@ -742,19 +731,11 @@ MouseReading WindowHost::readMouse() {
         arrowPressed = !arrowPressed;
         return reading;
     }
-    MouseReading reading = mouse;
-    reading.left = reading.left || leftPressed;
-    reading.right = reading.right || rightPressed;
-    leftPressed = false;
-    rightPressed = false;
-    return reading;
+    return mouse.take();
 }
 
-// The game moves its pointer; the player's cursor stays where it is until
-// the player moves the mouse.
 void WindowHost::setMousePosition(std::int16_t x, std::int16_t y) {
-    mouse.x = std::clamp<std::int16_t>(x, 0, MOUSE_MAX_X);
-    mouse.y = std::clamp<std::int16_t>(y, 0, MOUSE_MAX_Y);
+    mouse.moveTo(x, y);
 }
 
 void WindowHost::toggleFullScreen() {

@@ -1,5 +1,7 @@
 #include "tools/zalt-po/po_catalogue.h"
 
+#include "state/pc_text.h"
+
 #include <cstdio>
 
 namespace zalt::po {
@@ -194,29 +196,8 @@ std::optional<std::string> toPc(std::string_view utf8) {
             continue;
         }
         if (c != 0xC3 || i + 1 >= utf8.size()) return std::nullopt;
-        unsigned char pc = 0;
-        switch (static_cast<unsigned char>(utf8[++i])) {
-            case 0xBC:
-                pc = 129;
-                break;  // ü
-            case 0xA4:
-                pc = 132;
-                break;  // ä
-            case 0x84:
-                pc = 142;
-                break;  // Ä
-            case 0xB6:
-                pc = 148;
-                break;  // ö
-            case 0x96:
-                pc = 153;
-                break;  // Ö
-            case 0x9C:
-                pc = 154;
-                break;  // Ü
-            default:
-                return std::nullopt;
-        }
+        const unsigned char pc = pcUmlaut(static_cast<unsigned char>(utf8[++i]));
+        if (pc == 0) return std::nullopt;
         out += static_cast<char>(pc);
     }
     return out;
