@@ -15,7 +15,6 @@ constexpr int MOUSE_MAX_X = 319;
 constexpr int MOUSE_MAX_Y = 192;
 
 struct MouseLatch : MouseReading {
-
     bool leftPressed = false;
     bool rightPressed = false;
 
