@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/host/pc_keys.h"
+#include "host/pc_keys.h"
 #include "platform/text_catalogue.h"
 #include "platform/text_history.h"
 #include "state/pc_text.h"

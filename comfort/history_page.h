@@ -5,7 +5,7 @@
 #include <cstddef>
 
 #include "comfort/canvas.h"
-#include "platform/host/comfort.h"
+#include "host/comfort.h"
 
 namespace zalt::comfort {
 

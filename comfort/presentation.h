@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "platform/host/comfort.h"
+#include "host/comfort.h"
 
 namespace zalt::comfort {
 

@@ -7,12 +7,12 @@
 #include "platform/blit.h"
 #include "platform/buffers.h"
 #include "platform/display.h"
+#include "platform/game_files.h"
 #include "platform/hit_test.h"
 #include "platform/input.h"
 #include "platform/picture.h"
 #include "platform/ticker.h"
 #include "scene/frame_tables.h"
-#include "state/game_files.h"
 #include "state/state_block.h"
 
 namespace zalt {

@@ -6,12 +6,12 @@
 
 #include "comfort/presentation.h"
 #include "frame/scene_loop.h"
-#include "platform/host/game_directory.h"
-#include "platform/host/options.h"
-#include "platform/host/settings.h"
-#include "platform/host/window.h"
+#include "host/game_directory.h"
+#include "host/options.h"
+#include "host/settings.h"
+#include "host/window.h"
+#include "platform/game_files.h"
 #include "platform/text_catalogue.h"
-#include "state/game_files.h"
 
 namespace {
 

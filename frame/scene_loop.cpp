@@ -9,6 +9,7 @@
 #include "platform/blit.h"
 #include "platform/display.h"
 #include "platform/font.h"
+#include "platform/game_files.h"
 #include "platform/hit_test.h"
 #include "platform/input.h"
 #include "platform/palette.h"
@@ -18,7 +19,6 @@
 #include "scene/frame_tables.h"
 #include "scene/penalty_animations.h"
 #include "scene/title.h"
-#include "state/game_files.h"
 #include "state/state_block.h"
 
 namespace zalt {

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <functional>
 
-#include "platform/host/comfort.h"
-#include "platform/host/host.h"
-#include "platform/host/key_buffer.h"
+#include "host/comfort.h"
+#include "host/host.h"
+#include "host/key_buffer.h"
 
 namespace zalt::host {
 

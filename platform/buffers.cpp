@@ -4,7 +4,7 @@
 #include <memory>
 #include <new>
 
-#include "state/file_block.h"
+#include "platform/file_block.h"
 
 namespace zalt {
 

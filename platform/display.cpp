@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "host/host.h"
 #include "platform/dac.h"
-#include "platform/host/host.h"
 #include "platform/input.h"
 #include "state/start_value.h"
 

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "platform/host/host.h"
+#include "host/host.h"
 #include "state/start_value.h"
 
 namespace zalt {

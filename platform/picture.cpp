@@ -6,8 +6,8 @@
 
 #include <cstring>
 
-#include "platform/host/host.h"
-#include "state/file_block.h"
+#include "host/host.h"
+#include "platform/file_block.h"
 
 namespace zalt {
 

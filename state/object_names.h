@@ -1,5 +1,5 @@
 // The names of the world's hotspots and things, made from the world data by
-// tests/foundation/object_names_test.cpp, which checks this file against it.
+// tests/state/object_names_test.cpp, which checks this file against it.
 // A room's object is named by its name (HOTSPOT_FAHRRADPUMPE); a name that
 // stands more than once adds its room's picture (HOTSPOT_TUER_KUECHE) and, in
 // one room, a count (HOTSPOT_TUER_WOHNZIMM_3). An item in the inventory is

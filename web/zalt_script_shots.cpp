@@ -1,6 +1,6 @@
 // zalt-script on Node, which measures the web edition's speed, has no PNG
 // library: a shot fails the run rather than silently write nothing.
-#include "platform/host/screenshot.h"
+#include "host/screenshot.h"
 
 namespace zalt::host {
 

@@ -9,13 +9,18 @@
 //   frame          start-up, scene loop, room entry: the top
 //   comfort        what the player sees that the game does not draw, over a
 //                  copy of each frame; the hosts call it through a table of
-//                  their own (platform/host/comfort.h), frame installs it
+//                  their own (host/comfort.h), frame installs it
 //   world          the verb routines, telephone, terminal, the VerbHandlerTable
 //   command        room loop, inventory, penalties shown, save dialog, notary
 //   scene          composition, hero, walking, title and the sequences
-//   platform       pages, palette, blits, pictures, font, ticker, input, hit test
-//   state          StateBlock, world data and names, game files and block files
-//   platform/host  the only code that knows SDL or the operating system
+//   platform       pages, palette, blits, pictures, font, ticker, input, hit
+//                  test, game files and block files
+//   state          StateBlock, world data and names: plain data
+//   host           the host interface and what every edition shares (files,
+//                  folders, options, settings, language, keys)
+//   host/sdl, host/web, host/win32
+//                  one edition's host each: the only code that knows SDL, the
+//                  browser or Win32
 //   harness        the headless host and the script runner, beside the game
 #include <gtest/gtest.h>
 
@@ -40,21 +45,26 @@ struct Layer {
 
 // clang-format off
 const std::vector<Layer> LAYERS = {
-    {"frame",         {"comfort", "world", "command", "scene", "platform", "state", "platform/host"}},
-    {"comfort",       {"platform", "state", "platform/host"}},
-    {"world",         {"command", "scene", "platform", "state"}},
-    {"command",       {"scene", "platform", "state"}},
-    {"scene",         {"platform", "state"}},
-    {"platform",      {"state", "platform/host"}},
-    {"state",         {"platform/host"}},
-    {"platform/host", {}},
-    {"harness",       {"frame", "comfort", "world", "command", "scene", "platform", "state", "platform/host"}},
+    {"frame",      {"comfort", "world", "command", "scene", "platform", "state", "host"}},
+    {"comfort",    {"platform", "state", "host"}},
+    {"world",      {"command", "scene", "platform", "state"}},
+    {"command",    {"scene", "platform", "state"}},
+    {"scene",      {"platform", "state"}},
+    {"platform",   {"state", "host"}},
+    {"state",      {}},
+    {"host",       {}},
+    {"host/sdl",   {"host"}},
+    {"host/web",   {"host"}},
+    {"host/win32", {"host"}},
+    {"harness",    {"frame", "comfort", "world", "command", "scene", "platform", "state", "host"}},
 };
 // clang-format on
 
 // Headers of the C library, the operating system or SDL (<unistd.h>, <SDL.h>)
-// belong to the host alone; C++ headers have no suffix.
-constexpr std::string_view SYSTEM_HEADERS_FOLDER = "platform/host";
+// belong to the hosts alone; C++ headers have no suffix.
+bool mayIncludeSystemHeaders(std::string_view folder) {
+    return folder == "host" || folder.starts_with("host/");
+}
 
 const Layer* layerOf(std::string_view folder) {
     for (const Layer& layer : LAYERS) {
@@ -84,6 +94,7 @@ std::string moduleOf(const std::string& path) {
 std::map<std::string, std::set<std::string>> moduleIncludes(const std::filesystem::path& root) {
     std::map<std::string, std::set<std::string>> graph;
     for (const Layer& layer : LAYERS) {
+        if (!std::filesystem::is_directory(root / layer.folder)) continue;
         for (const auto& entry : std::filesystem::directory_iterator(root / layer.folder)) {
             const std::string extension = entry.path().extension().string();
             if (!entry.is_regular_file() || (extension != ".h" && extension != ".cpp")) continue;
@@ -137,6 +148,7 @@ std::vector<Finding> brokenIncludes(const std::filesystem::path& root) {
     static const std::regex angled(R"(^\s*#\s*include\s+<([^>]+\.h)>)");
     std::vector<Finding> findings;
     for (const Layer& layer : LAYERS) {
+        if (!std::filesystem::is_directory(root / layer.folder)) continue;
         for (const auto& entry : std::filesystem::directory_iterator(root / layer.folder)) {
             const std::string extension = entry.path().extension().string();
             if (!entry.is_regular_file() || (extension != ".h" && extension != ".cpp")) continue;
@@ -158,9 +170,9 @@ std::vector<Finding> brokenIncludes(const std::filesystem::path& root) {
                                                        folder + " (\"" + target + "\")"});
                     }
                 } else if (std::regex_search(line, match, angled) &&
-                           layer.folder != SYSTEM_HEADERS_FOLDER) {
+                           !mayIncludeSystemHeaders(layer.folder)) {
                     findings.push_back(
-                        {where, "a system header <" + match[1].str() + "> outside platform/host"});
+                        {where, "a system header <" + match[1].str() + "> outside the hosts"});
                 }
             }
         }
@@ -216,7 +228,7 @@ TEST(Layers, BrokenIncludesAreNamedWithTheirLine) {
                                                   "#include \"world/progress.h\"\n";
     std::ofstream(root / "command" / "inventory.cpp") << "// fine\n#include \"tests/x.h\"\n";
     std::ofstream(root / "world" / "town.cpp") << "#include <unistd.h>\n#include <cstdint>\n";
-    std::ofstream(root / "platform" / "host" / "host_files.cpp") << "#include <fcntl.h>\n";
+    std::ofstream(root / "host" / "host_files.cpp") << "#include <fcntl.h>\n";
     const std::vector<Finding> findings = brokenIncludes(root);
     std::vector<std::string> places;
     for (const Finding& finding : findings) places.push_back(finding.where);

@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "platform/host/window.h"
+#include "host/window.h"
 
 namespace zalt::host {
 namespace {

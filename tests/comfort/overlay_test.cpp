@@ -11,10 +11,10 @@
 
 #include "comfort/markers.h"
 #include "comfort/presentation.h"
+#include "host/comfort.h"
 #include "platform/display.h"
 #include "platform/font.h"
 #include "platform/hit_test.h"
-#include "platform/host/comfort.h"
 #include "platform/input.h"
 #include "platform/text_catalogue.h"
 #include "state/state_block.h"

@@ -10,7 +10,7 @@
 
 #include "command/penalties.h"
 #include "command/room_loop.h"
-#include "foundation/temp_dir.h"
+#include "fixtures/temp_dir.h"
 #include "frame/game_reset.h"
 #include "frame/room_entry.h"
 #include "harness/headless.h"

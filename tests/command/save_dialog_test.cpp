@@ -10,7 +10,7 @@
 
 #include "command/game_fixture.h"
 #include "command/save_dialog.h"
-#include "state/game_files.h"
+#include "platform/game_files.h"
 
 namespace zalt {
 namespace {

@@ -12,7 +12,7 @@
 
 #include "command/game_fixture.h"
 #include "frame/scene_loop.h"
-#include "state/game_files.h"
+#include "platform/game_files.h"
 
 namespace zalt {
 namespace {

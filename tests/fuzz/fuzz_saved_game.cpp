@@ -29,8 +29,8 @@
 #include "harness/headless.h"
 #include "harness/script.h"
 #include "platform/display.h"
+#include "platform/game_files.h"
 #include "platform/input.h"
-#include "state/game_files.h"
 #include "state/state_block.h"
 #include "state/world_data.h"
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "platform/host/settings.h"
+#include "host/settings.h"
 
 namespace {
 

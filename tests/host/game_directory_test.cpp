@@ -6,9 +6,9 @@
 #include <fstream>
 #include <string>
 
-#include "foundation/temp_dir.h"
-#include "platform/host/game_directory.h"
-#include "state/game_files.h"
+#include "fixtures/temp_dir.h"
+#include "host/game_directory.h"
+#include "platform/game_files.h"
 #include "state/world_data.h"
 
 namespace zalt::host {

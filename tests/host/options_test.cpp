@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/host/options.h"
+#include "host/options.h"
 
 namespace zalt::host {
 namespace {

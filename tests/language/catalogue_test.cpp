@@ -10,9 +10,9 @@
 #include <set>
 #include <string>
 
+#include "host/host.h"
 #include "language_fixture.h"
 #include "platform/font.h"
-#include "platform/host/host.h"
 #include "platform/text_catalogue.h"
 #include "platform/ticker.h"
 #include "state/pc_text.h"

@@ -6,10 +6,10 @@
 #include <fstream>
 #include <string>
 
-#include "foundation/temp_dir.h"
+#include "fixtures/temp_dir.h"
 #include "picture_builder.h"
+#include "platform/file_block.h"
 #include "platform_fixture.h"
-#include "state/file_block.h"
 
 namespace zalt::testing {
 namespace {

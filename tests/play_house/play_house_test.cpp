@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "foundation/temp_dir.h"
+#include "fixtures/temp_dir.h"
 #include "harness/script.h"
 #include "platform/input.h"
 #include "state/state_block.h"

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "harness/script.h"
-#include "state/game_files.h"
+#include "platform/game_files.h"
 #include "state/state_block.h"
 #include "state/world_data.h"
 

@@ -2,7 +2,7 @@
 // Usage: zalt-dat <path of zalt.dat>
 #include <cstdio>
 
-#include "state/game_files.h"
+#include "platform/game_files.h"
 #include "state/world_data.h"
 
 int main(int argc, char** argv) {

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "platform/buffers.h"
+#include "platform/file_block.h"
 #include "platform/picture.h"
-#include "state/file_block.h"
 #include "tools/art/image.h"
 #include "tools/art/manifest.h"
 

@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "harness/script.h"
-#include "platform/host/screenshot.h"
+#include "host/screenshot.h"
 #include "platform/text_catalogue.h"
 
 int main(int argc, char** argv) {

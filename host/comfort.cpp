@@ -1,0 +1,87 @@
+// The presentation in use and the frame as the player sees it.
+#include "host/comfort.h"
+
+#include <cstring>
+
+#include "host/pc_keys.h"
+
+namespace zalt::host {
+
+namespace {
+
+void followNothing() {}
+void drawNothing(const ComfortView&, std::uint32_t*) {}
+bool wheelDoesNothing(std::int16_t, std::int16_t, int, std::int16_t&, std::int16_t&) {
+    return false;
+}
+
+void closePage(ComfortView& view, const ComfortInput&) {
+    view.page = ComfortPage::none;
+}
+
+bool losesNothing(QuitBy) {
+    return false;
+}
+
+constexpr Presentation NO_PRESENTATION{followNothing, drawNothing, wheelDoesNothing, closePage,
+                                       losesNothing};
+const Presentation* installed = &NO_PRESENTATION;
+
+// UTF-8 into the PC character set the font draws.
+void toPcLine(const char* utf8, char (&line)[NOTE_LINE]) {
+    std::size_t out = 0;
+    const auto* in = reinterpret_cast<const unsigned char*>(utf8 != nullptr ? utf8 : "");
+    while (*in != 0 && out + 1 < NOTE_LINE) {
+        char32_t codePoint = *in++;
+        if (codePoint >= 0x80) {
+            int more = codePoint >= 0xF0 ? 3 : codePoint >= 0xE0 ? 2 : codePoint >= 0xC0 ? 1 : 0;
+            codePoint &= more == 3 ? 0x07u : more == 2 ? 0x0Fu : 0x1Fu;
+            for (; more > 0 && (*in & 0xC0) == 0x80; --more)
+                codePoint = codePoint << 6 | (*in++ & 0x3Fu);
+            if (more != 0) codePoint = 0;
+        }
+        std::uint8_t pc =
+            codePoint < 0x80 ? static_cast<std::uint8_t>(codePoint) : pcCharacter(codePoint);
+        if (pc < 32 || pc > 159) pc = '?';
+        line[out++] = static_cast<char>(pc);
+    }
+    line[out] = 0;
+}
+
+}  // namespace
+
+void setNote(ComfortView& view, const char* first, const char* second, bool isError) {
+    toPcLine(first, view.note[0]);
+    toPcLine(second, view.note[1]);
+    view.noteIsError = isError;
+    view.noteFrames = NOTE_FRAMES;
+}
+
+void setPresentation(const Presentation* presentation) {
+    installed = presentation != nullptr ? presentation : &NO_PRESENTATION;
+}
+
+const Presentation& presentation() {
+    return *installed;
+}
+
+void pageToFrame(const std::uint8_t* page, const std::uint8_t* palette, std::uint32_t* frame) {
+    std::uint32_t colours[256];
+    for (std::size_t i = 0; i < 256; ++i) {
+        std::uint32_t colour = 0xFF000000u;
+        for (std::size_t k = 0; k < 3; ++k) {
+            const std::uint32_t v = palette[3 * i + k] & 63u;
+            colour |= (v << 2 | v >> 4) << (16 - 8 * k);
+        }
+        colours[i] = colour;
+    }
+    for (std::size_t i = 0; i < FRAME_PIXELS; ++i) frame[i] = colours[page[i]];
+}
+
+void presentedFrame(const ComfortView& view, const std::uint8_t* page, const std::uint8_t* palette,
+                    std::uint32_t* frame) {
+    pageToFrame(page, palette, frame);
+    if (showsOverlay(view)) installed->compose(view, frame);
+}
+
+}  // namespace zalt::host

@@ -1,0 +1,211 @@
+// Screenshots as PNG through libpng, whose memory comes from a fixed arena.
+#include "host/screenshot.h"
+
+#include <png.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+
+#include "host/comfort.h"
+#include "host/folders.h"
+
+namespace zalt::host {
+
+namespace {
+
+// Enough for libpng's structures, its row buffers at the largest scale and
+// zlib's window; taken afresh for every file.
+constexpr std::size_t ARENA_BYTES = 1u << 20;
+alignas(16) unsigned char arena[ARENA_BYTES];
+std::size_t arenaUsed = 0;
+
+png_voidp arenaAlloc(png_structp, png_alloc_size_t size) {
+    const std::size_t aligned = (static_cast<std::size_t>(size) + 15u) & ~std::size_t{15};
+    if (aligned > ARENA_BYTES - arenaUsed) return nullptr;
+    void* block = arena + arenaUsed;
+    arenaUsed += aligned;
+    return block;
+}
+
+void arenaFree(png_structp, png_voidp) {}
+
+// One row of the largest picture, in red, green, blue bytes.
+unsigned char rowBytes[FRAME_WIDTH * SHOT_SCALE_MAX * 3];
+
+// Hands out the rows of the picture, scaled.
+struct RowSource {
+    const std::uint32_t* frame = nullptr;
+    const std::uint8_t* rgb = nullptr;
+    int scale = 1;
+    void fill(int sourceRow) const {
+        std::size_t out = 0;
+        for (int x = 0; x < FRAME_WIDTH; ++x) {
+            const std::size_t at = static_cast<std::size_t>(sourceRow * FRAME_WIDTH + x);
+            unsigned char colour[3];
+            if (frame != nullptr) {
+                colour[0] = static_cast<unsigned char>(frame[at] >> 16);
+                colour[1] = static_cast<unsigned char>(frame[at] >> 8);
+                colour[2] = static_cast<unsigned char>(frame[at]);
+            } else {
+                std::memcpy(colour, rgb + at * 3, 3);
+            }
+            for (int k = 0; k < scale; ++k, out += 3) std::memcpy(rowBytes + out, colour, 3);
+        }
+    }
+};
+
+bool writePng(std::FILE* file, const RowSource& source) {
+    arenaUsed = 0;
+    png_structp png = png_create_write_struct_2(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr,
+                                                nullptr, arenaAlloc, arenaFree);
+    if (png == nullptr) return false;
+    png_infop info = png_create_info_struct(png);
+    if (info == nullptr) {
+        png_destroy_write_struct(&png, nullptr);
+        return false;
+    }
+    // libpng reports its errors by jumping back here.
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        return false;
+    }
+    png_init_io(png, file);
+    const auto width = static_cast<png_uint_32>(FRAME_WIDTH * source.scale);
+    const auto height = static_cast<png_uint_32>(FRAME_HEIGHT * source.scale);
+    png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    for (int y = 0; y < FRAME_HEIGHT; ++y) {
+        source.fill(y);
+        for (int k = 0; k < source.scale; ++k) png_write_row(png, rowBytes);
+    }
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return true;
+}
+
+bool writeFile(const char* path, const RowSource& source, bool exclusive) {
+    std::FILE* file = std::fopen(path, exclusive ? "wbx" : "wb");
+    if (file == nullptr) return false;
+    const bool written = writePng(file, source);
+    const bool closed = std::fclose(file) == 0;
+    if (written && closed) return true;
+    std::remove(path);
+    return false;
+}
+
+// Copies text into out; false when it does not fit.
+bool put(char* out, std::size_t size, std::size_t& length, const char* text, std::size_t count) {
+    if (length + count >= size) return false;
+    std::memcpy(out + length, text, count);
+    length += count;
+    out[length] = 0;
+    return true;
+}
+
+// XDG_PICTURES_DIR="..." from user-dirs.dirs: "$HOME/..." or an absolute path.
+// The file is the desktop's, so it is read as outside input.
+bool desktopPictures(const char* home, char* out, std::size_t size) {
+    char file[1024];
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    const int made = config != nullptr && config[0] == '/'
+                         ? std::snprintf(file, sizeof file, "%s/user-dirs.dirs", config)
+                         : std::snprintf(file, sizeof file, "%s/.config/user-dirs.dirs", home);
+    if (made <= 0 || static_cast<std::size_t>(made) >= sizeof file) return false;
+    std::FILE* in = std::fopen(file, "rb");
+    if (in == nullptr) return false;
+    char line[1024];
+    bool found = false;
+    while (!found && std::fgets(line, sizeof line, in) != nullptr) {
+        constexpr char KEY[] = "XDG_PICTURES_DIR=\"";
+        if (std::strncmp(line, KEY, sizeof KEY - 1) != 0) continue;
+        const char* value = line + sizeof KEY - 1;
+        const char* end = std::strchr(value, '"');
+        if (end == nullptr) break;
+        std::size_t length = 0;
+        out[0] = 0;
+        if (std::strncmp(value, "$HOME", 5) == 0) {
+            // The home itself means the desktop has no pictures folder.
+            if (value + 5 == end || !put(out, size, length, home, std::strlen(home))) break;
+            value += 5;
+        } else if (value[0] != '/') {
+            break;
+        }
+        found = put(out, size, length, value, static_cast<std::size_t>(end - value));
+    }
+    std::fclose(in);
+    return found;
+}
+
+// dir/zalt-YYYY-MM-DD-HHMMSS.png, or with -2 .. -9 when that is taken.
+bool writeNamed(const char* dir, const RowSource& source, char* path, std::size_t size) {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y-%m-%d-%H%M%S", &local);
+    for (int attempt = 1; attempt <= 9; ++attempt) {
+        char suffix[4] = "";
+        if (attempt > 1) std::snprintf(suffix, sizeof suffix, "-%d", attempt);
+        const int made = std::snprintf(path, size, "%s/zalt-%s%s.png", dir, stamp, suffix);
+        if (made <= 0 || static_cast<std::size_t>(made) >= size) return false;
+        if (writeFile(path, source, true)) return true;
+        if (errno != EEXIST) return false;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool writeFramePng(const char* path, const std::uint32_t* frame, int scale) {
+    if (scale < 1 || scale > SHOT_SCALE_MAX) return false;
+    return writeFile(path, RowSource{frame, nullptr, scale}, false);
+}
+
+bool writeRgbPng(const char* path, const std::uint8_t* rgb) {
+    return writeFile(path, RowSource{nullptr, rgb, 1}, false);
+}
+
+bool picturesDirectory(char* out, std::size_t size) {
+    const char* home = std::getenv("HOME");
+    if (home == nullptr || home[0] != '/') return false;
+    if (desktopPictures(home, out, size)) return true;
+    const int made = std::snprintf(out, size, "%s/Pictures", home);
+    return made > 0 && static_cast<std::size_t>(made) < size;
+}
+
+bool saveScreenshot(const std::uint32_t* frame, int scale, char* shown, std::size_t size) {
+    if (scale < 1) scale = 1;
+    if (scale > SHOT_SCALE_MAX) scale = SHOT_SCALE_MAX;
+    const RowSource source{frame, nullptr, scale};
+    char dir[1024];
+    char path[1100];
+    bool written = false;
+    if (picturesDirectory(dir, sizeof dir - 8)) {
+        std::strcat(dir, "/zalt");
+        written = makeFolders(dir) && writeNamed(dir, source, path, sizeof path);
+    }
+    if (!written) {
+        char here[1024];
+        written =
+            ::getcwd(here, sizeof here) != nullptr && writeNamed(here, source, path, sizeof path);
+    }
+    if (!written) {
+        std::snprintf(shown, size, "%s", std::strerror(errno));
+        return false;
+    }
+    const char* home = std::getenv("HOME");
+    const std::size_t homeLength = home != nullptr ? std::strlen(home) : 0;
+    if (homeLength > 1 && std::strncmp(path, home, homeLength) == 0 && path[homeLength] == '/') {
+        std::snprintf(shown, size, "~%s", path + homeLength);
+    } else {
+        std::snprintf(shown, size, "%s", path);
+    }
+    return true;
+}
+
+}  // namespace zalt::host

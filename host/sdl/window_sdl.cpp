@@ -1,0 +1,801 @@
+// The window host on SDL2: 70 frames a second paced by sleeping, integer
+// scaling with black borders (or the 4:3 picture of the old monitors), the
+// PC keyboard's codes, a renderer that suits the machine, and the comforts of
+// this edition around the game.
+#include <SDL.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <thread>
+
+#include "host/comfort.h"
+#include "host/key_buffer.h"
+#include "host/mouse_latch.h"
+#include "host/pc_keys.h"
+#include "host/screenshot.h"
+#include "host/sdl/window_gl_probe.h"
+#include "host/window.h"
+
+namespace zalt::host {
+
+namespace {
+
+constexpr int LOGICAL_WIDTH = 320;
+constexpr int LOGICAL_HEIGHT = 200;
+// Each of the 200 rows 1.2 times as tall: the picture of the monitors the game was made for.
+constexpr int TALL_HEIGHT = 240;
+constexpr int PAGE_SIZE = LOGICAL_WIDTH * LOGICAL_HEIGHT;
+constexpr int PALETTE_SIZE = 768;
+
+using Clock = std::chrono::steady_clock;
+constexpr Clock::duration FRAME_PERIOD =
+    std::chrono::duration_cast<Clock::duration>(std::chrono::nanoseconds(1'000'000'000 / 70));
+// Late by more than this (a dragged window, a stopped process): start counting afresh.
+constexpr int FRAMES_BEHIND_LIMIT = 4;
+
+struct SpecialKey {
+    SDL_Keycode sym;
+    KeyPress key;
+};
+constexpr std::array<SpecialKey, 21> SPECIAL_KEYS{{
+    {SDLK_RETURN, {13, SCAN_ENTER}},  {SDLK_KP_ENTER, {13, SCAN_ENTER}},
+    {SDLK_ESCAPE, {27, SCAN_ESCAPE}}, {SDLK_BACKSPACE, {8, SCAN_BACKSPACE}},
+    {SDLK_UP, {0, SCAN_UP}},          {SDLK_DOWN, {0, SCAN_DOWN}},
+    {SDLK_LEFT, {0, SCAN_LEFT}},      {SDLK_RIGHT, {0, SCAN_RIGHT}},
+    {SDLK_HOME, {0, SCAN_HOME}},      {SDLK_END, {0, SCAN_END}},
+    {SDLK_PAGEUP, {0, SCAN_PAGE_UP}}, {SDLK_PAGEDOWN, {0, SCAN_PAGE_DOWN}},
+    {SDLK_INSERT, {0, SCAN_INSERT}},  {SDLK_DELETE, {0, SCAN_DELETE}},
+    {SDLK_F5, {0, SCAN_F1 + 4}},      {SDLK_F6, {0, SCAN_F1 + 5}},
+    {SDLK_F7, {0, SCAN_F1 + 6}},      {SDLK_F8, {0, SCAN_F1 + 7}},
+    {SDLK_F9, {0, SCAN_F1 + 8}},      {SDLK_F10, {0, SCAN_F1 + 9}},
+    {SDLK_SPACE, {32, SCAN_SPACE}},
+}};
+
+// The cursor keys of the number block while Num Lock is off.
+struct KeypadArrow {
+    SDL_Keycode sym;
+    std::uint8_t scan;
+};
+constexpr std::array<KeypadArrow, 4> KEYPAD_ARROWS{{
+    {SDLK_KP_8, SCAN_UP},
+    {SDLK_KP_2, SCAN_DOWN},
+    {SDLK_KP_4, SCAN_LEFT},
+    {SDLK_KP_6, SCAN_RIGHT},
+}};
+
+// Decodes one UTF-8 character; returns the bytes it took (0 at the end).
+std::size_t nextCodePoint(const char* text, char32_t& codePoint) {
+    const auto lead = static_cast<unsigned char>(text[0]);
+    if (lead == 0) return 0;
+    std::size_t length = 1;
+    if (lead >= 0xF0) {
+        length = 4;
+        codePoint = lead & 0x07u;
+    } else if (lead >= 0xE0) {
+        length = 3;
+        codePoint = lead & 0x0Fu;
+    } else if (lead >= 0xC0) {
+        length = 2;
+        codePoint = lead & 0x1Fu;
+    } else {
+        codePoint = lead;
+        return 1;
+    }
+    for (std::size_t i = 1; i < length; ++i) {
+        const auto next = static_cast<unsigned char>(text[i]);
+        if ((next & 0xC0) != 0x80) {
+            codePoint = 0;
+            return i;
+        }
+        codePoint = codePoint << 6 | (next & 0x3Fu);
+    }
+    return length;
+}
+
+// A key as the game would have got it, for a page that reads keys.
+KeyPress pageKey(SDL_Keycode sym) {
+    for (const SpecialKey& special : SPECIAL_KEYS) {
+        if (special.sym == sym) return special.key;
+    }
+    if (sym >= SDLK_F1 && sym <= SDLK_F4)
+        return KeyPress{0, static_cast<std::uint8_t>(SCAN_F1 + (sym - SDLK_F1))};
+    if (sym > 32 && sym < 127) return characterKey(static_cast<std::uint8_t>(sym));
+    return KeyPress{};
+}
+
+bool isModifier(SDL_Keycode sym) {
+    switch (sym) {
+        case SDLK_LSHIFT:
+        case SDLK_RSHIFT:
+        case SDLK_LCTRL:
+        case SDLK_RCTRL:
+        case SDLK_LALT:
+        case SDLK_RALT:
+        case SDLK_LGUI:
+        case SDLK_RGUI:
+        case SDLK_MODE:
+        case SDLK_CAPSLOCK:
+        case SDLK_NUMLOCKCLEAR:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// A wheel step becomes a click on a scroll arrow: pressed at one reading of
+// the mouse, released at the next.
+struct ArrowClick {
+    std::int16_t x = 0;
+    std::int16_t y = 0;
+};
+constexpr std::size_t ARROW_CLICK_LIMIT = 4;
+
+class WindowHost final : public Host {
+  public:
+    WindowHost(const Settings& start, WindowOptions chosen)
+        : options(chosen), settings(start), written(start) {
+        view.names = start.names;
+        view.penalties = start.penalties;
+        view.verbLabels = true;
+    }
+    ~WindowHost() override;
+
+    void waitRetrace(const std::uint8_t* shownPage, const std::uint8_t* palette) override;
+    int mouseButtons() override { return 2; }
+    MouseReading readMouse() override;
+    void setMousePosition(std::int16_t x, std::int16_t y) override;
+    bool peekKey(KeyPress& key) override { return keys.peek(key); }
+    bool readKey(KeyPress& key) override { return keys.pop(key); }
+
+  private:
+    void open();
+    bool createRenderer(bool software);
+    void fitTexture();
+    void pace();
+    void handleEvents();
+    void handleEvent(const SDL_Event& event);
+    void handleWindowEvent(const SDL_WindowEvent& event);
+    void handleButton(const SDL_MouseButtonEvent& event);
+    void handleWheel(const SDL_MouseWheelEvent& event);
+    void handleKey(const SDL_KeyboardEvent& event);
+    bool handleComfortKey(const SDL_KeyboardEvent& event);
+    void handleKeyUp(const SDL_KeyboardEvent& event);
+    void handleText(const char* text);
+    void pointAt(int windowX, int windowY);
+    void layout();
+    void present(const std::uint8_t* page, const std::uint8_t* palette);
+    void show();
+    void waitWhilePaused(const std::uint8_t* page, const std::uint8_t* palette);
+    void toTexture(int firstRow, int endRow);
+    void toggleFullScreen();
+    void toggleAspect();
+    void takeScreenshot(bool atScale);
+    void rememberSettings();
+    void updateHotspotsHeld();
+    void toPage(const ComfortInput& input);
+    bool askBeforeQuit(QuitBy by);
+    void requestClose();
+    [[noreturn]] void close();
+
+    WindowOptions options;
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Texture* texture = nullptr;
+    // The 4:3 picture: the frame at the largest whole scale that fits, from
+    // which one smooth step makes the final size.
+    SDL_Texture* wholeScaled = nullptr;
+    int wholeScale = 1;
+
+    Settings settings;
+    Settings written;  // as the settings file holds them, or the start if it was not written
+    ComfortView view;
+    bool tabHeld = false;
+    bool middleHeld = false;
+    bool swallowText = false;  // the key that closed a page may still send its character
+    // The software renderer gets the picture already at its size, and only
+    // the rows that changed: it keeps what it drew, so a present costs the
+    // processor in proportion to what moved. A card gets the whole 320 x 200
+    // frame and scales it itself.
+    bool prescaled = false;
+    int textureScale = 0;
+    // The frame as last drawn, overlays included: the software renderer
+    // redraws only the rows of it that changed.
+    std::array<std::uint32_t, PAGE_SIZE> shownPixels{};
+
+    // What the window shows now; a retrace that would show the same again
+    // does nothing, so the idle game costs next to nothing.
+    std::array<std::uint8_t, PAGE_SIZE> lastPage{};
+    std::array<std::uint8_t, PALETTE_SIZE> lastPalette{};
+    std::array<std::uint32_t, PAGE_SIZE> pixels{};
+    std::array<std::uint32_t, PAGE_SIZE> shot{};
+    bool mustRender = true;
+
+    // Where the picture lies in the window (in window coordinates and in
+    // the renderer's output pixels, which differ on high-density screens).
+    SDL_Rect target{};
+    double outputPerWindowX = 1.0;
+    double outputPerWindowY = 1.0;
+
+    Clock::time_point frameStart{};
+    std::uint64_t framesSinceStart = 0;
+
+    KeyBuffer keys;
+    std::uint8_t pendingScan = 0;  // the key whose character is about to arrive
+
+    MouseLatch mouse;
+    std::array<ArrowClick, ARROW_CLICK_LIMIT> arrowClicks{};
+    std::size_t arrowClickCount = 0;
+    bool arrowPressed = false;  // the first waiting click has been pressed
+};
+
+WindowHost::~WindowHost() {
+    if (wholeScaled != nullptr) SDL_DestroyTexture(wholeScaled);
+    if (texture != nullptr) SDL_DestroyTexture(texture);
+    if (renderer != nullptr) SDL_DestroyRenderer(renderer);
+    if (window != nullptr) SDL_DestroyWindow(window);
+    if (window != nullptr) SDL_Quit();
+}
+
+int pictureHeight(Aspect aspect) {
+    return aspect == Aspect::fourThree ? TALL_HEIGHT : LOGICAL_HEIGHT;
+}
+
+void WindowHost::open() {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    const bool software = options.renderer == Renderer::software ||
+                          (options.renderer == Renderer::automatic && !openGlHasGraphicsCard());
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        std::fprintf(stderr, "zalt: cannot open a window: %s\n", SDL_GetError());
+        std::exit(1);
+    }
+    const int scale = std::clamp(settings.scale, SCALE_MIN, SCALE_MAX);
+    window = SDL_CreateWindow(
+        "Zalt", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, LOGICAL_WIDTH * scale,
+        pictureHeight(settings.aspect) * scale,
+        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+            (settings.fullScreen ? static_cast<Uint32>(SDL_WINDOW_FULLSCREEN_DESKTOP) : 0u));
+    bool drawing = window != nullptr && createRenderer(software);
+    // A card that will not draw after all: the processor draws instead.
+    if (!drawing && window != nullptr && options.renderer == Renderer::automatic)
+        drawing = createRenderer(true);
+    if (drawing) layout();
+    if (texture == nullptr) {
+        std::fprintf(stderr, "zalt: cannot open a window: %s\n", SDL_GetError());
+        SDL_Quit();
+        std::exit(1);
+    }
+    SDL_SetWindowMinimumSize(window, LOGICAL_WIDTH, LOGICAL_HEIGHT);
+    // The game draws its own pointer.
+    SDL_ShowCursor(SDL_DISABLE);
+    frameStart = Clock::now();
+}
+
+bool WindowHost::createRenderer(bool software) {
+    // SDL's software renderer draws into the window's own pixels, which SDL
+    // would otherwise hand to OpenGL once more.
+    if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    renderer =
+        SDL_CreateRenderer(window, -1, software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED);
+    prescaled = software;
+    return renderer != nullptr;
+}
+
+// A texture for the picture at the scale of the layout (always 1 for a card).
+void WindowHost::fitTexture() {
+    // The 4:3 picture takes the frame at 1x and makes its own whole scale.
+    const int scale = prescaled && settings.aspect == Aspect::square ? target.w / LOGICAL_WIDTH : 1;
+    if (texture != nullptr && scale == textureScale) return;
+    if (texture != nullptr) SDL_DestroyTexture(texture);
+    // The window's own format where it lays out its 32 bits as toTexture
+    // does, so that the software renderer's copy is a plain copy.
+    const Uint32 format = SDL_GetWindowPixelFormat(window) == SDL_PIXELFORMAT_RGB888
+                              ? SDL_PIXELFORMAT_RGB888
+                              : SDL_PIXELFORMAT_ARGB8888;
+    texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING,
+                                LOGICAL_WIDTH * scale, LOGICAL_HEIGHT * scale);
+    textureScale = texture != nullptr ? scale : 0;
+    // The picture is opaque: copied, never blended.
+    if (texture != nullptr) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+}
+
+void WindowHost::close() {
+    // Closing the window is quitting: nothing is saved.
+    SDL_Quit();
+    std::exit(0);
+}
+
+void WindowHost::waitRetrace(const std::uint8_t* shownPage, const std::uint8_t* palette) {
+    if (window == nullptr) open();
+    pace();
+    handleEvents();
+    presentation().atRetrace();
+    present(shownPage, palette);
+    if (gameWaits(view)) waitWhilePaused(shownPage, palette);
+    if (view.noteFrames > 0) --view.noteFrames;
+}
+
+// Renders when the picture would change: the page, the palette or what lies
+// over it (the overlays follow the game and the pointer from frame to frame).
+void WindowHost::present(const std::uint8_t* page, const std::uint8_t* palette) {
+    std::memcpy(lastPage.data(), page, PAGE_SIZE);
+    std::memcpy(lastPalette.data(), palette, PALETTE_SIZE);
+    // The overlays go onto this copy only, on its way to the screen.
+    presentedFrame(view, page, palette, pixels.data());
+    if (mustRender || pixels != shownPixels) show();
+}
+
+// The game stands at its retrace while a page is open or the window is away;
+// the host only waits for events, and the game goes on at the frame it left.
+void WindowHost::waitWhilePaused(const std::uint8_t* page, const std::uint8_t* palette) {
+    while (gameWaits(view)) {
+        // The game's own pointer stands still meanwhile: where a page takes
+        // clicks, the desktop's pointer shows where they go.
+        const bool clicks = view.page == ComfortPage::quit || view.page == ComfortPage::history;
+        if (clicks != (SDL_ShowCursor(SDL_QUERY) == SDL_ENABLE))
+            SDL_ShowCursor(clicks ? SDL_ENABLE : SDL_DISABLE);
+        SDL_Event event;
+        const bool got = view.noteFrames > 0 ? SDL_WaitEventTimeout(&event, 1000 / 70) != 0
+                                             : SDL_WaitEvent(&event) != 0;
+        if (got) {
+            handleEvent(event);
+            handleEvents();
+        } else if (view.noteFrames > 0) {
+            --view.noteFrames;
+        }
+        present(page, palette);
+    }
+    SDL_ShowCursor(SDL_DISABLE);
+    frameStart = Clock::now();
+    framesSinceStart = 0;
+}
+
+// Sleeps until the next 1/70 second on the monotonic clock.
+void WindowHost::pace() {
+    if (!options.paced) return;
+    ++framesSinceStart;
+    const Clock::time_point due =
+        frameStart + FRAME_PERIOD * static_cast<Clock::rep>(framesSinceStart);
+    const Clock::time_point now = Clock::now();
+    if (now > due + FRAME_PERIOD * FRAMES_BEHIND_LIMIT) {
+        frameStart = now;
+        framesSinceStart = 0;
+        return;
+    }
+    std::this_thread::sleep_until(due);
+}
+
+void WindowHost::show() {
+    // Only the software renderer with square pixels keeps what it drew and
+    // takes just the rows that changed; a card and the 4:3 step take it whole.
+    const bool banded = prescaled && wholeScaled == nullptr;
+    const bool whole = mustRender || !banded;
+    int firstRow = 0;
+    int endRow = LOGICAL_HEIGHT;
+    if (!whole) {
+        const auto rowDiffers = [&](int row) {
+            const std::size_t offset = static_cast<std::size_t>(row) * LOGICAL_WIDTH;
+            return std::memcmp(shownPixels.data() + offset, pixels.data() + offset,
+                               LOGICAL_WIDTH * sizeof(std::uint32_t)) != 0;
+        };
+        while (firstRow < endRow && !rowDiffers(firstRow)) ++firstRow;
+        while (endRow > firstRow && !rowDiffers(endRow - 1)) --endRow;
+    }
+    shownPixels = pixels;
+    mustRender = false;
+
+    if (whole) {
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+    }
+    if (texture != nullptr && firstRow < endRow) {
+        toTexture(firstRow, endRow);
+        if (wholeScaled != nullptr) {
+            SDL_SetRenderTarget(renderer, wholeScaled);
+            SDL_RenderCopy(renderer, texture, nullptr, nullptr);
+            SDL_SetRenderTarget(renderer, nullptr);
+            SDL_RenderCopy(renderer, wholeScaled, nullptr, &target);
+        } else {
+            const SDL_Rect band{0, firstRow * textureScale, LOGICAL_WIDTH * textureScale,
+                                (endRow - firstRow) * textureScale};
+            const int scale = target.h / LOGICAL_HEIGHT;
+            const SDL_Rect onScreen{target.x, target.y + firstRow * scale, target.w,
+                                    (endRow - firstRow) * scale};
+            SDL_RenderCopy(renderer, texture, &band, &onScreen);
+        }
+    }
+    SDL_RenderPresent(renderer);
+}
+
+// Rows of the presented frame into the texture, each game pixel a square of
+// the texture's scale.
+void WindowHost::toTexture(int firstRow, int endRow) {
+    const SDL_Rect rows{0, firstRow * textureScale, LOGICAL_WIDTH * textureScale,
+                        (endRow - firstRow) * textureScale};
+    void* locked = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture, &rows, &locked, &pitch) != 0) return;
+    const auto scale = static_cast<std::size_t>(textureScale);
+    const std::size_t stride = static_cast<std::size_t>(pitch) / sizeof(std::uint32_t);
+    const std::size_t rowBytes = LOGICAL_WIDTH * scale * sizeof(std::uint32_t);
+    std::uint32_t* row = static_cast<std::uint32_t*>(locked);
+    for (int y = firstRow; y < endRow; ++y) {
+        const std::uint32_t* line = pixels.data() + static_cast<std::size_t>(y) * LOGICAL_WIDTH;
+        std::uint32_t* out = row;
+        for (int x = 0; x < LOGICAL_WIDTH; ++x) out = std::fill_n(out, scale, line[x]);
+        for (std::size_t copy = 1; copy < scale; ++copy)
+            std::memcpy(row + copy * stride, row, rowBytes);
+        row += scale * stride;
+    }
+    SDL_UnlockTexture(texture);
+}
+
+// Square pixels: the largest whole scale that fits, centred with black
+// borders. The 4:3 picture: as large as fits, made from the largest whole
+// scale by one smooth step, so the rows stay even and the pixels crisp.
+void WindowHost::layout() {
+    int outputWidth = 0;
+    int outputHeight = 0;
+    int windowWidth = 0;
+    int windowHeight = 0;
+    SDL_GetRendererOutputSize(renderer, &outputWidth, &outputHeight);
+    SDL_GetWindowSize(window, &windowWidth, &windowHeight);
+    if (settings.aspect == Aspect::square) {
+        const int scale =
+            std::max(1, std::min(outputWidth / LOGICAL_WIDTH, outputHeight / LOGICAL_HEIGHT));
+        target.w = LOGICAL_WIDTH * scale;
+        target.h = LOGICAL_HEIGHT * scale;
+        wholeScale = scale;
+    } else {
+        const double fit = std::min(static_cast<double>(outputWidth) / LOGICAL_WIDTH,
+                                    static_cast<double>(outputHeight) / TALL_HEIGHT);
+        target.w = std::max(1, static_cast<int>(LOGICAL_WIDTH * fit + 0.5));
+        target.h = std::max(1, static_cast<int>(TALL_HEIGHT * fit + 0.5));
+        wholeScale = std::clamp(std::min(target.w / LOGICAL_WIDTH, target.h / LOGICAL_HEIGHT), 1,
+                                SHOT_SCALE_MAX);
+    }
+    target.x = (outputWidth - target.w) / 2;
+    target.y = (outputHeight - target.h) / 2;
+    outputPerWindowX = windowWidth > 0 ? static_cast<double>(outputWidth) / windowWidth : 1.0;
+    outputPerWindowY = windowHeight > 0 ? static_cast<double>(outputHeight) / windowHeight : 1.0;
+
+    const bool tall = settings.aspect == Aspect::fourThree && SDL_RenderTargetSupported(renderer);
+    int width = 0;
+    if (wholeScaled != nullptr) SDL_QueryTexture(wholeScaled, nullptr, nullptr, &width, nullptr);
+    if (wholeScaled != nullptr && (!tall || width != LOGICAL_WIDTH * wholeScale)) {
+        SDL_DestroyTexture(wholeScaled);
+        wholeScaled = nullptr;
+    }
+    if (tall && wholeScaled == nullptr) {
+        wholeScaled =
+            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                              LOGICAL_WIDTH * wholeScale, LOGICAL_HEIGHT * wholeScale);
+        if (wholeScaled != nullptr) SDL_SetTextureScaleMode(wholeScaled, SDL_ScaleModeLinear);
+    }
+    fitTexture();
+    mustRender = true;
+}
+
+void WindowHost::handleEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) handleEvent(event);
+}
+
+void WindowHost::handleEvent(const SDL_Event& event) {
+    switch (event.type) {
+        // Only a signal or the end of the session: the close button comes as a
+        // window event, and may ask first.
+        case SDL_QUIT:
+            close();
+        case SDL_WINDOWEVENT:
+            handleWindowEvent(event.window);
+            break;
+        case SDL_KEYDOWN:
+            handleKey(event.key);
+            break;
+        case SDL_KEYUP:
+            handleKeyUp(event.key);
+            break;
+        case SDL_TEXTINPUT:
+            if (swallowText) {
+                swallowText = false;
+            } else {
+                handleText(event.text.text);
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            pointAt(event.motion.x, event.motion.y);
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            handleButton(event.button);
+            break;
+        case SDL_MOUSEWHEEL:
+            handleWheel(event.wheel);
+            break;
+        default:
+            break;
+    }
+}
+
+void WindowHost::handleWindowEvent(const SDL_WindowEvent& event) {
+    switch (event.event) {
+        case SDL_WINDOWEVENT_CLOSE:
+            requestClose();
+            break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            layout();
+            rememberSettings();
+            break;
+        // Away from the window the game waits; back, it goes on.
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_MINIMIZED:
+            view.paused = true;
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            view.paused = false;
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+            view.paused = (SDL_GetWindowFlags(window) & SDL_WINDOW_INPUT_FOCUS) == 0;
+            break;
+        default:
+            break;
+    }
+    mustRender = true;
+}
+
+void WindowHost::handleButton(const SDL_MouseButtonEvent& event) {
+    pointAt(event.x, event.y);
+    const bool down = event.type == SDL_MOUSEBUTTONDOWN;
+    if (event.button == SDL_BUTTON_MIDDLE) {
+        middleHeld = down;
+        updateHotspotsHeld();
+        return;
+    }
+    // A click on a page goes to the page, a click on the paused window wakes
+    // the game; neither reaches the game.
+    if (down && view.page != ComfortPage::none) {
+        toPage(ComfortInput{InputKind::click, {}, mouse.x, mouse.y, 0});
+        return;
+    }
+    if (down && view.paused) {
+        view.paused = false;
+        return;
+    }
+    if (event.button == SDL_BUTTON_LEFT || event.button == SDL_BUTTON_RIGHT)
+        mouse.button(event.button == SDL_BUTTON_LEFT, down);
+}
+
+void WindowHost::handleWheel(const SDL_MouseWheelEvent& event) {
+    int steps = event.direction == SDL_MOUSEWHEEL_FLIPPED ? event.y : -event.y;
+    if (view.page != ComfortPage::none) {
+        toPage(ComfortInput{InputKind::wheel, {}, mouse.x, mouse.y, steps});
+        return;
+    }
+    if (gameWaits(view)) return;
+    for (; steps != 0 && arrowClickCount < arrowClicks.size(); steps += steps < 0 ? 1 : -1) {
+        ArrowClick click;
+        if (!presentation().wheelClick(mouse.x, mouse.y, steps, click.x, click.y)) return;
+        arrowClicks[arrowClickCount++] = click;
+    }
+}
+
+void WindowHost::updateHotspotsHeld() {
+    const bool held = tabHeld || middleHeld;
+    if (held != view.hotspots) mustRender = true;
+    view.hotspots = held;
+}
+
+// The edition's own keys; none of them reaches the game.
+bool WindowHost::handleComfortKey(const SDL_KeyboardEvent& event) {
+    const SDL_Keycode sym = event.keysym.sym;
+    const bool alt = (event.keysym.mod & KMOD_ALT) != 0;
+    const bool ctrl = (event.keysym.mod & KMOD_CTRL) != 0;
+    const bool shift = (event.keysym.mod & KMOD_SHIFT) != 0;
+    const bool first = event.repeat == 0;
+    if (sym == SDLK_TAB) {
+        tabHeld = true;
+        updateHotspotsHeld();
+    } else if (sym == SDLK_F11 || (alt && (sym == SDLK_RETURN || sym == SDLK_KP_ENTER))) {
+        if (first) toggleFullScreen();
+    } else if (ctrl && sym == SDLK_a) {
+        if (first) toggleAspect();
+    } else if (sym == SDLK_F12) {
+        if (first) takeScreenshot(!shift);
+    } else if (sym == SDLK_F1 && view.page == ComfortPage::none) {
+        if (first) view.page = ComfortPage::help;
+    } else if (sym == SDLK_F2 && view.page == ComfortPage::none) {
+        if (first) {
+            view.page = ComfortPage::history;
+            view.historyScroll = 0;
+        }
+    } else if (sym == SDLK_F3 || sym == SDLK_F4) {
+        if (first) {
+            bool& shown = sym == SDLK_F3 ? view.names : view.penalties;
+            shown = !shown;
+            settings.names = view.names;
+            settings.penalties = view.penalties;
+            rememberSettings();
+        }
+    } else if (sym == SDLK_ESCAPE && (event.keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) == 0) {
+        // Esc goes on to the game unless it asks first.
+        return askBeforeQuit(QuitBy::escape);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// A page's input; a Ja to the quit question does what the question held back.
+void WindowHost::toPage(const ComfortInput& input) {
+    presentation().pageInput(view, input);
+    if (!view.quitConfirmed) return;
+    view.quitConfirmed = false;
+    if (view.quitBy == QuitBy::closing) close();
+    keys.push(KeyPress{27, SCAN_ESCAPE});
+}
+
+// Opens the quit question when quitting now would lose the game; true then.
+bool WindowHost::askBeforeQuit(QuitBy by) {
+    if (!options.confirmQuit || view.page != ComfortPage::none || !presentation().quitLoses(by))
+        return false;
+    view.page = ComfortPage::quit;
+    view.quitBy = by;
+    return true;
+}
+
+// The close button: the question first, unless nothing would be lost; closing
+// again while it is asked closes.
+void WindowHost::requestClose() {
+    if (view.page == ComfortPage::quit || !askBeforeQuit(QuitBy::closing)) close();
+    mustRender = true;
+}
+
+void WindowHost::handleKeyUp(const SDL_KeyboardEvent& event) {
+    if (event.keysym.sym == SDLK_TAB) {
+        tabHeld = false;
+        updateHotspotsHeld();
+    }
+}
+
+void WindowHost::handleKey(const SDL_KeyboardEvent& event) {
+    const SDL_Keycode sym = event.keysym.sym;
+    pendingScan = 0;
+    swallowText = false;
+    // An open page takes every key; none goes further.
+    if (view.page != ComfortPage::none && sym != SDLK_TAB && !isModifier(sym)) {
+        toPage(ComfortInput{InputKind::key, pageKey(sym), 0, 0, 0, event.repeat != 0});
+        swallowText = true;
+        return;
+    }
+    if (handleComfortKey(event)) return;
+    if ((event.keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) != 0) return;
+    for (const SpecialKey& special : SPECIAL_KEYS) {
+        if (special.sym == sym) {
+            keys.push(special.key);
+            return;
+        }
+    }
+    if ((event.keysym.mod & KMOD_NUM) == 0) {
+        for (const KeypadArrow& arrow : KEYPAD_ARROWS) {
+            if (arrow.sym == sym) {
+                keys.push(KeyPress{0, arrow.scan});
+                return;
+            }
+        }
+    }
+    // A printable key: its character follows as text input, which knows
+    // the keyboard layout and the dead keys.
+    if (sym >= 0 && sym < 128) pendingScan = scanCodeForCharacter(static_cast<std::uint8_t>(sym));
+}
+
+void WindowHost::handleText(const char* text) {
+    char32_t codePoint = 0;
+    while (const std::size_t length = nextCodePoint(text, codePoint)) {
+        text += length;
+        // Space came with its key already.
+        const std::uint8_t character = codePoint == U' ' ? 0 : pcCharacter(codePoint);
+        if (character != 0) {
+            const std::uint8_t scan =
+                pendingScan != 0 ? pendingScan : scanCodeForCharacter(character);
+            keys.push(KeyPress{character, scan});
+        }
+        pendingScan = 0;
+    }
+}
+
+void WindowHost::pointAt(int windowX, int windowY) {
+    if (target.w <= 0 || target.h <= 0) return;
+    const double outputX = windowX * outputPerWindowX - target.x;
+    const double outputY = windowY * outputPerWindowY - target.y;
+    const int x = static_cast<int>(std::floor(outputX * LOGICAL_WIDTH / target.w));
+    const int y = static_cast<int>(std::floor(outputY * LOGICAL_HEIGHT / target.h));
+    mouse.x = static_cast<std::int16_t>(std::clamp(x, 0, MOUSE_MAX_X));
+    mouse.y = static_cast<std::int16_t>(std::clamp(y, 0, MOUSE_MAX_Y));
+}
+
+MouseReading WindowHost::readMouse() {
+    if (arrowClickCount > 0) {
+        // A wheel step's click: pressed at one reading, let go at the next.
+        const ArrowClick click = arrowClicks[0];
+        MouseReading reading{click.x, click.y, !arrowPressed, false};
+        if (arrowPressed) {
+            std::copy(arrowClicks.begin() + 1, arrowClicks.end(), arrowClicks.begin());
+            --arrowClickCount;
+        }
+        arrowPressed = !arrowPressed;
+        return reading;
+    }
+    return mouse.take();
+}
+
+void WindowHost::setMousePosition(std::int16_t x, std::int16_t y) {
+    mouse.moveTo(x, y);
+}
+
+void WindowHost::toggleFullScreen() {
+    const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    settings.fullScreen = !full;
+    layout();
+    rememberSettings();
+}
+
+// In a window the scale stays and the window takes the new shape.
+void WindowHost::toggleAspect() {
+    settings.aspect = settings.aspect == Aspect::square ? Aspect::fourThree : Aspect::square;
+    const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    if (!full) {
+        SDL_SetWindowSize(window, LOGICAL_WIDTH * settings.scale,
+                          pictureHeight(settings.aspect) * settings.scale);
+    }
+    layout();
+    rememberSettings();
+}
+
+// The frame as the player sees it, without the note of an earlier shot.
+void WindowHost::takeScreenshot(bool atScale) {
+    ComfortView seen = view;
+    seen.noteFrames = 0;
+    seen.page = ComfortPage::none;
+    seen.paused = false;
+    presentedFrame(seen, lastPage.data(), lastPalette.data(), shot.data());
+    char shown[256];
+    if (saveScreenshot(shot.data(), atScale ? wholeScale : 1, shown, sizeof shown)) {
+        setNote(view, "Bildschirmfoto gespeichert:", shown, false);
+    } else {
+        setNote(view, "Bildschirmfoto nicht gespeichert:", shown, true);
+    }
+}
+
+// The settings file follows full screen, the aspect and, in a window, its
+// whole scale; written only when one of them changed.
+void WindowHost::rememberSettings() {
+    Settings now = settings;
+    const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    now.fullScreen = full;
+    if (!full) {
+        int width = 0;
+        int height = 0;
+        SDL_GetWindowSize(window, &width, &height);
+        now.scale = std::clamp(std::min(width / LOGICAL_WIDTH, height / pictureHeight(now.aspect)),
+                               SCALE_MIN, SCALE_MAX);
+    }
+    settings = now;
+    if (now == written) return;
+    written = now;
+    if (!saveSettings(now)) std::fprintf(stderr, "zalt: cannot write the settings file\n");
+}
+
+}  // namespace
+
+std::unique_ptr<Host> makeWindowHost(const Settings& start, WindowOptions options) {
+    return std::make_unique<WindowHost>(start, options);
+}
+
+}  // namespace zalt::host

@@ -1,0 +1,223 @@
+// The settings file: read as outside input, written by replacing it whole.
+#include "host/settings.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <cstdlib>
+#include <cstring>
+#include <string_view>
+
+#include "host/folders.h"
+
+namespace zalt::host {
+
+namespace {
+
+constexpr std::size_t PATH_LIMIT = 1024;
+
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r';
+}
+
+std::string_view trimmed(std::string_view text) {
+    while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+bool yesNo(std::string_view value, bool& out) {
+    if (value == "yes" || value == "true" || value == "1" || value == "on") {
+        out = true;
+        return true;
+    }
+    if (value == "no" || value == "false" || value == "0" || value == "off") {
+        out = false;
+        return true;
+    }
+    return false;
+}
+
+bool wholeScale(std::string_view value, int& out) {
+    int scale = 0;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), scale);
+    if (error != std::errc{} || end != value.data() + value.size()) return false;
+    if (scale < SCALE_MIN || scale > SCALE_MAX) return false;
+    out = scale;
+    return true;
+}
+
+// One line; false with the reason when it is not a good setting.
+bool applyLine(std::string_view line, Settings& settings, const char*& why) {
+    const std::size_t equals = line.find('=');
+    if (equals == std::string_view::npos) {
+        why = "not a key = value line";
+        return false;
+    }
+    const std::string_view key = trimmed(line.substr(0, equals));
+    const std::string_view value = trimmed(line.substr(equals + 1));
+    if (key == "full-screen") {
+        why = "full-screen is yes or no";
+        return yesNo(value, settings.fullScreen);
+    }
+    if (key == "aspect") {
+        why = "aspect is square or 4:3";
+        return aspectNamed(value.data(), value.size(), settings.aspect);
+    }
+    if (key == "names") {
+        why = "names is yes or no";
+        return yesNo(value, settings.names);
+    }
+    if (key == "penalty-meter") {
+        why = "penalty-meter is yes or no";
+        return yesNo(value, settings.penalties);
+    }
+    if (key == "confirm-quit") {
+        why = "confirm-quit is yes or no";
+        return yesNo(value, settings.confirmQuit);
+    }
+    if (key == "scale") {
+        why = "scale is a whole number from 1 to 16";
+        return wholeScale(value, settings.scale);
+    }
+    why = "unknown key";
+    return false;
+}
+
+// Prints the line as a warning, its unprintable bytes as '?'.
+void warn(std::FILE* warnings, int lineNumber, std::string_view line, const char* why) {
+    if (warnings == nullptr) return;
+    char shown[80];
+    std::size_t n = 0;
+    for (const char c : line) {
+        if (n + 1 >= sizeof shown) break;
+        shown[n++] = c >= 32 && c < 127 ? c : '?';
+    }
+    shown[n] = 0;
+    std::fprintf(warnings, "zalt: settings line %d ignored (%s): %s\n", lineNumber, why, shown);
+}
+
+}  // namespace
+
+bool aspectNamed(const char* name, std::size_t length, Aspect& aspect) {
+    const std::string_view value(name, length);
+    if (value == "square") {
+        aspect = Aspect::square;
+        return true;
+    }
+    if (value == "4:3") {
+        aspect = Aspect::fourThree;
+        return true;
+    }
+    return false;
+}
+
+int parseSettings(const char* text, std::size_t length, Settings& settings, std::FILE* warnings) {
+    int warningCount = 0;
+    std::string_view rest(text, text != nullptr ? length : 0);
+    if (rest.size() > SETTINGS_FILE_LIMIT) {
+        if (warnings != nullptr) {
+            std::fprintf(warnings, "zalt: settings file longer than %zu bytes, the rest ignored\n",
+                         SETTINGS_FILE_LIMIT);
+        }
+        ++warningCount;
+        rest = rest.substr(0, SETTINGS_FILE_LIMIT);
+    }
+    int lineNumber = 0;
+    while (!rest.empty()) {
+        ++lineNumber;
+        const std::size_t end = rest.find('\n');
+        const std::string_view raw = rest.substr(0, end);
+        rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 1);
+        const std::string_view line = trimmed(raw);
+        if (line.empty() || line.front() == '#') continue;
+        Settings changed = settings;
+        const char* why = "";
+        if (line.find('\0') == std::string_view::npos && applyLine(line, changed, why)) {
+            settings = changed;
+        } else {
+            if (line.find('\0') != std::string_view::npos) why = "holds a zero byte";
+            warn(warnings, lineNumber, line, why);
+            ++warningCount;
+        }
+    }
+    return warningCount;
+}
+
+std::size_t formatSettings(const Settings& settings, char* out, std::size_t size) {
+    const int made = std::snprintf(
+        out, size,
+        "# Zalt's settings, written by the game.\n"
+        "full-screen = %s\naspect = %s\nscale = %d\n"
+        "names = %s\npenalty-meter = %s\nconfirm-quit = %s\n",
+        settings.fullScreen ? "yes" : "no", settings.aspect == Aspect::fourThree ? "4:3" : "square",
+        settings.scale, settings.names ? "yes" : "no", settings.penalties ? "yes" : "no",
+        settings.confirmQuit ? "yes" : "no");
+    return made > 0 && static_cast<std::size_t>(made) < size ? static_cast<std::size_t>(made) : 0;
+}
+
+bool settingsPath(char* out, std::size_t size) {
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    const char* home = std::getenv("HOME");
+    int made = 0;
+    if (config != nullptr && config[0] == '/') {
+        made = std::snprintf(out, size, "%s/zalt/zalt.conf", config);
+    } else if (home != nullptr && home[0] == '/') {
+        made = std::snprintf(out, size, "%s/.config/zalt/zalt.conf", home);
+    } else {
+        return false;
+    }
+    return made > 0 && static_cast<std::size_t>(made) < size;
+}
+
+void loadSettings(Settings& settings, std::FILE* warnings) {
+    char path[PATH_LIMIT];
+    if (!settingsPath(path, sizeof path)) return;
+    const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return;
+    // One byte more than we read tells a file that is too long.
+    char text[SETTINGS_FILE_LIMIT + 1];
+    std::size_t length = 0;
+    while (length < sizeof text) {
+        const ssize_t n = ::read(fd, text + length, sizeof text - length);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        length += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    parseSettings(text, length, settings, warnings);
+}
+
+bool saveSettings(const Settings& settings) {
+    char path[PATH_LIMIT];
+    char next[PATH_LIMIT + 8];
+    char text[256];
+    const std::size_t length = formatSettings(settings, text, sizeof text);
+    if (length == 0 || !settingsPath(path, sizeof path)) return false;
+    char* slash = std::strrchr(path, '/');
+    *slash = 0;
+    const bool folder = makeFolders(path);
+    *slash = '/';
+    if (!folder) return false;
+    std::snprintf(next, sizeof next, "%s.new", path);
+    const int fd = ::open(next, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    std::size_t done = 0;
+    while (done < length) {
+        const ssize_t n = ::write(fd, text + done, length - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        done += static_cast<std::size_t>(n);
+    }
+    const bool written = done == length && ::fsync(fd) == 0;
+    const bool closed = ::close(fd) == 0;
+    if (!written || !closed || std::rename(next, path) != 0) {
+        ::unlink(next);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace zalt::host

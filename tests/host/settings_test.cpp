@@ -1,0 +1,191 @@
+// The settings file is outside input: every line either counts or is skipped
+// with a warning, and nothing a file holds can crash the game. Written, it is
+// replaced whole; options on the command line win over it.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <random>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "fixtures/player_folders.h"
+#include "host/settings.h"
+
+namespace zalt::host {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ParseCase {
+    std::string text;
+    Settings expected;
+    int warnings;
+};
+
+Settings with(bool full, Aspect aspect, int scale) {
+    return Settings{full, aspect, scale};
+}
+
+const Settings START{};
+
+// The comforts' switches: the name under the pointer, the penalty meter, the quit question.
+Settings comforts(bool names, bool penalties, bool confirmQuit) {
+    Settings settings;
+    settings.names = names;
+    settings.penalties = penalties;
+    settings.confirmQuit = confirmQuit;
+    return settings;
+}
+
+TEST(Settings, EveryLineCountsOrIsSkippedWithAWarning) {
+    const ParseCase cases[] = {
+        {"", START, 0},
+        {"# only a comment\n\n   \n", START, 0},
+        {"full-screen = yes\naspect = 4:3\nscale = 5\n", with(true, Aspect::fourThree, 5), 0},
+        {"  full-screen=no  \r\naspect=square\r\nscale=1", with(false, Aspect::square, 1), 0},
+        {"full-screen = on\nfull-screen = off\nfull-screen = true", with(true, Aspect::square, 3),
+         0},
+        // The last good value wins; a bad one leaves the one before.
+        {"scale = 4\nscale = 17\n", with(false, Aspect::square, 4), 1},
+        {"scale = 0\nscale = -2\nscale = 2x\nscale = \nscale = 99999999999", START, 5},
+        {"scale = 16", with(false, Aspect::square, 16), 0},
+        {"aspect = 16:9\naspect = 4:3 square\naspect = SQUARE", START, 3},
+        {"full-screen = maybe\nfull-screen", START, 2},
+        {"colour = blue\n= yes\nfull-screen yes\n[window]\n", START, 4},
+        {"Full-Screen = yes", START, 1},
+        {std::string("scale = 2\0\nscale = 5\n", 21), with(false, Aspect::square, 5), 1},
+        {std::string("\xFF\xFE\x00\x01 = \x80\nscale = 6", 18), with(false, Aspect::square, 6), 1},
+        {"scale = 7 # a comment is not a value", START, 1},
+        {"names = yes\npenalty-meter = on\nconfirm-quit = no\n", comforts(true, true, false), 0},
+        {"names = 2\npenalty-meter = maybe\nconfirm-quit =\n", START, 3},
+    };
+    for (const ParseCase& c : cases) {
+        Settings settings;
+        const int warnings = parseSettings(c.text.data(), c.text.size(), settings, nullptr);
+        EXPECT_EQ(warnings, c.warnings) << c.text;
+        EXPECT_TRUE(settings == c.expected) << c.text;
+    }
+}
+
+TEST(Settings, WarningsNameTheLine) {
+    std::FILE* out = std::tmpfile();
+    ASSERT_NE(out, nullptr);
+    Settings settings;
+    const std::string text = "scale = 2\n\nwhat = \x01\x7F\n";
+    parseSettings(text.data(), text.size(), settings, out);
+    std::rewind(out);
+    char line[256] = {};
+    ASSERT_NE(std::fgets(line, sizeof line, out), nullptr);
+    std::fclose(out);
+    EXPECT_STREQ(line, "zalt: settings line 3 ignored (unknown key): what = ??\n");
+}
+
+TEST(Settings, AFileTooLongCountsOnlyItsStart) {
+    std::string text = "scale = 2\n";
+    text += std::string(SETTINGS_FILE_LIMIT, '#');
+    text += "\nscale = 9\n";
+    Settings settings;
+    EXPECT_EQ(parseSettings(text.data(), text.size(), settings, nullptr), 1);
+    EXPECT_EQ(settings.scale, 2);
+}
+
+// Whatever bytes come, the result is a set of good settings.
+TEST(Settings, RandomBytesNeverGiveBadSettings) {
+    std::mt19937 random(15);
+    const std::string pieces[] = {"scale", "aspect", "full-screen", "=",      " ",
+                                  "\n",    "4:3",    "yes",         "#",      "1",
+                                  "16",    "0",      "\r",          "square", "\0"};
+    for (int round = 0; round < 20000; ++round) {
+        std::string text;
+        const int length = static_cast<int>(random() % 40);
+        for (int i = 0; i < length; ++i) {
+            if (random() % 3 == 0) {
+                text += static_cast<char>(random() % 256);
+            } else {
+                text += pieces[random() % std::size(pieces)];
+            }
+        }
+        Settings settings;
+        parseSettings(text.data(), text.size(), settings, nullptr);
+        ASSERT_GE(settings.scale, SCALE_MIN) << text;
+        ASSERT_LE(settings.scale, SCALE_MAX) << text;
+        ASSERT_TRUE(settings.aspect == Aspect::square || settings.aspect == Aspect::fourThree);
+    }
+}
+
+TEST(Settings, WhatIsWrittenReadsBackTheSame) {
+    for (const Settings& s :
+         {START, with(true, Aspect::fourThree, 16), with(false, Aspect::fourThree, 1),
+          comforts(true, false, false), comforts(false, true, true)}) {
+        char text[256];
+        const std::size_t length = formatSettings(s, text, sizeof text);
+        ASSERT_GT(length, 0u);
+        Settings back{true, Aspect::square, 9};
+        EXPECT_EQ(parseSettings(text, length, back, nullptr), 0);
+        EXPECT_TRUE(back == s);
+    }
+    char tiny[8];
+    EXPECT_EQ(formatSettings(START, tiny, sizeof tiny), 0u);
+}
+
+class SettingsFile : public testing::PlayerFolders {
+  protected:
+    std::string read(const fs::path& file) {
+        std::ifstream in(file);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+};
+
+TEST_F(SettingsFile, LivesInTheConfigDirectoryElseInTheHome) {
+    char path[512];
+    ASSERT_TRUE(settingsPath(path, sizeof path));
+    EXPECT_EQ(fs::path(path), dir / "config" / "zalt" / "zalt.conf");
+    for (const char* config : {"", "relative/dir"}) {
+        setenv("XDG_CONFIG_HOME", config, 1);
+        ASSERT_TRUE(settingsPath(path, sizeof path));
+        EXPECT_EQ(fs::path(path), dir / "home" / ".config" / "zalt" / "zalt.conf");
+    }
+    unsetenv("HOME");
+    EXPECT_FALSE(settingsPath(path, sizeof path));
+}
+
+TEST_F(SettingsFile, SavedWholeThroughANewFileAndReadBack) {
+    const Settings s = with(true, Aspect::fourThree, 4);
+    ASSERT_TRUE(saveSettings(s));
+    const fs::path file = dir / "config" / "zalt" / "zalt.conf";
+    EXPECT_FALSE(fs::exists(file.string() + ".new"));
+    EXPECT_NE(read(file).find("aspect = 4:3\n"), std::string::npos);
+    Settings back;
+    loadSettings(back, nullptr);
+    EXPECT_TRUE(back == s);
+
+    // A folder that cannot be written keeps the old file as it was.
+    const std::string before = read(file);
+    fs::permissions(file.parent_path(), fs::perms::owner_read | fs::perms::owner_exec);
+    if (::access(file.parent_path().c_str(), W_OK) != 0) {
+        EXPECT_FALSE(saveSettings(with(false, Aspect::square, 2)));
+        EXPECT_EQ(read(file), before);
+    }
+    fs::permissions(file.parent_path(), fs::perms::owner_all);
+}
+
+TEST_F(SettingsFile, AMissingOrForeignFileLeavesTheSettings) {
+    Settings settings = with(false, Aspect::square, 5);
+    loadSettings(settings, nullptr);
+    EXPECT_TRUE(settings == with(false, Aspect::square, 5));
+    fs::create_directories(dir / "config" / "zalt" / "zalt.conf");  // a folder, not a file
+    loadSettings(settings, nullptr);
+    EXPECT_TRUE(settings == with(false, Aspect::square, 5));
+}
+
+}  // namespace
+}  // namespace zalt::host
