@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "host/comfort.h"
+#include "host/comfort_keys.h"
 #include "host/key_buffer.h"
 #include "host/mouse_latch.h"
 #include "host/pc_keys.h"
@@ -97,13 +98,18 @@ std::size_t nextCodePoint(const char* text, char32_t& codePoint) {
     return length;
 }
 
+// F1 to F10 as the PC knows them; no key for any other.
+KeyPress functionKey(SDL_Keycode sym) {
+    if (sym < SDLK_F1 || sym > SDLK_F10) return KeyPress{};
+    return KeyPress{0, static_cast<std::uint8_t>(SCAN_F1 + (sym - SDLK_F1))};
+}
+
 // A key as the game would have got it, for a page that reads keys.
 KeyPress pageKey(SDL_Keycode sym) {
     for (const SpecialKey& special : SPECIAL_KEYS) {
         if (special.sym == sym) return special.key;
     }
-    if (sym >= SDLK_F1 && sym <= SDLK_F4)
-        return KeyPress{0, static_cast<std::uint8_t>(SCAN_F1 + (sym - SDLK_F1))};
+    if (const KeyPress function = functionKey(sym); function.scan != 0) return function;
     if (sym > 32 && sym < 127) return characterKey(static_cast<std::uint8_t>(sym));
     return KeyPress{};
 }
@@ -607,17 +613,9 @@ bool WindowHost::handleComfortKey(const SDL_KeyboardEvent& event) {
         if (first) toggleAspect();
     } else if (sym == SDLK_F12) {
         if (first) takeScreenshot(!shift);
-    } else if (sym == SDLK_F1 && view.page == ComfortPage::none) {
-        if (first) view.page = ComfortPage::help;
-    } else if (sym == SDLK_F2 && view.page == ComfortPage::none) {
-        if (first) {
-            view.page = ComfortPage::history;
-            view.historyScroll = 0;
-        }
-    } else if (sym == SDLK_F3 || sym == SDLK_F4) {
-        if (first) {
-            bool& shown = sym == SDLK_F3 ? view.names : view.penalties;
-            shown = !shown;
+    } else if (const ComfortAction action = comfortActionOf(functionKey(sym));
+               action != ComfortAction::none) {
+        if (first && applyComfortAction(view, action)) {
             settings.names = view.names;
             settings.penalties = view.penalties;
             rememberSettings();

@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "host/comfort.h"
+#include "host/comfort_keys.h"
 #include "host/key_buffer.h"
 #include "host/mouse_latch.h"
 #include "host/web/web_keys.h"
@@ -235,18 +236,8 @@ EM_BOOL WebHost::onKey(int, const EmscriptenKeyboardEvent* event, void* self) {
                                  ComfortInput{InputKind::key, key, 0, 0, 0, event->repeat != 0});
         return name != "F5" ? EM_TRUE : EM_FALSE;
     }
-    if (name == "F1") {
-        if (event->repeat == 0) host.view.page = ComfortPage::help;
-        return EM_TRUE;
-    }
-    // F2 the ticker's texts again, F3 the name under the pointer, F4 the penalty meter.
-    if (name == "F2" || name == "F3" || name == "F4") {
-        if (event->repeat == 0 && name == "F2") {
-            host.view.page = ComfortPage::history;
-            host.view.historyScroll = 0;
-        }
-        if (event->repeat == 0 && name == "F3") host.view.names = !host.view.names;
-        if (event->repeat == 0 && name == "F4") host.view.penalties = !host.view.penalties;
+    if (const ComfortAction action = comfortActionOf(key); action != ComfortAction::none) {
+        if (event->repeat == 0) applyComfortAction(host.view, action);
         return EM_TRUE;
     }
     host.keys.push(key);
