@@ -4,8 +4,11 @@
 # the web edition and serves it on http://127.0.0.1:8080/.
 set -euo pipefail
 cd "$(dirname "$0")"
-tools/install-deps.sh
-if [ "${1:-}" = "--web" ]; then exec web/play.sh; fi
+if [ "${1:-}" = "--web" ]; then
+  tools/install-deps.sh web
+  exec web/play.sh
+fi
+tools/install-deps.sh play
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$(nproc)" --target zalt game-data
 cd build/game

@@ -7,7 +7,7 @@
 # build, and a C++ file that differs from .clang-format fails the run.
 set -euo pipefail
 cd "$(dirname "$0")"
-tools/install-deps.sh
+tools/install-deps.sh test
 jobs="$(nproc)"
 strict=-DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 

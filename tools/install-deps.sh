@@ -2,20 +2,37 @@
 # Installs the Debian packages the build and the tests need, when they are missing.
 set -euo pipefail
 
-# The build and its tests; the art generators in assets/ (python3,
-# rsvg-convert); the Debian package and the checks of what it installs.
-packages=(cmake make g++ clang libclang-rt-14-dev pkg-config clang-format
-          libgtest-dev libgmock-dev libbenchmark-dev
-          libsdl2-dev libx11-dev librsvg2-dev libxml2-dev libpng-dev
-          xvfb xauth xdotool imagemagick
-          python3 librsvg2-bin
-          dpkg-dev file lintian desktop-file-utils appstream groff-base)
+# tools/install-deps.sh play|web|test: what building and playing the window
+# edition needs, that and the web edition's build, or everything the tests
+# need as well (the default).
+profile="${1:-test}"
+case "$profile" in play | web | test) ;; *)
+  echo "usage: tools/install-deps.sh [play|web|test]" >&2
+  exit 2
+  ;;
+esac
 
-# The web edition: Emscripten (its optimiser runs on Node with Debian's acorn),
-# Chromium for its browser tests, Node.js and npm for Playwright.
-packages+=(emscripten node-acorn chromium)
-command -v node >/dev/null 2>&1 || packages+=(nodejs)
-command -v npm >/dev/null 2>&1 || packages+=(npm)
+# Building and playing: the compiler, SDL and the art pipeline (rsvg-convert
+# turns the source art into pictures, python3 runs the generators).
+packages=(cmake make g++ pkg-config libsdl2-dev libx11-dev librsvg2-dev libxml2-dev libpng-dev
+          python3 librsvg2-bin)
+
+# The web edition: Emscripten (its optimiser runs on Node with Debian's acorn).
+if [ "$profile" != play ]; then
+  packages+=(emscripten node-acorn)
+  command -v node >/dev/null 2>&1 || packages+=(nodejs)
+fi
+
+# The tests: clang and its sanitizer and fuzzer runtime, the formatter,
+# GoogleTest and Benchmark; Xvfb and xdotool for the window tests; the Debian
+# package and the checks of what it installs; Chromium, npm and Playwright
+# for the browser tests.
+if [ "$profile" = test ]; then
+  packages+=(clang libclang-rt-14-dev clang-format libgtest-dev libgmock-dev libbenchmark-dev
+             xvfb xauth xdotool imagemagick
+             dpkg-dev file lintian desktop-file-utils appstream groff-base chromium)
+  command -v npm >/dev/null 2>&1 || packages+=(npm)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
