@@ -583,15 +583,13 @@ def background():
     kerb_and_road(cv, KERB)
     post_box(cv)
     litter_bin(cv, random.Random(4))
-    # the cigarette end on the pavement (hotspot 127, 167..173 x 115)
-    # (a dark rim round it, so that the one row reads on the pale slabs)
-    cv.hline(166, 174, 114, 4)
-    cv.hline(166, 174, 116, 3)
-    cv.set(165, 115, 4)
-    cv.set(174, 115, 4)
-    cv.hline(167, 170, 115, 253)
-    cv.hline(171, 173, 115, 100)
-    cv.set(166, 115, 12)
+    # the cigarette end on the pavement (hotspot 127, 167..173 x 115): one
+    # row, so all of it lies on that row, darker than the slabs, with its
+    # shadow beside it to the right
+    cv.set(167, 115, 4)
+    cv.hline(168, 170, 115, 133)
+    cv.hline(171, 173, 115, 98)
+    cv.hline(174, 175, 115, 3)
     bicycle(cv)
     return cv
 
