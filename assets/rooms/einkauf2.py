@@ -266,9 +266,13 @@ def laundromat_front(cv, rng):
         cv.disc(bx - 0.5, by - 0.5, r - 0.8, r - 0.8, 254)
     laundromat_window(cv, rng)
     # fanlight over the door and the door
-    frame_box(cv, LAUNDRY_DOOR[0], 36, W - 1, 47, R('alu'), 2)
-    shop_glass(cv, LAUNDRY_DOOR[0] + 2, 38, LAUNDRY_DOOR[2] - 4, 8, tint=(204, 205, 206),
+    # (a tall one, in the door's teal frame, so that door and fanlight
+    # together stand well over a man's height)
+    t = R('teal')
+    frame_box(cv, LAUNDRY_DOOR[0], 26, W - 1, 47, [t[0], t[0], t[1], t[2], t[3]], 2)
+    shop_glass(cv, LAUNDRY_DOOR[0] + 2, 28, LAUNDRY_DOOR[2] - 4, 18, tint=(204, 205, 206),
                streaks=(254, 207), seed=21)
+    cv.rect(LAUNDRY_DOOR[0] + 2, 46, LAUNDRY_DOOR[2] - 4, 2, t[1])
     laundry_door_closed(cv)
     cv.rect(x0 + 3, BASE - 4, LAUNDRY_DOOR[0] - x0 - 3, 4, R('teal')[1])
     cv.hline(x0 + 3, LAUNDRY_DOOR[0] - 1, BASE - 4, R('teal')[3])
@@ -389,29 +393,42 @@ def laundromat_window(cv, rng):
 
 
 def laundry_door_closed(cv):
+    """A glass door in a teal frame: the tiles and the chequered floor of
+    the shop behind it, a long push bar, a kick plate and the opening hours,
+    so that it reads as a door and not as one more machine."""
     x0, y0, w, h = LAUNDRY_DOOR
     x1, y1 = x0 + w - 1, y0 + h - 1
-    a = R('alu')
-    cv.rect(x0, y0, w, h, a[2])
-    frame_box(cv, x0, y0, x1, y1, a, 2)
-    gx0, gy0, gx1, gy1 = x0 + 4, y0 + 4, x1 - 4, y1 - 8
+    a, t = R('alu'), R('teal')
+    cv.rect(x0, y0, w, h, t[1])
+    frame_box(cv, x0, y0, x1, y1, [t[0], t[0], t[1], t[2], t[3]], 2)
+    gx0, gy0, gx1, gy1 = x0 + 4, y0 + 3, x1 - 4, y1 - 9
 
     def inside(c):
         for y in range(gy0, gy1 + 1):
             for x in range(gx0, gx1 + 1):
-                c.set(x, y, ramp_at([204, 205, 206, 207], 0.8 - 0.5 * (y - gy0) / (gy1 - gy0), x, y))
-        c.rect(gx0, gy0 + 12, gx1 - gx0 + 1, 20, 252)
-        c.disc(gx0 + 12, gy0 + 22, 5, 5, 204)
-        c.disc(gx0 + 12, gy0 + 22, 3.6, 3.6, 30)
+                if y > gy1 - 10:
+                    c.set(x, y, 252 if ((x - gx0) // 4 + (y - gy1) // 3) % 2 else 204)
+                else:
+                    joint = (x - gx0) % 5 == 0 or (y - gy0) % 5 == 0
+                    c.set(x, y, 205 if joint else ramp_at([205, 206, 207], 0.9 - 0.6 * (y - gy0) / (gy1 - gy0), x, y))
+        c.rect(gx0, gy0 + 14, gx1 - gx0 + 1, 2, t[3])
     shop_glass(cv, gx0, gy0, gx1 - gx0 + 1, gy1 - gy0 + 1, inside=inside, tint=(204, 205, 206),
                streaks=(254, 207), seed=27)
+    # the kick plate
     cv.rect(x0 + 3, gy1 + 2, w - 6, y1 - gy1 - 4, a[3])
     cv.hline(x0 + 3, x1 - 3, gy1 + 2, a[5])
-    cv.vline(x0 + 5, 70, 88, a[5])
-    cv.vline(x0 + 6, 70, 88, a[1])
-    # a sticker: a bubble and a shirt
-    cv.disc(x0 + 20, 58, 5, 5, R('teal')[3])
-    cv.disc(x0 + 19, 57, 2, 2, 254)
+    # the push bar across the glass on the hinge-free side, on two posts
+    cv.rect(x0 + 3, 72, 2, 18, a[5])
+    cv.vline(x0 + 4, 72, 89, a[2])
+    cv.hline(x0 + 3, x0 + 6, 73, a[1])
+    cv.hline(x0 + 3, x0 + 6, 88, a[1])
+    # the opening hours on a white card
+    cv.rect(x0 + 15, 55, 10, 7, 254)
+    for k in range(3):
+        cv.hline(x0 + 16, x0 + 23 - 2 * k, 56 + 2 * k, t[2])
+    # the hinges on the right
+    for hy in (y0 + 6, y1 - 8):
+        cv.rect(x1 - 2, hy, 2, 3, a[1])
     cv.hline(x0, x1, y1, a[0])
 
 
