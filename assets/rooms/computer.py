@@ -620,8 +620,8 @@ def bed_frame(c, new):
     if new:
         # the bed of the furniture store, as it stood there: the spring
         # mattress in blue-and-white ticking (stripes along its top, upright
-        # on its side, a row of buttons), a pillow at the head, knobs on
-        # the posts
+        # on its side, a row of buttons), a pillow at the head, the posts
+        # plain as the shop's
         for y in range(top_back, top_front + 1):
             for x in range(BED_X0 + 6, hx0):
                 if y < top_front - 3:
@@ -636,9 +636,6 @@ def bed_frame(c, new):
             obj.set(bx, top_front - 1, tone(STEEL, 2.0, 0, 0))
         obj.disc(294, top_back + 3, 7.5, 3.2, tone(STEEL, 7.0, 0, 0))
         obj.disc(294.5, top_back + 3.5, 6, 2.2, 254)
-        for kx, ky in ((hx0 + 1.5, 73.5), (hx1 - 0.5, 78.5), (BED_X0 + 2.5, 83.5)):
-            obj.disc(kx, ky, 2.2, 2.0, tone(WOOD, 4.0, 0, 0))
-            obj.set(int(kx) - 1, int(ky) - 1, tone(WOOD, 7.0, 0, 0))
     else:
         # the mattress burst and sagging into the broken slats
         for x in range(BED_X0 + 6, hx0):
