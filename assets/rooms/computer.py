@@ -338,17 +338,22 @@ def paint_poster(bg):
 
 
 def paint_pinboard(bg):
+    """A cork board in a light frame. The hero stands right in front of it
+    when he comes up the stairs, so its notes are pinned at the corners,
+    where they show round his head and shoulders."""
     x0, y0, w, h = SPOTS[111]
     x1, y1 = x0 + w - 1, y0 + h - 1
     for y in range(y0, y1 + 1):
         for x in range(x0, x1 + 1):
             edge = min(x - x0, x1 - x, y - y0, y1 - y)
             if edge < 2:
-                bg.set(x, y, tone(WOOD_DK, 5.0 if (x - x0 < 2 or y - y0 < 2) else 2.4, x, y))
+                lit = x - x0 < 2 or y - y0 < 2
+                bg.set(x, y, tone(WOOD, 6.4 if lit else 3.6, x, y) if edge == 0 or lit else tone(WOOD, 5.0, x, y))
             else:
-                bg.set(x, y, tone(SAND, 4.0 + (N1(x * 4, y * 4) - 0.5) * 1.6, x, y))
-    notes = [(x0 + 3, y0 + 3, 8, 7, YELLOW, 6.2), (x0 + 12, y0 + 4, 8, 9, PLASTER, 7.0),
-             (x0 + 4, y0 + 12, 9, 8, ROSE, 6.2), (x0 + 14, y0 + 15, 6, 7, SKY, 6.6)]
+                bg.set(x, y, tone(WOOD_DK, 4.2 + (N1(x * 4, y * 4) - 0.5) * 1.6, x, y))
+    notes = [(x0 + 2, y0 + 2, 7, 7, YELLOW, 6.2), (x1 - 8, y0 + 3, 7, 9, PLASTER, 7.0),
+             (x1 - 7, y1 - 11, 6, 9, ROSE, 6.2), (x0 + 2, y1 - 9, 6, 7, SKY, 6.6),
+             (x0 + 9, y0 + 2, 5, 5, LEAF, 6.0)]
     for nx, ny, nw, nh, r, v in notes:
         for y in range(ny, ny + nh):
             for x in range(nx, nx + nw):
