@@ -337,6 +337,14 @@ def slot_closed(cv):
     cv.hline(x + 3, x + w - 4, y + h - 3, p[1])
     cv.rect(x + w // 2 - 3, y + 3, 6, 2, p[2])
     cv.hline(x + w // 2 - 3, x + w // 2 + 2, y + 3, p[5])
+    # the dark gap of the slot under the flap's lip and the steel hinges at
+    # its ends, the whole width across: the hero, arriving, stands in front
+    # of its middle, and its ends still show that it is a slot
+    cv.hline(x + 2, x + w - 3, y + h - 2, 4)
+    for ex in (x, x + w - 3):
+        cv.rect(ex, y + 1, 3, h - 2, 203)
+        cv.vline(ex, y + 1, y + h - 2, 206)
+        cv.set(ex + 1, y + 3, 201)
 
 
 def slot_open(rng):
