@@ -85,9 +85,18 @@ def goebel_front(cv, rng):
     g = R('green')
     cv.rect(24, 24, 113, BASE - 24, g[2])
     frame_box(cv, 24, 24, 136, BASE - 1, g, 2)
-    # fanlights over door and window
+    # fanlights over door and window; the door's shows the same showroom as
+    # the door's glass, its ceiling and a lamp, so that door and fanlight read
+    # as one opening, taller than a man
+    def over_door(c):
+        for y in range(27, 37):
+            for x in range(27, 66):
+                c.set(x, y, ramp_at([28, 29, 22], 0.1 + 0.3 * (y - 27) / 10.0, x, y))
+        c.hline(27, 65, 29, 22)
+        c.disc(46, 33, 2, 1.2, 92)
+        c.vline(46, 30, 31, 21)
     for fx0, fx1 in ((27, 65), (72, 135)):
-        shop_glass(cv, fx0, 27, fx1 - fx0 + 1, 10, seed=fx0)
+        shop_glass(cv, fx0, 27, fx1 - fx0 + 1, 10, inside=over_door if fx0 == 27 else None, seed=fx0)
         cv.hline(fx0, fx1, 37, g[1])
     for x in range(72, 136, 16):
         cv.vline(x, 27, 36, g[3])

@@ -87,7 +87,16 @@ def inge_front(cv, rng):
     # the wooden shop front round door and window
     cv.rect(51, 24, 109, 77, w[2])
     frame_box(cv, 51, 24, 159, 100, w, 2)
-    shop_glass(cv, 55, 27, 36, 9, seed=3)
+    # the fanlight over the door shows the shop inside, as the door's glass
+    # does, so that door and fanlight read as one opening, taller than a man
+    def over_door(c):
+        for y in range(27, 36):
+            for x in range(55, 91):
+                c.set(x, y, ramp_at([22, 23, 51], 0.1 + 0.3 * (y - 27) / 9.0, x, y))
+        c.hline(55, 90, 33, 143)
+        for gx in range(56, 90, 3):
+            c.vline(gx, 30, 32, (36, 93, 253, 85, 229)[(gx + 33) % 5])
+    shop_glass(cv, 55, 27, 36, 9, inside=over_door, seed=3)
     cv.hline(55, 90, 36, w[1])
     receding(lambda c: inge_window(c, rng))(cv)      # the shop window is only to be looked at
     inge_door_closed(cv)
