@@ -153,11 +153,6 @@ def goebel_window(cv, rng):
             for x in range(120, 137):
                 if threshold(x, y) < 0.25 - (y - 47) / 60.0 and c.get(x, y) in (29, 22, 23):
                     c.set(x, y, 92)
-        # price card
-        c.rect(98, 66, 13, 7, 253)
-        c.hline(98, 110, 72, 14)
-        c.text(99, 66, '99', 35)
-        c.set(110, 67, 35)
     shop_glass(cv, x0 + 1, y0 + 13, x1 - x0, y1 - y0 - 12, inside=display, seed=7)
     cv.rect(x0, y0 + 12, x1 - x0 + 1, 1, g[1])
     # the window bars and the sill
@@ -310,13 +305,13 @@ def cleaner_window(cv, box, rng, garments):
             c.rect(x0 + 6, y1 - 14, 26, 9, R('blue')[2])
             c.text(x0 + 8, y1 - 13, '24h', 253)
         else:
-            # a poster: a shirt and its price
+            # a poster: a shirt on a hanger (no price: nothing here is
+            # bought through the window)
             c.rect(x0 + 3, y0 + 14, x1 - x0 - 5, 40, 253)
             c.poly([(x0 + 8, y0 + 22), (x0 + 11, y0 + 19), (x0 + 18, y0 + 19), (x0 + 21, y0 + 22),
                     (x0 + 19, y0 + 24), (x0 + 18, y0 + 23), (x0 + 18, y0 + 36), (x0 + 11, y0 + 36),
                     (x0 + 11, y0 + 23), (x0 + 10, y0 + 24)], 78)
             c.vline(x0 + 14, y0 + 20, y0 + 36, 253)
-            c.text(x0 + 4, y0 + 41, '2,50', R('red')[1])
             c.rect(x0 + 3, y0 + 14, x1 - x0 - 5, 1, 205)
     shop_glass(cv, x0, y0, x1 - x0 + 1, y1 - y0 + 1, inside=inside, tint=(204, 205, 206),
                streaks=(254, 207), seed=x0)

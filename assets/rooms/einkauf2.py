@@ -182,9 +182,6 @@ def inge_window(cv, rng):
     cv.rect(x0 - 1, y1 + 1, x1 - x0 + 3, 2, w[4])
     cv.hline(x0 - 1, x1 + 1, y1 + 1, w[5])
     bulkhead(cv, x0, x1, y1 + 3, 99, [w[1], w[2], w[3], w[4]], w[0])
-    # a price card in the corner of the window
-    cv.rect(x1 - 22, y0 + 2, 20, 9, 253)
-    cv.text(x1 - 21, y0 + 3, '0,99', R('red')[1])
 
 
 def inge_door_closed(cv):

@@ -155,7 +155,8 @@ def poster_tropicana(cv):
 
 
 def floor_lamp(cv):
-    """A standing lamp for sale in the back corner, a pleated shade."""
+    """The shop's own standing lamp in the back corner, a pleated shade, no
+    price tag: it is not for sale."""
     cx = 24
     darken(cv, Mask.ellipse(cx + 3, 85, 8, 1.6), STONE, 2)
     base = Mask.ellipse(cx, 83, 6, 1.6)
@@ -175,7 +176,6 @@ def floor_lamp(cv):
             c = cv.get(x, y)
             if c is not None and PLASTER <= c < PLASTER + 7 and threshold(x, y) < 0.6 - (y - 51) / 30.0:
                 cv.set(x, y, c + 1)
-    price_tag(cv, cx + 3, 60, GREEN_TAG)
 
 
 def top_star(cv):
@@ -843,7 +843,7 @@ PIECES = {
 
 def build():
     bg = Canvas(fill=0)
-    # the painting, the 'TOP' star and the lamp with its tag are only
+    # the painting, the 'TOP' star and the shop's lamp are only
     # there to be looked at: they recede (see receding)
     back_wall(bg)
     sign(bg)
