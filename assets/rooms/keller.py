@@ -159,7 +159,9 @@ def paint_shelf(bg):
         for x in range(x1 + 1, x1 + 3):
             bg.set(x, y, darker(bg.get(x, y), 1))
     r = rng(8)
-    contents = [RED, YELLOW, DEEP_LEAF, ORANGE, RED, LEAF]
+    # one year's preserves, cherries and plums: few colours, so that the
+    # shelf reads as one store and not as jars to take one by one
+    contents = [RUST, RUST, BRICK, WOOD]
     for sy in (48, 64, 80, 95):
         for x in range(x0, x1 + 1):
             bg.set(x, sy, tone(WOOD, 5.6, x, sy))
