@@ -24,8 +24,8 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
 from artkit import (W, Canvas, hotspot_rects, hotspots, ramp_at, threshold)  # noqa: E402
 from artkit.street import (bulkhead, frame_box, inward_leaf, kerb_and_road, pavement, plaster,  # noqa: E402
-                           quoins, room_behind, shop_glass, side_street, sign_board, street_mouth, tiles,
-                           write_room)
+                           quoins, room_behind, shop_glass, side_street, sign_board, street_depth,
+                           street_mouth, tiles, write_room)
 
 ROOM = hotspots(128, 131)
 PIECES = hotspot_rects(128, 131)   # 128, 129 the doors, 130 the bus stop
@@ -489,6 +489,7 @@ def background():
     for gx, gy in ((60, 116), (190, 113), (254, 116), (120, 112)):
         cv.set(gx, gy, 14)
     kerb_and_road(cv, KERB)
+    street_depth(cv, BASE, KERB)
     street_mouth(cv, ROOM[131]['rect'], KERB, 'right', 113)   # the way on to the second street
     # the bus stop zone: a yellow zigzag along the kerb
     for x in range(108, 250):

@@ -23,10 +23,11 @@ import sys
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
-from artkit import (W, Canvas, hotspot_rects, hotspots, ramp_at, receding, threshold)  # noqa: E402
+from artkit import (W, Canvas, darker, hotspot_rects, hotspots, ramp_at, receding,  # noqa: E402
+                    threshold)
 from artkit.street import (bulkhead, frame_box, inward_leaf, kerb_and_road, pavement, plaster,  # noqa: E402
-                           quoins, room_behind, shop_glass, side_street, sign_board, street_mouth, tiles,
-                           write_room)
+                           quoins, room_behind, shop_glass, side_street, sign_board, street_depth,
+                           street_mouth, tiles, write_room)
 
 ROOM = hotspots(132, 135)
 PIECES = hotspot_rects(132, 135)   # 132 brochure, 133 Inge's door, 134 laundromat door
@@ -503,8 +504,35 @@ def background():
     for gx, gy in ((80, 115), (200, 112), (262, 118), (140, 110)):
         cv.set(gx, gy, 14)
     kerb_and_road(cv, KERB)
+    street_depth(cv, BASE, KERB)
+    street_lamp(cv)
     street_mouth(cv, ROOM[135]['rect'], KERB, 'left', 115)   # the way back to the first street
     return cv
+
+
+def street_lamp(cv):
+    """A street lamp in front of the seam between the two houses, its
+    shadow falling to the lower right on the pavement: it stands between
+    the fronts and the street and gives the pavement its depth."""
+    x = SPLIT
+    for yy in range(117, 121):
+        for xx in range(x + 2, x + 16):
+            if abs((xx - x - 2) - (yy - 117) * 3.0) < 2.2 and cv.get(xx, yy) is not None:
+                cv.set(xx, yy, darker(cv.get(xx, yy), 2))
+    cv.rect(x - 1, 30, 3, 86, 202)
+    cv.vline(x - 1, 30, 115, 205)
+    cv.vline(x + 1, 30, 115, 200)
+    cv.rect(x - 2, 112, 5, 5, 201)
+    cv.hline(x - 2, x + 2, 112, 204)
+    cv.vline(x - 2, 112, 116, 203)
+    cv.hline(x - 3, x + 3, 117, 200)
+    # the lantern
+    cv.poly([(x - 4, 21), (x + 4, 21), (x + 3, 28), (x - 3, 28)], 207)
+    cv.poly([(x - 3, 22), (x + 3, 22), (x + 2, 27), (x - 2, 27)], 94)
+    cv.hline(x - 5, x + 5, 20, 202)
+    cv.hline(x - 3, x + 3, 19, 201)
+    cv.set(x, 18, 201)
+    cv.hline(x - 2, x + 2, 29, 201)
 
 
 def main():
