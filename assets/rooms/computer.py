@@ -601,7 +601,13 @@ def bed_frame(c, new):
     for y in range(74, rail1 + 6):
         for x in range(hx0, hx1 + 1):
             t = (x - hx0) / float(hx1 - hx0)
-            top = (74 + t * 5) if new else (79 + t * 4)
+            if new:
+                # two plain square posts and the board between them, as the
+                # shop's bed has them
+                post = x - hx0 < 3 or hx1 - x < 3
+                top = (74 if x - hx0 < 3 else 76) if post else 78 + t * 1.5
+            else:
+                top = 79 + t * 4
             if y < top or (y > rail1 and not (hx0 <= x <= hx0 + 3 or hx1 - 3 <= x <= hx1)):
                 continue
             v = (5.8 if new else 3.6) - t * 1.8 + (N1(x * 0.5, y * 2) - 0.5) * (0.4 if new else 1.0)
