@@ -440,8 +440,8 @@ def laundry_door_closed(cv):
 
 
 def laundry_door_open(rng):
-    """The laundromat door open: the leaf turned in against the right jamb,
-    the tiles and a dryer inside."""
+    """The laundromat door open: the leaf, in its teal frame, turned in
+    against the right jamb, the tiles and a bench inside."""
     cv = Canvas()
     x0, y0, w, h = LAUNDRY_DOOR
     x1, y1 = x0 + w - 1, y0 + h - 1
@@ -455,18 +455,16 @@ def laundry_door_open(rng):
     for y in range(floor_top, oy1 + 1):
         for x in range(ox0, ox1 + 1):
             cv.set(x, y, 252 if ((x - ox0) // 6 + (y - floor_top) // 4) % 2 else 205)
-    # a tumble dryer at the back
-    cv.rect(ox0 + 6, 66, 20, 26, 252)
-    cv.hline(ox0 + 6, ox0 + 25, 66, 254)
-    cv.vline(ox0 + 25, 66, 91, 205)
-    cv.disc(ox0 + 16, 80, 6, 6, 204)
-    cv.disc(ox0 + 16, 80, 4.5, 4.5, 30)
-    cv.disc(ox0 + 16, 81.5, 3, 2, 229)
-    a = R('alu')
+    # the shop's back wall and a bench under it: no machine in the doorway,
+    # so that the open door reads as a way in
+    cv.rect(ox0 + 3, 80, 20, 2, R('teal')[3])
+    cv.rect(ox0 + 4, 82, 2, 10, R('teal')[1])
+    cv.rect(ox0 + 20, 82, 2, 10, R('teal')[1])
+    a, t = R('alu'), R('teal')
 
     def leaf(k, rel, y):
         if k in (0, 5) or rel < 0.04 or rel > 0.88:
-            return a[4] if k == 0 else a[1]
+            return t[3] if k == 0 else t[0]
         return 206 if (y + k) % 7 else 254
     inward_leaf(cv, ox1, oy0, oy1, -1, 6, leaf)
     cv.crop_to(*LAUNDRY_DOOR)
