@@ -22,7 +22,7 @@ import sys
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
-from artkit import (W, Canvas, hotspot_rects, hotspots, ramp_at, threshold)  # noqa: E402
+from artkit import (W, Canvas, hotspot_rects, hotspots, ramp_at, receding, threshold)  # noqa: E402
 from artkit.street import (bulkhead, frame_box, inward_leaf, kerb_and_road, pavement, plaster,  # noqa: E402
                            quoins, room_behind, shop_glass, side_street, sign_board, street_depth,
                            street_mouth, tiles, write_room)
@@ -100,7 +100,7 @@ def goebel_front(cv, rng):
         cv.hline(fx0, fx1, 37, g[1])
     for x in range(72, 136, 16):
         cv.vline(x, 27, 36, g[3])
-    goebel_window(cv, rng)
+    receding(lambda c: goebel_window(c, rng))(cv)      # the shop window is only to be looked at
     goebel_door_closed(cv)
     # the downpipe between the houses
     cv.vline(138, 0, BASE - 1, 204)
@@ -265,8 +265,9 @@ def cleaner_front(cv, rng):
         cv.hline(hx, hx + 8, hy + 5, 203)
         cv.set(hx + 4, hy + 1, 203)
         cv.set(hx + 5, hy, 203)
-    cleaner_window(cv, CLEAN_WIN_L, rng, garments=True)
-    cleaner_window(cv, CLEAN_WIN_R, rng, garments=False)
+    # the windows are only to be looked at: they recede
+    receding(lambda c: cleaner_window(c, CLEAN_WIN_L, rng, garments=True))(cv)
+    receding(lambda c: cleaner_window(c, CLEAN_WIN_R, rng, garments=False))(cv)
     # fanlight over the door
     shop_glass(cv, CLEAN_DOOR[0] + 2, 27, CLEAN_DOOR[2] - 4, 9, seed=5)
     frame_box(cv, CLEAN_DOOR[0], 25, CLEAN_DOOR[0] + CLEAN_DOOR[2] - 1, 37, R('alu'), 2)

@@ -382,15 +382,6 @@ def fresh_shelf(cv):
     cv.vline(x0, 56, RIGHT_FRONT, WOOD_DK + 5)
     cv.vline(x1, 56, RIGHT_FRONT, WOOD_DK + 3)
     cv.rect(x0 - 1, 54, x1 - x0 + 3, 2, WOOD_DK + 5)
-    # the top board: a box of eggs, a jar of pickles
-    eggs = Mask.rect(107, 65, 14, 5)
-    cv.paint(eggs, SAND + 3)
-    for ex in range(108, 121, 3):
-        cv.paint(Mask.ellipse(ex + 1, 65, 1.4, 1.6), PLASTER + 6)
-    jar = Mask.rect(126, 60, 8, 10)
-    cv.paint(jar, lambda x, y: tone(LEAF, 3.4 - (x - 126) * 0.3, x, y))
-    cv.rect(126, 58, 8, 2, RED + 3)
-    cv.set(127, 62, HIGHLIGHT + 2)
     # the cream: two cartons, white with a blue top and a cow
     for cx_ in (108, 117):
         carton = Mask.rect(cx_, 83, 8, 7)
@@ -409,6 +400,20 @@ def fresh_shelf(cv):
     cv.paint(cap, RED + 4)
     cv.set(129, 78, RED + 6)
     cv.paint(can.side(0, 1), STEEL + 2)
+
+
+def fresh_shelf_stock(cv):
+    """What stands on the fresh shelf besides the cream: eggs and pickles
+    above, potatoes below, only there to be looked at."""
+    # the top board: a box of eggs, a jar of pickles
+    eggs = Mask.rect(107, 65, 14, 5)
+    cv.paint(eggs, SAND + 3)
+    for ex in range(108, 121, 3):
+        cv.paint(Mask.ellipse(ex + 1, 65, 1.4, 1.6), PLASTER + 6)
+    jar = Mask.rect(126, 60, 8, 10)
+    cv.paint(jar, lambda x, y: tone(LEAF, 3.4 - (x - 126) * 0.3, x, y))
+    cv.rect(126, 58, 8, 2, RED + 3)
+    cv.set(127, 62, HIGHLIGHT + 2)
     # a crate of potatoes on the lowest board
     crate = Mask.rect(107, 94, 28, 8)
     cv.paint(crate, grained(WOOD, 4.2, 111, stretch=(0.3, 2), amp=1.0))
@@ -447,15 +452,11 @@ def service_counter(cv):
     cv.vline(198, 64, 65, STEEL + 5)
     cv.set(199, 64, STEEL + 3)
     cv.set(196, 67, HIGHLIGHT + 4)
-    # a jar of lollipops
-    jar = Mask.ellipse(160, 68, 6, 6) & Mask.rect(154, 62, 13, 12)
-    cv.paint(jar, lambda x, y: tone(SKY, 6.6 - (x - 154) * 0.2, x, y))
-    rng = random.Random(154)
-    for k in range(7):
-        lx, ly = 156 + rng.randint(0, 8), 64 + rng.randint(0, 3)
-        cv.paint(Mask.line((lx, ly), (lx + rng.choice((-1, 1)), ly + 6), 0.5), HIGHLIGHT + 2)
-        cv.paint(Mask.ellipse(lx, ly, 1.6, 1.6), rng.choice((RED + 4, YELLOW + 5, EMERALD + 5, VIOLET + 5, ORANGE + 5)))
-    cv.rect(155, 61, 11, 2, RED + 3)
+
+
+def counter_things(cv):
+    """A pair of scales on the service counter, only there to be looked
+    at."""
     # a pair of scales
     cv.paint(Mask.rect(212, 66, 10, 8), lambda x, y: tone(RED, 4.4 - (x - 212) * 0.3, x, y))
     cv.paint(Mask.ellipse(217, 65, 6, 1.4), STEEL + 5)
@@ -631,15 +632,18 @@ def build():
     floor(bg)
     for lx in (90, 186, 280):
         lamp(bg, lx)
-    # the sign, the shelf of everything on the right and the odds and ends
-    # on the walls are only there to be looked at: they recede
+    # the sign, the shelf of stock on the right, the odds and ends on the
+    # walls and what stands beside the goods one can buy are only there to be
+    # looked at: they recede
     receding(wall_sign)(bg)
     high_shelf(bg)
     extinguishers(bg)
     receding(everything_shelf)(bg)
     receding(odds_and_ends)(bg)
     fresh_shelf(bg)
+    receding(fresh_shelf_stock)(bg)
     service_counter(bg)
+    receding(counter_things)(bg)
     # the floor left of the checkout counter, where Inge stands, gets her shadow
     darken(bg, Mask.ellipse(22, 113, 11, 2.2), WOOD, 2)
     checkout_counter(bg)
