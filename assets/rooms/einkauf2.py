@@ -300,17 +300,7 @@ def laundromat_inside(cv, rng):
     for lx in (178, 232):
         cv.rect(lx, y0, 30, 2, 254)
         cv.hline(lx, lx + 29, y0 + 2, 206)
-    # the price list and a clock
-    cv.rect(192, 34, 30, 15, 253)
-    frame_box(cv, 191, 33, 222, 49, R('alu'), 1)
-    cv.text(194, 35, '4,-', R('teal')[1])
-    cv.text(212, 35, 'DM', R('teal')[1])
-    for yy in (44, 46):
-        cv.hline(194, 219 - (yy % 4), yy, 205)
-    cv.disc(255.5, 40.5, 6, 6, 202)
-    cv.disc(255.5, 40.5, 5, 5, 254)
-    cv.vline(255, 37, 40, 3)
-    cv.hline(255, 258, 40, 3)
+    receding(price_list_and_clock)(cv)      # only there to be looked at
     # floor: big tiles in perspective, white and grey
     vx, vy = 224.0, -40.0
     for y in range(FLOOR_TOP, y1 + 1):
@@ -325,6 +315,26 @@ def laundromat_inside(cv, rng):
         cv.hline(181, 281, y, 204)
     for k in range(3):
         washing_machine(cv, 181 + k * MACHINE_W, k)
+    receding(chair_and_basket)(cv)          # only there to be looked at
+
+
+def price_list_and_clock(cv):
+    """The price list and the clock on the laundromat's back wall."""
+    # the price list and a clock
+    cv.rect(192, 34, 30, 15, 253)
+    frame_box(cv, 191, 33, 222, 49, R('alu'), 1)
+    cv.text(194, 35, '4,-', R('teal')[1])
+    cv.text(212, 35, 'DM', R('teal')[1])
+    for yy in (44, 46):
+        cv.hline(194, 219 - (yy % 4), yy, 205)
+    cv.disc(255.5, 40.5, 6, 6, 202)
+    cv.disc(255.5, 40.5, 5, 5, 254)
+    cv.vline(255, 37, 40, 3)
+    cv.hline(255, 258, 40, 3)
+
+
+def chair_and_basket(cv):
+    """A chair and a laundry basket left of the machines."""
     # a chair and a laundry basket on the left
     chair = Canvas()
     chair.rect(168, 82, 10, 2, R('teal')[3])
