@@ -8,7 +8,7 @@ import os
 import random
 import sys
 
-from .paint import W, VIEW_H, below_view_black, ramp_at, threshold, value_noise
+from .paint import W, VIEW_H, below_view_black, darker, lighter, ramp_at, threshold, value_noise
 from .project import generated, out_dir, text_width
 from .svg import Document, block_paths
 
@@ -95,6 +95,34 @@ def kerb_and_road(cv, kerb_y, x0=0, x1=W, seed=7):
     for y in range(kerb_y + 4, VIEW_H):
         for x in range(x0, x1):
             cv.set(x, y, ramp_at([5, 6, 7], 0.45 + 0.5 * (noise(x * 2, y * 2) - 0.5), x, y))
+
+
+def street_depth(cv, base, kerb, x0=0, x1=W):
+    """The light from the upper left on a pavement between the house fronts'
+    foot (row base) and the kerb: the foot of the fronts in their own shadow,
+    the slabs falling off toward the right, the kerb's edge lit and the
+    gutter dark under it."""
+    for y in range(base + 1, kerb):
+        for x in range(x0, x1):
+            c = cv.get(x, y)
+            if c is None or c in (0, 255):
+                continue
+            d = y - base
+            if d <= 1:
+                cv.set(x, y, darker(c, 2))
+            elif d <= 2 or (d <= 4 and threshold(x, y) < 0.7 - 0.2 * d):
+                cv.set(x, y, darker(c, 1))
+            elif threshold(x, y) < 0.6 * (x - x0) / float(x1 - x0):
+                cv.set(x, y, darker(c, 1))
+            elif threshold(x, y) < 0.3 * (1.0 - (x - x0) / float(x1 - x0)) * (y - base) / float(kerb - base):
+                cv.set(x, y, lighter(c, 1))
+    for x in range(x0, x1):
+        if cv.get(x, kerb - 1) is not None:
+            cv.set(x, kerb - 1, lighter(cv.get(x, kerb - 1), 1))
+        if kerb + 4 < VIEW_H:
+            cv.set(x, kerb + 4, 3)
+            if threshold(x, kerb + 5) < 0.5:
+                cv.set(x, kerb + 5, 4)
 
 
 def room_behind(cv, x0, y0, x1, y1, floor_top, wall, floor, seed, joints=None):

@@ -22,10 +22,10 @@ import sys
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
-from artkit import (W, Canvas, hotspot_rects, hotspots, ramp_at, threshold)  # noqa: E402
+from artkit import (W, Canvas, hotspot_rects, hotspots, ramp_at, receding, threshold)  # noqa: E402
 from artkit.street import (bulkhead, frame_box, inward_leaf, kerb_and_road, pavement, plaster,  # noqa: E402
-                           quoins, room_behind, shop_glass, side_street, sign_board, street_mouth, tiles,
-                           write_room)
+                           quoins, room_behind, shop_glass, side_street, sign_board, street_depth,
+                           street_mouth, tiles, write_room)
 
 ROOM = hotspots(128, 131)
 PIECES = hotspot_rects(128, 131)   # 128, 129 the doors, 130 the bus stop
@@ -85,13 +85,22 @@ def goebel_front(cv, rng):
     g = R('green')
     cv.rect(24, 24, 113, BASE - 24, g[2])
     frame_box(cv, 24, 24, 136, BASE - 1, g, 2)
-    # fanlights over door and window
+    # fanlights over door and window; the door's shows the same showroom as
+    # the door's glass, its ceiling and a lamp, so that door and fanlight read
+    # as one opening, taller than a man
+    def over_door(c):
+        for y in range(27, 37):
+            for x in range(27, 66):
+                c.set(x, y, ramp_at([28, 29, 22], 0.1 + 0.3 * (y - 27) / 10.0, x, y))
+        c.hline(27, 65, 29, 22)
+        c.disc(46, 33, 2, 1.2, 92)
+        c.vline(46, 30, 31, 21)
     for fx0, fx1 in ((27, 65), (72, 135)):
-        shop_glass(cv, fx0, 27, fx1 - fx0 + 1, 10, seed=fx0)
+        shop_glass(cv, fx0, 27, fx1 - fx0 + 1, 10, inside=over_door if fx0 == 27 else None, seed=fx0)
         cv.hline(fx0, fx1, 37, g[1])
     for x in range(72, 136, 16):
         cv.vline(x, 27, 36, g[3])
-    goebel_window(cv, rng)
+    receding(lambda c: goebel_window(c, rng))(cv)      # the shop window is only to be looked at
     goebel_door_closed(cv)
     # the downpipe between the houses
     cv.vline(138, 0, BASE - 1, 204)
@@ -144,11 +153,6 @@ def goebel_window(cv, rng):
             for x in range(120, 137):
                 if threshold(x, y) < 0.25 - (y - 47) / 60.0 and c.get(x, y) in (29, 22, 23):
                     c.set(x, y, 92)
-        # price card
-        c.rect(98, 66, 13, 7, 253)
-        c.hline(98, 110, 72, 14)
-        c.text(99, 66, '99', 35)
-        c.set(110, 67, 35)
     shop_glass(cv, x0 + 1, y0 + 13, x1 - x0, y1 - y0 - 12, inside=display, seed=7)
     cv.rect(x0, y0 + 12, x1 - x0 + 1, 1, g[1])
     # the window bars and the sill
@@ -261,8 +265,9 @@ def cleaner_front(cv, rng):
         cv.hline(hx, hx + 8, hy + 5, 203)
         cv.set(hx + 4, hy + 1, 203)
         cv.set(hx + 5, hy, 203)
-    cleaner_window(cv, CLEAN_WIN_L, rng, garments=True)
-    cleaner_window(cv, CLEAN_WIN_R, rng, garments=False)
+    # the windows are only to be looked at: they recede
+    receding(lambda c: cleaner_window(c, CLEAN_WIN_L, rng, garments=True))(cv)
+    receding(lambda c: cleaner_window(c, CLEAN_WIN_R, rng, garments=False))(cv)
     # fanlight over the door
     shop_glass(cv, CLEAN_DOOR[0] + 2, 27, CLEAN_DOOR[2] - 4, 9, seed=5)
     frame_box(cv, CLEAN_DOOR[0], 25, CLEAN_DOOR[0] + CLEAN_DOOR[2] - 1, 37, R('alu'), 2)
@@ -301,13 +306,13 @@ def cleaner_window(cv, box, rng, garments):
             c.rect(x0 + 6, y1 - 14, 26, 9, R('blue')[2])
             c.text(x0 + 8, y1 - 13, '24h', 253)
         else:
-            # a poster: a shirt and its price
+            # a poster: a shirt on a hanger (no price: nothing here is
+            # bought through the window)
             c.rect(x0 + 3, y0 + 14, x1 - x0 - 5, 40, 253)
             c.poly([(x0 + 8, y0 + 22), (x0 + 11, y0 + 19), (x0 + 18, y0 + 19), (x0 + 21, y0 + 22),
                     (x0 + 19, y0 + 24), (x0 + 18, y0 + 23), (x0 + 18, y0 + 36), (x0 + 11, y0 + 36),
                     (x0 + 11, y0 + 23), (x0 + 10, y0 + 24)], 78)
             c.vline(x0 + 14, y0 + 20, y0 + 36, 253)
-            c.text(x0 + 4, y0 + 41, '2,50', R('red')[1])
             c.rect(x0 + 3, y0 + 14, x1 - x0 - 5, 1, 205)
     shop_glass(cv, x0, y0, x1 - x0 + 1, y1 - y0 + 1, inside=inside, tint=(204, 205, 206),
                streaks=(254, 207), seed=x0)
@@ -485,6 +490,7 @@ def background():
     for gx, gy in ((60, 116), (190, 113), (254, 116), (120, 112)):
         cv.set(gx, gy, 14)
     kerb_and_road(cv, KERB)
+    street_depth(cv, BASE, KERB)
     street_mouth(cv, ROOM[131]['rect'], KERB, 'right', 113)   # the way on to the second street
     # the bus stop zone: a yellow zigzag along the kerb
     for x in range(108, 250):

@@ -23,10 +23,11 @@ import sys
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
-from artkit import (W, Canvas, hotspot_rects, hotspots, ramp_at, receding, threshold)  # noqa: E402
+from artkit import (W, Canvas, darker, hotspot_rects, hotspots, ramp_at, receding,  # noqa: E402
+                    threshold)
 from artkit.street import (bulkhead, frame_box, inward_leaf, kerb_and_road, pavement, plaster,  # noqa: E402
-                           quoins, room_behind, shop_glass, side_street, sign_board, street_mouth, tiles,
-                           write_room)
+                           quoins, room_behind, shop_glass, side_street, sign_board, street_depth,
+                           street_mouth, tiles, write_room)
 
 ROOM = hotspots(132, 135)
 PIECES = hotspot_rects(132, 135)   # 132 brochure, 133 Inge's door, 134 laundromat door
@@ -87,7 +88,16 @@ def inge_front(cv, rng):
     # the wooden shop front round door and window
     cv.rect(51, 24, 109, 77, w[2])
     frame_box(cv, 51, 24, 159, 100, w, 2)
-    shop_glass(cv, 55, 27, 36, 9, seed=3)
+    # the fanlight over the door shows the shop inside, as the door's glass
+    # does, so that door and fanlight read as one opening, taller than a man
+    def over_door(c):
+        for y in range(27, 36):
+            for x in range(55, 91):
+                c.set(x, y, ramp_at([22, 23, 51], 0.1 + 0.3 * (y - 27) / 9.0, x, y))
+        c.hline(55, 90, 33, 143)
+        for gx in range(56, 90, 3):
+            c.vline(gx, 30, 32, (36, 93, 253, 85, 229)[(gx + 33) % 5])
+    shop_glass(cv, 55, 27, 36, 9, inside=over_door, seed=3)
     cv.hline(55, 90, 36, w[1])
     receding(lambda c: inge_window(c, rng))(cv)      # the shop window is only to be looked at
     inge_door_closed(cv)
@@ -173,9 +183,6 @@ def inge_window(cv, rng):
     cv.rect(x0 - 1, y1 + 1, x1 - x0 + 3, 2, w[4])
     cv.hline(x0 - 1, x1 + 1, y1 + 1, w[5])
     bulkhead(cv, x0, x1, y1 + 3, 99, [w[1], w[2], w[3], w[4]], w[0])
-    # a price card in the corner of the window
-    cv.rect(x1 - 22, y0 + 2, 20, 9, 253)
-    cv.text(x1 - 21, y0 + 3, '0,99', R('red')[1])
 
 
 def inge_door_closed(cv):
@@ -266,9 +273,13 @@ def laundromat_front(cv, rng):
         cv.disc(bx - 0.5, by - 0.5, r - 0.8, r - 0.8, 254)
     laundromat_window(cv, rng)
     # fanlight over the door and the door
-    frame_box(cv, LAUNDRY_DOOR[0], 36, W - 1, 47, R('alu'), 2)
-    shop_glass(cv, LAUNDRY_DOOR[0] + 2, 38, LAUNDRY_DOOR[2] - 4, 8, tint=(204, 205, 206),
+    # (a tall one, in the door's teal frame, so that door and fanlight
+    # together stand well over a man's height)
+    t = R('teal')
+    frame_box(cv, LAUNDRY_DOOR[0], 26, W - 1, 47, [t[0], t[0], t[1], t[2], t[3]], 2)
+    shop_glass(cv, LAUNDRY_DOOR[0] + 2, 28, LAUNDRY_DOOR[2] - 4, 18, tint=(204, 205, 206),
                streaks=(254, 207), seed=21)
+    cv.rect(LAUNDRY_DOOR[0] + 2, 46, LAUNDRY_DOOR[2] - 4, 2, t[1])
     laundry_door_closed(cv)
     cv.rect(x0 + 3, BASE - 4, LAUNDRY_DOOR[0] - x0 - 3, 4, R('teal')[1])
     cv.hline(x0 + 3, LAUNDRY_DOOR[0] - 1, BASE - 4, R('teal')[3])
@@ -289,17 +300,7 @@ def laundromat_inside(cv, rng):
     for lx in (178, 232):
         cv.rect(lx, y0, 30, 2, 254)
         cv.hline(lx, lx + 29, y0 + 2, 206)
-    # the price list and a clock
-    cv.rect(192, 34, 30, 15, 253)
-    frame_box(cv, 191, 33, 222, 49, R('alu'), 1)
-    cv.text(194, 35, '4,-', R('teal')[1])
-    cv.text(212, 35, 'DM', R('teal')[1])
-    for yy in (44, 46):
-        cv.hline(194, 219 - (yy % 4), yy, 205)
-    cv.disc(255.5, 40.5, 6, 6, 202)
-    cv.disc(255.5, 40.5, 5, 5, 254)
-    cv.vline(255, 37, 40, 3)
-    cv.hline(255, 258, 40, 3)
+    receding(price_list_and_clock)(cv)      # only there to be looked at
     # floor: big tiles in perspective, white and grey
     vx, vy = 224.0, -40.0
     for y in range(FLOOR_TOP, y1 + 1):
@@ -314,6 +315,26 @@ def laundromat_inside(cv, rng):
         cv.hline(181, 281, y, 204)
     for k in range(3):
         washing_machine(cv, 181 + k * MACHINE_W, k)
+    receding(chair_and_basket)(cv)          # only there to be looked at
+
+
+def price_list_and_clock(cv):
+    """The price list and the clock on the laundromat's back wall."""
+    # the price list and a clock
+    cv.rect(192, 34, 30, 15, 253)
+    frame_box(cv, 191, 33, 222, 49, R('alu'), 1)
+    cv.text(194, 35, '4,-', R('teal')[1])
+    cv.text(212, 35, 'DM', R('teal')[1])
+    for yy in (44, 46):
+        cv.hline(194, 219 - (yy % 4), yy, 205)
+    cv.disc(255.5, 40.5, 6, 6, 202)
+    cv.disc(255.5, 40.5, 5, 5, 254)
+    cv.vline(255, 37, 40, 3)
+    cv.hline(255, 258, 40, 3)
+
+
+def chair_and_basket(cv):
+    """A chair and a laundry basket left of the machines."""
     # a chair and a laundry basket on the left
     chair = Canvas()
     chair.rect(168, 82, 10, 2, R('teal')[3])
@@ -389,35 +410,48 @@ def laundromat_window(cv, rng):
 
 
 def laundry_door_closed(cv):
+    """A glass door in a teal frame: the tiles and the chequered floor of
+    the shop behind it, a long push bar, a kick plate and the opening hours,
+    so that it reads as a door and not as one more machine."""
     x0, y0, w, h = LAUNDRY_DOOR
     x1, y1 = x0 + w - 1, y0 + h - 1
-    a = R('alu')
-    cv.rect(x0, y0, w, h, a[2])
-    frame_box(cv, x0, y0, x1, y1, a, 2)
-    gx0, gy0, gx1, gy1 = x0 + 4, y0 + 4, x1 - 4, y1 - 8
+    a, t = R('alu'), R('teal')
+    cv.rect(x0, y0, w, h, t[1])
+    frame_box(cv, x0, y0, x1, y1, [t[0], t[0], t[1], t[2], t[3]], 2)
+    gx0, gy0, gx1, gy1 = x0 + 4, y0 + 3, x1 - 4, y1 - 9
 
     def inside(c):
         for y in range(gy0, gy1 + 1):
             for x in range(gx0, gx1 + 1):
-                c.set(x, y, ramp_at([204, 205, 206, 207], 0.8 - 0.5 * (y - gy0) / (gy1 - gy0), x, y))
-        c.rect(gx0, gy0 + 12, gx1 - gx0 + 1, 20, 252)
-        c.disc(gx0 + 12, gy0 + 22, 5, 5, 204)
-        c.disc(gx0 + 12, gy0 + 22, 3.6, 3.6, 30)
+                if y > gy1 - 10:
+                    c.set(x, y, 252 if ((x - gx0) // 4 + (y - gy1) // 3) % 2 else 204)
+                else:
+                    joint = (x - gx0) % 5 == 0 or (y - gy0) % 5 == 0
+                    c.set(x, y, 205 if joint else ramp_at([205, 206, 207], 0.9 - 0.6 * (y - gy0) / (gy1 - gy0), x, y))
+        c.rect(gx0, gy0 + 14, gx1 - gx0 + 1, 2, t[3])
     shop_glass(cv, gx0, gy0, gx1 - gx0 + 1, gy1 - gy0 + 1, inside=inside, tint=(204, 205, 206),
                streaks=(254, 207), seed=27)
+    # the kick plate
     cv.rect(x0 + 3, gy1 + 2, w - 6, y1 - gy1 - 4, a[3])
     cv.hline(x0 + 3, x1 - 3, gy1 + 2, a[5])
-    cv.vline(x0 + 5, 70, 88, a[5])
-    cv.vline(x0 + 6, 70, 88, a[1])
-    # a sticker: a bubble and a shirt
-    cv.disc(x0 + 20, 58, 5, 5, R('teal')[3])
-    cv.disc(x0 + 19, 57, 2, 2, 254)
+    # the push bar across the glass on the hinge-free side, on two posts
+    cv.rect(x0 + 3, 72, 2, 18, a[5])
+    cv.vline(x0 + 4, 72, 89, a[2])
+    cv.hline(x0 + 3, x0 + 6, 73, a[1])
+    cv.hline(x0 + 3, x0 + 6, 88, a[1])
+    # the opening hours on a white card
+    cv.rect(x0 + 15, 55, 10, 7, 254)
+    for k in range(3):
+        cv.hline(x0 + 16, x0 + 23 - 2 * k, 56 + 2 * k, t[2])
+    # the hinges on the right
+    for hy in (y0 + 6, y1 - 8):
+        cv.rect(x1 - 2, hy, 2, 3, a[1])
     cv.hline(x0, x1, y1, a[0])
 
 
 def laundry_door_open(rng):
-    """The laundromat door open: the leaf turned in against the right jamb,
-    the tiles and a dryer inside."""
+    """The laundromat door open: the leaf, in its teal frame, turned in
+    against the right jamb, the tiles and a bench inside."""
     cv = Canvas()
     x0, y0, w, h = LAUNDRY_DOOR
     x1, y1 = x0 + w - 1, y0 + h - 1
@@ -431,18 +465,16 @@ def laundry_door_open(rng):
     for y in range(floor_top, oy1 + 1):
         for x in range(ox0, ox1 + 1):
             cv.set(x, y, 252 if ((x - ox0) // 6 + (y - floor_top) // 4) % 2 else 205)
-    # a tumble dryer at the back
-    cv.rect(ox0 + 6, 66, 20, 26, 252)
-    cv.hline(ox0 + 6, ox0 + 25, 66, 254)
-    cv.vline(ox0 + 25, 66, 91, 205)
-    cv.disc(ox0 + 16, 80, 6, 6, 204)
-    cv.disc(ox0 + 16, 80, 4.5, 4.5, 30)
-    cv.disc(ox0 + 16, 81.5, 3, 2, 229)
-    a = R('alu')
+    # the shop's back wall and a bench under it: no machine in the doorway,
+    # so that the open door reads as a way in
+    cv.rect(ox0 + 3, 80, 20, 2, R('teal')[3])
+    cv.rect(ox0 + 4, 82, 2, 10, R('teal')[1])
+    cv.rect(ox0 + 20, 82, 2, 10, R('teal')[1])
+    a, t = R('alu'), R('teal')
 
     def leaf(k, rel, y):
         if k in (0, 5) or rel < 0.04 or rel > 0.88:
-            return a[4] if k == 0 else a[1]
+            return t[3] if k == 0 else t[0]
         return 206 if (y + k) % 7 else 254
     inward_leaf(cv, ox1, oy0, oy1, -1, 6, leaf)
     cv.crop_to(*LAUNDRY_DOOR)
@@ -480,8 +512,35 @@ def background():
     for gx, gy in ((80, 115), (200, 112), (262, 118), (140, 110)):
         cv.set(gx, gy, 14)
     kerb_and_road(cv, KERB)
+    street_depth(cv, BASE, KERB)
+    street_lamp(cv)
     street_mouth(cv, ROOM[135]['rect'], KERB, 'left', 115)   # the way back to the first street
     return cv
+
+
+def street_lamp(cv):
+    """A street lamp in front of the seam between the two houses, its
+    shadow falling to the lower right on the pavement: it stands between
+    the fronts and the street and gives the pavement its depth."""
+    x = SPLIT
+    for yy in range(117, 121):
+        for xx in range(x + 2, x + 16):
+            if abs((xx - x - 2) - (yy - 117) * 3.0) < 2.2 and cv.get(xx, yy) is not None:
+                cv.set(xx, yy, darker(cv.get(xx, yy), 2))
+    cv.rect(x - 1, 30, 3, 86, 202)
+    cv.vline(x - 1, 30, 115, 205)
+    cv.vline(x + 1, 30, 115, 200)
+    cv.rect(x - 2, 112, 5, 5, 201)
+    cv.hline(x - 2, x + 2, 112, 204)
+    cv.vline(x - 2, 112, 116, 203)
+    cv.hline(x - 3, x + 3, 117, 200)
+    # the lantern
+    cv.poly([(x - 4, 21), (x + 4, 21), (x + 3, 28), (x - 3, 28)], 207)
+    cv.poly([(x - 3, 22), (x + 3, 22), (x + 2, 27), (x - 2, 27)], 94)
+    cv.hline(x - 5, x + 5, 20, 202)
+    cv.hline(x - 3, x + 3, 19, 201)
+    cv.set(x, 18, 201)
+    cv.hline(x - 2, x + 2, 29, 201)
 
 
 def main():

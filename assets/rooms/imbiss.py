@@ -337,6 +337,14 @@ def slot_closed(cv):
     cv.hline(x + 3, x + w - 4, y + h - 3, p[1])
     cv.rect(x + w // 2 - 3, y + 3, 6, 2, p[2])
     cv.hline(x + w // 2 - 3, x + w // 2 + 2, y + 3, p[5])
+    # the dark gap of the slot under the flap's lip and the steel hinges at
+    # its ends, the whole width across: the hero, arriving, stands in front
+    # of its middle, and its ends still show that it is a slot
+    cv.hline(x + 2, x + w - 3, y + h - 2, 4)
+    for ex in (x, x + w - 3):
+        cv.rect(ex, y + 1, 3, h - 2, 203)
+        cv.vline(ex, y + 1, y + h - 2, 206)
+        cv.set(ex + 1, y + 3, 201)
 
 
 def slot_open(rng):
@@ -583,15 +591,13 @@ def background():
     kerb_and_road(cv, KERB)
     post_box(cv)
     litter_bin(cv, random.Random(4))
-    # the cigarette end on the pavement (hotspot 127, 167..173 x 115)
-    # (a dark rim round it, so that the one row reads on the pale slabs)
-    cv.hline(166, 174, 114, 4)
-    cv.hline(166, 174, 116, 3)
-    cv.set(165, 115, 4)
-    cv.set(174, 115, 4)
-    cv.hline(167, 170, 115, 253)
-    cv.hline(171, 173, 115, 100)
-    cv.set(166, 115, 12)
+    # the cigarette end on the pavement (hotspot 127, 167..173 x 115): one
+    # row, so all of it lies on that row, darker than the slabs, with its
+    # shadow beside it to the right
+    cv.set(167, 115, 4)
+    cv.hline(168, 170, 115, 133)
+    cv.hline(171, 173, 115, 98)
+    cv.hline(174, 175, 115, 3)
     bicycle(cv)
     return cv
 

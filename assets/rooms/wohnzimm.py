@@ -1378,12 +1378,10 @@ def new_table(bg):
             v = (6.8, 4.4, 3.4)[y - front_y - 1]
             obj.set(x, y, tone(oak, v - (x - front_l) / 76.0 * 0.6, x, y))
     obj.outline(OUTLINE)
-    # the price tag on a string
+    # the price tag on a string: the shop's green one, as it hung there
     obj.vline(181, front_y + 5, front_y + 7, 14)
-    obj.rect(179, front_y + 8, 5, 4, 254)
-    obj.set(183, front_y + 11, 13)
-    obj.hline(180, 182, front_y + 9, 36)
-    obj.set(180, front_y + 10, 13)
+    obj.rect(179, front_y + 8, 6, 4, 237)
+    obj.hline(179, 184, front_y + 11, 235)
     # its shadow on the rug and the floor
     cells = []
     for y in range(95, 111):
