@@ -35,9 +35,8 @@ constexpr int INVENTORY_ROWS = 6;
 // What the hero says when a command finds nothing to do; in turn, so that
 // two tries in a row read differently.
 constexpr std::array<const char*, 5> SAYINGS{
-    PC("Das bringt nichts."),       PC("Da tut sich nichts."),
-    PC("Nichts passiert."),         PC("So wird das nichts."),
-    PC("Damit komme ich nicht weiter."),
+    PC("Das bringt nichts."),  PC("Da tut sich nichts."),           PC("Nichts passiert."),
+    PC("So wird das nichts."), PC("Damit komme ich nicht weiter."),
 };
 
 struct Notes {
@@ -75,8 +74,7 @@ int rowOf(int item) {
     for (int row = 0; row < INVENTORY_ROWS && shown >= 0; ++row) {
         if (shown == item) return row;
         int next = shown + 1;
-        while (next < ITEM_COUNT && stateBlock.carried[static_cast<std::size_t>(next)] == 0)
-            ++next;
+        while (next < ITEM_COUNT && stateBlock.carried[static_cast<std::size_t>(next)] == 0) ++next;
         shown = next < ITEM_COUNT ? next : -1;
     }
     return -1;

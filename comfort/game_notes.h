@@ -19,8 +19,8 @@ enum class GameNoteKind : std::uint8_t { nothing, gained, lost };
 
 struct GameNoteLine {
     GameNoteKind kind = GameNoteKind::nothing;
-    std::int16_t item = -1;  // gained or lost: the item's number
-    std::uint8_t saying = 0;  // nothing: which of the sayings
+    std::int16_t item = -1;    // gained or lost: the item's number
+    std::uint8_t saying = 0;   // nothing: which of the sayings
     std::uint32_t frames = 0;  // left to show
 };
 

@@ -137,23 +137,25 @@ constexpr HelpLine HELP_LINES[] = {
     {PC("F2"),                      PC("Texte noch einmal lesen")},
     {PC("F3"),                      PC("Namen am Zeiger an/aus")},
     {PC("F4"),                      PC("Strafpunkte an/aus")},
+    {PC("0 bis 9"),                 PC("Ziffern am Tastenfeld")},
     {PC("F11, Alt+Enter"),          PC("Vollbild an/aus")},
     {PC("Strg+A"),                  PC("Bild 4:3 / quadratisch")},
     {PC("F12"),                     PC("Bildschirmfoto")},
     {PC("Umschalt+F12"),            PC("Foto in 320 x 200")},
 };
 
-// The nine verbs in the panel's order, each with how its sentence is built.
+// The nine verbs in the panel's order: what follows each verb's name in a
+// sentence, and what it does.
 constexpr const char* VERB_HOW[VERB_COUNT] = {
-    PC("Untersuche + Ding: genau ansehen."),
-    PC("Benutze + Ding, oder Benutze + Ding + mit + Ding."),
-    PC("Öffne/Schliesse + Ding: auf- oder zumachen."),
-    PC("Gehe zu + Tür oder Weg: dorthin gehen."),
-    PC("Lies + Ding: lesen, was darauf steht."),
-    PC("Nimm + Ding: ins Inventar stecken."),
-    PC("Geschrieben wird mit Benutze ... mit ..."),
-    PC("Kaufe + Ding: in einem Laden."),
-    PC("Setze Dich auf + Ding, und wieder auf."),
+    PC("+ Ding: genau ansehen."),
+    PC("+ Ding, oder: + Ding + mit + Ding."),
+    PC("+ Ding: auf- oder zumachen."),
+    PC("+ Tür oder Weg: dorthin gehen."),
+    PC("+ Ding: lesen, was darauf steht."),
+    PC("+ Ding: ins Inventar stecken."),
+    PC("- geschrieben wird mit Benutze ... mit ..."),
+    PC("+ Ding: in einem Laden."),
+    PC("+ Ding."),
 };
 // clang-format on
 
@@ -161,12 +163,12 @@ constexpr int HELP_PARTS = 2;
 constexpr int HELP_KEYS_X = 22;
 constexpr int HELP_WHAT_X = 156;
 constexpr int HELP_FIRST_ROW = 30;
-constexpr int HELP_ROW_STEP = 10;
+constexpr int HELP_ROW_STEP = 9;
 constexpr int HELP_TAB_Y = 13;
 constexpr int HELP_TAB_HEIGHT = 12;
 constexpr int HELP_VERB_X = 20;
 constexpr int HELP_VERB_TEXT_X = HELP_VERB_X + ICON_WIDTH + 6;
-constexpr int HELP_VERB_FIRST_ROW = 38;
+constexpr int HELP_VERB_FIRST_ROW = 37;
 constexpr int HELP_VERB_ROW_STEP = 16;
 
 // The two parts' titles, side by side as tabs: a click on one opens it.
@@ -204,16 +206,18 @@ void drawVerbIcon(Canvas& canvas, int verb, int x, int y) {
 }
 
 void drawVerbsPart(Canvas& canvas) {
-    drawCentred(canvas, HELP_TAB_Y + 13,
+    drawCentred(canvas, HELP_TAB_Y + 14,
                 PC("Verb, Ding, dann der Haken oder das Ding noch einmal."), INK_WHITE);
     int y = HELP_VERB_FIRST_ROW;
     for (int verb = 0; verb < VERB_COUNT; ++verb) {
         drawVerbIcon(canvas, verb, HELP_VERB_X, y);
+        // The verb's name as the sentence line writes it, and the rest of its sentence.
         std::size_t length = 0;
         const char* name = inLanguage(hotspotName(stateBlock, HOTSPOT_PANEL_FIRST + verb), length);
-        drawText(canvas, HELP_VERB_TEXT_X, y, name, length, INK_YELLOW);
+        const int textY = y + (ICON_HEIGHT - TEXT_HEIGHT) / 2 + 1;
+        const int after = drawText(canvas, HELP_VERB_TEXT_X, textY, name, length, INK_YELLOW);
         const char* how = inLanguage(VERB_HOW[verb], length);
-        drawText(canvas, HELP_VERB_TEXT_X, y + 8, how, length, INK_WHITE);
+        drawText(canvas, after + 3, textY, how, length, INK_WHITE);
         y += HELP_VERB_ROW_STEP;
     }
 }

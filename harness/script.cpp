@@ -46,17 +46,19 @@ enum class Op : std::uint8_t {
 };
 
 // What show and hide switch over the picture.
-enum class Shown : std::uint8_t { names, penalties, labels, history, notes };
+enum class Shown : std::uint8_t { names, penalties, labels, history, notes, help, keys };
 struct NamedComfort {
     std::string_view name;
     Shown shown;
 };
-constexpr std::array<NamedComfort, 5> COMFORTS{{
+constexpr std::array<NamedComfort, 7> COMFORTS{{
     {"names", Shown::names},
     {"penalties", Shown::penalties},
     {"labels", Shown::labels},
     {"history", Shown::history},
     {"notes", Shown::notes},
+    {"help", Shown::help},
+    {"keys", Shown::keys},
 }};
 
 struct Command {
@@ -402,6 +404,11 @@ bool ScriptPlayer::step(Command& c) {
                 case Shown::notes:
                     host.comfort.nothingNotes = c.on;
                     host.comfort.itemNotes = c.on;
+                    break;
+                case Shown::help:
+                case Shown::keys:
+                    host.comfort.page = c.on ? ComfortPage::help : ComfortPage::none;
+                    host.comfort.helpPart = c.shown == Shown::keys ? 1 : 0;
                     break;
                 case Shown::history:
                     host.comfort.page = c.on ? ComfortPage::history : ComfortPage::none;

@@ -14,8 +14,9 @@
 //   wheel X Y up|down  one wheel step with the pointer at (X, Y); over the
 //                 inventory it clicks the scroll arrow, elsewhere nothing
 //   show WHAT     names (under the pointer), penalties (the meter), labels
-//                 (a verb's name after resting on it) or history (the page of
-//                 the ticker's texts): drawn into shots from now on
+//                 (a verb's name after resting on it), history (the page of
+//                 the ticker's texts), help (the help page's verbs) or keys
+//                 (its keys): drawn into shots from now on
 //   hide WHAT     no longer; notes (when a command finds nothing to do, and
 //                 for items gained or lost) are shown until hidden
 //   shot FILE     write the frame as the player sees it as a 320 x 200 PNG
