@@ -88,7 +88,8 @@ TEST_F(GameNotes, WhatComesAndGoesIsNamedAndASilentCommandSaysSo) {
          },
          {"- Briefpapier", "+ Briefmarke"}},
         {"a command finds no routine", [] { countSilentCommand(); }, {"Da tut sich nichts."}},
-        {"two in one frame", [] { countSilentCommand(), countSilentCommand(); },
+        {"two in one frame",
+         [] { countSilentCommand(), countSilentCommand(); },
          {"Nichts passiert."}},
     };
     for (const Case& c : cases) {

@@ -114,7 +114,8 @@ TEST_F(OverlayFaults, LabelsOfDifferentObjectsNeverTouch) {
     };
     const bool haveReal = realFont();
     fixtureFont();
-    for (const Font font : {Font{"five-column fixture font", false}, Font{"the game's font", true}}) {
+    for (const Font font :
+         {Font{"five-column fixture font", false}, Font{"the game's font", true}}) {
         if (font.real && !haveReal) continue;
         if (font.real) realFont();
         for (const char* language : {"de", "en"}) {
@@ -147,7 +148,8 @@ TEST_F(OverlayFaults, LabelsOfDifferentObjectsNeverTouch) {
 // row above, not over the scroll arrows left of the window.
 TEST_F(OverlayFaults, AnItemsNameLiesOnItsOwnRow) {
     stateBlock.currentRoom = 13;
-    for (const int item : {1, 4, 8, 9, 12, 13, 14}) stateBlock.carried[static_cast<std::size_t>(item)] = 1;
+    for (const int item : {1, 4, 8, 9, 12, 13, 14})
+        stateBlock.carried[static_cast<std::size_t>(item)] = 1;
     stateBlock.inventoryTop = 4;
     const Hotspot& arrow = stateBlock.hotspots[HOTSPOT_SCROLL_UP];
     for (int row = 0; row < 6; ++row) {
@@ -221,7 +223,8 @@ TEST_F(OverlayFaults, TheHelpPageShowsThePanelsVerbIcons) {
     PRESENTATION.compose(view, frame.data());
     // Each verb's icon is somewhere on the page, pixel for pixel: find its first row.
     for (int verb = 0; verb < 9; ++verb) {
-        const Hotspot& button = stateBlock.hotspots[static_cast<std::size_t>(HOTSPOT_PANEL_FIRST + verb)];
+        const Hotspot& button =
+            stateBlock.hotspots[static_cast<std::size_t>(HOTSPOT_PANEL_FIRST + verb)];
         auto colourAt = [&](int x, int y) {
             const std::uint8_t* shown = displayPalette();
             const std::uint8_t index = display.background[static_cast<std::size_t>(y * 320 + x)];
