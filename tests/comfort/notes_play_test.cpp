@@ -79,7 +79,8 @@ TEST_F(NotesPlay, AWholeWonGamePlaysTheSameWithTheNotesShownOrHidden) {
     EXPECT_EQ(shown.nothing, hidden.nothing);
     // Each item once as it comes: the whisk, the bowl, the wallet, the pen,
     // the stamp, the paper, the cream, the letter, the strawberries; and as it
-    // goes: the paper, the cream and the stamp for the letter, the letter posted.
+    // goes: the paper written on, the cream into the bowl, the stamp onto the
+    // letter, the letter posted.
     // The winning game tries nothing in vain.
     EXPECT_EQ(shown.gained, 9u);
     EXPECT_EQ(shown.lost, 4u);
