@@ -81,6 +81,7 @@ PointerName objectNameAt(int x, int y) {
             const int width = inkWidth(out.name, out.nameLength) + 2;
             out.label = {std::clamp(row.x - 1, 0, WIDTH - width), row.y - 1, width,
                          TEXT_HEIGHT + 2};
+            out.ink = INK_YELLOW;
             return out;
         }
     }
@@ -104,7 +105,7 @@ PointerName verbNameAt(int x, int y) {
 
 void drawPointerName(Canvas& canvas, const PointerName& name) {
     if (name.hotspot < 0) return;
-    drawOutlined(canvas, name.label.x + 1, name.label.y + 1, name.name, name.nameLength, INK_WHITE,
+    drawOutlined(canvas, name.label.x + 1, name.label.y + 1, name.name, name.nameLength, name.ink,
                  INK_BLACK);
 }
 

@@ -94,7 +94,9 @@ void followGame() {
     awaitingCommand = awaited && lastAwaitedDecision() == Decision::roomCommand;
     awaitingPad = awaited && lastAwaitedDecision() == Decision::numberPad;
     lastDecisionCount = count;
-    if (awaitingCommand) takeVerbIcons();
+    // The panel stands under the start dialog and in every room.
+    if (awaitingCommand || (awaited && lastAwaitedDecision() == Decision::startDialog))
+        takeVerbIcons();
     // What scrolled by belongs to the game: the start dialog begins the next.
     if (awaited && lastAwaitedDecision() == Decision::startDialog) clearTextHistory();
     followGameNotes(inGame());

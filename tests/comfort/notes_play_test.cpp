@@ -108,8 +108,7 @@ TEST_F(NotesPlay, TriesThatFindNoRoutineAreCounted) {
          "click 103 169\nidle\nclick 139 83\nidle\nclick 175 187\nidle\n",
          2},
         // Untersuche always answers, if only that there is nothing special.
-        {"Untersuche Backofen", "click 31 151\nidle\nclick 139 83\nidle\nclick 175 187\nidle\n",
-         0},
+        {"Untersuche Backofen", "click 31 151\nidle\nclick 139 83\nidle\nclick 175 187\nidle\n", 0},
     };
     comfort::GameNoteCounts before;
     ASSERT_EQ(play(opening, before).exitCode, host::SCRIPT_DONE);
@@ -125,8 +124,7 @@ TEST_F(NotesPlay, TriesThatFindNoRoutineAreCounted) {
 TEST_F(NotesPlay, DigitsTypedOnTheBicyclesLockAreClicksOnItsButtons) {
     // Up to the lock's pad: Öffne/Schliesse Fahrrad.
     const std::string opening = scriptText("win_with_lolita.zs", 27);
-    const std::string byClicks =
-        "click 287 152\nidle\nclick 261 164\nidle\nclick 261 176\nidle\n";
+    const std::string byClicks = "click 287 152\nidle\nclick 261 164\nidle\nclick 261 176\nidle\n";
     const std::string byKeys = "key 3\nidle\nkey 5\nidle\nkey 8\nidle\n";
     std::map<std::string, std::string> dialled;
     std::map<std::string, std::vector<std::string>> lines;
