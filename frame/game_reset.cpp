@@ -10,6 +10,7 @@
 #include "platform/input.h"
 #include "platform/palette.h"
 #include "platform/picture.h"
+#include "platform/silent_commands.h"
 #include "platform/text_history.h"
 #include "platform/ticker.h"
 #include "state/pending_penalty.h"
@@ -31,6 +32,7 @@ void resetGame() {
     resetTextHistory();
     resetPendingPenalty();
     resetRoomLoop();
+    resetSilentCommands();
     forgetRoomPictures();
     resetWalkColumns();
     resetDialledNumber();

@@ -46,16 +46,19 @@ enum class Op : std::uint8_t {
 };
 
 // What show and hide switch over the picture.
-enum class Shown : std::uint8_t { names, penalties, labels, history };
+enum class Shown : std::uint8_t { names, penalties, labels, history, notes, help, keys };
 struct NamedComfort {
     std::string_view name;
     Shown shown;
 };
-constexpr std::array<NamedComfort, 4> COMFORTS{{
+constexpr std::array<NamedComfort, 7> COMFORTS{{
     {"names", Shown::names},
     {"penalties", Shown::penalties},
     {"labels", Shown::labels},
     {"history", Shown::history},
+    {"notes", Shown::notes},
+    {"help", Shown::help},
+    {"keys", Shown::keys},
 }};
 
 struct Command {
@@ -352,10 +355,21 @@ bool ScriptPlayer::step(Command& c) {
             press(left, c);
             return false;
         }
-        case Op::key:
+        case Op::key: {
+            // A key the presentation takes as a click (a digit on the number
+            // pad) is that click, as in the window.
+            std::int16_t x = 0;
+            std::int16_t y = 0;
+            if (presentation().keyClick(c.key, x, y)) {
+                c.op = Op::click;
+                c.x = x;
+                c.y = y;
+                return step(c);
+            }
             host.pushKey(c.key);
             decision = Decision::none;
             return true;
+        }
         case Op::idle:
             if (decision != Decision::none) {
                 result.idleDecisions.push_back(decision);
@@ -386,6 +400,15 @@ bool ScriptPlayer::step(Command& c) {
                     break;
                 case Shown::labels:
                     host.comfort.verbLabels = c.on;
+                    break;
+                case Shown::notes:
+                    host.comfort.nothingNotes = c.on;
+                    host.comfort.itemNotes = c.on;
+                    break;
+                case Shown::help:
+                case Shown::keys:
+                    host.comfort.page = c.on ? ComfortPage::help : ComfortPage::none;
+                    host.comfort.helpPart = c.shown == Shown::keys ? 1 : 0;
                     break;
                 case Shown::history:
                     host.comfort.page = c.on ? ComfortPage::history : ComfortPage::none;

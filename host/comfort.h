@@ -4,6 +4,7 @@
 // of the frame on its way to the screen; the game's pages never see it.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 
@@ -33,10 +34,13 @@ struct ComfortView {
     char note[2][NOTE_LINE]{};
     std::uint32_t noteFrames = 0;
     bool noteIsError = false;
-    bool names = false;       // the name under the pointer (F3)
-    bool penalties = false;   // the penalty meter (F4)
-    bool verbLabels = false;  // a verb's name over its button when the pointer rests there
-    int historyScroll = 0;    // history page: lines scrolled back from the newest
+    bool names = false;        // the name under the pointer (F3)
+    bool penalties = false;    // the penalty meter (F4)
+    bool verbLabels = false;   // a verb's name over its button when the pointer rests there
+    bool nothingNotes = true;  // a note when a command finds nothing to do
+    bool itemNotes = true;     // a note for each item gained or lost
+    int historyScroll = 0;     // history page: lines scrolled back from the newest
+    int helpPart = 0;          // help page: the sentence and the verbs (0), the keys (1)
     QuitBy quitBy = QuitBy::escape;
     bool quitConfirmed = false;  // the quit question was answered Ja; the host acts on it
 
@@ -89,6 +93,43 @@ struct Presentation {
     // the files do not hold: the host asks first. Esc counts only where the
     // game would take it as quitting.
     bool (*quitLoses)(QuitBy by);
+    // The presentation's own notes (on what the game left unsaid) are to be
+    // drawn over this frame, as far as the view lets them.
+    bool (*showsNotes)(const ComfortView& view);
+    // A key that stands for a click now (a digit while the number pad is
+    // shown): true with the game pixel to click, which the game then takes
+    // as any click. false: the key goes on as it is.
+    bool (*keyClick)(KeyPress key, std::int16_t& clickX, std::int16_t& clickY);
+};
+
+// Clicks the host makes for the presentation (a digit on the pad): each one
+// pressed at one reading of the mouse and let go at the next.
+struct MadeClicks {
+    struct Point {
+        std::int16_t x = 0;
+        std::int16_t y = 0;
+    };
+    std::array<Point, 4> points{};
+    std::size_t count = 0;
+    bool pressed = false;
+
+    // false when the queue is full and the click is dropped.
+    bool push(std::int16_t x, std::int16_t y) {
+        if (count == points.size()) return false;
+        points[count++] = {x, y};
+        return true;
+    }
+    // The next reading while a click is under way; false when none is.
+    bool read(MouseReading& reading) {
+        if (count == 0) return false;
+        reading = MouseReading{points[0].x, points[0].y, !pressed, false};
+        if (pressed) {
+            for (std::size_t i = 1; i < count; ++i) points[i - 1] = points[i];
+            --count;
+        }
+        pressed = !pressed;
+        return true;
+    }
 };
 
 // Null uninstalls; without a presentation nothing is drawn and the wheel does nothing.

@@ -6,6 +6,8 @@
 //   names       = yes | no     (the name under the pointer, F3)
 //   penalty-meter = yes | no   (the penalty points in the room view, F4)
 //   confirm-quit  = yes | no   (ask before Esc or the close button loses a game)
+//   nothing-notes = yes | no   (a note when a command finds nothing to do)
+//   item-notes    = yes | no   (a note for each item gained or lost)
 // The file is outside input: unknown keys and bad values are skipped with a
 // warning, the rest still counts.
 #pragma once
@@ -29,6 +31,8 @@ struct Settings {
     bool names = false;
     bool penalties = false;
     bool confirmQuit = true;
+    bool nothingNotes = true;
+    bool itemNotes = true;
     bool operator==(const Settings&) const = default;
 };
 

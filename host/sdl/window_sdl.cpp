@@ -114,6 +114,15 @@ KeyPress pageKey(SDL_Keycode sym) {
     return KeyPress{};
 }
 
+// The digit a key types, on the main block or the number block; 0 for others.
+std::uint8_t digitOf(SDL_Keycode sym) {
+    if (sym >= SDLK_0 && sym <= SDLK_9) return static_cast<std::uint8_t>('0' + (sym - SDLK_0));
+    if (sym == SDLK_KP_0) return '0';
+    if (sym >= SDLK_KP_1 && sym <= SDLK_KP_9)
+        return static_cast<std::uint8_t>('1' + (sym - SDLK_KP_1));
+    return 0;
+}
+
 bool isModifier(SDL_Keycode sym) {
     switch (sym) {
         case SDLK_LSHIFT:
@@ -147,6 +156,8 @@ class WindowHost final : public Host {
         : options(chosen), settings(start), written(start) {
         view.names = start.names;
         view.penalties = start.penalties;
+        view.nothingNotes = start.nothingNotes;
+        view.itemNotes = start.itemNotes;
         view.verbLabels = true;
     }
     ~WindowHost() override;
@@ -673,6 +684,17 @@ void WindowHost::handleKey(const SDL_KeyboardEvent& event) {
     }
     if (handleComfortKey(event)) return;
     if ((event.keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) != 0) return;
+    // A digit, of the number block too, may be a click the presentation asks for.
+    if (const std::uint8_t digit = digitOf(sym);
+        digit != 0 && arrowClickCount < arrowClicks.size()) {
+        ArrowClick click;
+        if (presentation().keyClick(KeyPress{digit, scanCodeForCharacter(digit)}, click.x,
+                                    click.y)) {
+            arrowClicks[arrowClickCount++] = click;
+            swallowText = true;
+            return;
+        }
+    }
     for (const SpecialKey& special : SPECIAL_KEYS) {
         if (special.sym == sym) {
             keys.push(special.key);

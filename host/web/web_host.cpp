@@ -106,6 +106,8 @@ class WebHost final : public Host {
     // What the player asked to see over the picture, and what the canvas shows of it.
     ComfortView view;
     ComfortView shownView;
+    bool notesShown = false;  // the canvas shows the presentation's own notes
+    MadeClicks madeClicks;
     bool tabHeld = false;
     bool middleHeld = false;
 
@@ -162,8 +164,11 @@ void WebHost::waitRetrace(const std::uint8_t* shownPage, const std::uint8_t* pal
 // what lies over it (the markers, the name under the pointer and the meter
 // follow the game from frame to frame).
 void WebHost::present(const std::uint8_t* page, const std::uint8_t* palette) {
-    if (mustShow || view.hotspots || view.names || view.penalties || !(view == shownView) ||
-        std::memcmp(lastPage.data(), page, PAGE_BYTES) != 0 ||
+    const bool notes = presentation().showsNotes(view);
+    const bool notesChange = notes || notesShown;
+    notesShown = notes;
+    if (mustShow || notesChange || view.hotspots || view.names || view.penalties ||
+        !(view == shownView) || std::memcmp(lastPage.data(), page, PAGE_BYTES) != 0 ||
         std::memcmp(lastPalette.data(), palette, PALETTE_BYTES) != 0) {
         show(page, palette);
     }
@@ -238,6 +243,18 @@ EM_BOOL WebHost::onKey(int, const EmscriptenKeyboardEvent* event, void* self) {
     }
     if (const ComfortAction action = comfortActionOf(key); action != ComfortAction::none) {
         if (event->repeat == 0) applyComfortAction(host.view, action);
+        return EM_TRUE;
+    }
+    // A digit, of the number block too, may be a click the presentation asks for.
+    const std::string_view code = event->code;
+    const KeyPress digit =
+        code.size() == 7 && code.rfind("Numpad", 0) == 0 && code[6] >= '0' && code[6] <= '9'
+            ? KeyPress{static_cast<std::uint8_t>(code[6]), 0}
+            : key;
+    std::int16_t clickX = 0;
+    std::int16_t clickY = 0;
+    if (presentation().keyClick(digit, clickX, clickY)) {
+        host.madeClicks.push(clickX, clickY);
         return EM_TRUE;
     }
     host.keys.push(key);
@@ -323,6 +340,8 @@ void WebHost::press(unsigned short button, bool down) {
 }
 
 MouseReading WebHost::readMouse() {
+    MouseReading made;
+    if (madeClicks.read(made)) return made;
     return mouse.take();
 }
 

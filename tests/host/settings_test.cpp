@@ -44,6 +44,14 @@ Settings comforts(bool names, bool penalties, bool confirmQuit) {
     return settings;
 }
 
+// The notes when a command finds nothing to do and for items gained or lost.
+Settings notes(bool nothing, bool items) {
+    Settings settings;
+    settings.nothingNotes = nothing;
+    settings.itemNotes = items;
+    return settings;
+}
+
 TEST(Settings, EveryLineCountsOrIsSkippedWithAWarning) {
     const ParseCase cases[] = {
         {"", START, 0},
@@ -65,6 +73,9 @@ TEST(Settings, EveryLineCountsOrIsSkippedWithAWarning) {
         {"scale = 7 # a comment is not a value", START, 1},
         {"names = yes\npenalty-meter = on\nconfirm-quit = no\n", comforts(true, true, false), 0},
         {"names = 2\npenalty-meter = maybe\nconfirm-quit =\n", START, 3},
+        // The notes are on unless the file says otherwise.
+        {"nothing-notes = no\nitem-notes = off\n", notes(false, false), 0},
+        {"item-notes = no\nnothing-notes = maybe\n", notes(true, false), 1},
     };
     for (const ParseCase& c : cases) {
         Settings settings;
@@ -123,7 +134,8 @@ TEST(Settings, RandomBytesNeverGiveBadSettings) {
 TEST(Settings, WhatIsWrittenReadsBackTheSame) {
     for (const Settings& s :
          {START, with(true, Aspect::fourThree, 16), with(false, Aspect::fourThree, 1),
-          comforts(true, false, false), comforts(false, true, true)}) {
+          comforts(true, false, false), comforts(false, true, true), notes(false, true),
+          notes(true, false)}) {
         char text[256];
         const std::size_t length = formatSettings(s, text, sizeof text);
         ASSERT_GT(length, 0u);
