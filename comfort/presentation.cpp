@@ -7,7 +7,9 @@
 #include <cstring>
 
 #include "comfort/canvas.h"
+#include "comfort/hints.h"
 #include "comfort/history_page.h"
+#include "comfort/load_question.h"
 #include "comfort/markers.h"
 #include "comfort/pointer_names.h"
 #include "platform/dac.h"
@@ -94,6 +96,8 @@ constexpr HelpLine HELP_LINES[] = {
     {PC("F2"),                      PC("Texte noch einmal lesen")},
     {PC("F3"),                      PC("Namen am Zeiger an/aus")},
     {PC("F4"),                      PC("Strafpunkte an/aus")},
+    {PC("F5"),                      PC("Hinweise zu offenen Aufgaben")},
+    {PC("F9"),                      PC("gespeichertes Spiel laden")},
     {PC("F11, Alt+Enter"),          PC("Vollbild an/aus")},
     {PC("Strg+A"),                  PC("Bild 4:3 / quadratisch")},
     {PC("F12"),                     PC("Bildschirmfoto")},
@@ -104,7 +108,7 @@ constexpr HelpLine HELP_LINES[] = {
 constexpr int HELP_KEYS_X = 22;
 constexpr int HELP_WHAT_X = 156;
 constexpr int HELP_FIRST_ROW = 30;
-constexpr int HELP_ROW_STEP = 10;
+constexpr int HELP_ROW_STEP = 9;
 
 void drawHelp(Canvas& canvas) {
     shadeBox(canvas, 0, 0, WIDTH, HEIGHT);
@@ -297,6 +301,8 @@ void compose(const host::ComfortView& view, std::uint32_t* frame) {
     if (view.page == host::ComfortPage::help) drawHelp(canvas);
     if (view.page == host::ComfortPage::history) drawHistory(canvas, view);
     if (view.page == host::ComfortPage::quit) drawQuit(canvas);
+    if (view.page == host::ComfortPage::load) drawLoadQuestion(canvas);
+    if (view.page == host::ComfortPage::hints) drawHints(canvas, view, stateBlock);
 }
 
 // Over the inventory window a wheel step is a click on a scroll arrow, taken
@@ -324,12 +330,31 @@ void pageInput(host::ComfortView& view, const host::ComfortInput& input) {
         historyInput(view, input);
     } else if (view.page == host::ComfortPage::quit) {
         quitInput(view, input);
+    } else if (view.page == host::ComfortPage::load) {
+        loadQuestionInput(view, input);
+    } else if (view.page == host::ComfortPage::hints) {
+        hintInput(view, input, stateBlock);
     }
+}
+
+// The hints over a game in play; the load question only where the room
+// waits for a command, since its Ja ends the room as Esc does there.
+bool opensPage(host::ComfortPage page, host::ComfortView& view) {
+    if (page == host::ComfortPage::hints && inGame()) {
+        openHints(view, stateBlock);
+        return true;
+    }
+    if (page == host::ComfortPage::load && inGame() && awaitingCommand) {
+        openLoadQuestion();
+        return true;
+    }
+    return false;
 }
 
 }  // namespace
 
-const host::Presentation PRESENTATION{followGame, compose, wheelClick, pageInput, quitLoses};
+const host::Presentation PRESENTATION{followGame, compose,   wheelClick,
+                                      pageInput,  quitLoses, opensPage};
 
 bool roomAwaitsCommand() {
     return awaitingCommand;

@@ -23,8 +23,12 @@ bool losesNothing(QuitBy) {
     return false;
 }
 
-constexpr Presentation NO_PRESENTATION{followNothing, drawNothing, wheelDoesNothing, closePage,
-                                       losesNothing};
+bool opensNothing(ComfortPage, ComfortView&) {
+    return false;
+}
+
+constexpr Presentation NO_PRESENTATION{followNothing, drawNothing,  wheelDoesNothing,
+                                       closePage,     losesNothing, opensNothing};
 const Presentation* installed = &NO_PRESENTATION;
 
 // UTF-8 into the PC character set the font draws.

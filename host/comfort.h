@@ -16,7 +16,8 @@ constexpr int FRAME_HEIGHT = 200;
 constexpr int FRAME_PIXELS = FRAME_WIDTH * FRAME_HEIGHT;
 
 // A page of the edition that covers the picture; the game waits while one is open.
-enum class ComfortPage : std::uint8_t { none, help, history, quit };
+// load asks to load a saved game mid-game; hints offers help for the open tasks.
+enum class ComfortPage : std::uint8_t { none, help, history, quit, load, hints };
 
 // Why the quit question is asked: what a Ja then does.
 enum class QuitBy : std::uint8_t { escape, closing };
@@ -38,7 +39,13 @@ struct ComfortView {
     bool verbLabels = false;  // a verb's name over its button when the pointer rests there
     int historyScroll = 0;    // history page: lines scrolled back from the newest
     QuitBy quitBy = QuitBy::escape;
-    bool quitConfirmed = false;  // the quit question was answered Ja; the host acts on it
+    // The quit question, or the load question, was answered Ja; the host acts
+    // on it: by Esc, the game ends its room (and the frame loads the chosen
+    // game instead of quitting when the load question asked).
+    bool quitConfirmed = false;
+    int loadChoice = 0;  // load question: the offered game the buttons point at
+    int hintTask = 0;    // hint page: which of the open tasks is shown
+    int hintSteps = 0;   // hint page: how many of its steps are uncovered
 
     bool operator==(const ComfortView&) const = default;
 };
@@ -89,6 +96,10 @@ struct Presentation {
     // the files do not hold: the host asks first. Esc counts only where the
     // game would take it as quitting.
     bool (*quitLoses)(QuitBy by);
+    // A page is about to open over the game: false where it cannot now (the
+    // load question only where the room waits for a command); it may read
+    // what it will show (the saved games) once, here.
+    bool (*opensPage)(ComfortPage page, ComfortView& view);
 };
 
 // Null uninstalls; without a presentation nothing is drawn and the wheel does nothing.
