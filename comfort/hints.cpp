@@ -233,8 +233,8 @@ void drawHints(Canvas& canvas, const host::ComfortView& view, const StateBlock& 
     drawText(canvas, TEXT_X, PAGE_Y + 20, counter, used, PAGE_EDGE);
     const HintTask& shown = HINT_TASKS[task];
     const char* name = inPlayersLanguage(shown.name, length);
-    int y = drawWrapped(canvas, TEXT_X, PAGE_Y + 31, TEXT_WIDTH, LINE_STEP, name, length,
-                        INK_YELLOW);
+    int y =
+        drawWrapped(canvas, TEXT_X, PAGE_Y + 31, TEXT_WIDTH, LINE_STEP, name, length, INK_YELLOW);
     const int steps = std::clamp(view.hintSteps, 1, HINT_STEPS);
     for (int step = 0; step < steps; ++step) {
         y += 4;
@@ -258,8 +258,7 @@ void hintInput(host::ComfortView& view, const host::ComfortInput& input, const S
                 moreHelp(view);
             } else if (NEXT_BUTTON.holds(input.x, input.y)) {
                 otherTask(view, block, 1);
-            } else if (BACK_BUTTON.holds(input.x, input.y) ||
-                       !PAGE_BOX.holds(input.x, input.y)) {
+            } else if (BACK_BUTTON.holds(input.x, input.y) || !PAGE_BOX.holds(input.x, input.y)) {
                 view.page = host::ComfortPage::none;
             }
             return;

@@ -91,8 +91,7 @@ void drawLoadQuestion(Canvas& canvas) {
         drawLine(canvas, BOX_Y + 32, PC("Die Sicherung des letzten Raums ist beschädigt."),
                  INK_RED);
     } else if (!any) {
-        drawLine(canvas, BOX_Y + 32, PC("Gespeichert wird mit dem Diskettenknopf."),
-                 PAGE_EDGE);
+        drawLine(canvas, BOX_Y + 32, PC("Gespeichert wird mit dem Diskettenknopf."), PAGE_EDGE);
     }
     if (offer.saved) drawLabelledButton(canvas, YES_BUTTON, PC("Ja"));
     if (offer.last) {
@@ -114,11 +113,13 @@ void loadQuestionInput(host::ComfortView& view, const host::ComfortInput& input)
         }
     } else if (input.kind == host::InputKind::key && !input.repeat) {
         const std::uint8_t c = input.key.character;
-        if (c == 'j' || c == 'J' || c == 'y' || c == 'Y' || c == 13) {
+        if (first == nullptr) {
+            choose(view, nullptr);
+        } else if (c == 'j' || c == 'J' || c == 'y' || c == 'Y' || c == 13) {
             choose(view, first);
         } else if (c == 'l' || c == 'L') {
             if (last != nullptr) choose(view, last);
-        } else if (c == 'n' || c == 'N' || c == 27 || first == nullptr) {
+        } else if (c == 'n' || c == 'N' || c == 27) {
             choose(view, nullptr);
         }
     }

@@ -19,10 +19,11 @@ const char* inPlayersLanguage(const char* german, std::size_t& length) {
 
 int drawWrapped(Canvas& canvas, int x, int y, int width, int lineStep, const char* text,
                 std::size_t length, std::uint32_t ink) {
-    const int lines = eachWrappedLine(text, length, width, [&](const char* from, std::size_t count) {
-        drawText(canvas, x, y, from, count, ink);
-        y += lineStep;
-    });
+    const int lines =
+        eachWrappedLine(text, length, width, [&](const char* from, std::size_t count) {
+            drawText(canvas, x, y, from, count, ink);
+            y += lineStep;
+        });
     static_cast<void>(lines);
     return y;
 }

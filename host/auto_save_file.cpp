@@ -17,7 +17,8 @@ char autoPath[PATH_LIMIT]{};
 char savedPath[PATH_LIMIT]{};
 
 void keep(char (&into)[PATH_LIMIT], const std::string& path, const char* plain) {
-    const std::string& chosen = path.empty() || path.size() >= PATH_LIMIT ? std::string(plain) : path;
+    const std::string& chosen =
+        path.empty() || path.size() >= PATH_LIMIT ? std::string(plain) : path;
     std::memcpy(into, chosen.c_str(), chosen.size() + 1);
 }
 
