@@ -151,6 +151,7 @@ constexpr int LINE_STEP = 9;
 constexpr int STEP_INDENT = 12;
 
 constexpr int BUTTON_Y = PAGE_Y + PAGE_HEIGHT - 18;
+static_assert(HINT_TEXT_BOTTOM <= BUTTON_Y - 2);
 constexpr PageBox MORE_BUTTON{PAGE_X + 10, BUTTON_Y, 90, 13};
 constexpr PageBox NEXT_BUTTON{PAGE_X + 107, BUTTON_Y, 90, 13};
 constexpr PageBox BACK_BUTTON{PAGE_X + PAGE_WIDTH - 100, BUTTON_Y, 90, 13};
@@ -204,7 +205,7 @@ void openHints(host::ComfortView& view, const StateBlock& block) {
     }
 }
 
-void drawHints(Canvas& canvas, const host::ComfortView& view, const StateBlock& block) {
+int drawHints(Canvas& canvas, const host::ComfortView& view, const StateBlock& block) {
     shadeBox(canvas, 0, 0, WIDTH, HEIGHT);
     fillBox(canvas, PAGE_X, PAGE_Y, PAGE_WIDTH, PAGE_HEIGHT, PAGE_BACK);
     frameBox(canvas, PAGE_X, PAGE_Y, PAGE_WIDTH, PAGE_HEIGHT, PAGE_EDGE);
@@ -218,9 +219,10 @@ void drawHints(Canvas& canvas, const host::ComfortView& view, const StateBlock& 
             PC("Alle Aufgaben sind erledigt. Jetzt fehlt nur noch das Zertifikat: sieh Dir den "
                "Mann vor der Villa an."),
             length);
-        drawWrapped(canvas, TEXT_X, PAGE_Y + 24, TEXT_WIDTH, LINE_STEP, done, length, INK_WHITE);
+        const int below = drawWrapped(canvas, TEXT_X, PAGE_Y + 24, TEXT_WIDTH, LINE_STEP, done,
+                                      length, INK_WHITE);
         drawLabelledButton(canvas, BACK_BUTTON, PC("Zurück"));
-        return;
+        return below;
     }
     // "Aufgabe 2 von 7", then the task's name.
     char counter[48];
@@ -247,6 +249,7 @@ void drawHints(Canvas& canvas, const host::ComfortView& view, const StateBlock& 
     if (steps < HINT_STEPS) drawLabelledButton(canvas, MORE_BUTTON, PC("Mehr Hilfe"));
     if (count > 1) drawLabelledButton(canvas, NEXT_BUTTON, PC("Andere Aufgabe"));
     drawLabelledButton(canvas, BACK_BUTTON, PC("Zurück"));
+    return y;
 }
 
 void hintInput(host::ComfortView& view, const host::ComfortInput& input, const StateBlock& block) {

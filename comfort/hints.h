@@ -36,7 +36,11 @@ int openHintTasks(const StateBlock& block, int (&open)[HINT_TASK_COUNT]);
 // else on the first open task, with its nudge shown.
 void openHints(host::ComfortView& view, const StateBlock& block);
 
-void drawHints(Canvas& canvas, const host::ComfortView& view, const StateBlock& block);
+// The text must end above the buttons at the page's foot.
+constexpr int HINT_TEXT_BOTTOM = 174;
+
+// Returns the y below the last line of text.
+int drawHints(Canvas& canvas, const host::ComfortView& view, const StateBlock& block);
 
 // Enter, Space, a click on "Mehr": the next step; the arrows, a click on
 // "Nächste": another task; Esc, any other key, a click outside: closes.

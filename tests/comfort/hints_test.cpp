@@ -3,13 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <set>
+#include <sstream>
 #include <vector>
 
 #include "comfort/canvas.h"
 #include "comfort/hints.h"
 #include "frame/game_reset.h"
 #include "host/pc_keys.h"
+#include "platform/font.h"
+#include "platform/picture.h"
 #include "platform/text_catalogue.h"
 #include "state/state_block.h"
 #include "world/progress.h"
@@ -124,8 +129,11 @@ TEST_F(Hints, EachFurtherStepIsAskedForAndAnotherTaskStartsWithItsNudge) {
         view.page = host::ComfortPage::hints;
     }
     for (const auto& [x, y] : {std::pair{270, 182}, std::pair{2, 2}}) {  // "Zurück", outside
-        hintInput(view, {host::InputKind::click, {}, static_cast<std::int16_t>(x),
-                         static_cast<std::int16_t>(y)},
+        hintInput(view,
+                  {host::InputKind::click,
+                   {},
+                   static_cast<std::int16_t>(x),
+                   static_cast<std::int16_t>(y)},
                   block);
         EXPECT_EQ(view.page, host::ComfortPage::none) << x << "," << y;
         view.page = host::ComfortPage::hints;
@@ -142,12 +150,9 @@ TEST_F(Hints, ThePageNeverChangesTheGame) {
     blocks[2].deedBits = world::CERTIFICATE_MASK;
     blocks[2].lolitaBits = 15;
     const host::ComfortInput inputs[] = {
-        {host::InputKind::key, {13, 0x1C}},
-        {host::InputKind::key, {0, host::SCAN_RIGHT}},
-        {host::InputKind::key, {0, host::SCAN_LEFT}},
-        {host::InputKind::click, {}, 60, 182},
-        {host::InputKind::click, {}, 160, 182},
-        {host::InputKind::wheel, {}, 10, 10, -1},
+        {host::InputKind::key, {13, 0x1C}},           {host::InputKind::key, {0, host::SCAN_RIGHT}},
+        {host::InputKind::key, {0, host::SCAN_LEFT}}, {host::InputKind::click, {}, 60, 182},
+        {host::InputKind::click, {}, 160, 182},       {host::InputKind::wheel, {}, 10, 10, -1},
         {host::InputKind::key, {'x', 0x2D}},
     };
     for (const char* language : {"de", "en"}) {
@@ -165,6 +170,33 @@ TEST_F(Hints, ThePageNeverChangesTheGame) {
                 view.page = host::ComfortPage::hints;
             }
             EXPECT_EQ(std::memcmp(before.data(), &stateBlock, sizeof stateBlock), 0) << language;
+        }
+    }
+}
+
+// With the game's own font: every task with all three steps shown, in both
+// languages, ends above the buttons.
+TEST_F(Hints, EveryTaskWithItsThreeStepsFitsThePage) {
+    std::ifstream in(std::filesystem::path(ZALT_GAME_DIR) / "grafik" / "font_vga.lbm",
+                     std::ios::binary);
+    std::ostringstream file;
+    file << in.rdbuf();
+    const std::string bytes = file.str();
+    PictureBuffer sheet;
+    if (bytes.empty() || !decodePicture(reinterpret_cast<const std::uint8_t*>(bytes.data()),
+                                        static_cast<std::uint32_t>(bytes.size()), sheet)) {
+        GTEST_SKIP() << "no font in the game directory";
+    }
+    buildFont(sheet);
+    const StateBlock block;
+    for (const char* language : {"de", "en"}) {
+        ASSERT_TRUE(setLanguage(language));
+        for (int task = 0; task < HINT_TASK_COUNT; ++task) {
+            host::ComfortView view;
+            view.hintTask = task;
+            view.hintSteps = HINT_STEPS;
+            EXPECT_LE(drawHints(canvas, view, block), HINT_TEXT_BOTTOM)
+                << language << ": " << HINT_TASKS[task].name;
         }
     }
 }

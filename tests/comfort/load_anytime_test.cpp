@@ -210,10 +210,20 @@ TEST_F(LoadOfferTest, TheQuestionOffersWhatTheFilesHoldAndTheAnswerChooses) {
     const Case cases[] = {
         {"nothing", none, none, false, {}, nullptr, nullptr},
         {"the saved game", good, none, false, {true, false, false, false}, SAVED, nullptr},
-        {"a damaged saved game", damaged, none, false, {false, true, false, false}, nullptr,
+        {"a damaged saved game",
+         damaged,
+         none,
+         false,
+         {false, true, false, false},
+         nullptr,
          nullptr},
         {"both, the last room newer", good, good, true, {true, false, true, false}, SAVED, LAST},
-        {"both, the saved game newer", good, good, false, {true, false, false, false}, SAVED,
+        {"both, the saved game newer",
+         good,
+         good,
+         false,
+         {true, false, false, false},
+         SAVED,
          nullptr},
         {"only the last room", none, good, true, {false, false, true, false}, LAST, LAST},
         {"a damaged last room", good, damaged, true, {true, false, false, true}, SAVED, nullptr},
@@ -243,8 +253,8 @@ TEST_F(LoadOfferTest, TheQuestionOffersWhatTheFilesHoldAndTheAnswerChooses) {
             EXPECT_EQ(offer.lastDamaged, c.offer.lastDamaged);
             host::ComfortView view;
             view.page = host::ComfortPage::load;
-            comfort::loadQuestionInput(
-                view, {host::InputKind::key, {static_cast<std::uint8_t>(key), 0}});
+            comfort::loadQuestionInput(view,
+                                       {host::InputKind::key, {static_cast<std::uint8_t>(key), 0}});
             EXPECT_EQ(view.quitConfirmed, chosen != nullptr) << key;
             const char* taken = comfort::takeLoadRequest();
             if (chosen == nullptr) {
@@ -265,8 +275,10 @@ TEST_F(LoadOfferTest, TheQuestionOffersWhatTheFilesHoldAndTheAnswerChooses) {
 }
 
 TEST_F(LoadOfferTest, AChoiceIsForgottenOnceTheRoomWaitsAgain) {
-    writeBytes(SAVED_GAME_FILE, std::vector<std::uint8_t>(reinterpret_cast<std::uint8_t*>(&stateBlock),
-                                                          reinterpret_cast<std::uint8_t*>(&stateBlock) + sizeof stateBlock));
+    writeBytes(SAVED_GAME_FILE,
+               std::vector<std::uint8_t>(
+                   reinterpret_cast<std::uint8_t*>(&stateBlock),
+                   reinterpret_cast<std::uint8_t*>(&stateBlock) + sizeof stateBlock));
     comfort::openLoadQuestion();
     host::ComfortView view;
     comfort::loadQuestionInput(view, {host::InputKind::key, {'j', 0}});

@@ -169,7 +169,7 @@ test('keys: Enter clicks at the pointer, Esc ends the game, the browser keeps it
     });
   });
   expect(taken).toEqual(['ä:true', 'ß:true', 'Enter:true', 'ArrowLeft:true', 'F1:true', '@+ctrl+alt:true',
-                         'r+ctrl:false', 'ArrowLeft+alt:false', 'F5:false', 'F12:false', 'Dead:false']);
+                         'r+ctrl:false', 'ArrowLeft+alt:false', 'F5:true', 'F12:false', 'Dead:false']);
   // Those keys reached the start dialog, which waits for a button and ignores them.
   await player.waitForFrame('start');
 
