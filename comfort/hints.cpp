@@ -11,6 +11,7 @@
 #include "host/pc_keys.h"
 #include "platform/text_catalogue.h"
 #include "state/pc_text.h"
+#include "state/world_things.h"
 
 namespace zalt::comfort {
 
@@ -24,81 +25,90 @@ constexpr std::int16_t KITCHEN = 7;
 constexpr std::int16_t CELLAR = 8;
 constexpr std::int16_t UPSTAIRS = 9;
 
+// The items of the two tasks made of several steps in the inventory.
+constexpr std::uint16_t itemBit(std::int16_t item) {
+    return static_cast<std::uint16_t>(1u << item);
+}
+constexpr std::uint16_t LETTER_ITEMS = itemBit(world::ITEM_PEN) | itemBit(world::ITEM_PAPER) |
+                                       itemBit(world::ITEM_LETTER) | itemBit(world::ITEM_STAMP);
+constexpr std::uint16_t CREAM_ITEMS =
+    itemBit(world::ITEM_BOWL) | itemBit(world::ITEM_WHISK) | itemBit(world::ITEM_CREAM);
+
 }  // namespace
 
 // clang-format off
 const HintTask HINT_TASKS[HINT_TASK_COUNT] = {
-    {0x1000, 0, UPSTAIRS,
+    {0x1000, 0, UPSTAIRS, 0,
      PC("Irgendwo im Haus ist es viel zu heiss."),
      {PC("Frische Luft hilft wenig, solange drinnen Energie verheizt wird."),
       PC("Im Zimmer oben, die Treppe in der Küche hinauf, ist die Heizung voll aufgedreht."),
       PC("Geh oben zur Heizung und sage: Benutze Heizung. Das Fenster dort öffne erst danach.")}},
-    {0x0040, 0, KITCHEN,
+    {0x0040, 0, KITCHEN, 0,
      PC("Irgendwo im Haus tropft es."),
      {PC("Jeder Tropfen ist verschwendetes Wasser. Das macht ein Fachmann dicht."),
       PC("Der Wasserhahn in der Küche tropft. Einen Installateur findest Du im Telefonbuch, "
          "das in der linken Schublade im Wohnzimmer liegt."),
       PC("Benutze oben das Telefon und wähle 29458: der Installateur kommt.")}},
-    {0x0004, 0, FRONT,
+    {0x0004, 0, FRONT, 0,
      PC("Die Farbe der Villa blättert ab."),
      {PC("Ein Maler kommt, wenn man ihn anruft. Aber nicht jeder Lack ist harmlos."),
       PC("Das Telefon steht oben. Die Nummer des Malers steht im Telefonbuch aus der linken "
          "Schublade im Wohnzimmer: Lies Telefonbuch."),
       PC("Wähle 62686. Sag Nein zur ersten Lackierung und Ja, wenn er nach dem "
          "umweltfreundlichen Lack fragt.")}},
-    {0x0010, 0, LIVING_ROOM,
+    {0x0010, 0, LIVING_ROOM, 0,
      PC("An einer Wand im Wohnzimmer zeigen sich ein Riss und feuchte Flecken."),
      {PC("Eine gute Dämmung hält die Wärme im Haus, wenn das Material stimmt."),
       PC("Die Heizungsfirma im Telefonbuch (linke Schublade im Wohnzimmer) baut auch "
          "Isolierplatten ein. Das Telefon steht oben."),
       PC("Wähle 93240. Zur Ölheizung immer Nein. Zu den Isolierplatten Ja, und Ja zu den "
          "Mineralfaserdämmplatten.")}},
-    {0x0020, 0, CELLAR,
+    {0x0020, 0, CELLAR, 0,
      PC("Die alte Heizanlage im Keller hat ausgedient."),
      {PC("Eine neue Heizung lohnt sich nur, wenn sie nicht wieder Öl verbrennt."),
       PC("Die Heizungsfirma steht im Telefonbuch (linke Schublade im Wohnzimmer). Das Telefon "
          "steht oben."),
       PC("Wähle 93240: Ja zur neuen Heizanlage, Nein zur Ölheizung, Ja zur "
          "Erdgas-Solar Kombinationsanlage.")}},
-    {0x0008, 0, CELLAR,
+    {0x0008, 0, CELLAR, 0,
      PC("Im Haus steht alter Plunder herum."),
      {PC("Ein Abfalldienst holt ihn ab. Aber nicht alles gehört auf den Sperrmüll."),
       PC("Rens Abfalldienst steht im Telefonbuch (linke Schublade im Wohnzimmer). Das Telefon "
          "steht oben."),
       PC("Wähle 96086. Sag Nein zum Sperrmüllwagen und Ja zum Müll, der besonders entsorgt "
          "werden muss.")}},
-    {0x0080, 0, LIVING_ROOM,
+    {0x0080, 0, LIVING_ROOM, 0,
      PC("Der Tisch im Wohnzimmer hat ausgedient."),
      {PC("Neue Möbel gibt es in der Stadt. Der Bus hält vor der Villa, aber ohne Geld "
          "fährt er nicht: oben in der Box liegt ein Geldbeutel."),
       PC("Möbel Göbel in der Stadt hat zwei Tische. Sieh sie Dir mit Untersuche an."),
       PC("Kaufe bei Möbel Göbel den Tisch, der Dir wirklich gefällt, nicht den aus verleimten "
          "Spanplatten.")}},
-    {0x0100, 0, LIVING_ROOM,
+    {0x0100, 0, LIVING_ROOM, 0,
      PC("Im Wohnzimmer fehlt etwas zum Sitzen."),
      {PC("Ein Sessel aus der Stadt, aber keiner mit Schaumstoff in den Polstern."),
       PC("Möbel Göbel in der Stadt hat zwei Sessel. Untersuche beide."),
       PC("Kaufe bei Möbel Göbel den Sessel 'Christoph Columbus' aus Naturmaterialien, "
          "nicht 'Schaumi'.")}},
-    {0x0200, 0, UPSTAIRS,
+    {0x0200, 0, UPSTAIRS, 0,
      PC("Das Bett oben hat bessere Tage gesehen."),
      {PC("Ein neues Bett gibt es in der Stadt. Es kommt aber darauf an, aus welchem Holz."),
       PC("Möbel Göbel hat zwei Betten und zwei Matratzen. Untersuche sie."),
       PC("Kaufe bei Möbel Göbel das Bett aus solidem Eichenholz. Das 'Tropicana' und die "
          "Schaummatratze lass stehen.")}},
-    {0x0400, 0, KITCHEN,
+    {0x0400, 0, KITCHEN, 0,
      PC("Der Kühlschrank in der Küche ist alt."),
      {PC("Ein neues Gerät spart Strom, wenn es das richtige ist."),
       PC("Möbel Göbel in der Stadt hat zwei Kühlschränke. Untersuche beide."),
       PC("Kaufe bei Möbel Göbel den Kühlschrank, der einen guten Eindruck macht, nicht den mit "
          "Fernsteuerung.")}},
-    {0x0800, 0, CELLAR,
+    {0x0800, 0, CELLAR, 0,
      PC("Im Keller hängt ein alter Feuerlöscher."),
      {PC("Nicht jedes Löschmittel ist gut für die Luft."),
       PC("Inges Laden in der zweiten Einkaufsstrasse hat drei Feuerlöscher. Untersuche sie."),
       PC("Kaufe bei Inge einen Löscher ohne Halon, etwa den CO2-Löscher. 'Halonifax' schadet "
          "der Ozonschicht.")}},
-    {0x0002, 0, FRONT,
+    {0x0002, 0, FRONT, LETTER_ITEMS,
      PC("Ein Brief will geschrieben und verschickt werden."),
      {PC("Für einen Brief brauchst Du Papier, etwas zum Schreiben und eine Briefmarke. Und "
          "einen Briefkasten."),
@@ -109,17 +119,17 @@ const HintTask HINT_TASKS[HINT_TASK_COUNT] = {
          "Kugelschreiber mit Briefpapier, dann Briefmarke mit Brief. Das Fahrrad braucht Luft "
          "und die Zahl von der Pinwand oben. Dort: öffne den Einwurfschlitz, benutze Brief "
          "mit Briefkasten.")}},
-    {0, 0x08, LIVING_ROOM,
+    {0, 0x08, LIVING_ROOM, 0,
      PC("Im Wohnzimmer steht ein Foto."),
      {PC("Wer auf dem Foto lächelt, möchte man kennenlernen. Sieh Dir das Foto genau an."),
       PC("Auf der Rückseite steht etwas: Lies Foto. Das Telefon steht oben."),
       PC("Benutze oben das Telefon und wähle 877763.")}},
-    {0, 0x02, GARDEN,
+    {0, 0x02, GARDEN, 0,
      PC("Im Garten ist etwas reif geworden."),
      {PC("Frisches aus dem eigenen Garten ist das beste Geschenk."),
       PC("Der Garten liegt hinter dem Wohnzimmer, durch die Tür links. Dort wachsen Erdbeeren."),
       PC("Geh in den Garten und sage: Nimm Erdbeeren.")}},
-    {0, 0x04, KITCHEN,
+    {0, 0x04, KITCHEN, CREAM_ITEMS,
      PC("Zu Erdbeeren gehört noch etwas."),
      {PC("Sahne schlägt man selbst: in einer Schüssel, mit einem Schneebesen. Die Erdbeeren "
          "braucht es dafür nicht."),
@@ -127,7 +137,7 @@ const HintTask HINT_TASKS[HINT_TASK_COUNT] = {
          "keine aus der Sprühdose, hat Inge."),
       PC("Öffne den Backofen und nimm die Schüssel, nimm den Schneebesen, kaufe bei Inge Sahne. "
          "Dann: Benutze Sahne mit Schüssel, und Benutze Schneebesen mit Schüssel.")}},
-    {0, 0x01, UPSTAIRS,
+    {0, 0x01, UPSTAIRS, 0,
      PC("Manches Herz gewinnt man mit Blumen."),
      {PC("Blumen kann man bestellen, ohne aus dem Haus zu gehen."),
       PC("Der Computer oben kennt einen Blumendienst, wenn die Tastatur angeschlossen ist: "
@@ -195,14 +205,21 @@ int openHintTasks(const StateBlock& block, int (&open)[HINT_TASK_COUNT]) {
 void openHints(host::ComfortView& view, const StateBlock& block) {
     int open[HINT_TASK_COUNT];
     const int count = openHintTasks(block, open);
-    view.hintTask = 0;
-    view.hintSteps = 1;
-    for (int i = 0; i < count; ++i) {
-        if (HINT_TASKS[open[i]].room == block.currentRoom) {
-            view.hintTask = i;
-            break;
-        }
+    std::uint16_t carried = 0;
+    for (std::size_t item = 0; item < ITEM_COUNT; ++item) {
+        if (block.carried[item] != 0) carried = static_cast<std::uint16_t>(carried | (1u << item));
     }
+    view.hintSteps = 1;
+    const auto first = [&](auto matches) {
+        for (int i = 0; i < count; ++i) {
+            if (matches(HINT_TASKS[open[i]])) return i;
+        }
+        return -1;
+    };
+    int shown = first([&](const HintTask& task) { return (task.items & carried) != 0; });
+    if (shown < 0)
+        shown = first([&](const HintTask& task) { return task.room == block.currentRoom; });
+    view.hintTask = std::max(shown, 0);
 }
 
 int drawHints(Canvas& canvas, const host::ComfortView& view, const StateBlock& block) {

@@ -21,6 +21,7 @@ struct HintTask {
     std::int16_t deed;    // done when this bit of deedBits is set,
     std::int16_t lolita;  // or this bit of lolitaBits
     std::int16_t room;    // where the task is met first: the page opens on it there
+    std::uint16_t items;  // the carried items (bit k: item k) that show it under way
     const char* name;
     const char* steps[HINT_STEPS];
 };
@@ -32,8 +33,9 @@ bool hintTaskDone(const HintTask& task, const StateBlock& block);
 // The tasks still open in the block, in the order of HINT_TASKS; returns how many.
 int openHintTasks(const StateBlock& block, int (&open)[HINT_TASK_COUNT]);
 
-// The page as it opens: on the first open task of the room the hero is in,
-// else on the first open task, with its nudge shown.
+// The page as it opens, with its nudge shown: on the first open task under
+// way (one of its items carried), else on the first of the room the hero is
+// in, else on the first open task.
 void openHints(host::ComfortView& view, const StateBlock& block);
 
 // The text must end above the buttons at the page's foot.

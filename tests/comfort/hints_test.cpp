@@ -91,6 +91,47 @@ TEST_F(Hints, ATaskDoneDisappearsAndTheOthersStay) {
     EXPECT_EQ(openHintTasks(allDone, open), 0);
 }
 
+TEST_F(Hints, ThePageOpensOnATaskUnderWayElseOnOneOfTheRoom) {
+    struct Case {
+        const char* what;
+        std::int16_t room;
+        std::int16_t carriedItem;  // -1: only the note
+        std::int16_t deeds;
+        std::int16_t task;  // the index in HINT_TASKS shown first
+    };
+    const auto taskOf = [](std::int16_t deed, std::int16_t lolita) {
+        for (std::int16_t i = 0; i < HINT_TASK_COUNT; ++i) {
+            if (HINT_TASKS[i].deed == deed && HINT_TASKS[i].lolita == lolita) return i;
+        }
+        return std::int16_t{-1};
+    };
+    const std::int16_t letter = taskOf(world::DEED_LETTER, 0);
+    const std::int16_t cream = taskOf(0, world::LOLITA_CREAM);
+    const std::int16_t heating = taskOf(world::DEED_HEATING_OFF, 0);
+    const std::int16_t plumber = taskOf(world::DEED_PLUMBER, 0);
+    const Case cases[] = {
+        {"upstairs, nothing carried", 9, -1, 0, heating},
+        {"the pen carried, in the kitchen", 7, world::ITEM_PEN, 0, letter},
+        {"the letter posted, the pen still carried", 7, world::ITEM_PEN, world::DEED_LETTER,
+         plumber},
+        {"the whisk carried, upstairs", 9, world::ITEM_WHISK, 0, cream},
+        {"in town: no task met there", 11, -1, 0, 0},
+    };
+    for (const Case& c : cases) {
+        StateBlock block;
+        block.currentRoom = c.room;
+        block.carried[0] = 1;
+        if (c.carriedItem >= 0) block.carried[static_cast<std::size_t>(c.carriedItem)] = 1;
+        block.deedBits = c.deeds;
+        host::ComfortView view;
+        openHints(view, block);
+        int open[HINT_TASK_COUNT];
+        openHintTasks(block, open);
+        EXPECT_EQ(open[view.hintTask], c.task) << c.what;
+        EXPECT_EQ(view.hintSteps, 1) << c.what;
+    }
+}
+
 TEST_F(Hints, EachFurtherStepIsAskedForAndAnotherTaskStartsWithItsNudge) {
     StateBlock block;
     block.currentRoom = 7;  // the kitchen: the page opens on a task met there
