@@ -364,3 +364,21 @@ test('Tab held shows the markers, F1 the help page over a waiting game, and a ke
   await page.waitForTimeout(300);
   await expect(page.locator('#status')).toBeHidden();
 });
+
+test('F9 in a room loads the automatic save of its entry, and the browser keeps the key', async ({ page }) => {
+  const player = new Player(page);
+  await player.open();
+  await player.newGame();
+  await walkToBicycle(player);
+  await player.waitForFrame('walked');
+  const taken = await page.evaluate(() => {
+    const event = new KeyboardEvent('keydown', { key: 'F9', cancelable: true });
+    window.dispatchEvent(event);
+    return event.defaultPrevented;
+  });
+  expect(taken).toBe(true);
+  // No saved game yet: the question offers the last room alone, and Ja takes it.
+  await page.waitForTimeout(200);
+  await page.keyboard.press('j');
+  await player.waitForFrame('villa');
+});
