@@ -446,6 +446,8 @@ void ScriptPlayer::toPage(const ComfortInput& input) {
     presentation().pageInput(host.comfort, input);
     if (!host.comfort.quitConfirmed) return;
     host.comfort.quitConfirmed = false;
+    // Keys typed before the answer would reach the room before its Esc.
+    host.clearKeys();
     host.pushKey(KeyPress{27, SCAN_ESCAPE});
     decision = Decision::none;
 }

@@ -637,6 +637,8 @@ void WindowHost::toPage(const ComfortInput& input) {
     if (!view.quitConfirmed) return;
     view.quitConfirmed = false;
     if (view.quitBy == QuitBy::closing) close();
+    // Keys typed before the answer would reach the room before its Esc.
+    keys.clear();
     keys.push(KeyPress{27, SCAN_ESCAPE});
 }
 

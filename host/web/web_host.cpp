@@ -252,6 +252,8 @@ void WebHost::toPage(const ComfortInput& input) {
     presentation().pageInput(view, input);
     if (!view.quitConfirmed) return;
     view.quitConfirmed = false;
+    // Keys typed before the answer would reach the room before its Esc.
+    keys.clear();
     keys.push(KeyPress{27, SCAN_ESCAPE});
 }
 

@@ -122,6 +122,13 @@ TEST_F(LoadAnyTime, F9LoadsTheSavedGameMidGameWithoutTitleOrDialog) {
     const std::string halfWay = saved.lines.front();
     const host::ScriptResult fresh = play("idle\nstate\n");
 
+    // Keys typed just before the question do not stand before its Esc.
+    const host::ScriptResult typedAhead =
+        play(NEW_GAME + TAKE_PUMP + "state\nkey x\nkey y\n" + LOAD);
+    EXPECT_FALSE(typedAhead.programEnded) << "the program goes on";
+    ASSERT_GE(typedAhead.lines.size(), 2u);
+    EXPECT_EQ(field(typedAhead.lines[1], "room"), "9");
+
     const host::ScriptResult loaded = play(NEW_GAME + TAKE_PUMP + "state\n" + LOAD);
     EXPECT_FALSE(loaded.programEnded) << "the program goes on";
     ASSERT_GE(loaded.lines.size(), 2u);
