@@ -10,7 +10,9 @@
 
 #include "comfort/canvas.h"
 #include "comfort/game_notes.h"
+#include "comfort/hints.h"
 #include "comfort/history_page.h"
+#include "comfort/load_question.h"
 #include "comfort/markers.h"
 #include "comfort/pointer_names.h"
 #include "host/pc_keys.h"
@@ -140,6 +142,8 @@ constexpr HelpLine HELP_LINES[] = {
     {PC("F3"),                      PC("Namen am Zeiger an/aus")},
     {PC("F4"),                      PC("Strafpunkte an/aus")},
     {PC("0 bis 9"),                 PC("Ziffern am Tastenfeld")},
+    {PC("F5"),                      PC("Hinweise zu offenen Aufgaben")},
+    {PC("F9"),                      PC("gespeichertes Spiel laden")},
     {PC("F11, Alt+Enter"),          PC("Vollbild an/aus")},
     {PC("Strg+A"),                  PC("Bild 4:3 / quadratisch")},
     {PC("F12"),                     PC("Bildschirmfoto")},
@@ -425,6 +429,8 @@ void compose(const host::ComfortView& view, std::uint32_t* frame) {
     if (view.page == host::ComfortPage::help) drawHelp(canvas, view);
     if (view.page == host::ComfortPage::history) drawHistory(canvas, view);
     if (view.page == host::ComfortPage::quit) drawQuit(canvas);
+    if (view.page == host::ComfortPage::load) drawLoadQuestion(canvas);
+    if (view.page == host::ComfortPage::hints) drawHints(canvas, view, stateBlock);
 }
 
 // Over the inventory window a wheel step is a click on a scroll arrow, taken
@@ -477,6 +483,10 @@ void pageInput(host::ComfortView& view, const host::ComfortInput& input) {
         historyInput(view, input);
     } else if (view.page == host::ComfortPage::quit) {
         quitInput(view, input);
+    } else if (view.page == host::ComfortPage::load) {
+        loadQuestionInput(view, input);
+    } else if (view.page == host::ComfortPage::hints) {
+        hintInput(view, input, stateBlock);
     }
 }
 
@@ -499,10 +509,24 @@ bool keyClick(host::KeyPress key, std::int16_t& clickX, std::int16_t& clickY) {
     return false;
 }
 
+// The hints over a game in play; the load question only where the room
+// waits for a command, since its Ja ends the room as Esc does there.
+bool opensPage(host::ComfortPage page, host::ComfortView& view) {
+    if (page == host::ComfortPage::hints && inGame()) {
+        openHints(view, stateBlock);
+        return true;
+    }
+    if (page == host::ComfortPage::load && inGame() && awaitingCommand) {
+        openLoadQuestion();
+        return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 const host::Presentation PRESENTATION{followGame, compose,    wheelClick, pageInput,
-                                      quitLoses,  showsNotes, keyClick};
+                                      quitLoses,  showsNotes, keyClick,   opensPage};
 
 bool roomAwaitsCommand() {
     return awaitingCommand;

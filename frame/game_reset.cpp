@@ -1,5 +1,6 @@
 #include "frame/game_reset.h"
 
+#include "comfort/load_question.h"
 #include "comfort/presentation.h"
 #include "command/room_loop.h"
 #include "frame/room_entry.h"
@@ -37,6 +38,7 @@ void resetGame() {
     resetWalkColumns();
     resetDialledNumber();
     comfort::resetPresentation();
+    comfort::resetLoadQuestion();
 }
 
 }  // namespace zalt

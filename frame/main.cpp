@@ -5,7 +5,9 @@
 #include <cstdlib>
 
 #include "comfort/presentation.h"
+#include "frame/auto_save.h"
 #include "frame/scene_loop.h"
+#include "host/auto_save_file.h"
 #include "host/game_directory.h"
 #include "host/options.h"
 #include "host/settings.h"
@@ -62,8 +64,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "zalt: cannot enter the game directory %s\n", game.path.c_str());
         return NO_GAME_FILES_STATUS;
     }
-    placeFile(zalt::SAVED_GAME_FILE,
-              savedGamePath(game, std::getenv("XDG_DATA_HOME"), std::getenv("HOME")));
+    const std::string savedPath =
+        savedGamePath(game, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+    placeFile(zalt::SAVED_GAME_FILE, savedPath);
+    // The automatic save of each room entry lies beside the saved game.
+    placeAutoSave(autoSavePath(game, std::getenv("XDG_DATA_HOME"), std::getenv("HOME")), savedPath);
+    zalt::setAutoSave(true);
 
     // The command line wins over the remembered settings.
     Settings settings;

@@ -19,6 +19,11 @@
 //                 (its keys): drawn into shots from now on
 //   hide WHAT     no longer; notes (when a command finds nothing to do, and
 //                 for items gained or lost) are shown until hidden
+//   comfort K     a key as the window takes it before the game: to the open
+//                 page, else F1 .. F5 and F9 open their page or switch their
+//                 comfort, else on to the game; a Ja to the load question
+//                 sends the Esc that ends the room
+//   pageclick X Y a click on the open page
 //   shot FILE     write the frame as the player sees it as a 320 x 200 PNG
 //   state         print the state line
 //

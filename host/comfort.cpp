@@ -31,8 +31,12 @@ bool keyIsNoClick(KeyPress, std::int16_t&, std::int16_t&) {
     return false;
 }
 
+bool opensNothing(ComfortPage, ComfortView&) {
+    return false;
+}
+
 constexpr Presentation NO_PRESENTATION{followNothing, drawNothing, wheelDoesNothing, closePage,
-                                       losesNothing,  noNotes,     keyIsNoClick};
+                                       losesNothing,  noNotes,     keyIsNoClick,     opensNothing};
 const Presentation* installed = &NO_PRESENTATION;
 
 // UTF-8 into the PC character set the font draws.

@@ -17,7 +17,8 @@ constexpr int FRAME_HEIGHT = 200;
 constexpr int FRAME_PIXELS = FRAME_WIDTH * FRAME_HEIGHT;
 
 // A page of the edition that covers the picture; the game waits while one is open.
-enum class ComfortPage : std::uint8_t { none, help, history, quit };
+// load asks to load a saved game mid-game; hints offers help for the open tasks.
+enum class ComfortPage : std::uint8_t { none, help, history, quit, load, hints };
 
 // Why the quit question is asked: what a Ja then does.
 enum class QuitBy : std::uint8_t { escape, closing };
@@ -42,7 +43,13 @@ struct ComfortView {
     int historyScroll = 0;     // history page: lines scrolled back from the newest
     int helpPart = 0;          // help page: the sentence and the verbs (0), the keys (1)
     QuitBy quitBy = QuitBy::escape;
-    bool quitConfirmed = false;  // the quit question was answered Ja; the host acts on it
+    // The quit question, or the load question, was answered Ja; the host acts
+    // on it: by Esc, the game ends its room (and the frame loads the chosen
+    // game instead of quitting when the load question asked).
+    bool quitConfirmed = false;
+    int loadChoice = 0;  // load question: the offered game the buttons point at
+    int hintTask = 0;    // hint page: which of the open tasks is shown
+    int hintSteps = 0;   // hint page: how many of its steps are uncovered
 
     bool operator==(const ComfortView&) const = default;
 };
@@ -100,6 +107,10 @@ struct Presentation {
     // shown): true with the game pixel to click, which the game then takes
     // as any click. false: the key goes on as it is.
     bool (*keyClick)(KeyPress key, std::int16_t& clickX, std::int16_t& clickY);
+    // A page is about to open over the game: false where it cannot now (the
+    // load question only where the room waits for a command); it may read
+    // what it will show (the saved games) once, here.
+    bool (*opensPage)(ComfortPage page, ComfortView& view);
 };
 
 // Clicks the host makes for the presentation (a digit on the pad): each one

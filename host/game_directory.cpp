@@ -5,6 +5,9 @@
 #include <unistd.h>
 
 #include <array>
+#include <cstring>
+
+#include "host/auto_save_file.h"
 
 namespace zalt::host {
 namespace {
@@ -99,6 +102,12 @@ std::string savedGamePath(const GameDirectory& game, const char* xdgDataHome, co
         return "";
     }
     return dataHome + "/zalt/" + SAVED_GAME_FILE;
+}
+
+std::string autoSavePath(const GameDirectory& game, const char* xdgDataHome, const char* home) {
+    std::string path = savedGamePath(game, xdgDataHome, home);
+    if (path.empty()) return path;
+    return path.substr(0, path.size() - std::strlen(SAVED_GAME_FILE)) + AUTO_SAVE_NAME;
 }
 
 bool enterDirectory(const std::string& path) {

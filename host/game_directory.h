@@ -35,6 +35,9 @@ GameDirectory findGameDirectory(const char* dataOption, const std::string& progr
 // installed game directory belongs to the system, so it is never written,
 // whoever plays. Empty as well when neither variable gives a place.
 std::string savedGamePath(const GameDirectory& game, const char* xdgDataHome, const char* home);
+// Where the automatic save "zalt-auto.gam" goes: always beside "zalt.gam"
+// (empty for beside zalt.dat, as for the saved game).
+std::string autoSavePath(const GameDirectory& game, const char* xdgDataHome, const char* home);
 
 // Makes the game directory the current one, where the game's plain file
 // names are looked up; false if it cannot be entered.

@@ -353,7 +353,8 @@ void WindowHost::waitWhilePaused(const std::uint8_t* page, const std::uint8_t* p
     while (gameWaits(view)) {
         // The game's own pointer stands still meanwhile: where a page takes
         // clicks, the desktop's pointer shows where they go.
-        const bool clicks = view.page == ComfortPage::quit || view.page == ComfortPage::history;
+        const bool clicks = view.page == ComfortPage::quit || view.page == ComfortPage::history ||
+                            view.page == ComfortPage::load || view.page == ComfortPage::hints;
         if (clicks != (SDL_ShowCursor(SDL_QUERY) == SDL_ENABLE))
             SDL_ShowCursor(clicks ? SDL_ENABLE : SDL_DISABLE);
         SDL_Event event;
@@ -640,12 +641,15 @@ bool WindowHost::handleComfortKey(const SDL_KeyboardEvent& event) {
     return true;
 }
 
-// A page's input; a Ja to the quit question does what the question held back.
+// A page's input; a Ja to the quit question does what the question held back
+// (the load question's Ja, too, ends the room by Esc).
 void WindowHost::toPage(const ComfortInput& input) {
     presentation().pageInput(view, input);
     if (!view.quitConfirmed) return;
     view.quitConfirmed = false;
     if (view.quitBy == QuitBy::closing) close();
+    // Keys typed before the answer would reach the room before its Esc.
+    keys.clear();
     keys.push(KeyPress{27, SCAN_ESCAPE});
 }
 

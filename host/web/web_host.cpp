@@ -92,6 +92,7 @@ class WebHost final : public Host {
     void present(const std::uint8_t* page, const std::uint8_t* palette);
     void show(const std::uint8_t* page, const std::uint8_t* palette);
     void updateHotspotsHeld();
+    void toPage(const ComfortInput& input);
     void pointAt(double clientX, double clientY);
     void press(unsigned short button, bool down);
 
@@ -237,10 +238,11 @@ EM_BOOL WebHost::onKey(int, const EmscriptenKeyboardEvent* event, void* self) {
     if (key.character == 0 && key.scan == 0) return EM_FALSE;
     // An open page takes every key; none goes further.
     if (host.view.page != ComfortPage::none) {
-        presentation().pageInput(host.view,
-                                 ComfortInput{InputKind::key, key, 0, 0, 0, event->repeat != 0});
-        return name != "F5" ? EM_TRUE : EM_FALSE;
+        host.toPage(ComfortInput{InputKind::key, key, 0, 0, 0, event->repeat != 0});
+        return EM_TRUE;
     }
+    // F5 is the hint page here, not the browser's reload: a reload would
+    // lose the game in play.
     if (const ComfortAction action = comfortActionOf(key); action != ComfortAction::none) {
         if (event->repeat == 0) applyComfortAction(host.view, action);
         return EM_TRUE;
@@ -258,8 +260,18 @@ EM_BOOL WebHost::onKey(int, const EmscriptenKeyboardEvent* event, void* self) {
         return EM_TRUE;
     }
     host.keys.push(key);
-    // F5 still reloads the page: the game has no use for it, a player might.
-    return name != "F5" ? EM_TRUE : EM_FALSE;
+    return EM_TRUE;
+}
+
+// A page's input; a Ja to the load question sends the Esc that ends the
+// room, and the game loads the chosen game in its place.
+void WebHost::toPage(const ComfortInput& input) {
+    presentation().pageInput(view, input);
+    if (!view.quitConfirmed) return;
+    view.quitConfirmed = false;
+    // Keys typed before the answer would reach the room before its Esc.
+    keys.clear();
+    keys.push(KeyPress{27, SCAN_ESCAPE});
 }
 
 EM_BOOL WebHost::onKeyUp(int, const EmscriptenKeyboardEvent* event, void* self) {
@@ -333,7 +345,7 @@ void WebHost::press(unsigned short button, bool down) {
         return;
     }
     if (down && view.page != ComfortPage::none) {
-        presentation().pageInput(view, ComfortInput{InputKind::click, {}, mouse.x, mouse.y, 0});
+        toPage(ComfortInput{InputKind::click, {}, mouse.x, mouse.y, 0});
         return;
     }
     if (button == 0 || button == 2) mouse.button(button == 0, down);
