@@ -5,6 +5,7 @@
 
 #include "command/notary.h"
 #include "command/room_loop.h"
+#include "command/save_dialog.h"
 #include "frame/room_entry.h"
 #include "platform/blit.h"
 #include "platform/display.h"
@@ -114,9 +115,9 @@ void startDialog() {
                 if (!loadGameFile(NEW_GAME_FILE, stateBlock)) resetStateBlock();
                 hit = true;
             } else if (button == 1) {
-                if (readGameFile(SAVED_GAME_FILE, stateBlock) == GameFileRead::refused) {
-                    showMessage(SAVED_GAME_DAMAGED);
-                }
+                const GameFileRead read = readGameFile(SAVED_GAME_FILE, stateBlock);
+                if (read == GameFileRead::refused) showMessage(SAVED_GAME_DAMAGED);
+                if (read == GameFileRead::unreadable) showMessage(SAVED_GAME_UNREADABLE);
                 hit = true;
             }
         }

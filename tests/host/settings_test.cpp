@@ -55,7 +55,9 @@ TEST(Settings, EveryLineCountsOrIsSkippedWithAWarning) {
         // The last good value wins; a bad one leaves the one before.
         {"scale = 4\nscale = 17\n", with(false, Aspect::square, 4), 1},
         {"scale = 0\nscale = -2\nscale = 2x\nscale = \nscale = 99999999999", START, 5},
-        {"scale = 16", with(false, Aspect::square, 16), 0},
+        // One range with --scale: 1 to 8.
+        {"scale = 8", with(false, Aspect::square, 8), 0},
+        {"scale = 9\nscale = 16", START, 2},
         {"aspect = 16:9\naspect = 4:3 square\naspect = SQUARE", START, 3},
         {"full-screen = maybe\nfull-screen", START, 2},
         {"colour = blue\n= yes\nfull-screen yes\n[window]\n", START, 4},
@@ -122,7 +124,7 @@ TEST(Settings, RandomBytesNeverGiveBadSettings) {
 
 TEST(Settings, WhatIsWrittenReadsBackTheSame) {
     for (const Settings& s :
-         {START, with(true, Aspect::fourThree, 16), with(false, Aspect::fourThree, 1),
+         {START, with(true, Aspect::fourThree, SCALE_MAX), with(false, Aspect::fourThree, 1),
           comforts(true, false, false), comforts(false, true, true)}) {
         char text[256];
         const std::size_t length = formatSettings(s, text, sizeof text);
