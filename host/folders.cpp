@@ -108,6 +108,34 @@ void dropOldCopies(int folder, const char* prefix, int most) {
 
 int openChecked(const char* path, std::FILE* warnings);
 
+// The highest number among the copies kept this second (the first has none
+// and counts as 1), 0 when there are none: a new copy takes the next, so that
+// a name freed by dropOldCopies is never taken again by a newer copy.
+int highestCopyNumber(int folder, const char* base) {
+    const int listed = ::dup(folder);
+    if (listed < 0) return 0;
+    DIR* entries = ::fdopendir(listed);
+    if (entries == nullptr) {
+        ::close(listed);
+        return 0;
+    }
+    const std::size_t baseLength = std::strlen(base);
+    int highest = 0;
+    while (const dirent* entry = ::readdir(entries)) {
+        if (std::strncmp(entry->d_name, base, baseLength) != 0) continue;
+        const char* rest = entry->d_name + baseLength;
+        int number = 0;
+        if (rest[0] == 0) {
+            number = 1;
+        } else if (rest[0] == '-' && rest[1] >= '2' && rest[1] <= '9' && rest[2] == 0) {
+            number = rest[1] - '0';
+        }
+        if (number > highest) highest = number;
+    }
+    ::closedir(entries);
+    return highest;
+}
+
 bool makeFoldersWith(char* path, unsigned mode) {
     if (path == nullptr || path[0] != '/') return false;
     for (char* p = path + 1; *p != 0; ++p) {
@@ -242,15 +270,15 @@ int keepDatedCopy(int folder, const char* name, const char* suffix, int most) {
     std::strftime(stamp, sizeof stamp, "-%Y-%m-%d-%H%M%S", &local);
     char prefix[PATH_MAX];
     if (!joined(prefix, sizeof prefix, name, suffix, "-")) return -1;
+    char base[PATH_MAX];
+    if (!joined(base, sizeof base, name, suffix, stamp)) return -1;
     char kept[PATH_MAX];
     bool moved = false;
-    for (int attempt = 1; attempt <= KEPT_NAME_TRIES && !moved; ++attempt) {
+    for (int attempt = highestCopyNumber(folder, base) + 1; attempt <= KEPT_NAME_TRIES && !moved;
+         ++attempt) {
         char count[4] = "";
         if (attempt > 1) std::snprintf(count, sizeof count, "-%d", attempt);
-        if (!joined(kept, sizeof kept, name, suffix, stamp) ||
-            std::strlen(kept) + std::strlen(count) >= sizeof kept)
-            return -1;
-        std::strcat(kept, count);
+        if (!joined(kept, sizeof kept, base, count)) return -1;
         // A hard link never replaces a file; where links cannot be made,
         // a rename after a look does nearly as well.
         if (::linkat(folder, name, folder, kept, 0) == 0) {
