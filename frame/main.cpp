@@ -37,8 +37,8 @@ int main(int argc, char** argv) {
         const bool shown =
             options.help ? printHelp(stdout, "zalt") : printVersion(stdout, ZALT_VERSION);
         if (shown) return 0;
-        std::fprintf(stderr, "zalt: cannot write the %s: %s\n",
-                     options.help ? "help" : "version", std::strerror(errno));
+        std::fprintf(stderr, "zalt: cannot write the %s: %s\n", options.help ? "help" : "version",
+                     std::strerror(errno));
         return NO_OUTPUT_STATUS;
     }
 

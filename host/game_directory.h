@@ -44,8 +44,7 @@ struct SavedGamePlace {
 // As savedGamePath, and for an installed game without a usable place the
 // reason (HOME unset or not absolute). The place is never the game
 // directory itself.
-SavedGamePlace savedGamePlace(const GameDirectory& game, const char* xdgDataHome,
-                              const char* home);
+SavedGamePlace savedGamePlace(const GameDirectory& game, const char* xdgDataHome, const char* home);
 
 // Makes zalt.gam go where the place says: placeFile for a path; with a reason,
 // every save fails and says why on stderr, and Laden finds no saved game. In

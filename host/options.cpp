@@ -35,8 +35,8 @@ bool wholeNumber(const char* text, int low, int high, int& out) {
 constexpr NumberedText SCALE_HELP =
     withNumbers("start the window at N times 320 x 200, N from %d to %d (%d without it)", SCALE_MIN,
                 SCALE_MAX, SCALE_START);
-constexpr NumberedText SCALE_WRONG = withNumbers("must be a whole number from %d to %d", SCALE_MIN,
-                                                 SCALE_MAX);
+constexpr NumberedText SCALE_WRONG =
+    withNumbers("must be a whole number from %d to %d", SCALE_MIN, SCALE_MAX);
 
 // clang-format off
 constexpr OptionRow OPTIONS[] = {

@@ -22,8 +22,8 @@ bool parseRenderer(std::string_view value, Renderer& renderer);
 struct Options {
     bool help = false;
     bool version = false;
-    bool fullScreen = false;        // --fullscreen
-    bool windowed = false;          // --window: in a window, whatever the settings say
+    bool fullScreen = false;  // --fullscreen
+    bool windowed = false;    // --window: in a window, whatever the settings say
     int scale = 0;  // the window's starting scale, SCALE_MIN to SCALE_MAX; 0: the settings'
     const char* aspect = nullptr;   // --aspect: "4:3" or "square", or none (the settings')
     const char* dataDir = nullptr;  // --data: the game directory, or none

@@ -175,10 +175,10 @@ TEST_F(GameDirectoryTest, AnInstalledGameNeverWritesItsDirectory) {
         {"no HOME (env -i)", "-", nullptr, [] {}, false, "HOME is not set"},
         {"a relative HOME", "-", "home", [] {}, false, "HOME is not an absolute path"},
         {"a data path of 1271 characters", longData, nullptr, [] {}, true, nullptr},
-        {"a data path longer than the system allows",
-         path("x") + "/" + std::string(5000, 'x'), nullptr, [] {}, false, "characters long"},
-        {"the game directory named as the data directory", path("usr/share/games"), nullptr,
-         [] {}, false, "is the game directory"},
+        {"a data path longer than the system allows", path("x") + "/" + std::string(5000, 'x'),
+         nullptr, [] {}, false, "characters long"},
+        {"the game directory named as the data directory", path("usr/share/games"), nullptr, [] {},
+         false, "is the game directory"},
         {"a file where the data folder should be", path("blocked"), nullptr,
          [this] {
              fs::create_directories(dir / "blocked");
@@ -194,8 +194,8 @@ TEST_F(GameDirectoryTest, AnInstalledGameNeverWritesItsDirectory) {
     };
     for (const Case& c : cases) {
         c.prepare();
-        const SavedGamePlace place = savedGamePlace(
-            game, c.xdgDataHome == "-" ? nullptr : c.xdgDataHome.c_str(), c.home);
+        const SavedGamePlace place =
+            savedGamePlace(game, c.xdgDataHome == "-" ? nullptr : c.xdgDataHome.c_str(), c.home);
         placeSavedGame(place);
         ::testing::internal::CaptureStderr();
         StateBlock block = initialStateBlock();

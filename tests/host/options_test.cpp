@@ -154,7 +154,8 @@ TEST(Options, AVeryLongUnknownOptionStillGivesOneLine) {
 
 // The settings file, --scale, its help line and the README name one range.
 TEST(Options, OneScaleRangeForTheSettingsTheOptionAndTheReadme) {
-    const std::string range = "from " + std::to_string(SCALE_MIN) + " to " + std::to_string(SCALE_MAX);
+    const std::string range =
+        "from " + std::to_string(SCALE_MIN) + " to " + std::to_string(SCALE_MAX);
     EXPECT_EQ(range, "from 1 to 8");
     const std::string highest = "--scale=" + std::to_string(SCALE_MAX);
     const std::string beyond = "--scale=" + std::to_string(SCALE_MAX + 1);
@@ -178,8 +179,7 @@ TEST(Options, OneScaleRangeForTheSettingsTheOptionAndTheReadme) {
     std::ifstream readme(std::filesystem::path(ZALT_SOURCE_DIR) / "README.md");
     std::stringstream text;
     text << readme.rdbuf();
-    const std::string readmeRange =
-        std::to_string(SCALE_MIN) + " to " + std::to_string(SCALE_MAX);
+    const std::string readmeRange = std::to_string(SCALE_MIN) + " to " + std::to_string(SCALE_MAX);
     EXPECT_NE(text.str().find("--scale N` | the window's whole scale at the start, " + readmeRange),
               std::string::npos);
     EXPECT_NE(text.str().find("`scale = N` (" + readmeRange + ")"), std::string::npos)

@@ -15,8 +15,8 @@
 
 #include "fixtures/alarm.h"
 #include "fixtures/player_folders.h"
-#include "host/game_directory.h"
 #include "host/comfort.h"
+#include "host/game_directory.h"
 #include "host/screenshot.h"
 
 namespace zalt::host {

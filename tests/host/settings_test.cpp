@@ -276,9 +276,9 @@ class PlantedSettings : public SettingsFile {
                                         : lines == 1 && said.find(c.warning) != std::string::npos;
                 const bool untouched = read(victim) == "not the settings\n";
                 const bool written =
-                    !c.saved || (!fs::is_symlink(folder / "zalt.conf") &&
-                                 read(folder / "zalt.conf").find("aspect = 4:3\n") !=
-                                     std::string::npos);
+                    !c.saved ||
+                    (!fs::is_symlink(folder / "zalt.conf") &&
+                     read(folder / "zalt.conf").find("aspect = 4:3\n") != std::string::npos);
                 return wasSaved == c.saved && warned && untouched && written;
             };
             EXPECT_TRUE(asPlayer ? testing::asPlayer(check) : check())

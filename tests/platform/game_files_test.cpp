@@ -173,8 +173,9 @@ TEST_F(GameFiles, DamagedBlocksAreRefusedAsAWhole) {
 // its length, a file shorter than a saved game is refused and the block stays.
 TEST_F(GameFiles, AShortFileIsRefusedWhateverItsLength) {
     const auto whole = bytesOf(gameInProgress());
-    const std::size_t lengths[] = {0,    1,    HOTSPOTS_OFFSET, GLOBALS_OFFSET, GLOBALS_OFFSET + 1,
-                                   5000, 6000, STATE_BLOCK_SIZE - 1};
+    const std::size_t lengths[] = {
+        0,    1,    HOTSPOTS_OFFSET,     GLOBALS_OFFSET, GLOBALS_OFFSET + 1,
+        5000, 6000, STATE_BLOCK_SIZE - 1};
     for (const std::size_t length : lengths) {
         for (const char* name : {SAVED_GAME_FILE, NEW_GAME_FILE}) {
             writeBytes(name, {whole.begin(), whole.begin() + static_cast<long>(length)});
@@ -324,18 +325,20 @@ TEST_F(GameFiles, ARefusedSavedGameThatCannotBeKeptIsNotOverwritten) {
 // Root reads every file, so as root this runs as a player in a child.
 TEST_F(GameFiles, AnUnreadableSavedGameIsLeftWhereItIs) {
     const auto saved = bytesOf(gameInProgress());
-    const bool held = testing::asPlayer([&] {
-        writeBytes(SAVED_GAME_FILE, saved);
-        std::filesystem::permissions(SAVED_GAME_FILE, std::filesystem::perms::none);
-        StateBlock block = initialStateBlock();
-        const bool said = readGameFile(SAVED_GAME_FILE, block) == GameFileRead::unreadable &&
-                          block == initialStateBlock();
-        const bool leftAlone =
-            saveGameFile(SAVED_GAME_FILE, gameInProgress()) == SAVE_OVER_UNREADABLE;
-        std::filesystem::permissions(SAVED_GAME_FILE, std::filesystem::perms::owner_read);
-        return said && leftAlone && readBytes(SAVED_GAME_FILE) == saved &&
-               keptCopies().empty() && namesHere().size() == 1;
-    }, dir);
+    const bool held = testing::asPlayer(
+        [&] {
+            writeBytes(SAVED_GAME_FILE, saved);
+            std::filesystem::permissions(SAVED_GAME_FILE, std::filesystem::perms::none);
+            StateBlock block = initialStateBlock();
+            const bool said = readGameFile(SAVED_GAME_FILE, block) == GameFileRead::unreadable &&
+                              block == initialStateBlock();
+            const bool leftAlone =
+                saveGameFile(SAVED_GAME_FILE, gameInProgress()) == SAVE_OVER_UNREADABLE;
+            std::filesystem::permissions(SAVED_GAME_FILE, std::filesystem::perms::owner_read);
+            return said && leftAlone && readBytes(SAVED_GAME_FILE) == saved &&
+                   keptCopies().empty() && namesHere().size() == 1;
+        },
+        dir);
     EXPECT_TRUE(held);
 }
 
