@@ -287,7 +287,8 @@ int keepDatedCopy(int folder, const char* name, const char* suffix, int most) {
             if (!moved) return -1;
         } else if (errno == EEXIST) {
             continue;
-        } else if (errno == EPERM || errno == EXDEV || errno == EMLINK || errno == ENOTSUP) {
+        } else if (errno == EPERM || errno == EXDEV || errno == EMLINK || errno == ENOTSUP ||
+                   errno == ENOSYS) {
             struct stat info {};
             if (::fstatat(folder, kept, &info, AT_SYMLINK_NOFOLLOW) == 0) continue;
             moved = ::renameat(folder, name, folder, kept) == 0;
