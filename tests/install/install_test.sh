@@ -204,9 +204,12 @@ case $check in
       pid=
     }
     said_why() { grep -q "cannot save zalt.gam: HOME is not set" "$work/err"; }
-    # start_game runs the program with nothing of this environment but the display.
+    # start_game runs the program with nothing of this environment but the
+    # display (and the key to it, which xvfb-run hands out).
+    display=(DISPLAY="$DISPLAY")
+    [ -z "${XAUTHORITY:-}" ] || display+=(XAUTHORITY="$XAUTHORITY")
     start_game() {
-      env -i DISPLAY="$DISPLAY" "$game_program" --scale $scale 2>"$work/err" &
+      env -i "${display[@]}" "$game_program" --scale $scale 2>"$work/err" &
       pid=$!
       window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Zalt$' | head -1) \
         || fail "no window named Zalt appeared"
@@ -220,7 +223,7 @@ case $check in
     long=$work/data
     while [ ${#long} -lt 1271 ]; do long=$long/a-rather-long-folder-name; done
     start_game() {
-      env -i DISPLAY="$DISPLAY" HOME="$work/home" XDG_DATA_HOME="$long" "$game_program" --scale $scale 2>"$work/err" &
+      env -i "${display[@]}" HOME="$work/home" XDG_DATA_HOME="$long" "$game_program" --scale $scale 2>"$work/err" &
       pid=$!
       window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Zalt$' | head -1) \
         || fail "no window named Zalt appeared"
