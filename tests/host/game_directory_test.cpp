@@ -185,6 +185,20 @@ TEST_F(GameDirectoryTest, AnInstalledGameNeverWritesItsDirectory) {
              std::ofstream(dir / "blocked" / "zalt") << "in the way";
          },
          false, "not a folder"},
+        {"a data folder that is a link", path("linked"), nullptr,
+         [this] {
+             fs::create_directories(dir / "linked");
+             fs::create_directories(dir / "elsewhere");
+             fs::create_directory_symlink(dir / "elsewhere", dir / "linked" / "zalt");
+         },
+         false, "it is a link"},
+        {"a saved game that is a link to another file", path("planted"), nullptr,
+         [this] {
+             fs::create_directories(dir / "planted" / "zalt");
+             fs::permissions(dir / "planted" / "zalt", fs::perms::owner_all);
+             fs::create_symlink(dir / "victim", dir / "planted" / "zalt" / "zalt.gam");
+         },
+         true, nullptr},
         {"a data folder writable by others", path("open"), nullptr,
          [this] {
              fs::create_directories(dir / "open" / "zalt");
@@ -192,6 +206,7 @@ TEST_F(GameDirectoryTest, AnInstalledGameNeverWritesItsDirectory) {
          },
          false, "others may write into it"},
     };
+    std::ofstream(dir / "victim") << "not a saved game";
     for (const Case& c : cases) {
         c.prepare();
         const SavedGamePlace place =
@@ -210,8 +225,14 @@ TEST_F(GameDirectoryTest, AnInstalledGameNeverWritesItsDirectory) {
         EXPECT_EQ(written == 0, c.saves) << c.what;
         EXPECT_FALSE(gameDirWritable) << c.what;
         EXPECT_FALSE(fs::exists(fs::path(gameDir) / "zalt.gam")) << c.what;
+        EXPECT_TRUE(!fs::exists(dir / "elsewhere") || fs::is_empty(dir / "elsewhere")) << c.what;
+        std::ifstream victim(dir / "victim");
+        std::string victimText;
+        std::getline(victim, victimText);
+        EXPECT_EQ(victimText, "not a saved game") << c.what;
         if (c.saves) {
-            EXPECT_TRUE(fs::is_regular_file(c.xdgDataHome + "/zalt/zalt.gam")) << c.what;
+            EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(c.xdgDataHome + "/zalt/zalt.gam")))
+                << c.what;
             EXPECT_EQ(read, GameFileRead::loaded) << c.what;
             EXPECT_EQ(loaded.currentRoom, 9) << c.what;
             EXPECT_EQ(said, "") << c.what;
