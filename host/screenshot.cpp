@@ -152,22 +152,47 @@ bool desktopPictures(const char* home, char* out, std::size_t size) {
     return false;
 }
 
-// dir/zalt-YYYY-MM-DD-HHMMSS.png, or with -2 .. -9 when that is taken.
+// Gives the whole picture its name without replacing another file: a hard
+// link, or where the folder has none, a rename after a look.
+bool nameWithoutReplacing(const char* partial, const char* path) {
+    if (::link(partial, path) == 0) return true;
+    if (errno != EPERM && errno != EXDEV && errno != EMLINK && errno != ENOTSUP && errno != ENOSYS)
+        return false;
+    if (::access(path, F_OK) == 0) {
+        errno = EEXIST;
+        return false;
+    }
+    return std::rename(partial, path) == 0;
+}
+
+// dir/zalt-YYYY-MM-DD-HHMMSS.png, or with -2 .. -9 when that is taken. The
+// picture is written whole under a name of its own first, so that no one
+// ever finds half a picture under its dated name.
 bool writeNamed(const char* dir, const RowSource& source, char* path, std::size_t size) {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%Y-%m-%d-%H%M%S", &local);
-    for (int attempt = 1; attempt <= 9; ++attempt) {
+    char partial[1100];
+    const int partialLength = std::snprintf(partial, sizeof partial, "%s/.zalt-%s-%ld.png.part",
+                                            dir, stamp, static_cast<long>(::getpid()));
+    if (partialLength <= 0 || static_cast<std::size_t>(partialLength) >= sizeof partial)
+        return false;
+    if (!writeFile(partial, source, true)) return false;
+    bool named = false;
+    for (int attempt = 1; attempt <= 9 && !named; ++attempt) {
         char suffix[4] = "";
         if (attempt > 1) std::snprintf(suffix, sizeof suffix, "-%d", attempt);
         const int made = std::snprintf(path, size, "%s/zalt-%s%s.png", dir, stamp, suffix);
-        if (made <= 0 || static_cast<std::size_t>(made) >= size) return false;
-        if (writeFile(path, source, true)) return true;
-        if (errno != EEXIST) return false;
+        if (made <= 0 || static_cast<std::size_t>(made) >= size) break;
+        named = nameWithoutReplacing(partial, path);
+        if (!named && errno != EEXIST) break;
     }
-    return false;
+    const int why = errno;
+    ::unlink(partial);  // after a link, the name it was written under
+    errno = why;
+    return named;
 }
 
 }  // namespace

@@ -162,6 +162,12 @@ TEST_F(Screenshot, APipeForTheDesktopsFileDoesNotStopTheGame) {
     EXPECT_EQ(fs::path(folder), dir / "home" / "Pictures");
     char shown[256];
     EXPECT_TRUE(saveScreenshot(testFrame().data(), 1, shown, sizeof shown));
+    // Written whole under a name of its own, then named: nothing else is left.
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir / "home" / "Pictures" / "zalt"))
+        names.push_back(entry.path().filename().string());
+    ASSERT_EQ(names.size(), 1u);
+    EXPECT_EQ(names[0].rfind("zalt-", 0), 0u) << names[0];
 }
 
 // While the saved game goes elsewhere (an installed game), the game
