@@ -6,6 +6,7 @@
 #include "comfort/load_question.h"
 #include "command/notary.h"
 #include "command/room_loop.h"
+#include "command/save_dialog.h"
 #include "frame/auto_save.h"
 #include "frame/game_reset.h"
 #include "frame/room_entry.h"
@@ -118,9 +119,9 @@ void startDialog() {
                 if (!loadGameFile(NEW_GAME_FILE, stateBlock)) resetStateBlock();
                 hit = true;
             } else if (button == 1) {
-                if (readGameFile(SAVED_GAME_FILE, stateBlock) == GameFileRead::refused) {
-                    showMessage(SAVED_GAME_DAMAGED);
-                }
+                const GameFileRead read = readGameFile(SAVED_GAME_FILE, stateBlock);
+                if (read == GameFileRead::refused) showMessage(SAVED_GAME_DAMAGED);
+                if (read == GameFileRead::unreadable) showMessage(SAVED_GAME_UNREADABLE);
                 hit = true;
             }
         }

@@ -16,6 +16,8 @@ constexpr const char* NEW_GAME_FILE = "zalt.dat";
 constexpr const char* PICTURE_DIRECTORY = "grafik";
 constexpr const char* SAVED_GAME_FILE = "zalt.gam";
 
+bool gameDirectoryWritable = true;
+
 bool isReadableFile(const std::string& path) {
     struct stat info {};
     return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
@@ -90,18 +92,50 @@ GameDirectory findGameDirectory(const char* dataOption, const std::string& progr
     return notFound("no readable zalt.dat with grafik/", searched);
 }
 
-std::string savedGamePath(const GameDirectory& game, const char* xdgDataHome, const char* home) {
+SavedGamePlace savedGamePlace(const GameDirectory& game, const char* xdgDataHome,
+                              const char* home) {
+    SavedGamePlace place;
     if (game.kind != GameDirectoryKind::Installed && ::access(game.path.c_str(), W_OK) == 0)
-        return "";
+        return place;
     std::string dataHome;
     if (xdgDataHome != nullptr && xdgDataHome[0] == '/') {
         dataHome = xdgDataHome;
     } else if (home != nullptr && home[0] == '/') {
         dataHome = std::string(home) + "/.local/share";
     } else {
-        return "";
+        place.why = home == nullptr || home[0] == 0
+                        ? "HOME is not set, and XDG_DATA_HOME names no absolute path"
+                        : "HOME is not an absolute path, and XDG_DATA_HOME names none";
+        return place;
     }
-    return dataHome + "/zalt/" + SAVED_GAME_FILE;
+    const std::string folder = dataHome + "/zalt";
+    // XDG_DATA_HOME=/usr/share/games would name the installed game directory.
+    struct stat there {};
+    struct stat gameDir {};
+    if (::stat(folder.c_str(), &there) == 0 && ::stat(game.path.c_str(), &gameDir) == 0 &&
+        there.st_dev == gameDir.st_dev && there.st_ino == gameDir.st_ino) {
+        place.why = folder + " is the game directory";
+        return place;
+    }
+    place.path = folder + "/" + SAVED_GAME_FILE;
+    return place;
+}
+
+std::string savedGamePath(const GameDirectory& game, const char* xdgDataHome, const char* home) {
+    return savedGamePlace(game, xdgDataHome, home).path;
+}
+
+void placeSavedGame(const SavedGamePlace& place) {
+    gameDirectoryWritable = place.path.empty() && place.why.empty();
+    if (place.why.empty()) {
+        placeFile(SAVED_GAME_FILE, place.path);
+    } else {
+        refuseFile(SAVED_GAME_FILE, place.why.c_str());
+    }
+}
+
+bool mayWriteGameDirectory() {
+    return gameDirectoryWritable;
 }
 
 std::string autoSavePath(const GameDirectory& game, const char* xdgDataHome, const char* home) {

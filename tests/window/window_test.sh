@@ -178,6 +178,8 @@ tall_room_shows() { tall_shows 0 0 320 128; }
 tall_dialog_shows() { ! tall_room_shows && tall_shows 0 128 320 72 && tall_shows 217 143 88 54; }
 
 newest_png() { find "$1" -maxdepth 1 -name 'zalt-*.png' 2>/dev/null | sort | tail -1; }
+# For wait_for, which must look again each time: whether the folder holds N shots.
+has_pngs() { [ "$(find "$1" -maxdepth 1 -name 'zalt-*.png' 2>/dev/null | wc -l)" -ge "$2" ]; }
 
 case $check in
   hotspots)
@@ -217,7 +219,7 @@ case $check in
     reach_first_room
     shot plain
     xdotool key F12
-    wait_for 30 test -n "$(newest_png "$HOME/Bilder/zalt")" || fail "F12 wrote nothing into ~/Bilder/zalt"
+    wait_for 30 has_pngs "$HOME/Bilder/zalt" 1 || fail "F12 wrote nothing into ~/Bilder/zalt"
     first=$(newest_png "$HOME/Bilder/zalt")
     [ "$(identify -format '%wx%h' "$first")" = 960x600 ] || fail "F12 wrote $(identify -format '%wx%h' "$first"), not 960x600"
     shot note
@@ -228,7 +230,7 @@ case $check in
     [ "$(differ_in_rows plain later 0 $((200 * scale)))" = 0 ] || fail "the note is still there after 2.5 s"
     sleep 1  # a new second, a new name
     xdotool key shift+F12
-    wait_for 30 test "$(find "$HOME/Bilder/zalt" -name 'zalt-*.png' | wc -l)" = 2 || fail "Shift+F12 wrote no second file"
+    wait_for 30 has_pngs "$HOME/Bilder/zalt" 2 || fail "Shift+F12 wrote no second file"
     second=$(newest_png "$HOME/Bilder/zalt")
     [ "$(identify -format '%wx%h' "$second")" = 320x200 ] || fail "Shift+F12 wrote $(identify -format '%wx%h' "$second"), not 320x200"
     convert "$first" -sample 320x200 "$work/first-1x.png"
@@ -238,7 +240,7 @@ case $check in
     echo "not a folder" > "$HOME/Bilder"
     sleep 3
     xdotool key F12
-    wait_for 30 test -n "$(newest_png "$work")" || fail "without a pictures folder F12 wrote nothing into the save directory"
+    wait_for 30 has_pngs "$work" 1 || fail "without a pictures folder F12 wrote nothing into the save directory"
     ;;
 
   aspect)
