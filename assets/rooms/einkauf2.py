@@ -25,8 +25,8 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
 from artkit import (W, Canvas, darker, fade_rect, fading, hotspot_rects, hotspots, ramp_at,  # noqa: E402
                     receding, text_width, threshold)
-from artkit.street import (bulkhead, frame_box, inward_leaf, kerb_and_road, pavement, plaster,  # noqa: E402
-                           quoins, room_behind, shop_glass, side_street, sign_board, street_depth,
+from artkit.street import (bulkhead, frame_box, inward_leaf, kerb_and_road, mirrored, pavement,  # noqa: E402
+                           plaster, quoins, room_behind, shop_glass, side_street, sign_board, street_depth,
                            street_mouth, tiles, write_room)
 
 ROOM = hotspots(132, 135)
@@ -172,15 +172,7 @@ def inge_window(cv, rng):
             for x in range(x0 + 4, x1 - 8):
                 if (x - x0) % 19 < 13:
                     c.set(x, y, ramp_at([22, 23, 51], 0.5, x, y))
-        # the reflection: two broad sheens of the lit fronts across the
-        # street, and the pavement along the foot of the pane
-        for y in range(y0, y1 + 1):
-            for x in range(x0, x1 + 1):
-                slant = ((x - x0) + (y - y0) * 0.8) % 52
-                if 4 <= slant < 16:
-                    c.set(x, y, 53 if slant < 5 else 52)
-                if y > y1 - 5:
-                    c.set(x, y, 195 if y > y1 - 3 else 194)
+        mirrored(c, x0, y0, x1, y1, (31, 30), (195, 194))
     shop_glass(cv, x0, y0, x1 - x0 + 1, y1 - y0 + 1, inside=display, seed=9)
     w = R('wood')
     cv.rect(x0 - 1, y1 + 1, x1 - x0 + 3, 2, w[4])
