@@ -24,8 +24,8 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
 from artkit import (BRICK, COOL_DK, DEEP_BLUE, DEEP_LEAF, GREY, LEAF, OUTLINE, PLASTER, RED,  # noqa: E402
                     RUST, SAND, SKY, STEEL, STONE, TEAL, TILE, VIEW_H, WARM_DK, WOOD, WOOD_DK,
-                    YELLOW, Canvas, darker, hotspot_rects, hotspots, lighter, Noise, poly_cells,
-                    receding, tone)
+                    YELLOW, Canvas, darker, fading, hotspot_rects, hotspots, lighter, Noise,
+                    poly_cells, receding, tone)
 from artkit.interior import (doorway, main, panelled, Perspective, replacing, rng, room_layers,  # noqa: E402
                              shadow, side_door_cells)
 
@@ -851,10 +851,12 @@ def cellar_door_open(bg):
 def background():
     base = Canvas()
     # the window, the wall cupboards, the dresser, the clock and the lamp
-    # are only there to be looked at: they recede
-    for paint in (paint_room, receding(paint_window), receding(paint_upper_cupboards), paint_rail,
+    # are only there to be looked at: they recede, the clock and the lamp
+    # fade into the wall
+    for paint in (paint_room, fading(paint_window, hue=None, depth=0.5),
+                  receding(paint_upper_cupboards), paint_rail,
                   paint_counter, receding(paint_dresser), paint_stairs, paint_doors,
-                  receding(paint_details)):
+                  fading(paint_details, hue=0.0, depth=0.55)):
         paint(base)
     for y in range(36, 97):
         for x in range(73, 77):
