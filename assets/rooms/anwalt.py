@@ -677,7 +677,7 @@ def build():
     desk(bg)
     for hx in (47, 273):        # the drawer handles: a brass glint, not a pull
         fade_rect(bg, hx - 6, 108, 13, 8, hue=0.0, depth=0.5, under=MAHOGANY + 3)
-    fading(files, hue=None, depth=0.4)(bg)
+    fading(files, hue=None, depth=0.2)(bg)
     fading(lamp, hue=None, depth=0.35)(bg)
     will(bg)
     nameplate(bg)

@@ -264,8 +264,8 @@ def cleaner_front(cv, rng):
     # the windows are only to be looked at: they recede
     receding(lambda c: cleaner_window(c, CLEAN_WIN_L, rng, garments=True))(cv)
     receding(lambda c: cleaner_window(c, CLEAN_WIN_R, rng, garments=False))(cv)
-    for x0, y0, x1, y1 in (CLEAN_WIN_L, CLEAN_WIN_R):
-        fade_rect(cv, x0, y0, x1 - x0 + 1, y1 - y0 + 1, hue=None, depth=0.35, under=205)
+    for (x0, y0, x1, y1), hue in ((CLEAN_WIN_L, None), (CLEAN_WIN_R, 0.0)):
+        fade_rect(cv, x0, y0, x1 - x0 + 1, y1 - y0 + 1, hue=hue, depth=0.35, under=205)
         mirrored(cv, x0, y0, x1, y1, (254, 207), (204, 205), period=40, width=8)
     # fanlight over the door
     shop_glass(cv, CLEAN_DOOR[0] + 2, 27, CLEAN_DOOR[2] - 4, 9, seed=5)
