@@ -24,8 +24,8 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
 from artkit import (BRASS, BRICK, COOL_DK, DEEP_BLUE, DEEP_LEAF, EMERALD, GREY, GREY_DK, HIGHLIGHT,  # noqa: E402
                     MOSS, NEAR_BLACK, PLASTER, RED, ROSE, RUST, SAND, SKIN, SKY, STEEL, STONE,
-                    VIEW_H, W, WARM_DK, WOOD, WOOD_DK, YELLOW, Canvas, canvas_layer, fade_rect, fading, generated,
-                    layer_rect, Mask, mix, out_dir, shaded, text_width, threshold, tiled_noise,
+                    VIEW_H, W, WARM_DK, WOOD, WOOD_DK, YELLOW, Canvas, canvas_layer, fade_rect, fading,
+                    generated, layer_rect, Mask, mix, out_dir, shaded, text_width, threshold, tiled_noise,
                     tone, write_svg)
 
 HEAD_RECT = layer_rect('frame-head-1')   # copied opaque
