@@ -54,6 +54,21 @@ def shop_glass(cv, x, y, w, h, inside=None, tint=(29, 30, 31), streaks=(79, 78),
                     cv.set(px, y + i, c)
 
 
+def mirrored(cv, x0, y0, x1, y1, sheen, foot, period=52, width=12):
+    """What a shop pane mirrors of the street, laid over what it shows:
+    broad sheens of the lit fronts across the street running down to the
+    left (sheen: edge and body colour) and the pavement along its foot (foot:
+    the lower and the upper colour), so that the glass reads as glass and the
+    display behind it as something far off."""
+    for y in range(y0, y1 + 1):
+        for x in range(x0, x1 + 1):
+            slant = ((x - x0) + (y - y0) * 0.8) % period
+            if 4 <= slant < 4 + width:
+                cv.set(x, y, sheen[0] if slant < 5 else sheen[1])
+            if y > y1 - 5:
+                cv.set(x, y, foot[0] if y > y1 - 3 else foot[1])
+
+
 def pavement(cv, y0, y1, x0=0, x1=W, ramp=(204, 205, 206, 207), joint=203, vx=160.0, vy=-260.0,
              rows=None, slab=18, seed=5):
     """Concrete slabs in perspective between rows y0 and y1: the joints run

@@ -25,7 +25,7 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
 from artkit import (BRASS, COOL_DK, DEEP_BLUE, DEEP_LEAF, DENIM, GREY, LEAF, ORANGE, OUTLINE,  # noqa: E402
                     PLASTER, RED, ROSE, SAND, SKY, STEEL, TILE, VIEW_H, VIOLET, WARM_DK, WOOD,
-                    STONE, WOOD_DK, YELLOW, Canvas, darker, frames, hotspot_rects, hotspots, Noise,
+                    STONE, WOOD_DK, YELLOW, Canvas, darker, fading, frames, hotspot_rects, hotspots, Noise,
                     threshold, tone)
 from artkit.interior import (doorway, main, panelled, Perspective, replacing, rng, room_layers,  # noqa: E402
                              shadow, side_door_cells)
@@ -766,7 +766,7 @@ def background():
     base = Canvas()
     for paint in (paint_room, paint_window, paint_radiator, paint_desk, paint_shelf, paint_poster,
                   paint_pinboard, paint_phone, paint_computer, paint_chair, paint_door,
-                  paint_wall_things):
+                  fading(paint_wall_things, hue=0.0, depth=0.55)):   # only to be looked at
         paint(base)
     keyboard(base)
     cage(base)

@@ -22,8 +22,9 @@ import sys
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
-from artkit import (W, Canvas, hotspot_rects, hotspots, ramp_at, receding, threshold)  # noqa: E402
-from artkit.street import (bulkhead, frame_box, inward_leaf, kerb_and_road, pavement, plaster,  # noqa: E402
+from artkit import (W, Canvas, fade_rect, fading, hotspot_rects, hotspots, ramp_at, receding,  # noqa: E402
+                    text_width, threshold)
+from artkit.street import (bulkhead, frame_box, inward_leaf, kerb_and_road, mirrored, pavement, plaster,  # noqa: E402
                            quoins, room_behind, shop_glass, side_street, sign_board, street_depth,
                            street_mouth, tiles, write_room)
 
@@ -70,16 +71,18 @@ def goebel_front(cv, rng):
     cv.vline(22, 0, BASE - 1, R('g_wall')[0])
     cv.rect(0, BASE - 6, 23, 6, 196)
     cv.hline(0, 22, BASE - 6, 198)
-    # the house number and a cellar light
-    cv.rect(8, 44, 8, 8, 186)
-    cv.hline(8, 15, 44, 188)
-    cv.text(10, 45, '7', 253)
-    cv.rect(6, 98, 12, 5, 3)
-    for x in range(7, 18, 2):
-        cv.vline(x, 98, 102, 10)
-    # the sign over the whole shop front
-    sign_board(cv, 3, 4, 134, 21, R('green')[0:4], R('cream'), R('green')[2:] + [R('cream')],
-               'MÖBEL GÖBEL', light=253, shadow=232)
+    # the house number and a cellar light, weathered into the wall
+    def number_and_grate(c):
+        c.rect(8, 44, 8, 8, 186)
+        c.hline(8, 15, 44, 188)
+        c.text(10, 45, '7', 253)
+        c.rect(6, 98, 12, 5, 3)
+        for x in range(7, 18, 2):
+            c.vline(x, 98, 102, 10)
+    fading(number_and_grate, hue=0.0, depth=0.5)(cv)
+    # the name painted across the front, on a ghost of the old board
+    fading(lambda c: c.rect(3, 4, 132, 18, R('green')[1]), hue=0.0, depth=0.6)(cv)
+    cv.text((3 + 135 - text_width('MÖBEL GÖBEL', 2)) // 2, 6, 'MÖBEL GÖBEL', R('green')[1], scale=2)
     cv.hline(3, 134, 22, R('g_wall')[0])
     # the shop front: dark green wood round door, fanlights and window
     g = R('green')
@@ -153,16 +156,16 @@ def goebel_window(cv, rng):
             for x in range(120, 137):
                 if threshold(x, y) < 0.25 - (y - 47) / 60.0 and c.get(x, y) in (29, 22, 23):
                     c.set(x, y, 92)
-    shop_glass(cv, x0 + 1, y0 + 13, x1 - x0, y1 - y0 - 12, inside=display, seed=7)
+    def dim_display(c):
+        display(c)
+        fade_rect(c, x0 + 1, y0 + 13, x1 - x0, y1 - y0 - 12, hue=None, depth=0.4, under=22)
+        mirrored(c, x0 + 1, y0 + 13, x1, y1, (31, 30), (195, 194))
+    shop_glass(cv, x0 + 1, y0 + 13, x1 - x0, y1 - y0 - 12, inside=dim_display, seed=7)
     cv.rect(x0, y0 + 12, x1 - x0 + 1, 1, g[1])
     # the window bars and the sill
     cv.rect(x0, y1 + 1, x1 - x0 + 1, 2, g[4])
     cv.hline(x0, x1, y1 + 1, g[5])
     bulkhead(cv, x0, x1, y1 + 3, BASE - 3, [g[1], g[2], g[3], g[4]], g[0])
-    # a sale sticker on the glass
-    cv.rect(75, 42, 22, 10, 35)
-    cv.hline(75, 96, 42, 37)
-    cv.text(77, 43, '-20%', 253)
 
 
 def goebel_door_closed(cv):
@@ -255,19 +258,15 @@ def cleaner_front(cv, rng):
     cv.rect(x0, BASE - 5, x1 - x0 + 1, 5, 188)
     cv.hline(x0, x1, BASE - 5, 190)
     # the sign: blue letters on white, a red band, a coat hanger
-    sign_board(cv, 158, 4, 286, 19, [250, 252, 253, 254], R('blue')[2], R('alu'),
-               'REINIGUNG', light=R('blue')[3], shadow=205)
-    cv.hline(158, 286, 20, R('red')[1])
-    cv.hline(158, 286, 21, R('red')[0])
-    for hx, hy in ((164, 8), (275, 8)):
-        cv.stepped_line(hx, hy + 5, hx + 4, hy + 2, 203)
-        cv.stepped_line(hx + 4, hy + 2, hx + 8, hy + 5, 203)
-        cv.hline(hx, hx + 8, hy + 5, 203)
-        cv.set(hx + 4, hy + 1, 203)
-        cv.set(hx + 5, hy, 203)
+    # the name in blue letters on the plaster, a faded red band under it
+    cv.text((158 + 287 - text_width('REINIGUNG', 2)) // 2, 5, 'REINIGUNG', R('blue')[3], scale=2)
+    cv.hline(158, 286, 20, R('red')[2])
     # the windows are only to be looked at: they recede
     receding(lambda c: cleaner_window(c, CLEAN_WIN_L, rng, garments=True))(cv)
     receding(lambda c: cleaner_window(c, CLEAN_WIN_R, rng, garments=False))(cv)
+    for (x0, y0, x1, y1), hue in ((CLEAN_WIN_L, None), (CLEAN_WIN_R, 0.0)):
+        fade_rect(cv, x0, y0, x1 - x0 + 1, y1 - y0 + 1, hue=hue, depth=0.35, under=205)
+        mirrored(cv, x0, y0, x1, y1, (254, 207), (204, 205), period=40, width=8)
     # fanlight over the door
     shop_glass(cv, CLEAN_DOOR[0] + 2, 27, CLEAN_DOOR[2] - 4, 9, seed=5)
     frame_box(cv, CLEAN_DOOR[0], 25, CLEAN_DOOR[0] + CLEAN_DOOR[2] - 1, 37, R('alu'), 2)
@@ -303,8 +302,6 @@ def cleaner_window(cv, box, rng, garments):
                 c.vline(gx + 2, y0 + 13, y0 + 10 + length, sh)
                 # the cleaner's foil over it
                 c.stepped_line(gx, y0 + 16, gx + 4, y0 + 24, 254)
-            c.rect(x0 + 6, y1 - 14, 26, 9, R('blue')[2])
-            c.text(x0 + 8, y1 - 13, '24h', 253)
         else:
             # a poster: a shirt on a hanger (no price: nothing here is
             # bought through the window)
@@ -403,9 +400,15 @@ def cleaner_door_open(rng):
 
 def corner_view(cv, rng):
     side_street(cv, CORNER + 2, W - 1, W - 1, BASE, 61)
+    # the houses down the side street are far off: their windows faint
+    for y in range(10, 94):
+        for x in range(CORNER + 2, W):
+            c = cv.get(x, y)
+            if c in (29, 78, 124):
+                cv.set(x, y, {29: 106, 78: 107, 124: 108}[c])
     # an awning down the street
     for x in range(CORNER + 2, W):
-        cv.vline(x, 78, 82, R('red')[1] if (x // 3) % 2 else 253)
+        cv.vline(x, 78, 82, R('red')[1] if (x // 3) % 2 else R('red')[2])
     cv.hline(CORNER + 2, W - 1, 83, R('red')[0])
     # the street sign on its post at the corner
     cv.vline(295, 52, BASE + 5, 204)

@@ -23,10 +23,10 @@ import sys
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
-from artkit import (W, Canvas, darker, hotspot_rects, hotspots, ramp_at, receding,  # noqa: E402
-                    threshold)
-from artkit.street import (bulkhead, frame_box, inward_leaf, kerb_and_road, pavement, plaster,  # noqa: E402
-                           quoins, room_behind, shop_glass, side_street, sign_board, street_depth,
+from artkit import (W, Canvas, darker, fade_rect, fading, hotspot_rects, hotspots, ramp_at,  # noqa: E402
+                    receding, text_width, threshold)
+from artkit.street import (bulkhead, frame_box, inward_leaf, kerb_and_road, mirrored, pavement,  # noqa: E402
+                           plaster, quoins, room_behind, shop_glass, side_street, sign_board, street_depth,
                            street_mouth, tiles, write_room)
 
 ROOM = hotspots(132, 135)
@@ -59,7 +59,17 @@ def R(name):
 
 def corner(cv, rng):
     side_street(cv, 0, CORNER - 1, 0, BASE, 71)
-    # a street lamp at the corner
+    # the houses down the side street are far off: soft, their windows faint
+    for y in range(10, 94):
+        for x in range(0, CORNER):
+            c = cv.get(x, y)
+            if c in (29, 78, 124):
+                cv.set(x, y, {29: 106, 78: 107, 124: 108}[c])
+    receding(corner_lamp)(cv)
+
+
+def corner_lamp(cv):
+    """A street lamp at the corner, far enough off to be part of the view."""
     cv.vline(14, 40, BASE + 6, 202)
     cv.vline(15, 40, BASE + 6, 205)
     cv.rect(11, 36, 8, 4, 202)
@@ -81,8 +91,9 @@ def inge_front(cv, rng):
     quoins(cv, x0, 0, BASE)
     cv.vline(x0 - 1, 0, BASE - 1, 193)
     # the sign
-    sign_board(cv, 36, 4, 158, 20, [124, 125, 126, 127], R('red')[1], [120, 121, 122, 123, 124],
-               'INGES LADEN', light=R('red')[2], shadow=123)
+    # the name is painted on the plaster, faded by the weather: no board to take down
+    fading(lambda c: c.rect(36, 4, 123, 17, 125), hue=0.0, depth=0.6)(cv)
+    cv.text((36 + 159 - text_width('INGES LADEN', 2)) // 2, 5, 'INGES LADEN', R('red')[2], scale=2)
     cv.hline(36, 158, 21, R('i_wall')[0])
     w = R('wood')
     # the wooden shop front round door and window
@@ -109,7 +120,8 @@ def inge_front(cv, rng):
         cv.hline(sx0, sx1, sy1, 194)
         cv.vline(sx0, sy0, sy1, 198)
         cv.vline(sx1, sy0, sy1, 194)
-    receding(gum_machine)(cv)
+    fading(gum_machine, hue=0.3, depth=0.5)(cv)
+    awning(cv)
 
 
 def gum_machine(cv):
@@ -123,61 +135,44 @@ def gum_machine(cv):
     cv.rect(41, 68, 4, 2, 206)
     cv.set(42, 71, 202)
     cv.vline(43, 74, 80, 204)
-    # the awning over the window
+
+
+def awning(cv):
+    """The awning over the window, faded by the sun: red on dull rose."""
+    r = R('red')
     for x in range(96, 160):
         for y in range(25, 33):
             stripe = ((x - 96) // 4) % 2
-            cv.set(x, y, (253 if stripe else R('red')[2]) if y > 25 else (252 if stripe else R('red')[3]))
+            cv.set(x, y, r[3] if stripe else r[2])
         sc = 33 + (1 if (x - 96) % 8 in (3, 4) else 0) + (1 if (x - 96) % 8 == 4 else 0)
-        cv.vline(x, 33, sc, 253 if ((x - 96) // 4) % 2 else R('red')[1])
-    cv.hline(96, 159, 24, R('red')[0])
+        cv.vline(x, 33, sc, r[3] if ((x - 96) // 4) % 2 else r[1])
+    cv.hline(96, 159, 24, r[1])
 
 
 def inge_window(cv, rng):
     x0, y0, x1, y1 = INGE_WIN
 
     def display(c):
+        # the glass mirrors the street more than it shows the shop: the
+        # shelves are dim shapes in the dark, the pavement and the houses
+        # opposite lie over them as broad pale bands
         for y in range(y0, y1 + 1):
             for x in range(x0, x1 + 1):
                 c.set(x, y, ramp_at([22, 23, 51, 52], 0.35 + 0.25 * (y - y0) / (y1 - y0), x, y))
-        # two shelves of goods
         for sy in (y0 + 22, y1 - 6):
-            c.rect(x0, sy, x1 - x0 + 1, 2, 143)
-            c.hline(x0, x1, sy + 2, 139)
-        goods = rng.choice
+            c.hline(x0, x1, sy, 52)
         x = x0 + 2
         while x < x1 - 4:
-            kind = rng.randrange(4)
-            if kind == 0:       # tins
-                c.rect(x, y0 + 14, 5, 8, goods([206, 36, 85, 93]))
-                c.hline(x, x + 4, y0 + 14, 252)
-                c.hline(x, x + 4, y0 + 18, goods([253, 35, 188]))
-                x += 6
-            elif kind == 1:     # bottles
-                c.rect(x, y0 + 12, 3, 10, goods([234, 98, 30]))
-                c.rect(x + 1, y0 + 8, 1, 4, goods([234, 98, 30]))
-                c.set(x, y0 + 13, 254)
-                x += 4
-            elif kind == 2:     # cream cartons, white and blue
-                c.rect(x, y0 + 13, 4, 9, 253)
-                c.rect(x, y0 + 17, 4, 2, 188)
-                c.set(x + 1, y0 + 12, 252)
-                x += 5
-            else:               # packets
-                c.rect(x, y0 + 10, 6, 12, goods([93, 100, 229, 166, 78]))
-                c.vline(x + 5, y0 + 10, y0 + 21, 20)
-                x += 7
-        # lower shelf: a red fire extinguisher, writing paper, a big tin
-        c.rect(x0 + 6, y1 - 22, 6, 16, 35)
-        c.vline(x0 + 6, y1 - 22, y1 - 7, 37)
-        c.rect(x0 + 7, y1 - 25, 4, 3, 9)
-        c.stepped_line(x0 + 11, y1 - 24, x0 + 14, y1 - 18, 4)
-        c.rect(x0 + 7, y1 - 17, 4, 4, 253)
-        for k in range(5):
-            c.rect(x0 + 20, y1 - 8 - k * 2, 14, 2, 253 if k % 2 else 250)
-        c.rect(x0 + 40, y1 - 18, 13, 12, 211)
-        c.hline(x0 + 40, x1 - 5, y1 - 18, 214)
-        c.rect(x0 + 42, y1 - 14, 9, 4, 35)
+            w, h = rng.choice(((5, 8), (3, 10), (4, 9), (6, 12)))
+            for yy in range(y0 + 22 - h, y0 + 22):
+                for xx in range(x, x + w):
+                    c.set(xx, yy, ramp_at([22, 23, 51], 0.55, xx, yy))
+            x += w + 1 + rng.randrange(3)
+        for y in range(y1 - 20, y1 - 6):
+            for x in range(x0 + 4, x1 - 8):
+                if (x - x0) % 19 < 13:
+                    c.set(x, y, ramp_at([22, 23, 51], 0.5, x, y))
+        mirrored(c, x0, y0, x1, y1, (31, 30), (195, 194))
     shop_glass(cv, x0, y0, x1 - x0 + 1, y1 - y0 + 1, inside=display, seed=9)
     w = R('wood')
     cv.rect(x0 - 1, y1 + 1, x1 - x0 + 3, 2, w[4])
@@ -266,11 +261,15 @@ def laundromat_front(cv, rng):
     cv.vline(SPLIT + 2, 0, BASE - 1, 206)
     # a turquoise band and the sign with soap bubbles
     cv.rect(x0 + 3, 23, x1 - x0 - 2, 2, R('teal')[3])
-    sign_board(cv, 168, 4, 317, 20, [250, 252, 253, 254], R('teal')[2], R('alu'),
-               'WASCHSALON', light=R('teal')[4], shadow=205)
-    for bx, by, r in ((175, 8, 2.5), (180, 14, 1.6), (306, 9, 2.2), (311, 15, 1.4), (171, 15, 1.2)):
-        cv.disc(bx, by, r, r, R('teal')[4])
-        cv.disc(bx - 0.5, by - 0.5, r - 0.8, r - 0.8, 254)
+    # the name in tiles of the front's own kind: lettering, not a board
+    def name(c):
+        sign_board(c, 168, 4, 317, 20, [250, 252, 253, 254], R('teal')[2], R('alu'),
+                   'WASCHSALON', light=R('teal')[4], shadow=205)
+        for bx, by, r in ((175, 8, 2.5), (180, 14, 1.6), (306, 9, 2.2), (311, 15, 1.4), (171, 15, 1.2)):
+            c.disc(bx, by, r, r, R('teal')[4])
+            c.disc(bx - 0.5, by - 0.5, r - 0.8, r - 0.8, 254)
+    fading(name, hue=0.0, depth=0.6)(cv)
+    cv.text((168 + 318 - text_width('WASCHSALON', 2)) // 2, 5, 'WASCHSALON', R('teal')[3], scale=2)
     laundromat_window(cv, rng)
     # fanlight over the door and the door
     # (a tall one, in the door's teal frame, so that door and fanlight
@@ -300,7 +299,7 @@ def laundromat_inside(cv, rng):
     for lx in (178, 232):
         cv.rect(lx, y0, 30, 2, 254)
         cv.hline(lx, lx + 29, y0 + 2, 206)
-    receding(price_list_and_clock)(cv)      # only there to be looked at
+    fading(price_list_and_clock, hue=0.2, depth=0.5)(cv)     # only there to be looked at
     # floor: big tiles in perspective, white and grey
     vx, vy = 224.0, -40.0
     for y in range(FLOOR_TOP, y1 + 1):
@@ -315,7 +314,7 @@ def laundromat_inside(cv, rng):
         cv.hline(181, 281, y, 204)
     for k in range(3):
         washing_machine(cv, 181 + k * MACHINE_W, k)
-    receding(chair_and_basket)(cv)          # only there to be looked at
+    fading(chair_and_basket, hue=0.3, depth=0.5)(cv)         # only there to be looked at
 
 
 def price_list_and_clock(cv):
@@ -404,9 +403,11 @@ def laundromat_window(cv, rng):
     cv.rect(x0 - 2, y1 + 2, x1 - x0 + 5, BASE - y1 - 2, R('alu')[2])
     cv.hline(x0 - 2, x1 + 2, y1 + 2, R('alu')[5])
     cv.hline(x0 - 2, x1 + 2, BASE - 1, R('alu')[0])
-    # opening hours on the glass
-    cv.rect(x0 + 2, y1 - 16, 12, 9, R('teal')[2])
-    cv.text(x0 + 3, y1 - 15, '24', 253)
+    # opening hours on the glass, a faded sticker
+    def hours(c):
+        c.rect(x0 + 2, y1 - 16, 12, 9, R('teal')[2])
+        c.text(x0 + 3, y1 - 15, '24', 253)
+    fading(hours, hue=0.35, depth=0.5)(cv)
 
 
 def laundry_door_closed(cv):
@@ -513,7 +514,7 @@ def background():
         cv.set(gx, gy, 14)
     kerb_and_road(cv, KERB)
     street_depth(cv, BASE, KERB)
-    street_lamp(cv)
+    receding(street_lamp)(cv)
     street_mouth(cv, ROOM[135]['rect'], KERB, 'left', 115)   # the way back to the first street
     return cv
 

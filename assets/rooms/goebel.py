@@ -30,7 +30,7 @@ from artkit import (BLOND, BRASS, BRICK, COOL_DK, DEEP_BLUE, DEEP_LEAF, EMERALD,
                     HIGHLIGHT, LEAF, NEAR_BLACK, ORANGE, PLASTER, RED, ROSE, RUST, SAND, SKIN, SKY,
                     STEEL, STONE, TEAL, TILE, VIEW_H, W, WARM_DK, WOOD, WOOD_DK, YELLOW, bevel,
                     Canvas, canvas_layer, darken, generated, grained, hotspots, load_grids, Mask, mix,
-                    out_dir, piece_canvas, receding, shaded, text_width, threshold, tiled_noise, tone, write_svg)
+                    out_dir, fading, piece_canvas, shaded, text_width, threshold, tiled_noise, tone, write_svg)
 
 ROOM = hotspots(136, 149)
 # Hand-placed details, drawn as letters in goebel.grid beside this file.
@@ -843,16 +843,16 @@ PIECES = {
 
 def build():
     bg = Canvas(fill=0)
-    # the painting, the 'TOP' star and the shop's lamp are only
-    # there to be looked at: they recede (see receding)
+    # the sign, the painting, the poster, the 'TOP' star and the shop's
+    # lamp are only there to be looked at: they fade into the wall
     back_wall(bg)
-    sign(bg)
-    receding(painting)(bg)
-    poster_tropicana(bg)
-    receding(top_star)(bg)
+    fading(sign, hue=None, depth=0.35)(bg)
+    fading(painting, hue=0.0, depth=0.55)(bg)
+    fading(poster_tropicana, hue=0.0, depth=0.55)(bg)
+    fading(top_star, hue=0.0, depth=0.6)(bg)
     entrance_wall(bg)
     floor(bg)
-    receding(floor_lamp)(bg)
+    fading(floor_lamp, hue=0.0, depth=0.7)(bg)
     door_frame(bg)
     door_closed(bg)
     oak_bed(bg)

@@ -364,13 +364,16 @@ def big_tree(lay, rng):
     foliage(lay, 282, 30, 40, 30, rng, n=260)
     foliage(lay, 252, 44, 14, 12, rng, n=40)
     foliage(lay, 312, 44, 14, 14, rng, n=40)
-    # a few yellowing leaves: it is autumn
-    for _ in range(40):
+    # a few yellowing leaves: it is autumn (few and dull, so that the crown
+    # does not glitter like something to pick)
+    for k in range(40):
         a = rng.random() * 2 * math.pi
         r = math.sqrt(rng.random())
         x = 282 + math.cos(a) * r * 36
         y = 30 + math.sin(a) * r * 26
-        lay.px(x, y, rng.choice([C['au'], C['au_hi'], C['au_sh']]))
+        colour = rng.choice([C['au'], C['au_hi'], C['au_sh']])
+        if k % 3 == 0:
+            lay.px(x, y, C['au_sh'] if colour == C['au_hi'] else colour)
     lay.close()
 
 

@@ -27,7 +27,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'
 from artkit import (BLOND, BRASS, COOL_DK, DEEP_BLUE, DEEP_LEAF, EMERALD, GREY, GREY_DK, HIGHLIGHT,  # noqa: E402
                     LEAF, MOSS, NEAR_BLACK, ORANGE, PLASTER, RED, ROSE, SAND, SKIN, SKY, STEEL,
                     STONE, TEAL, VIEW_H, VIOLET, W, WARM_DK, WOOD, WOOD_DK, YELLOW, bevel, Canvas,
-                    canvas_layer, darken, generated, grained, hotspots, Mask, mix, out_dir,
+                    canvas_layer, darken, fading, generated, grained, hotspots, Mask, mix, out_dir,
                     piece_canvas, receding, shaded, text_width, threshold, tiled_noise, tone, write_svg)
 
 ROOM = hotspots(150, 161)
@@ -250,7 +250,7 @@ def tiny(cv, x, y, s_, c):
 
 def odds_and_ends(cv):
     """What fills the walls: a photograph of Inge when young, a strip of
-    flypaper, a closed barrel and a broom by the service counter."""
+    flypaper."""
     # the photograph in an oval frame
     fr = Mask.ellipse(30, 22, 9, 11)
     cv.paint(fr, lambda x, y: tone(BRASS, 5 - (y - 11) * 0.12, x, y))
@@ -268,6 +268,10 @@ def odds_and_ends(cv):
     for fy in (9, 15, 22):
         cv.set(48, fy, NEAR_BLACK)
         cv.set(47 + fy % 2, fy + 1, NEAR_BLACK)
+
+
+def barrel_and_broom(cv):
+    """A closed barrel and a broom by the service counter."""
     # a barrel of pickles
     x0, x1 = 232, 252
     darken(cv, Mask.poly([(x0, RIGHT_FRONT), (x1 + 1, RIGHT_FRONT), (x1 + 5, 106), (x0 + 2, 106)]), WOOD, 2)
@@ -425,7 +429,8 @@ def fresh_shelf_stock(cv):
 
 def service_counter(cv):
     """The service counter (x 146..226, top y 74, front to y 103) with the
-    bell (hotspot 154, 192..204 x 64..73), a jar of lollipops and a scale."""
+    bell (hotspot 154, 192..204 x 64..73), and nothing else on it that one
+    might think to buy."""
     x0, x1, top = 146, 226, 74
     darken(cv, Mask.poly([(x0, RIGHT_FRONT), (x1 + 1, RIGHT_FRONT), (x1 + 5, 106), (x0 + 2, 106)]), WOOD, 2)
     surf = Mask.rect(x0, top, x1 - x0 + 1, 4)
@@ -452,17 +457,6 @@ def service_counter(cv):
     cv.vline(198, 64, 65, STEEL + 5)
     cv.set(199, 64, STEEL + 3)
     cv.set(196, 67, HIGHLIGHT + 4)
-
-
-def counter_things(cv):
-    """A pair of scales on the service counter, only there to be looked
-    at."""
-    # a pair of scales
-    cv.paint(Mask.rect(212, 66, 10, 8), lambda x, y: tone(RED, 4.4 - (x - 212) * 0.3, x, y))
-    cv.paint(Mask.ellipse(217, 65, 6, 1.4), STEEL + 5)
-    cv.hline(212, 221, 73, RED + 1)
-    cv.rect(214, 68, 5, 3, HIGHLIGHT + 2)
-    cv.set(216, 69, RED + 2)
 
 
 def wall_sign(cv):
@@ -634,16 +628,17 @@ def build():
         lamp(bg, lx)
     # the sign, the shelf of stock on the right, the odds and ends on the
     # walls and what stands beside the goods one can buy are only there to be
-    # looked at: they recede
-    receding(wall_sign)(bg)
+    # looked at: they fade into the wall, the shelf boards and the floor
+    # they stand on, so that what stays bright is what one can buy
+    fading(wall_sign, hue=0.0, depth=0.5)(bg)
     high_shelf(bg)
     extinguishers(bg)
-    receding(everything_shelf)(bg)
-    receding(odds_and_ends)(bg)
+    fading(everything_shelf, hue=None, depth=0.25)(bg)
+    fading(odds_and_ends, hue=0.0, depth=0.5)(bg)
+    fading(barrel_and_broom, hue=None, depth=0.25)(bg)
     fresh_shelf(bg)
-    receding(fresh_shelf_stock)(bg)
+    fading(fresh_shelf_stock, hue=0.0, depth=0.5)(bg)
     service_counter(bg)
-    receding(counter_things)(bg)
     # the floor left of the checkout counter, where Inge stands, gets her shadow
     darken(bg, Mask.ellipse(22, 113, 11, 2.2), WOOD, 2)
     checkout_counter(bg)

@@ -25,7 +25,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'
 from artkit import (BRASS, BRICK, COOL_DK, DEEP_BLUE, DEEP_LEAF, GREY, LEAF, MOSS, ORANGE,  # noqa: E402
                     OUTLINE, PLASTER, RED, RUST, SAND, SKY, STEEL, STONE, TEAL, VIEW_H, WARM_DK,
                     WOOD, WOOD_DK, YELLOW, Canvas, darker, dither, frames, hotspot_rects, hotspots,
-                    lighter, Noise, poly_cells, receding, tone)
+                    fading, lighter, Noise, poly_cells, tone)
 from artkit.interior import (main, Perspective, replacing, rng, room_layers)  # noqa: E402
 
 PIECES = hotspot_rects(103, 107)
@@ -70,8 +70,11 @@ def wall_colour(x, y, side, u, h):
     if wash < 0.34 - h * 0.001:
         # the damp patch where the wash has fallen away: mouldy grey-green
         # brick, brown where it is wettest
-        v = 3.0 + light + (N1(x * 3, y * 3) - 0.5) * 0.8 - (1.0 if joint else 0)
-        ramp = WOOD_DK if wash < 0.27 - h * 0.001 else (MOSS if dither(x, y, 0.5) else STONE)
+        # (soft: a stain on the wall, not a hole in it)
+        v = 3.6 + light + (N1(x * 3, y * 3) - 0.5) * 0.6 - (0.8 if joint else 0)
+        wet = wash < 0.27 - h * 0.001
+        ramp = (WOOD_DK if dither(x, y, 0.35) else MOSS) if wet else (MOSS if dither(x, y, 0.5) else STONE)
+        v += 0.6 if wet and ramp == WOOD_DK else 0.0
         return tone(ramp, v, x, y)
     v = 4.4 + light + (N1(x, y) - 0.5) * 0.7 - (0.9 if joint else 0)
     if warm > 0 and dither(x, y, warm * 0.8):
@@ -668,10 +671,12 @@ def heater_frame(base, n):
 
 def background():
     base = Canvas()
-    # the light well, the big shelf and the light switch are only there to
-    # be looked at: they recede
-    for paint in (paint_room, receding(paint_light_well), receding(paint_shelf), paint_stairs,
-                  receding(paint_light_switch), paint_pipes, paint_socket, paint_bulb,
+    # the light well, the big shelf, the pipes and the light switch are only
+    # there to be looked at: they fade into the wall
+    for paint in (paint_room, fading(paint_light_well, hue=None, depth=0.5),
+                  fading(paint_shelf, hue=0.7, depth=0.5), paint_stairs,
+                  fading(paint_light_switch, hue=0.0, depth=0.5), fading(paint_pipes, hue=None, depth=0.5),
+                  paint_socket, paint_bulb,
                   paint_extinguisher_sign):
         paint(base)
     bg = base.copy()

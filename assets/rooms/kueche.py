@@ -24,8 +24,8 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
 from artkit import (BRICK, COOL_DK, DEEP_BLUE, DEEP_LEAF, GREY, LEAF, OUTLINE, PLASTER, RED,  # noqa: E402
                     RUST, SAND, SKY, STEEL, STONE, TEAL, TILE, VIEW_H, WARM_DK, WOOD, WOOD_DK,
-                    YELLOW, Canvas, darker, hotspot_rects, hotspots, lighter, Noise, poly_cells,
-                    receding, tone)
+                    YELLOW, Canvas, darker, dither, fading, hotspot_rects, hotspots, lighter, Noise,
+                    poly_cells, receding, tone)
 from artkit.interior import (doorway, main, panelled, Perspective, replacing, rng, room_layers,  # noqa: E402
                              shadow, side_door_cells)
 
@@ -338,13 +338,13 @@ def paint_sink(bg):
     bg.set(102, TOP_Y0 + 1, 203)
     bg.set(103, TOP_Y0 + 2, 203)
     bg.polyline([(86, sy0 + 1), (88, sy0 + 3), (87, sy0 + 5), (89, sy0 + 7)], tone(white, 3.2, 0, 0))
-    # the curtain under the sink, red and white check, a little torn
+    # the curtain under the sink, its red check washed out, a little torn
     for y in range(sy1 + 1, 95):
         for x in range(sx0 + 1, sx1):
             fold = math.sin((x - sx0) * 0.8)
             check = ((x - sx0) // 3 + (y - sy1) // 3) % 2
-            base = RED if check else CREAM
-            v = (3.4 if check else 5.0) + fold * 0.7 - (y - sy1) * 0.04
+            v = (3.9 if check else 4.7) + fold * 0.6 - (y - sy1) * 0.04
+            base = RED if check and dither(x, y, 0.3) else CREAM
             bg.set(x, y, tone(base, v, x, y))
     for x in range(sx0 + 1, sx1):
         bg.set(x, sy1 + 1, tone(WOOD_DK, 1.6, x, sy1 + 1))
@@ -851,10 +851,12 @@ def cellar_door_open(bg):
 def background():
     base = Canvas()
     # the window, the wall cupboards, the dresser, the clock and the lamp
-    # are only there to be looked at: they recede
-    for paint in (paint_room, receding(paint_window), receding(paint_upper_cupboards), paint_rail,
+    # are only there to be looked at: they recede, the clock and the lamp
+    # fade into the wall
+    for paint in (paint_room, fading(paint_window, hue=None, depth=0.5),
+                  receding(paint_upper_cupboards), paint_rail,
                   paint_counter, receding(paint_dresser), paint_stairs, paint_doors,
-                  receding(paint_details)):
+                  fading(paint_details, hue=0.0, depth=0.55)):
         paint(base)
     for y in range(36, 97):
         for x in range(73, 77):
