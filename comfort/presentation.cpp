@@ -78,26 +78,35 @@ void drawCentred(Canvas& canvas, int y, const char* text, std::uint32_t ink) {
     drawOutlined(canvas, (WIDTH - inkWidth(text, count)) / 2, y, text, count, ink, INK_BLACK);
 }
 
+// The editions a help line belongs to.
+constexpr std::uint8_t IN_WINDOW = 1;
+constexpr std::uint8_t IN_BROWSER = 2;
+constexpr std::uint8_t EVERYWHERE = IN_WINDOW | IN_BROWSER;
+
 struct HelpLine {
     const char* keys;
     const char* what;
+    std::uint8_t editions;
 };
 
 // clang-format off
 constexpr HelpLine HELP_LINES[] = {
-    {PC("Linke Taste, Enter"),      PC("wählen, ausführen")},
-    {PC("Rechte Taste, Leertaste"), PC("zweite Taste")},
-    {PC("Rad über dem Inventar"),   PC("Inventar blättern")},
-    {PC("Tab, mittlere Taste"),     PC("Dinge zeigen (halten)")},
-    {PC("Esc in einem Raum"),       PC("Ende ohne Speichern")},
-    {PC("F1"),                      PC("diese Seite")},
-    {PC("F2"),                      PC("Texte noch einmal lesen")},
-    {PC("F3"),                      PC("Namen am Zeiger an/aus")},
-    {PC("F4"),                      PC("Strafpunkte an/aus")},
-    {PC("F11, Alt+Enter"),          PC("Vollbild an/aus")},
-    {PC("Strg+A"),                  PC("Bild 4:3 / quadratisch")},
-    {PC("F12"),                     PC("Bildschirmfoto")},
-    {PC("Umschalt+F12"),            PC("Foto in 320 x 200")},
+    {PC("Linke Taste, Enter"),      PC("wählen, ausführen"),        EVERYWHERE},
+    {PC("Rechte Taste, Leertaste"), PC("zweite Taste"),             EVERYWHERE},
+    {PC("Tippen"),                  PC("wählen (linke Taste)"),     IN_BROWSER},
+    {PC("Lange drücken"),           PC("Name zeigen, ohne Klick"),  IN_BROWSER},
+    {PC("Rad über dem Inventar"),   PC("Inventar blättern"),        IN_WINDOW},
+    {PC("Tab, mittlere Taste"),     PC("Dinge zeigen (halten)"),    EVERYWHERE},
+    {PC("Esc in einem Raum"),       PC("Ende ohne Speichern"),      EVERYWHERE},
+    {PC("F1"),                      PC("diese Seite"),              EVERYWHERE},
+    {PC("F2"),                      PC("Texte noch einmal lesen"),  EVERYWHERE},
+    {PC("F3"),                      PC("Namen am Zeiger an/aus"),   EVERYWHERE},
+    {PC("F4"),                      PC("Strafpunkte an/aus"),       EVERYWHERE},
+    {PC("F11, Alt+Enter"),          PC("Vollbild an/aus"),          EVERYWHERE},
+    {PC("Leiste am Bild"),          PC("Tab, F1 bis F4, Vollbild"), IN_BROWSER},
+    {PC("Strg+A"),                  PC("Bild 4:3 / quadratisch"),   IN_WINDOW},
+    {PC("F12"),                     PC("Bildschirmfoto"),           IN_WINDOW},
+    {PC("Umschalt+F12"),            PC("Foto in 320 x 200"),        IN_WINDOW},
 };
 // clang-format on
 
@@ -106,13 +115,15 @@ constexpr int HELP_WHAT_X = 156;
 constexpr int HELP_FIRST_ROW = 30;
 constexpr int HELP_ROW_STEP = 10;
 
-void drawHelp(Canvas& canvas) {
+void drawHelp(Canvas& canvas, host::Edition edition) {
+    const std::uint8_t shown = edition == host::Edition::browser ? IN_BROWSER : IN_WINDOW;
     shadeBox(canvas, 0, 0, WIDTH, HEIGHT);
     fillBox(canvas, 10, 8, WIDTH - 20, HEIGHT - 16, PAGE_BACK);
     frameBox(canvas, 10, 8, WIDTH - 20, HEIGHT - 16, PAGE_EDGE);
     drawCentred(canvas, 16, PC("Zalt: Tasten und Maus"), INK_YELLOW);
     int y = HELP_FIRST_ROW;
     for (const HelpLine& line : HELP_LINES) {
+        if ((line.editions & shown) == 0) continue;
         std::size_t length = 0;
         const char* keys = inLanguage(line.keys, length);
         drawText(canvas, HELP_KEYS_X, y, keys, length, INK_YELLOW);
@@ -294,7 +305,7 @@ void compose(const host::ComfortView& view, std::uint32_t* frame) {
     if (view.penalties && inGame()) drawPenaltyMeter(canvas);
     if (view.noteFrames > 0) drawNote(canvas, view);
     if (view.paused && view.page == host::ComfortPage::none) drawPause(canvas);
-    if (view.page == host::ComfortPage::help) drawHelp(canvas);
+    if (view.page == host::ComfortPage::help) drawHelp(canvas, view.edition);
     if (view.page == host::ComfortPage::history) drawHistory(canvas, view);
     if (view.page == host::ComfortPage::quit) drawQuit(canvas);
 }

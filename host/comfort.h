@@ -26,6 +26,10 @@ enum class QuitBy : std::uint8_t { escape, closing };
 constexpr std::size_t NOTE_LINE = 64;
 constexpr std::uint32_t NOTE_FRAMES = 140;  // two seconds at 70 frames a second
 
+// Whose keys the help page lists: the window's, or the browser's (no
+// screenshots, no aspect switch, no wheel; a touch screen instead).
+enum class Edition : std::uint8_t { window, browser };
+
 struct ComfortView {
     bool hotspots = false;  // Tab or the middle button is held
     bool paused = false;    // the window lost the focus or was minimised
@@ -39,6 +43,7 @@ struct ComfortView {
     int historyScroll = 0;    // history page: lines scrolled back from the newest
     QuitBy quitBy = QuitBy::escape;
     bool quitConfirmed = false;  // the quit question was answered Ja; the host acts on it
+    Edition edition = Edition::window;
 
     bool operator==(const ComfortView&) const = default;
 };
