@@ -126,6 +126,7 @@ class WebHost final : public Host {
     std::array<std::uint8_t, PAGE_BYTES> lastPage{};
     std::array<std::uint8_t, PALETTE_BYTES> lastPalette{};
     std::array<std::uint32_t, FRAME_PIXELS> frame{};
+    std::array<std::uint32_t, FRAME_PIXELS> composed{};
     std::array<std::uint8_t, PAGE_BYTES * 4> rgba{};
     bool mustShow = true;
 
@@ -213,6 +214,13 @@ void WebHost::present(const std::uint8_t* page, const std::uint8_t* palette) {
         std::memcmp(lastPage.data(), page, PAGE_BYTES) != 0 ||
         std::memcmp(lastPalette.data(), palette, PALETTE_BYTES) != 0) {
         show(page, palette);
+        return;
+    }
+    // A verb's name comes once the pointer has rested: only the composed
+    // frame tells.
+    if (view.verbLabels) {
+        presentedFrame(view, page, palette, composed.data());
+        if (composed != frame) show(page, palette);
     }
 }
 
