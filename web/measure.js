@@ -149,20 +149,54 @@ async function firstTitleFrame(page, url) {
   return handle.jsonValue();
 }
 
+// A static server that sends the build's precompressed copies (.br, else .gz)
+// to a browser that takes them, as a well-set-up host does.
+function precompressedServer(listenPort) {
+  const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
+                  '.webmanifest': 'application/manifest+json', '.png': 'image/png' };
+  const server = require('http').createServer((request, response) => {
+    const name = path.basename(new URL(request.url, 'http://x').pathname) || 'index.html';
+    const file = path.join(site, name);
+    if (!fs.existsSync(file)) {
+      response.writeHead(404);
+      response.end();
+      return;
+    }
+    const accepts = String(request.headers['accept-encoding'] || '');
+    const headers = { 'Content-Type': types[path.extname(name)] || 'application/octet-stream', 'Vary': 'Accept-Encoding' };
+    let body = file;
+    for (const [encoding, suffix] of [['br', '.br'], ['gzip', '.gz']]) {
+      if (accepts.includes(encoding) && fs.existsSync(file + suffix)) {
+        body = file + suffix;
+        headers['Content-Encoding'] = encoding;
+        break;
+      }
+    }
+    response.writeHead(200, headers);
+    response.end(fs.readFileSync(body));
+  });
+  server.listen(listenPort, '127.0.0.1');
+  return server;
+}
+
 // A first visit over a slower network (the browser's own throttling), and a
 // second visit with no network at all, from what the service worker kept.
 async function networks() {
   const server = spawn('python3', ['-m', 'http.server', String(port), '--bind', '127.0.0.1', '--directory', site],
                        { stdio: 'ignore' });
+  const packed = precompressedServer(port + 1);
   const browser = await chromium.launch({ ...config.use.launchOptions, headless: true });
   const base = `http://127.0.0.1:${port}/`;
   try {
     await new Promise((resolve) => setTimeout(resolve, 700));
     console.log('\n== the first title frame over throttled networks (first visit, median of 3)');
-    for (const [name, mbits, latency] of [['20 Mbit/s, 40 ms', 20, 40], ['4 Mbit/s, 150 ms', 4, 150]]) {
+    for (const [name, mbits, latency, served] of [
+      ['20 Mbit/s, 40 ms, plain', 20, 40, base], ['4 Mbit/s, 150 ms, plain', 4, 150, base],
+      ['20 Mbit/s, 40 ms, .br', 20, 40, `http://127.0.0.1:${port + 1}/`],
+      ['4 Mbit/s, 150 ms, .br', 4, 150, `http://127.0.0.1:${port + 1}/`]]) {
       const times = [];
       for (let run = 0; run < 3; run++) {
-        const context = await browser.newContext({ baseURL: base, serviceWorkers: 'block' });
+        const context = await browser.newContext({ baseURL: served, serviceWorkers: 'block' });
         const page = await context.newPage();
         const cdp = await context.newCDPSession(page);
         await cdp.send('Network.enable');
@@ -171,7 +205,7 @@ async function networks() {
         times.push(await firstTitleFrame(page, 'index.html'));
         await context.close();
       }
-      console.log(`${name.padEnd(18)} median ${median(times).toFixed(0)} ms (runs: ${times.map((t) => t.toFixed(0)).join(', ')})`);
+      console.log(`${name.padEnd(24)} median ${median(times).toFixed(0)} ms (runs: ${times.map((t) => t.toFixed(0)).join(', ')})`);
     }
 
     const context = await browser.newContext({ baseURL: base });
@@ -181,7 +215,7 @@ async function networks() {
     await context.setOffline(true);
     const times = [];
     for (let run = 0; run < 3; run++) times.push(await firstTitleFrame(page, 'index.html'));
-    console.log(`${'offline, 2nd visit'.padEnd(18)} median ${median(times).toFixed(0)} ms (runs: ${times.map((t) => t.toFixed(0)).join(', ')})`);
+    console.log(`${'offline, 2nd visit'.padEnd(24)} median ${median(times).toFixed(0)} ms (runs: ${times.map((t) => t.toFixed(0)).join(', ')})`);
     await context.close();
 
     console.log('\n== the picture on touch screens, CSS px');
@@ -199,6 +233,7 @@ async function networks() {
   } finally {
     await browser.close();
     server.kill();
+    packed.close();
   }
 }
 
