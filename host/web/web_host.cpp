@@ -91,16 +91,6 @@ class WebHost final : public Host {
     bool peekKey(KeyPress& key) override { return keys.peek(key); }
     bool readKey(KeyPress& key) override { return keys.pop(key); }
 
-  private:
-    static EM_BOOL onKey(int type, const EmscriptenKeyboardEvent* event, void* self);
-    static EM_BOOL onKeyUp(int type, const EmscriptenKeyboardEvent* event, void* self);
-    static EM_BOOL onBlur(int type, const EmscriptenFocusEvent* event, void* self);
-    static EM_BOOL onMouse(int type, const EmscriptenMouseEvent* event, void* self);
-    static EM_BOOL onTouch(int type, const EmscriptenTouchEvent* event, void* self);
-    static EM_BOOL onVisibility(int type, const EmscriptenVisibilityChangeEvent* event, void* self);
-    static void onLongPress(void* self);
-
-  public:
     // Starting afresh now would lose what the player did in a room since the
     // game was started, loaded or saved (the page asks before the language
     // buttons start afresh).
@@ -110,6 +100,14 @@ class WebHost final : public Host {
     static WebHost* running;
 
   private:
+    static EM_BOOL onKey(int type, const EmscriptenKeyboardEvent* event, void* self);
+    static EM_BOOL onKeyUp(int type, const EmscriptenKeyboardEvent* event, void* self);
+    static EM_BOOL onBlur(int type, const EmscriptenFocusEvent* event, void* self);
+    static EM_BOOL onMouse(int type, const EmscriptenMouseEvent* event, void* self);
+    static EM_BOOL onTouch(int type, const EmscriptenTouchEvent* event, void* self);
+    static EM_BOOL onVisibility(int type, const EmscriptenVisibilityChangeEvent* event, void* self);
+    static void onLongPress(void* self);
+
     void pace();
     void present(const std::uint8_t* page, const std::uint8_t* palette);
     void show(const std::uint8_t* page, const std::uint8_t* palette);
@@ -448,7 +446,8 @@ void WebHost::setMousePosition(std::int16_t x, std::int16_t y) {
 
 }  // namespace
 
-// For the page: 1 when starting afresh now would lose a game the files do not hold.
+// For the page: 1 when starting afresh now would lose what the player did
+// since the last save.
 extern "C" EMSCRIPTEN_KEEPALIVE int zalt_progress_would_be_lost() {
     return WebHost::running != nullptr && WebHost::running->progressWouldBeLost() ? 1 : 0;
 }
