@@ -41,6 +41,10 @@ constexpr unsigned HIDDEN_NAP_MS = 250;
 
 constexpr const char* CANVAS = "#canvas";
 
+// The presentation names a verb after the pointer has rested on it for half a
+// second; after a little longer without a change nothing more comes by itself.
+constexpr std::uint32_t LABEL_SETTLE_FRAMES = 45;
+
 // A finger held this long names what lies under it instead of clicking.
 constexpr double LONG_PRESS_MS = 450.0;
 
@@ -127,6 +131,7 @@ class WebHost final : public Host {
     std::array<std::uint32_t, FRAME_PIXELS> composed{};
     std::array<std::uint8_t, PAGE_BYTES * 4> rgba{};
     bool mustShow = true;
+    std::uint32_t framesUnchanged = 0;
 
     // What the player asked to see over the picture, and what the canvas shows of it.
     ComfortView view;
@@ -215,8 +220,9 @@ void WebHost::present(const std::uint8_t* page, const std::uint8_t* palette) {
         return;
     }
     // A verb's name comes once the pointer has rested: only the composed
-    // frame tells.
-    if (view.verbLabels) {
+    // frame tells, and only for a while after the last change.
+    if (view.verbLabels && framesUnchanged < LABEL_SETTLE_FRAMES) {
+        ++framesUnchanged;
         presentedFrame(view, page, palette, composed.data());
         if (composed != frame) show(page, palette);
     }
@@ -249,6 +255,7 @@ void WebHost::show(const std::uint8_t* page, const std::uint8_t* palette) {
     std::memcpy(lastPalette.data(), palette, PALETTE_BYTES);
     mustShow = false;
     shownView = view;
+    framesUnchanged = 0;
 
     // The overlays go onto this copy only, on its way to the canvas.
     presentedFrame(view, page, palette, frame.data());
