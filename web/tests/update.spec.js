@@ -20,18 +20,27 @@ async function visit(context) {
   return page;
 }
 
-// Looks for a new sw.js now; resolves once the browser has tried it.
+// Looks for a new sw.js (the navigation may have begun that already) and
+// resolves to what became of it: 'installed' (waiting for the next start),
+// 'redundant' (refused) or 'none' (nothing new found).
 async function lookForUpdate(page) {
-  await page.evaluate(async () => {
+  return page.evaluate(async () => {
     const registration = await navigator.serviceWorker.getRegistration();
-    await registration.update().catch(() => {});
-    const worker = registration.installing;
-    if (!worker) return;
-    await new Promise((resolve) => {
-      const settled = () => ['installed', 'activated', 'redundant'].includes(worker.state) && resolve();
-      worker.addEventListener('statechange', settled);
-      settled();
+    const settled = (worker) => new Promise((resolve) => {
+      const check = () => {
+        if (['installed', 'activated', 'redundant'].includes(worker.state)) resolve(worker.state === 'redundant' ? 'redundant' : 'installed');
+      };
+      worker.addEventListener('statechange', check);
+      check();
     });
+    const found = new Promise((resolve) => registration.addEventListener('updatefound', () => resolve(registration.installing)));
+    if (registration.waiting) return 'installed';
+    if (registration.installing) return settled(registration.installing);
+    await registration.update().catch(() => {});
+    if (registration.waiting) return 'installed';
+    const worker = registration.installing ||
+      await Promise.race([found, new Promise((resolve) => setTimeout(() => resolve(null), 3000))]);
+    return worker ? settled(worker) : 'none';
   });
 }
 
@@ -48,16 +57,14 @@ test('a new build takes over at the next start, and a broken one never', async (
     serve(original.replace(/const BUILD = "[0-9a-f]+"/, 'const BUILD = "broken"')
       .replace(/("zalt\.wasm": ")[0-9a-f]+/, '$10000'));
     page = await visit(context);
-    await lookForUpdate(page);
+    expect(await lookForUpdate(page)).toBe('redundant');
     expect(await keptBuilds(page)).toEqual([`zalt-${build}`]);
-    expect(await page.evaluate(async () => !!(await navigator.serviceWorker.getRegistration()).waiting)).toBe(false);
     await page.close();
 
     // A whole new build: found at this start, in charge from the next one, the old one gone.
     serve(original.replace(/const BUILD = "[0-9a-f]+"/, 'const BUILD = "next"'));
     page = await visit(context);
-    await lookForUpdate(page);
-    expect(await page.evaluate(async () => !!(await navigator.serviceWorker.getRegistration()).waiting)).toBe(true);
+    expect(await lookForUpdate(page)).toBe('installed');
     // This page goes on with the build it started with.
     expect(await keptBuilds(page)).toEqual([`zalt-${build}`, 'zalt-next'].sort());
     await page.close();
