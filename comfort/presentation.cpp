@@ -125,29 +125,38 @@ void drawCentred(Canvas& canvas, int y, const char* text, std::uint32_t ink) {
     drawOutlined(canvas, (WIDTH - inkWidth(text, count)) / 2, y, text, count, ink, INK_BLACK);
 }
 
+// The editions a help line belongs to.
+constexpr std::uint8_t IN_WINDOW = 1;
+constexpr std::uint8_t IN_BROWSER = 2;
+constexpr std::uint8_t EVERYWHERE = IN_WINDOW | IN_BROWSER;
+
 struct HelpLine {
     const char* keys;
     const char* what;
+    std::uint8_t editions;
 };
 
 // clang-format off
 constexpr HelpLine HELP_LINES[] = {
-    {PC("Linke Taste, Enter"),      PC("wählen, ausführen")},
-    {PC("Rechte Taste, Leertaste"), PC("zweite Taste")},
-    {PC("Rad über dem Inventar"),   PC("Inventar blättern")},
-    {PC("Tab, mittlere Taste"),     PC("Dinge zeigen (halten)")},
-    {PC("Esc in einem Raum"),       PC("Ende ohne Speichern")},
-    {PC("F1"),                      PC("diese Seite")},
-    {PC("F2"),                      PC("Texte noch einmal lesen")},
-    {PC("F3"),                      PC("Namen am Zeiger an/aus")},
-    {PC("F4"),                      PC("Strafpunkte an/aus")},
-    {PC("0 bis 9"),                 PC("Ziffern am Tastenfeld")},
-    {PC("F5"),                      PC("Hinweise zu offenen Aufgaben")},
-    {PC("F9"),                      PC("gespeichertes Spiel laden")},
-    {PC("F11, Alt+Enter"),          PC("Vollbild an/aus")},
-    {PC("Strg+A"),                  PC("Bild 4:3 / quadratisch")},
-    {PC("F12"),                     PC("Bildschirmfoto")},
-    {PC("Umschalt+F12"),            PC("Foto in 320 x 200")},
+    {PC("Linke Taste, Enter"),      PC("wählen, ausführen"),        EVERYWHERE},
+    {PC("Rechte Taste, Leertaste"), PC("zweite Taste"),             EVERYWHERE},
+    {PC("Tippen"),                  PC("wählen (linke Taste)"),     IN_BROWSER},
+    {PC("Lange drücken"),           PC("Name zeigen, ohne Klick"),  IN_BROWSER},
+    {PC("Rad über dem Inventar"),   PC("Inventar blättern"),        IN_WINDOW},
+    {PC("Tab, mittlere Taste"),     PC("Dinge zeigen (halten)"),    EVERYWHERE},
+    {PC("Esc in einem Raum"),       PC("Ende ohne Speichern"),      EVERYWHERE},
+    {PC("F1"),                      PC("diese Seite"),              EVERYWHERE},
+    {PC("F2"),                      PC("Texte noch einmal lesen"),  EVERYWHERE},
+    {PC("F3"),                      PC("Namen am Zeiger an/aus"),   EVERYWHERE},
+    {PC("F4"),                      PC("Strafpunkte an/aus"),       EVERYWHERE},
+    {PC("0 bis 9"),                 PC("Ziffern am Tastenfeld"),    EVERYWHERE},
+    {PC("F5"),                      PC("Hinweise zu offenen Aufgaben"), EVERYWHERE},
+    {PC("F9"),                      PC("gespeichertes Spiel laden"), EVERYWHERE},
+    {PC("F11, Alt+Enter"),          PC("Vollbild an/aus"),          EVERYWHERE},
+    {PC("Leiste am Bild"),          PC("Tab, F1 bis F5, F9, Vollbild"), IN_BROWSER},
+    {PC("Strg+A"),                  PC("Bild 4:3 / quadratisch"),   IN_WINDOW},
+    {PC("F12"),                     PC("Bildschirmfoto"),           IN_WINDOW},
+    {PC("Umschalt+F12"),            PC("Foto in 320 x 200"),        IN_WINDOW},
 };
 
 // The nine verbs in the panel's order: what follows each verb's name in a
@@ -228,9 +237,11 @@ void drawVerbsPart(Canvas& canvas) {
     }
 }
 
-void drawKeysPart(Canvas& canvas) {
+void drawKeysPart(Canvas& canvas, host::Edition edition) {
+    const std::uint8_t shown = edition == host::Edition::browser ? IN_BROWSER : IN_WINDOW;
     int y = HELP_FIRST_ROW;
     for (const HelpLine& line : HELP_LINES) {
+        if ((line.editions & shown) == 0) continue;
         std::size_t length = 0;
         const char* keys = inLanguage(line.keys, length);
         drawText(canvas, HELP_KEYS_X, y, keys, length, INK_YELLOW);
@@ -249,7 +260,7 @@ void drawHelp(Canvas& canvas, const host::ComfortView& view) {
     if (part == 0) {
         drawVerbsPart(canvas);
     } else {
-        drawKeysPart(canvas);
+        drawKeysPart(canvas, view.edition);
     }
     drawCentred(canvas, HEIGHT - 18, PC("Pfeile: blättern. Andere Taste oder Klick: zurück."),
                 PAGE_EDGE);

@@ -1,6 +1,8 @@
 // Measures the web edition (after web/build.sh; not part of the tests):
 //   the folder's size, each file plain and gzipped;
-//   the time from navigation to the first frame of the title, in headless Chromium;
+//   the time from navigation to the first frame of the title, in headless Chromium,
+//   locally, over two throttled networks and on a second visit offline;
+//   the picture's size in CSS pixels on a phone (both ways up) and a tablet;
 //   the CPU the browser's processes take while the game idles in front of the villa;
 //   the whole games of tests/play_games on the headless host, the web edition's
 //   code under Node against the native zalt-script.
@@ -30,7 +32,7 @@ function folderSize() {
   console.log('== the folder build-web/site/');
   let plain = 0;
   let packed = 0;
-  for (const name of fs.readdirSync(site).sort()) {
+  for (const name of fs.readdirSync(site).sort().filter((n) => !/\.(gz|br)$/.test(n))) {
     const bytes = fs.readFileSync(path.join(site, name));
     const gzipped = zlib.gzipSync(bytes, { level: 9 }).length;
     plain += bytes.length;
@@ -133,6 +135,108 @@ async function inBrowser() {
   }
 }
 
+// The time to the first title frame from a navigation of this page.
+async function firstTitleFrame(page, url) {
+  await page.goto(url, { waitUntil: 'commit' });
+  const handle = await page.waitForFunction(() => {
+    const canvas = document.getElementById('canvas');
+    const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+    for (let i = 0; i < data.length; i += 4) {
+      if (data[i] || data[i + 1] || data[i + 2]) return performance.now();
+    }
+    return false;
+  }, null, { polling: 'raf', timeout: 120_000 });
+  return handle.jsonValue();
+}
+
+// A static server that sends the build's precompressed copies (.br, else .gz)
+// to a browser that takes them, as a well-set-up host does.
+function precompressedServer(listenPort) {
+  const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
+                  '.webmanifest': 'application/manifest+json', '.png': 'image/png' };
+  const server = require('http').createServer((request, response) => {
+    const name = path.basename(new URL(request.url, 'http://x').pathname) || 'index.html';
+    const file = path.join(site, name);
+    if (!fs.existsSync(file)) {
+      response.writeHead(404);
+      response.end();
+      return;
+    }
+    const accepts = String(request.headers['accept-encoding'] || '');
+    const headers = { 'Content-Type': types[path.extname(name)] || 'application/octet-stream', 'Vary': 'Accept-Encoding' };
+    let body = file;
+    for (const [encoding, suffix] of [['br', '.br'], ['gzip', '.gz']]) {
+      if (accepts.includes(encoding) && fs.existsSync(file + suffix)) {
+        body = file + suffix;
+        headers['Content-Encoding'] = encoding;
+        break;
+      }
+    }
+    response.writeHead(200, headers);
+    response.end(fs.readFileSync(body));
+  });
+  server.listen(listenPort, '127.0.0.1');
+  return server;
+}
+
+// A first visit over a slower network (the browser's own throttling), and a
+// second visit with no network at all, from what the service worker kept.
+async function networks() {
+  const server = spawn('python3', ['-m', 'http.server', String(port), '--bind', '127.0.0.1', '--directory', site],
+                       { stdio: 'ignore' });
+  const packed = precompressedServer(port + 1);
+  const browser = await chromium.launch({ ...config.use.launchOptions, headless: true });
+  const base = `http://127.0.0.1:${port}/`;
+  try {
+    await new Promise((resolve) => setTimeout(resolve, 700));
+    console.log('\n== the first title frame over throttled networks (first visit, median of 3)');
+    for (const [name, mbits, latency, served] of [
+      ['20 Mbit/s, 40 ms, plain', 20, 40, base], ['4 Mbit/s, 150 ms, plain', 4, 150, base],
+      ['20 Mbit/s, 40 ms, .br', 20, 40, `http://127.0.0.1:${port + 1}/`],
+      ['4 Mbit/s, 150 ms, .br', 4, 150, `http://127.0.0.1:${port + 1}/`]]) {
+      const times = [];
+      for (let run = 0; run < 3; run++) {
+        const context = await browser.newContext({ baseURL: served, serviceWorkers: 'block' });
+        const page = await context.newPage();
+        const cdp = await context.newCDPSession(page);
+        await cdp.send('Network.enable');
+        await cdp.send('Network.emulateNetworkConditions', {
+          offline: false, latency, downloadThroughput: mbits * 1e6 / 8, uploadThroughput: mbits * 1e6 / 8 });
+        times.push(await firstTitleFrame(page, 'index.html'));
+        await context.close();
+      }
+      console.log(`${name.padEnd(24)} median ${median(times).toFixed(0)} ms (runs: ${times.map((t) => t.toFixed(0)).join(', ')})`);
+    }
+
+    const context = await browser.newContext({ baseURL: base });
+    const page = await context.newPage();
+    await firstTitleFrame(page, 'index.html');
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await context.setOffline(true);
+    const times = [];
+    for (let run = 0; run < 3; run++) times.push(await firstTitleFrame(page, 'index.html'));
+    console.log(`${'offline, 2nd visit'.padEnd(24)} median ${median(times).toFixed(0)} ms (runs: ${times.map((t) => t.toFixed(0)).join(', ')})`);
+    await context.close();
+
+    console.log('\n== the picture on touch screens, CSS px');
+    for (const [name, width, height, ratio] of [['phone upright', 390, 844, 3], ['phone sideways', 844, 390, 3],
+                                                ['tablet', 1024, 768, 2]]) {
+      const touch = await browser.newContext({ baseURL: base, viewport: { width, height }, deviceScaleFactor: ratio,
+                                               hasTouch: true, isMobile: true });
+      const shown = await touch.newPage();
+      await firstTitleFrame(shown, 'index.html');
+      const box = await shown.locator('#canvas').boundingBox();
+      const share = (100 * box.width * box.height / (width * height)).toFixed(0);
+      console.log(`${name.padEnd(16)} ${width} x ${height} at ${ratio}: ${box.width.toFixed(1)} x ${box.height.toFixed(1)} (${share} % of the screen)`);
+      await touch.close();
+    }
+  } finally {
+    await browser.close();
+    server.kill();
+    packed.close();
+  }
+}
+
 // Each whole game of tests/play_games, in a directory of its own (they save).
 function wholeGames() {
   console.log('\n== the whole games of tests/play_games on the headless host');
@@ -189,6 +293,7 @@ function wholeGames() {
   try {
     folderSize();
     await inBrowser();
+    await networks();
     wholeGames();
   } finally {
     removeFrames();

@@ -3,7 +3,10 @@
 // browser's mouse, touch and key events become the mouse driver and the
 // keyboard buffer, and a retrace sleeps, handing the browser its turn, so the
 // game's own loops stay as they are. The edition's comforts are those of the
-// window: Tab or the middle button held shows the markers, F1 the help page.
+// window: Tab or the middle button held shows the markers, F1 the help page,
+// the verb names show after a rest, Esc in a room asks before a game is lost.
+// On a touch screen a tap is a click where the finger leaves, and a long
+// press names the object under the finger (as F3 does) without clicking.
 // The web edition's main links this in place of the SDL window.
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
@@ -38,6 +41,13 @@ constexpr unsigned HIDDEN_NAP_MS = 250;
 
 constexpr const char* CANVAS = "#canvas";
 
+// The presentation names a verb after the pointer has rested on it for half a
+// second; after a little longer without a change nothing more comes by itself.
+constexpr std::uint32_t LABEL_SETTLE_FRAMES = 45;
+
+// A finger held this long names what lies under it instead of clicking.
+constexpr double LONG_PRESS_MS = 450.0;
+
 // clang-format off
 // Where the canvas lies in the browser window, in CSS pixels: left, top,
 // width, height.
@@ -66,12 +76,17 @@ EM_JS(void, toggleFullScreen, (), {
 EM_JS(void, tellGameEnded, (), {
     if (Module['onGameEnded']) Module['onGameEnded']();
 });
+
+// What the comforts show now, for the page's touch bar.
+EM_JS(void, tellComforts, (int hotspots, int names, int penalties), {
+    if (Module['onComforts']) Module['onComforts'](!!hotspots, !!names, !!penalties);
+});
 // clang-format on
 
 class WebHost final : public Host {
   public:
     WebHost();
-    ~WebHost() override { tellGameEnded(); }
+    ~WebHost() override;
 
     void waitRetrace(const std::uint8_t* shownPage, const std::uint8_t* palette) override;
     int mouseButtons() override { return 2; }
@@ -80,6 +95,14 @@ class WebHost final : public Host {
     bool peekKey(KeyPress& key) override { return keys.peek(key); }
     bool readKey(KeyPress& key) override { return keys.pop(key); }
 
+    // Starting afresh now would lose what the player did in a room since the
+    // game was started, loaded or saved (the page asks before the language
+    // buttons start afresh).
+    bool progressWouldBeLost() const {
+        return actedInRoom && presentation().quitLoses(QuitBy::closing);
+    }
+    static WebHost* running;
+
   private:
     static EM_BOOL onKey(int type, const EmscriptenKeyboardEvent* event, void* self);
     static EM_BOOL onKeyUp(int type, const EmscriptenKeyboardEvent* event, void* self);
@@ -87,6 +110,7 @@ class WebHost final : public Host {
     static EM_BOOL onMouse(int type, const EmscriptenMouseEvent* event, void* self);
     static EM_BOOL onTouch(int type, const EmscriptenTouchEvent* event, void* self);
     static EM_BOOL onVisibility(int type, const EmscriptenVisibilityChangeEvent* event, void* self);
+    static void onLongPress(void* self);
 
     void pace();
     void present(const std::uint8_t* page, const std::uint8_t* palette);
@@ -95,14 +119,19 @@ class WebHost final : public Host {
     void toPage(const ComfortInput& input);
     void pointAt(double clientX, double clientY);
     void press(unsigned short button, bool down);
+    bool askBeforeQuit();
+    void endLongPress();
+    void notePlayerInput();
 
     // What the canvas shows now; a retrace that would show the same again
     // does nothing, so an idle game leaves the browser alone.
     std::array<std::uint8_t, PAGE_BYTES> lastPage{};
     std::array<std::uint8_t, PALETTE_BYTES> lastPalette{};
     std::array<std::uint32_t, FRAME_PIXELS> frame{};
+    std::array<std::uint32_t, FRAME_PIXELS> composed{};
     std::array<std::uint8_t, PAGE_BYTES * 4> rgba{};
     bool mustShow = true;
+    std::uint32_t framesUnchanged = 0;
 
     // What the player asked to see over the picture, and what the canvas shows of it.
     ComfortView view;
@@ -111,6 +140,16 @@ class WebHost final : public Host {
     MadeClicks madeClicks;
     bool tabHeld = false;
     bool middleHeld = false;
+
+    // A finger on the picture: its click waits for it to leave; held long,
+    // it names instead, and the names setting comes back afterwards.
+    bool touching = false;
+    int longPressTimer = 0;
+    bool longPressed = false;
+    bool namesBefore = false;
+
+    // A click or a key in a room of a game no file holds.
+    bool actedInRoom = false;
 
     double frameStart = 0;
     std::uint64_t framesSinceStart = 0;
@@ -142,11 +181,22 @@ WebHost::WebHost() {
     emscripten_set_touchend_callback(CANVAS, this, true, onTouch);
     emscripten_set_touchcancel_callback(CANVAS, this, true, onTouch);
     emscripten_set_visibilitychange_callback(this, true, onVisibility);
+    view.verbLabels = true;
+    view.edition = Edition::browser;
+    running = this;
     EmscriptenVisibilityChangeEvent status{};
     if (emscripten_get_visibility_status(&status) == EMSCRIPTEN_RESULT_SUCCESS) {
         hidden = status.hidden != 0;
     }
     frameStart = emscripten_get_now();
+}
+
+WebHost* WebHost::running = nullptr;
+
+WebHost::~WebHost() {
+    if (longPressTimer != 0) emscripten_clear_timeout(longPressTimer);
+    running = nullptr;
+    tellGameEnded();
 }
 
 void WebHost::waitRetrace(const std::uint8_t* shownPage, const std::uint8_t* palette) {
@@ -172,6 +222,14 @@ void WebHost::present(const std::uint8_t* page, const std::uint8_t* palette) {
         !(view == shownView) || std::memcmp(lastPage.data(), page, PAGE_BYTES) != 0 ||
         std::memcmp(lastPalette.data(), palette, PALETTE_BYTES) != 0) {
         show(page, palette);
+        return;
+    }
+    // A verb's name comes once the pointer has rested: only the composed
+    // frame tells, and only for a while after the last change.
+    if (view.verbLabels && framesUnchanged < LABEL_SETTLE_FRAMES) {
+        ++framesUnchanged;
+        presentedFrame(view, page, palette, composed.data());
+        if (composed != frame) show(page, palette);
     }
 }
 
@@ -202,6 +260,7 @@ void WebHost::show(const std::uint8_t* page, const std::uint8_t* palette) {
     std::memcpy(lastPalette.data(), palette, PALETTE_BYTES);
     mustShow = false;
     shownView = view;
+    framesUnchanged = 0;
 
     // The overlays go onto this copy only, on its way to the canvas.
     presentedFrame(view, page, palette, frame.data());
@@ -244,9 +303,14 @@ EM_BOOL WebHost::onKey(int, const EmscriptenKeyboardEvent* event, void* self) {
     // F5 is the hint page here, not the browser's reload: a reload would
     // lose the game in play.
     if (const ComfortAction action = comfortActionOf(key); action != ComfortAction::none) {
-        if (event->repeat == 0) applyComfortAction(host.view, action);
+        if (event->repeat == 0) {
+            applyComfortAction(host.view, action);
+            tellComforts(host.view.hotspots, host.view.names, host.view.penalties);
+        }
         return EM_TRUE;
     }
+    // Esc goes on to the game unless it asks first.
+    if (key.scan == SCAN_ESCAPE && host.askBeforeQuit()) return EM_TRUE;
     // A digit, of the number block too, may be a click the presentation asks for.
     const std::string_view code = event->code;
     const KeyPress digit =
@@ -255,6 +319,7 @@ EM_BOOL WebHost::onKey(int, const EmscriptenKeyboardEvent* event, void* self) {
             : key;
     std::int16_t clickX = 0;
     std::int16_t clickY = 0;
+    host.notePlayerInput();
     if (presentation().keyClick(digit, clickX, clickY)) {
         host.madeClicks.push(clickX, clickY);
         return EM_TRUE;
@@ -263,8 +328,9 @@ EM_BOOL WebHost::onKey(int, const EmscriptenKeyboardEvent* event, void* self) {
     return EM_TRUE;
 }
 
-// A page's input; a Ja to the load question sends the Esc that ends the
-// room, and the game loads the chosen game in its place.
+// A page's input. A Ja to the quit question lets the Esc it held back go on;
+// a Ja to the load question sends the Esc that ends the room, and the game
+// loads the chosen game in its place.
 void WebHost::toPage(const ComfortInput& input) {
     presentation().pageInput(view, input);
     if (!view.quitConfirmed) return;
@@ -292,6 +358,25 @@ EM_BOOL WebHost::onBlur(int, const EmscriptenFocusEvent*, void* self) {
 
 void WebHost::updateHotspotsHeld() {
     view.hotspots = tabHeld || middleHeld;
+    tellComforts(view.hotspots, view.names, view.penalties);
+}
+
+// Whether the player's input made progress a file does not hold: a game
+// saved, or not begun, holds none.
+void WebHost::notePlayerInput() {
+    if (!presentation().quitLoses(QuitBy::closing)) {
+        actedInRoom = false;
+    } else if (presentation().quitLoses(QuitBy::escape)) {
+        actedInRoom = true;
+    }
+}
+
+// Opens the quit question when Esc would lose the game; true then.
+bool WebHost::askBeforeQuit() {
+    if (view.page != ComfortPage::none || !presentation().quitLoses(QuitBy::escape)) return false;
+    view.page = ComfortPage::quit;
+    view.quitBy = QuitBy::escape;
+    return true;
 }
 
 EM_BOOL WebHost::onMouse(int type, const EmscriptenMouseEvent* event, void* self) {
@@ -303,7 +388,8 @@ EM_BOOL WebHost::onMouse(int type, const EmscriptenMouseEvent* event, void* self
     return type == EMSCRIPTEN_EVENT_MOUSEDOWN ? EM_TRUE : EM_FALSE;
 }
 
-// A finger is the left button: down where it touches, up where it leaves.
+// A finger is the left button, clicked where it leaves the picture; one held
+// still names the object under it instead, and that click never comes.
 EM_BOOL WebHost::onTouch(int type, const EmscriptenTouchEvent* event, void* self) {
     auto& host = *static_cast<WebHost*>(self);
     const int count = std::clamp(event->numTouches, 0, 32);
@@ -311,13 +397,40 @@ EM_BOOL WebHost::onTouch(int type, const EmscriptenTouchEvent* event, void* self
         const EmscriptenTouchPoint& touch = event->touches[i];
         if (touch.isChanged == 0) continue;
         host.pointAt(static_cast<double>(touch.clientX), static_cast<double>(touch.clientY));
-        if (type == EMSCRIPTEN_EVENT_TOUCHSTART) host.press(0, true);
-        if (type == EMSCRIPTEN_EVENT_TOUCHEND || type == EMSCRIPTEN_EVENT_TOUCHCANCEL)
-            host.press(0, false);
+        if (type == EMSCRIPTEN_EVENT_TOUCHSTART && !host.touching) {
+            host.touching = true;
+            host.longPressTimer = emscripten_set_timeout(onLongPress, LONG_PRESS_MS, self);
+        } else if (type == EMSCRIPTEN_EVENT_TOUCHEND && host.touching) {
+            const bool named = host.longPressed;
+            host.endLongPress();
+            if (!named) {
+                host.press(0, true);
+                host.press(0, false);
+            }
+        } else if (type == EMSCRIPTEN_EVENT_TOUCHCANCEL) {
+            host.endLongPress();
+        }
         break;
     }
     // No scrolling, no zoom, no mouse events made up from the touch.
     return EM_TRUE;
+}
+
+void WebHost::onLongPress(void* self) {
+    auto& host = *static_cast<WebHost*>(self);
+    host.longPressTimer = 0;
+    if (!host.touching || host.view.page != ComfortPage::none) return;
+    host.longPressed = true;
+    host.namesBefore = host.view.names;
+    host.view.names = true;
+}
+
+void WebHost::endLongPress() {
+    if (longPressTimer != 0) emscripten_clear_timeout(longPressTimer);
+    longPressTimer = 0;
+    if (longPressed) view.names = namesBefore;
+    longPressed = false;
+    touching = false;
 }
 
 EM_BOOL WebHost::onVisibility(int, const EmscriptenVisibilityChangeEvent* event, void* self) {
@@ -348,6 +461,7 @@ void WebHost::press(unsigned short button, bool down) {
         toPage(ComfortInput{InputKind::click, {}, mouse.x, mouse.y, 0});
         return;
     }
+    if (down) notePlayerInput();
     if (button == 0 || button == 2) mouse.button(button == 0, down);
 }
 
@@ -362,6 +476,12 @@ void WebHost::setMousePosition(std::int16_t x, std::int16_t y) {
 }
 
 }  // namespace
+
+// For the page: 1 when starting afresh now would lose what the player did
+// since the last save.
+extern "C" EMSCRIPTEN_KEEPALIVE int zalt_progress_would_be_lost() {
+    return WebHost::running != nullptr && WebHost::running->progressWouldBeLost() ? 1 : 0;
+}
 
 // The page sizes the picture and keeps full screen itself, and the browser
 // draws it: no setting or renderer of the native window's applies here.

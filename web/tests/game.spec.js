@@ -176,7 +176,9 @@ test('keys: Enter clicks at the pointer, Esc ends the game, the browser keeps it
   await player.move(241, 164);
   await page.keyboard.press('Enter');  // Neu
   await player.waitForFrame('villa', { meanwhile: () => page.keyboard.press('x') });
+  // A key typed in the room is progress: Esc asks first, and Ja (J) ends the game.
   await page.keyboard.press('Escape');
+  await page.keyboard.press('j');
   await expect(page.locator('#status')).toContainText('Zalt ist beendet.');
   await expect(page.locator('#status button')).toHaveText('Noch einmal spielen');
 });
