@@ -6,10 +6,13 @@
 //   names       = yes | no     (the name under the pointer, F3)
 //   penalty-meter = yes | no   (the penalty points in the room view, F4)
 //   confirm-quit  = yes | no   (ask before Esc or the close button loses a game)
+//   opengl-renderer  = NAME    (what OpenGL called itself when last asked)
+//   opengl-probed-on = TEXT    (the display and drivers it was asked on)
 // The file is outside input: unknown keys and bad values are skipped with a
 // warning, the rest still counts.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -21,6 +24,7 @@ enum class Aspect : std::uint8_t { square, fourThree };
 constexpr int SCALE_MIN = 1;
 constexpr int SCALE_MAX = 16;
 constexpr int SCALE_START = 3;
+constexpr std::size_t OPENGL_TEXT = 128;  // either OpenGL text with its terminating NUL
 
 struct Settings {
     bool fullScreen = false;
@@ -29,6 +33,10 @@ struct Settings {
     bool names = false;
     bool penalties = false;
     bool confirmQuit = true;
+    // The answer of the OpenGL question, kept so that a start on the same
+    // machine need not ask again; empty where it was never asked.
+    std::array<char, OPENGL_TEXT> openGlRenderer{};
+    std::array<char, OPENGL_TEXT> openGlProbedOn{};
     bool operator==(const Settings&) const = default;
 };
 

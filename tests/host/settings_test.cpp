@@ -5,6 +5,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +13,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -44,6 +46,14 @@ Settings comforts(bool names, bool penalties, bool confirmQuit) {
     return settings;
 }
 
+// The OpenGL answer kept from the last start.
+Settings probed(std::string_view renderer, std::string_view on) {
+    Settings settings;
+    std::copy(renderer.begin(), renderer.end(), settings.openGlRenderer.begin());
+    std::copy(on.begin(), on.end(), settings.openGlProbedOn.begin());
+    return settings;
+}
+
 TEST(Settings, EveryLineCountsOrIsSkippedWithAWarning) {
     const ParseCase cases[] = {
         {"", START, 0},
@@ -65,6 +75,11 @@ TEST(Settings, EveryLineCountsOrIsSkippedWithAWarning) {
         {"scale = 7 # a comment is not a value", START, 1},
         {"names = yes\npenalty-meter = on\nconfirm-quit = no\n", comforts(true, true, false), 0},
         {"names = 2\npenalty-meter = maybe\nconfirm-quit =\n", START, 3},
+        {"opengl-renderer = llvmpipe (LLVM 15.0.6)\nopengl-probed-on = - - :0 i915\n",
+         probed("llvmpipe (LLVM 15.0.6)", "- - :0 i915"), 0},
+        {"opengl-renderer =\nopengl-probed-on = x11", probed("", "x11"), 0},
+        {"opengl-renderer = " + std::string(OPENGL_TEXT, 'x') + "\nopengl-probed-on = a\tb\n",
+         START, 2},
     };
     for (const ParseCase& c : cases) {
         Settings settings;
@@ -123,8 +138,9 @@ TEST(Settings, RandomBytesNeverGiveBadSettings) {
 TEST(Settings, WhatIsWrittenReadsBackTheSame) {
     for (const Settings& s :
          {START, with(true, Aspect::fourThree, 16), with(false, Aspect::fourThree, 1),
-          comforts(true, false, false), comforts(false, true, true)}) {
-        char text[256];
+          comforts(true, false, false), comforts(false, true, true),
+          probed(std::string(OPENGL_TEXT - 1, 'r'), std::string(OPENGL_TEXT - 1, 'p'))}) {
+        char text[SETTINGS_FILE_LIMIT];
         const std::size_t length = formatSettings(s, text, sizeof text);
         ASSERT_GT(length, 0u);
         Settings back{true, Aspect::square, 9};
