@@ -190,6 +190,7 @@ class WindowHost final : public Host {
     void show();
     void waitWhilePaused(const std::uint8_t* page, const std::uint8_t* palette);
     void toTexture(int firstRow, int endRow);
+    void toWindowSurface(int firstRow, int endRow, bool whole);
     void toggleFullScreen();
     void toggleAspect();
     void takeScreenshot(bool atScale);
@@ -222,6 +223,10 @@ class WindowHost final : public Host {
     // frame and scales it itself.
     bool prescaled = false;
     int textureScale = 0;
+    // With square pixels the software renderer's picture goes straight into
+    // the window's own pixels, which SDL's renderer draws into anyway: no
+    // texture at the window's size (full screen would hold the picture twice).
+    bool intoSurface = false;
     // The frame as last drawn, overlays included: the software renderer
     // redraws only the rows of it that changed.
     std::array<std::uint32_t, PAGE_SIZE> shownPixels{};
@@ -235,12 +240,13 @@ class WindowHost final : public Host {
     std::array<std::uint8_t, PALETTE_SIZE> lastPalette{};
     ComfortView composedView;
     int framesSinceCompose = 0;
-    // The page through the palette without overlays, kept while the picture
-    // stands still, so that looking at the overlays again costs one copy.
-    std::array<std::uint32_t, PAGE_SIZE> stillPage{};
+    // The page through the palette without overlays (in the screenshot's
+    // buffer), kept while the picture stands still, so that looking at the
+    // overlays again costs one copy.
     bool stillPageKept = false;
     std::array<std::uint32_t, PAGE_SIZE> pixels{};
-    std::array<std::uint32_t, PAGE_SIZE> shot{};
+    // Left as the allocation gives it: memory is taken only once it is used.
+    std::array<std::uint32_t, PAGE_SIZE> shot;
     bool mustRender = true;
 
     // Where the picture lies in the window (in window coordinates and in
@@ -309,7 +315,9 @@ void WindowHost::open() {
     SDL_SetWindowMinimumSize(window, LOGICAL_WIDTH, LOGICAL_HEIGHT);
     // The game draws its own pointer.
     SDL_ShowCursor(SDL_DISABLE);
+    // The first retrace is due at once: the window has waited long enough.
     startClockAfresh();
+    frameStart -= FRAME_PERIOD;
 }
 
 // The answer the settings file keeps while the display and the drivers are
@@ -339,7 +347,9 @@ bool WindowHost::createRenderer(bool software) {
 // A texture for the picture at the scale of the layout (always 1 for a card).
 void WindowHost::fitTexture() {
     // The 4:3 picture takes the frame at 1x and makes its own whole scale.
-    const int scale = prescaled && settings.aspect == Aspect::square ? target.w / LOGICAL_WIDTH : 1;
+    const int scale = prescaled && settings.aspect == Aspect::square && !intoSurface
+                          ? target.w / LOGICAL_WIDTH
+                          : 1;
     if (texture != nullptr && scale == textureScale) return;
     if (texture != nullptr) SDL_DestroyTexture(texture);
     // The window's own format where it lays out its 32 bits as toTexture
@@ -399,9 +409,9 @@ void WindowHost::present(const std::uint8_t* page, const std::uint8_t* palette, 
         stillPageKept = false;
         presentedFrame(view, page, palette, pixels.data());
     } else {
-        if (!stillPageKept) pageToFrame(page, palette, stillPage.data());
+        if (!stillPageKept) pageToFrame(page, palette, shot.data());
         stillPageKept = true;
-        pixels = stillPage;
+        pixels = shot;
         if (showsOverlay(view)) presentation().compose(view, pixels.data());
     }
     if (!mustRender && pixels == shownPixels) {
@@ -513,6 +523,10 @@ void WindowHost::show() {
     }
     shownPixels = pixels;
     mustRender = false;
+    if (intoSurface) {
+        toWindowSurface(firstRow, endRow, whole);
+        return;
+    }
 
     if (whole) {
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
@@ -535,6 +549,37 @@ void WindowHost::show() {
         }
     }
     SDL_RenderPresent(renderer);
+}
+
+// Rows of the presented frame straight into the window, each game pixel a
+// square of the layout's scale; only those rows go to the screen.
+void WindowHost::toWindowSurface(int firstRow, int endRow, bool whole) {
+    SDL_Surface* surface = SDL_GetWindowSurface(window);
+    if (surface == nullptr || target.x < 0 || target.y < 0 || target.x + target.w > surface->w ||
+        target.y + target.h > surface->h)
+        return;
+    if (whole) SDL_FillRect(surface, nullptr, 0);
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
+    const auto scale = static_cast<std::size_t>(target.h / LOGICAL_HEIGHT);
+    const std::size_t stride = static_cast<std::size_t>(surface->pitch) / sizeof(std::uint32_t);
+    const std::size_t rowBytes = LOGICAL_WIDTH * scale * sizeof(std::uint32_t);
+    std::uint32_t* row =
+        static_cast<std::uint32_t*>(surface->pixels) + static_cast<std::size_t>(target.y) * stride +
+        static_cast<std::size_t>(target.x) + static_cast<std::size_t>(firstRow) * scale * stride;
+    for (int y = firstRow; y < endRow; ++y) {
+        const std::uint32_t* line = pixels.data() + static_cast<std::size_t>(y) * LOGICAL_WIDTH;
+        std::uint32_t* out = row;
+        for (int x = 0; x < LOGICAL_WIDTH; ++x) out = std::fill_n(out, scale, line[x]);
+        for (std::size_t copy = 1; copy < scale; ++copy)
+            std::memcpy(row + copy * stride, row, rowBytes);
+        row += scale * stride;
+    }
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    const int rows = static_cast<int>(scale);
+    const SDL_Rect band = whole ? SDL_Rect{0, 0, surface->w, surface->h}
+                                : SDL_Rect{target.x, target.y + firstRow * rows, target.w,
+                                           (endRow - firstRow) * rows};
+    if (band.h > 0) SDL_UpdateWindowSurfaceRects(window, &band, 1);
 }
 
 // Rows of the presented frame into the texture, each game pixel a square of
@@ -601,6 +646,15 @@ void WindowHost::layout() {
             SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
                               LOGICAL_WIDTH * wholeScale, LOGICAL_HEIGHT * wholeScale);
         if (wholeScaled != nullptr) SDL_SetTextureScaleMode(wholeScaled, SDL_ScaleModeLinear);
+    }
+    intoSurface = false;
+    if (prescaled && settings.aspect == Aspect::square) {
+        // The window's pixels as toWindowSurface writes them, one to one with the layout's.
+        const SDL_Surface* surface = SDL_GetWindowSurface(window);
+        intoSurface = surface != nullptr && surface->w == outputWidth &&
+                      surface->h == outputHeight && surface->format->BytesPerPixel == 4 &&
+                      surface->format->Rmask == 0x00FF0000 &&
+                      surface->format->Gmask == 0x0000FF00 && surface->format->Bmask == 0x000000FF;
     }
     fitTexture();
     mustRender = true;
@@ -886,6 +940,7 @@ void WindowHost::takeScreenshot(bool atScale) {
     seen.page = ComfortPage::none;
     seen.paused = false;
     presentedFrame(seen, lastPage.data(), lastPalette.data(), shot.data());
+    stillPageKept = false;
     char shown[256];
     if (saveScreenshot(shot.data(), atScale ? wholeScale : 1, shown, sizeof shown)) {
         setNote(view, "Bildschirmfoto gespeichert:", shown, false);

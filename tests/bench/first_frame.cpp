@@ -20,7 +20,8 @@ constexpr int WATCHED_HEIGHT = 120;
 constexpr auto GIVE_UP = std::chrono::seconds(20);
 
 bool anyLit(Display* display, Window root, int x, int y) {
-    XImage* image = XGetImage(display, root, x, y, WATCHED_WIDTH, WATCHED_HEIGHT, AllPlanes, ZPixmap);
+    XImage* image =
+        XGetImage(display, root, x, y, WATCHED_WIDTH, WATCHED_HEIGHT, AllPlanes, ZPixmap);
     if (image == nullptr) return false;
     bool lit = false;
     for (int row = 0; row < WATCHED_HEIGHT && !lit; ++row) {
