@@ -3,6 +3,7 @@
 // PC keyboard's codes, a renderer that suits the machine, and the comforts of
 // this edition around the game.
 #include <SDL.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <array>
@@ -217,6 +218,7 @@ class WindowHost final : public Host {
     bool middleHeld = false;
     bool swallowText = false;  // the key that closed a page may still send its character
     bool probeToKeep = false;  // the OpenGL answer is new: the settings file keeps it
+    bool trimmed = false;
     // The software renderer gets the picture already at its size, and only
     // the rows that changed: it keeps what it drew, so a present costs the
     // processor in proportion to what moved. A card gets the whole 320 x 200
@@ -240,10 +242,6 @@ class WindowHost final : public Host {
     std::array<std::uint8_t, PALETTE_SIZE> lastPalette{};
     ComfortView composedView;
     int framesSinceCompose = 0;
-    // The page through the palette without overlays (in the screenshot's
-    // buffer), kept while the picture stands still, so that looking at the
-    // overlays again costs one copy.
-    bool stillPageKept = false;
     std::array<std::uint32_t, PAGE_SIZE> pixels{};
     // Left as the allocation gives it: memory is taken only once it is used.
     std::array<std::uint32_t, PAGE_SIZE> shot;
@@ -307,7 +305,7 @@ void WindowHost::open() {
     if (!drawing && window != nullptr && options.renderer == Renderer::automatic)
         drawing = createRenderer(true);
     if (drawing) layout();
-    if (texture == nullptr) {
+    if (texture == nullptr && !intoSurface) {
         std::fprintf(stderr, "zalt: cannot open a window: %s\n", SDL_GetError());
         SDL_Quit();
         std::exit(1);
@@ -346,10 +344,15 @@ bool WindowHost::createRenderer(bool software) {
 
 // A texture for the picture at the scale of the layout (always 1 for a card).
 void WindowHost::fitTexture() {
+    // The window's own pixels need no texture at all.
+    if (intoSurface) {
+        if (texture != nullptr) SDL_DestroyTexture(texture);
+        texture = nullptr;
+        textureScale = 0;
+        return;
+    }
     // The 4:3 picture takes the frame at 1x and makes its own whole scale.
-    const int scale = prescaled && settings.aspect == Aspect::square && !intoSurface
-                          ? target.w / LOGICAL_WIDTH
-                          : 1;
+    const int scale = prescaled && settings.aspect == Aspect::square ? target.w / LOGICAL_WIDTH : 1;
     if (texture != nullptr && scale == textureScale) return;
     if (texture != nullptr) SDL_DestroyTexture(texture);
     // The window's own format where it lays out its 32 bits as toTexture
@@ -386,6 +389,11 @@ void WindowHost::waitRetrace(const std::uint8_t* shownPage, const std::uint8_t* 
         probeToKeep = false;
         rememberSettings();
     }
+    if (!trimmed) {
+        // What starting took and gave back goes back to the system.
+        trimmed = true;
+        malloc_trim(0);
+    }
     if (gameWaits(view)) waitWhilePaused(shownPage, palette);
     if (view.noteFrames > 0) --view.noteFrames;
 }
@@ -394,7 +402,7 @@ void WindowHost::waitRetrace(const std::uint8_t* shownPage, const std::uint8_t* 
 // view, or the overlays' own time is due) and renders when it did.
 void WindowHost::present(const std::uint8_t* page, const std::uint8_t* palette, bool samePage,
                          bool overlayDue) {
-    if (samePage && view == composedView && !overlayDue) {
+    if (!mustRender && samePage && view == composedView && !overlayDue) {
         unchangedFrames = std::min(unchangedFrames + 1, IDLE_AFTER_FRAMES);
         return;
     }
@@ -405,15 +413,7 @@ void WindowHost::present(const std::uint8_t* page, const std::uint8_t* palette, 
     composedView = view;
     framesSinceCompose = 0;
     // The overlays go onto this copy only, on its way to the screen.
-    if (!samePage) {
-        stillPageKept = false;
-        presentedFrame(view, page, palette, pixels.data());
-    } else {
-        if (!stillPageKept) pageToFrame(page, palette, shot.data());
-        stillPageKept = true;
-        pixels = shot;
-        if (showsOverlay(view)) presentation().compose(view, pixels.data());
-    }
+    presentedFrame(view, page, palette, pixels.data());
     if (!mustRender && pixels == shownPixels) {
         unchangedFrames = std::min(unchangedFrames + 1, IDLE_AFTER_FRAMES);
         return;
@@ -940,7 +940,6 @@ void WindowHost::takeScreenshot(bool atScale) {
     seen.page = ComfortPage::none;
     seen.paused = false;
     presentedFrame(seen, lastPage.data(), lastPalette.data(), shot.data());
-    stillPageKept = false;
     char shown[256];
     if (saveScreenshot(shot.data(), atScale ? wholeScale : 1, shown, sizeof shown)) {
         setNote(view, "Bildschirmfoto gespeichert:", shown, false);

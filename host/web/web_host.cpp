@@ -222,7 +222,7 @@ bool WebHost::samePageAsShown(const std::uint8_t* page, const std::uint8_t* pale
 // view, or the overlays' own time is due) and draws when it did.
 void WebHost::present(const std::uint8_t* page, const std::uint8_t* palette, bool samePage,
                       bool overlayDue) {
-    if (samePage && view == shownView && !overlayDue) {
+    if (!mustShow && samePage && view == shownView && !overlayDue) {
         unchangedFrames = std::min(unchangedFrames + 1, IDLE_AFTER_FRAMES);
         return;
     }
