@@ -3,6 +3,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
@@ -49,6 +51,17 @@ bool wholeScale(std::string_view value, int& out) {
     return true;
 }
 
+// A line of printable text that fits.
+bool openGlText(std::string_view value, std::array<char, OPENGL_TEXT>& out) {
+    if (value.size() >= out.size()) return false;
+    for (const char c : value) {
+        if (c < 32 || c > 126) return false;
+    }
+    out.fill(0);
+    std::copy(value.begin(), value.end(), out.begin());
+    return true;
+}
+
 // One line; false with the reason when it is not a good setting.
 bool applyLine(std::string_view line, Settings& settings, const char*& why) {
     const std::size_t equals = line.find('=');
@@ -89,6 +102,14 @@ bool applyLine(std::string_view line, Settings& settings, const char*& why) {
     if (key == "scale") {
         why = SCALE_WARNING.text;
         return wholeScale(value, settings.scale);
+    }
+    if (key == "opengl-renderer") {
+        why = "opengl-renderer is printable text of at most 127 characters";
+        return openGlText(value, settings.openGlRenderer);
+    }
+    if (key == "opengl-probed-on") {
+        why = "opengl-probed-on is printable text of at most 127 characters";
+        return openGlText(value, settings.openGlProbedOn);
     }
     why = "unknown key";
     return false;
@@ -165,7 +186,14 @@ std::size_t formatSettings(const Settings& settings, char* out, std::size_t size
         settings.scale, settings.names ? "yes" : "no", settings.penalties ? "yes" : "no",
         settings.confirmQuit ? "yes" : "no", settings.nothingNotes ? "yes" : "no",
         settings.itemNotes ? "yes" : "no");
-    return made > 0 && static_cast<std::size_t>(made) < size ? static_cast<std::size_t>(made) : 0;
+    if (made <= 0 || static_cast<std::size_t>(made) >= size) return 0;
+    if (settings.openGlProbedOn[0] == 0) return static_cast<std::size_t>(made);
+    const auto used = static_cast<std::size_t>(made);
+    const int more =
+        std::snprintf(out + used, size - used, "opengl-renderer = %s\nopengl-probed-on = %s\n",
+                      settings.openGlRenderer.data(), settings.openGlProbedOn.data());
+    if (more <= 0 || static_cast<std::size_t>(more) >= size - used) return 0;
+    return used + static_cast<std::size_t>(more);
 }
 
 bool settingsPath(char* out, std::size_t size) {
@@ -203,7 +231,7 @@ bool saveSettings(const Settings& settings) {
 
 bool saveSettings(const Settings& settings, std::FILE* warnings) {
     char path[PATH_LIMIT];
-    char text[256];
+    char text[SETTINGS_FILE_LIMIT];
     const std::size_t length = formatSettings(settings, text, sizeof text);
     if (length == 0 || !settingsPath(path, sizeof path)) return false;
     char* slash = std::strrchr(path, '/');

@@ -3,7 +3,10 @@
 //   the time from navigation to the first frame of the title, in headless Chromium,
 //   locally, over two throttled networks and on a second visit offline;
 //   the picture's size in CSS pixels on a phone (both ways up) and a tablet;
-//   the CPU the browser's processes take while the game idles in front of the villa;
+//   the CPU the browser's processes take and how often their threads wake
+//   (voluntary context switches) while the game idles in front of the villa and
+//   while the hero walks, against a blank page and a page that only asks for
+//   animation frames; interleaved runs, medians (ZALT_WEB_MEASURE_RUNS, default 3);
 //   the whole games of tests/play_games on the headless host, the web edition's
 //   code under Node against the native zalt-script.
 //
@@ -19,11 +22,18 @@ const makeReferenceFrames = require('./tests/global_setup');
 const config = require('./playwright.config');
 
 const root = path.join(__dirname, '..');
-const site = path.join(root, 'build-web', 'site');
+// ZALT_WEB_SITE names another build's site, to compare.
+const site = process.env.ZALT_WEB_SITE || path.join(root, 'build-web', 'site');
 const gameDir = path.join(root, 'build', 'game');
 const port = Number(process.env.ZALT_WEB_MEASURE_PORT || 8392);
 const TICKS_PER_SECOND = 100;  // USER_HZ on Linux
-const IDLE_SECONDS = 10;
+const IDLE_SECONDS = Number(process.env.ZALT_WEB_MEASURE_IDLE || 20);
+const WALK_SECONDS = 10;
+const RUNS = Number(process.env.ZALT_WEB_MEASURE_RUNS || 3);
+// What a browser costs with nothing to do, and with a page that asks for every frame.
+const BLANK_PAGE = '<!doctype html><title>blank</title>';
+const FRAMES_PAGE = '<!doctype html><title>frames</title><script>' +
+  'requestAnimationFrame(function frame() { requestAnimationFrame(frame); });</script>';
 
 const kib = (bytes) => `${(bytes / 1024).toFixed(1)} KiB`;
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
@@ -69,6 +79,37 @@ function descendants(pid) {
   });
 }
 
+// Voluntary context switches of every thread of the process: how often it slept and woke.
+function wakeUps(pid) {
+  let count = 0;
+  try {
+    for (const task of fs.readdirSync(`/proc/${pid}/task`)) {
+      const status = fs.readFileSync(`/proc/${pid}/task/${task}/status`, 'utf8');
+      const match = status.match(/^voluntary_ctxt_switches:\s+(\d+)/m);
+      if (match) count += Number(match[1]);
+    }
+  } catch { /* gone meanwhile */ }
+  return count;
+}
+
+// The whole browser's share of one core and its wake-ups per second while
+// meanwhile() runs for the given seconds.
+async function browserCost(seconds, meanwhile) {
+  const processes = descendants(process.pid).filter((p) => p.chromium);
+  const ticks = processes.map((p) => cpuTicks(p.id));
+  const wakes = processes.map((p) => wakeUps(p.id));
+  const start = Date.now();
+  await meanwhile(seconds);
+  const took = (Date.now() - start) / 1000;
+  let cpu = 0;
+  let woken = 0;
+  processes.forEach((p, i) => {
+    cpu += (cpuTicks(p.id) - ticks[i]) / TICKS_PER_SECOND / took * 100;
+    woken += (wakeUps(p.id) - wakes[i]) / took;
+  });
+  return { cpu, woken };
+}
+
 function cpuTicks(pid) {
   try {
     const stat = fs.readFileSync(`/proc/${pid}/stat`, 'utf8');
@@ -106,29 +147,46 @@ async function inBrowser() {
     }
     console.log(`median ${median(times).toFixed(0)} ms (runs: ${times.map((t) => t.toFixed(0)).join(', ')})`);
 
-    console.log(`\n== CPU while the game idles in front of the villa (${IDLE_SECONDS} s, % of one core)`);
-    const context = await browser.newContext({ baseURL: base, viewport: { width: 1000, height: 700 } });
-    const page = await context.newPage();
-    const player = new Player(page);
-    await player.open();
-    await player.newGame();
-    await page.waitForTimeout(1000);
-    // Playwright starts the browser as a child of this process.
-    const processes = descendants(process.pid).filter((p) => p.chromium);
-    const before = processes.map((p) => cpuTicks(p.id));
-    await page.waitForTimeout(IDLE_SECONDS * 1000);
-    const byType = new Map();
-    processes.forEach((p, i) => {
-      const used = (cpuTicks(p.id) - before[i]) / TICKS_PER_SECOND / IDLE_SECONDS * 100;
-      byType.set(p.type, (byType.get(p.type) || 0) + used);
-    });
-    let all = 0;
-    for (const [type, used] of [...byType].sort()) {
-      console.log(`${type.padEnd(16)} ${used.toFixed(1).padStart(6)} %`);
-      all += used;
+    console.log(`\n== the whole browser while the game idles in front of the villa (${IDLE_SECONDS} s) ` +
+                `and while the hero walks (${WALK_SECONDS} s): % of one core, wake-ups/s; medians of ${RUNS}`);
+    const sleep = (page) => (seconds) => page.waitForTimeout(seconds * 1000);
+    const figures = { game: [], walk: [], blank: [], frames: [] };
+    for (let run = 0; run < RUNS; run++) {
+      for (const kind of ['game', 'blank', 'frames']) {
+        const context = await browser.newContext({ baseURL: base, viewport: { width: 1000, height: 700 } });
+        const page = await context.newPage();
+        if (kind === 'game') {
+          const player = new Player(page);
+          await player.open();
+          await player.newGame();
+          await page.waitForTimeout(1000);
+          figures.game.push(await browserCost(IDLE_SECONDS, sleep(page)));
+          // "Gehe zu" the leaf heap, then the garage, and on: the hero walks most of the time.
+          figures.walk.push(await browserCost(WALK_SECONDS, async (seconds) => {
+            const end = Date.now() + seconds * 1000;
+            for (let toward = 0; Date.now() < end; toward = 1 - toward) {
+              await player.click(139, 151);
+              await page.waitForTimeout(200);
+              await player.click(toward ? 45 : 280, toward ? 75 : 88);
+              await page.waitForTimeout(200);
+              await player.click(175, 187);
+              await page.waitForTimeout(2000);
+            }
+          }));
+        } else {
+          await page.setContent(kind === 'blank' ? BLANK_PAGE : FRAMES_PAGE);
+          await page.waitForTimeout(1000);
+          figures[kind].push(await browserCost(IDLE_SECONDS, sleep(page)));
+        }
+        await context.close();
+      }
     }
-    console.log(`${'all'.padEnd(16)} ${all.toFixed(1).padStart(6)} %`);
-    await context.close();
+    const labels = { game: 'game, idle', walk: 'game, walking', blank: 'blank page', frames: 'animation frames' };
+    for (const [kind, list] of Object.entries(figures)) {
+      const cpu = median(list.map((f) => f.cpu));
+      const woken = median(list.map((f) => f.woken));
+      console.log(`${labels[kind].padEnd(18)} ${cpu.toFixed(2).padStart(6)} %  ${woken.toFixed(0).padStart(6)} wake-ups/s`);
+    }
   } finally {
     await browser.close();
     server.kill();
@@ -294,7 +352,7 @@ function wholeGames() {
     folderSize();
     await inBrowser();
     await networks();
-    wholeGames();
+    if (!process.env.ZALT_WEB_MEASURE_NO_GAMES) wholeGames();
   } finally {
     removeFrames();
   }

@@ -2,12 +2,14 @@
 // palette onto the page's 320x200 canvas (the page scales it up crisply), the
 // browser's mouse, touch and key events become the mouse driver and the
 // keyboard buffer, and a retrace sleeps, handing the browser its turn, so the
-// game's own loops stay as they are. The edition's comforts are those of the
-// window: Tab or the middle button held shows the markers, F1 the help page,
-// the verb names show after a rest, Esc in a room asks before a game is lost.
-// On a touch screen a tap is a click where the finger leaves, and a long
-// press names the object under the finger (as F3 does) without clicking.
-// The web edition's main links this in place of the SDL window.
+// game's own loops stay as they are. While the picture stands still it sleeps
+// several retraces at once, until a timer or the player's input wakes it. The
+// edition's comforts are those of the window: Tab or the middle button held
+// shows the markers, F1 the help page, the verb names show after a rest, Esc
+// in a room asks before a game is lost. On a touch screen a tap is a click
+// where the finger leaves, and a long press names the object under the finger
+// (as F3 does) without clicking. The web edition's main links this in place
+// of the SDL window.
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
@@ -38,12 +40,15 @@ constexpr double FRAME_PERIOD_MS = 1000.0 / 70.0;
 constexpr int FRAMES_BEHIND_LIMIT = 4;
 // How long the game naps between looks while its tab is hidden.
 constexpr unsigned HIDDEN_NAP_MS = 250;
+// As in the window: a picture unchanged for this many frames lets the host
+// sleep this many at once (100 ms), woken early by input.
+constexpr int IDLE_AFTER_FRAMES = 35;
+constexpr int IDLE_SLEEP_FRAMES = 7;
+// While a page of the edition is open only input changes anything; this is
+// only how often the host looks anyway.
+constexpr double PAGE_NAP_MS = 1000;
 
 constexpr const char* CANVAS = "#canvas";
-
-// The presentation names a verb after the pointer has rested on it for half a
-// second; after a little longer without a change nothing more comes by itself.
-constexpr std::uint32_t LABEL_SETTLE_FRAMES = 45;
 
 // A finger held this long names what lies under it instead of clicking.
 constexpr double LONG_PRESS_MS = 450.0;
@@ -66,6 +71,32 @@ EM_JS(void, showOnCanvas, (const std::uint8_t* rgba, int width, int height), {
     image.data.set(HEAPU8.subarray(rgba, rgba + width * height * 4));
     Module['zaltContext'].putImageData(image, 0, 0);
     if (Module['onFrameShown']) Module['onFrameShown']();
+});
+
+// Sleeps until the time on the clock of emscripten_get_now, or until the
+// player's input comes first: 1 then, else 0. The listeners are the page's
+// own, beside the game's, so every kind of input wakes the game.
+EM_ASYNC_JS(int, sleepUntilInput, (double until), {
+    if (!Module['zaltWakeListening']) {
+        Module['zaltWakeListening'] = true;
+        const wake = () => { if (Module['zaltWake']) Module['zaltWake'](); };
+        for (const type of ['keydown', 'keyup', 'mousedown', 'mousemove', 'mouseup', 'wheel',
+                            'touchstart', 'touchmove', 'touchend', 'touchcancel', 'blur']) {
+            window.addEventListener(type, wake, {capture: true, passive: true});
+        }
+        document.addEventListener('visibilitychange', wake);
+    }
+    return await new Promise((resolve) => {
+        const timer = setTimeout(() => {
+            Module['zaltWake'] = null;
+            resolve(0);
+        }, Math.max(0, until - performance.now()));
+        Module['zaltWake'] = () => {
+            clearTimeout(timer);
+            Module['zaltWake'] = null;
+            resolve(1);
+        };
+    });
 });
 
 EM_JS(void, toggleFullScreen, (), {
@@ -112,9 +143,13 @@ class WebHost final : public Host {
     static EM_BOOL onVisibility(int type, const EmscriptenVisibilityChangeEvent* event, void* self);
     static void onLongPress(void* self);
 
-    void pace();
-    void present(const std::uint8_t* page, const std::uint8_t* palette);
-    void show(const std::uint8_t* page, const std::uint8_t* palette);
+    void pace(bool standsStill);
+    bool owesFrame() const { return frameDue <= owedUntil; }
+    void startClockAfresh();
+    bool samePageAsShown(const std::uint8_t* page, const std::uint8_t* palette) const;
+    void present(const std::uint8_t* page, const std::uint8_t* palette, bool samePage,
+                 bool overlayDue);
+    void show();
     void updateHotspotsHeld();
     void toPage(const ComfortInput& input);
     void pointAt(double clientX, double clientY);
@@ -123,20 +158,24 @@ class WebHost final : public Host {
     void endLongPress();
     void notePlayerInput();
 
-    // What the canvas shows now; a retrace that would show the same again
-    // does nothing, so an idle game leaves the browser alone.
+    // What the canvas shows now was made from these; a retrace with the same
+    // page, palette and view composes nothing, and one that composes the
+    // same frame again draws nothing, so an idle game leaves the browser
+    // alone. The overlays follow the game by themselves too (the markers,
+    // the name under the pointer, the meter): they are composed afresh at
+    // least every IDLE_SLEEP_FRAMES frames.
     std::array<std::uint8_t, PAGE_BYTES> lastPage{};
     std::array<std::uint8_t, PALETTE_BYTES> lastPalette{};
     std::array<std::uint32_t, FRAME_PIXELS> frame{};
-    std::array<std::uint32_t, FRAME_PIXELS> composed{};
+    std::array<std::uint32_t, FRAME_PIXELS> shownFrame{};
     std::array<std::uint8_t, PAGE_BYTES * 4> rgba{};
     bool mustShow = true;
-    std::uint32_t framesUnchanged = 0;
+    int framesSinceCompose = 0;
+    int unchangedFrames = 0;
 
     // What the player asked to see over the picture, and what the canvas shows of it.
     ComfortView view;
     ComfortView shownView;
-    bool notesShown = false;  // the canvas shows the presentation's own notes
     MadeClicks madeClicks;
     bool tabHeld = false;
     bool middleHeld = false;
@@ -151,8 +190,12 @@ class WebHost final : public Host {
     // A click or a key in a room of a game no file holds.
     bool actedInRoom = false;
 
+    // Frame n of the game is due at frameStart + n / 70 s; the frames due up
+    // to owedUntil are owed by a long sleep and run at once.
     double frameStart = 0;
     std::uint64_t framesSinceStart = 0;
+    double frameDue = 0;
+    double owedUntil = -1;
     bool hidden = false;
 
     KeyBuffer keys;
@@ -188,7 +231,7 @@ WebHost::WebHost() {
     if (emscripten_get_visibility_status(&status) == EMSCRIPTEN_RESULT_SUCCESS) {
         hidden = status.hidden != 0;
     }
-    frameStart = emscripten_get_now();
+    startClockAfresh();
 }
 
 WebHost* WebHost::running = nullptr;
@@ -200,70 +243,98 @@ WebHost::~WebHost() {
 }
 
 void WebHost::waitRetrace(const std::uint8_t* shownPage, const std::uint8_t* palette) {
-    pace();
+    // The game's page and palette stay as they are until this returns.
+    const bool samePage = samePageAsShown(shownPage, palette);
+    pace(unchangedFrames >= IDLE_AFTER_FRAMES && samePage && view == shownView);
     presentation().atRetrace();
-    present(shownPage, palette);
-    // While the help page is open the game stands at this frame.
+    // The last frame a long sleep owes looks at the overlays once more
+    // before the next sleep.
+    const bool lastOwed = owesFrame() && frameDue + FRAME_PERIOD_MS > owedUntil;
+    present(shownPage, palette, samePage, lastOwed || ++framesSinceCompose >= IDLE_SLEEP_FRAMES);
+    // While a page of the edition is open the game stands at this frame.
     while (gameWaits(view)) {
-        emscripten_sleep(static_cast<unsigned>(std::lround(FRAME_PERIOD_MS)));
-        present(shownPage, palette);
+        sleepUntilInput(emscripten_get_now() +
+                        (view.noteFrames > 0 ? FRAME_PERIOD_MS : PAGE_NAP_MS));
+        present(shownPage, palette, samePageAsShown(shownPage, palette), true);
     }
     if (view.noteFrames > 0) --view.noteFrames;
 }
 
-// Shows the frame when the picture would change: the page, the palette or
-// what lies over it (the markers, the name under the pointer and the meter
-// follow the game from frame to frame).
-void WebHost::present(const std::uint8_t* page, const std::uint8_t* palette) {
-    const bool notes = presentation().showsNotes(view);
-    const bool notesChange = notes || notesShown;
-    notesShown = notes;
-    if (mustShow || notesChange || view.hotspots || view.names || view.penalties ||
-        !(view == shownView) || std::memcmp(lastPage.data(), page, PAGE_BYTES) != 0 ||
-        std::memcmp(lastPalette.data(), palette, PALETTE_BYTES) != 0) {
-        show(page, palette);
-        return;
-    }
-    // A verb's name comes once the pointer has rested: only the composed
-    // frame tells, and only for a while after the last change.
-    if (view.verbLabels && framesUnchanged < LABEL_SETTLE_FRAMES) {
-        ++framesUnchanged;
-        presentedFrame(view, page, palette, composed.data());
-        if (composed != frame) show(page, palette);
-    }
+bool WebHost::samePageAsShown(const std::uint8_t* page, const std::uint8_t* palette) const {
+    return !mustShow && std::memcmp(lastPage.data(), page, PAGE_BYTES) == 0 &&
+           std::memcmp(lastPalette.data(), palette, PALETTE_BYTES) == 0;
 }
 
-// Sleeps until the next 1/70 second; while the tab is hidden the game waits
+// Composes when the picture may have changed (the page, the palette, the
+// view, or the overlays' own time is due) and draws when it did.
+void WebHost::present(const std::uint8_t* page, const std::uint8_t* palette, bool samePage,
+                      bool overlayDue) {
+    if (!mustShow && samePage && view == shownView && !overlayDue) {
+        unchangedFrames = std::min(unchangedFrames + 1, IDLE_AFTER_FRAMES);
+        return;
+    }
+    if (!samePage) {
+        std::memcpy(lastPage.data(), page, PAGE_BYTES);
+        std::memcpy(lastPalette.data(), palette, PALETTE_BYTES);
+    }
+    shownView = view;
+    framesSinceCompose = 0;
+    // The overlays go onto this copy only, on its way to the canvas.
+    presentedFrame(view, page, palette, frame.data());
+    if (!mustShow && frame == shownFrame) {
+        unchangedFrames = std::min(unchangedFrames + 1, IDLE_AFTER_FRAMES);
+        return;
+    }
+    show();
+    unchangedFrames = 0;
+    // Something moves again: the frames a long sleep still owes are let go.
+    if (owesFrame()) startClockAfresh();
+}
+
+void WebHost::startClockAfresh() {
+    frameStart = emscripten_get_now();
+    framesSinceStart = 0;
+    frameDue = frameStart;
+    owedUntil = -1;
+}
+
+// Returns when the next 1/70 second is due. While the picture stands still
+// it sleeps up to IDLE_SLEEP_FRAMES frames ahead, and the frames due
+// meanwhile run at once (woken by input: those due before it), so the game
+// counts every retrace as before. While the tab is hidden the game waits
 // where it is, and its clock starts afresh when the player comes back.
-void WebHost::pace() {
+void WebHost::pace(bool standsStill) {
     ++framesSinceStart;
-    const double due = frameStart + FRAME_PERIOD_MS * static_cast<double>(framesSinceStart);
+    frameDue = frameStart + FRAME_PERIOD_MS * static_cast<double>(framesSinceStart);
+    if (owesFrame()) return;
     const double now = emscripten_get_now();
-    if (now > due + FRAME_PERIOD_MS * FRAMES_BEHIND_LIMIT) {
+    if (now > frameDue + FRAME_PERIOD_MS * FRAMES_BEHIND_LIMIT) {
         frameStart = now;
         framesSinceStart = 0;
+        frameDue = now;
     }
-    // Even a late frame hands the browser its turn: its events arrive then.
-    const double wait = std::clamp(due - now, 0.0, FRAME_PERIOD_MS);
-    emscripten_sleep(static_cast<unsigned>(std::lround(wait)));
+    bool owed = false;
+    if (standsStill && !hidden) {
+        const double deadline = frameDue + FRAME_PERIOD_MS * (IDLE_SLEEP_FRAMES - 1);
+        owedUntil = sleepUntilInput(deadline) != 0 ? emscripten_get_now() : deadline;
+        owed = owesFrame();
+    }
+    if (!owed) {
+        // Even a late frame hands the browser its turn: its events arrive then.
+        const double wait = std::clamp(frameDue - emscripten_get_now(), 0.0, FRAME_PERIOD_MS);
+        emscripten_sleep(static_cast<unsigned>(std::lround(wait)));
+    }
     // The tab may have been hidden meanwhile: not one more frame then.
     if (hidden) {
         while (hidden) emscripten_sleep(HIDDEN_NAP_MS);
-        frameStart = emscripten_get_now();
-        framesSinceStart = 0;
+        startClockAfresh();
         mustShow = true;
     }
 }
 
-void WebHost::show(const std::uint8_t* page, const std::uint8_t* palette) {
-    std::memcpy(lastPage.data(), page, PAGE_BYTES);
-    std::memcpy(lastPalette.data(), palette, PALETTE_BYTES);
+void WebHost::show() {
     mustShow = false;
-    shownView = view;
-    framesUnchanged = 0;
-
-    // The overlays go onto this copy only, on its way to the canvas.
-    presentedFrame(view, page, palette, frame.data());
+    shownFrame = frame;
     for (std::size_t i = 0; i < frame.size(); ++i) {
         const std::uint32_t pixel = frame[i];
         rgba[4 * i] = static_cast<std::uint8_t>(pixel >> 16);

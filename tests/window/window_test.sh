@@ -149,6 +149,12 @@ differ_in_rows() {
   compare -metric AE "$work/band-a.png" "$work/band-b.png" null: 2>&1 || true
 }
 
+# The window shows something else than the shot of that name.
+differs_from() {
+  shot now
+  [ "$(compare -metric AE "$work/$1.png" "$work/now.png" null: 2>&1 || true)" != 0 ]
+}
+
 # From the title into the first room, at rest, with the notary's speech cut short.
 reach_first_room() {
   reach_start_dialog
@@ -475,6 +481,22 @@ case $check in
     pid=
     [ "$status" -eq 0 ] || fail "exit status $status"
     [ ! -e "$work/zalt.gam" ] || fail "closing the window wrote zalt.gam"
+    ;;
+
+  idle-wakes)
+    # Standing still the window sleeps through several retraces at once; a
+    # change the player makes and one that comes by itself still show.
+    need_pictures display.lbm font_vga.lbm haus.lbm
+    start_game
+    reach_first_room
+    sleep 1
+    shot still
+    # The player: the pointer onto the verb "Gehe zu".
+    xdotool mousemove --window "$window" $((139 * scale)) $((151 * scale))
+    wait_for 10 differs_from still || fail "the pointer moved in the idle window never showed"
+    shot pointed
+    # By itself: the verb's name once the pointer has rested on it.
+    wait_for 30 differs_from pointed || fail "the verb's name never showed over the resting pointer"
     ;;
 
   idle-cpu)
