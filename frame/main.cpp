@@ -69,11 +69,12 @@ int main(int argc, char** argv) {
     placeFile(zalt::SAVED_GAME_FILE, savedPath);
     // The automatic save of each room entry lies beside the saved game.
     placeAutoSave(autoSavePath(game, std::getenv("XDG_DATA_HOME"), std::getenv("HOME")), savedPath);
-    zalt::setAutoSave(true);
 
     // The command line wins over the remembered settings.
     Settings settings;
     loadSettings(settings, stderr);
+    // Switched off, no room entry writes it; one already there is still offered by F9.
+    zalt::setAutoSave(settings.autoSave);
     const auto window = makeWindowHost(
         withOptions(settings, options),
         WindowOptions{options.renderer, true, settings.confirmQuit && !options.noConfirm});

@@ -8,6 +8,7 @@
 //   confirm-quit  = yes | no   (ask before Esc or the close button loses a game)
 //   nothing-notes = yes | no   (a note when a command finds nothing to do)
 //   item-notes    = yes | no   (a note for each item gained or lost)
+//   auto-save     = yes | no   (the automatic save of each room entry, zalt-auto.gam)
 // The file is outside input: unknown keys and bad values are skipped with a
 // warning, the rest still counts.
 #pragma once
@@ -33,6 +34,7 @@ struct Settings {
     bool confirmQuit = true;
     bool nothingNotes = true;
     bool itemNotes = true;
+    bool autoSave = true;
     bool operator==(const Settings&) const = default;
 };
 

@@ -52,6 +52,13 @@ Settings notes(bool nothing, bool items) {
     return settings;
 }
 
+// The automatic save of each room entry.
+Settings autoSaved(bool on) {
+    Settings settings;
+    settings.autoSave = on;
+    return settings;
+}
+
 TEST(Settings, EveryLineCountsOrIsSkippedWithAWarning) {
     const ParseCase cases[] = {
         {"", START, 0},
@@ -76,6 +83,10 @@ TEST(Settings, EveryLineCountsOrIsSkippedWithAWarning) {
         // The notes are on unless the file says otherwise.
         {"nothing-notes = no\nitem-notes = off\n", notes(false, false), 0},
         {"item-notes = no\nnothing-notes = maybe\n", notes(true, false), 1},
+        // So is the automatic save; a bad value leaves it on.
+        {"auto-save = no\n", autoSaved(false), 0},
+        {"auto-save = off\nauto-save = yes\n", START, 0},
+        {"auto-save = never\nautosave = no\nauto-save: no\n", START, 3},
     };
     for (const ParseCase& c : cases) {
         Settings settings;
@@ -135,7 +146,7 @@ TEST(Settings, WhatIsWrittenReadsBackTheSame) {
     for (const Settings& s :
          {START, with(true, Aspect::fourThree, 16), with(false, Aspect::fourThree, 1),
           comforts(true, false, false), comforts(false, true, true), notes(false, true),
-          notes(true, false)}) {
+          notes(true, false), autoSaved(false)}) {
         char text[256];
         const std::size_t length = formatSettings(s, text, sizeof text);
         ASSERT_GT(length, 0u);
