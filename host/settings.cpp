@@ -99,6 +99,10 @@ bool applyLine(std::string_view line, Settings& settings, const char*& why) {
         why = "item-notes is yes or no";
         return yesNo(value, settings.itemNotes);
     }
+    if (key == "auto-save") {
+        why = "auto-save is yes or no";
+        return yesNo(value, settings.autoSave);
+    }
     if (key == "scale") {
         why = SCALE_WARNING.text;
         return wholeScale(value, settings.scale);
@@ -181,11 +185,11 @@ std::size_t formatSettings(const Settings& settings, char* out, std::size_t size
         "# Zalt's settings, written by the game.\n"
         "full-screen = %s\naspect = %s\nscale = %d\n"
         "names = %s\npenalty-meter = %s\nconfirm-quit = %s\n"
-        "nothing-notes = %s\nitem-notes = %s\n",
+        "nothing-notes = %s\nitem-notes = %s\nauto-save = %s\n",
         settings.fullScreen ? "yes" : "no", settings.aspect == Aspect::fourThree ? "4:3" : "square",
         settings.scale, settings.names ? "yes" : "no", settings.penalties ? "yes" : "no",
         settings.confirmQuit ? "yes" : "no", settings.nothingNotes ? "yes" : "no",
-        settings.itemNotes ? "yes" : "no");
+        settings.itemNotes ? "yes" : "no", settings.autoSave ? "yes" : "no");
     if (made <= 0 || static_cast<std::size_t>(made) >= size) return 0;
     if (settings.openGlProbedOn[0] == 0) return static_cast<std::size_t>(made);
     const auto used = static_cast<std::size_t>(made);

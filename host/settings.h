@@ -8,6 +8,7 @@
 //   confirm-quit  = yes | no   (ask before Esc or the close button loses a game)
 //   nothing-notes = yes | no   (a note when a command finds nothing to do)
 //   item-notes    = yes | no   (a note for each item gained or lost)
+//   auto-save     = yes | no   (the automatic save of each room entry, zalt-auto.gam)
 //   opengl-renderer  = NAME    (what OpenGL called itself when last asked)
 //   opengl-probed-on = TEXT    (the display and drivers it was asked on)
 // The file is outside input: unknown keys and bad values are skipped with a
@@ -70,6 +71,7 @@ struct Settings {
     // machine need not ask again; empty where it was never asked.
     std::array<char, OPENGL_TEXT> openGlRenderer{};
     std::array<char, OPENGL_TEXT> openGlProbedOn{};
+    bool autoSave = true;
     bool operator==(const Settings&) const = default;
 };
 

@@ -440,10 +440,10 @@ void WindowHost::present(const std::uint8_t* page, const std::uint8_t* palette, 
 // the host only waits for events, and the game goes on at the frame it left.
 void WindowHost::waitWhilePaused(const std::uint8_t* page, const std::uint8_t* palette) {
     while (gameWaits(view)) {
-        // The game's own pointer stands still meanwhile: where a page takes
-        // clicks, the desktop's pointer shows where they go.
-        const bool clicks = view.page == ComfortPage::quit || view.page == ComfortPage::history ||
-                            view.page == ComfortPage::load || view.page == ComfortPage::hints;
+        // The game's own pointer stands still meanwhile: on a page, which
+        // takes clicks (its buttons, the help page's tabs), the desktop's
+        // pointer shows where they go; over the pause sign it stays hidden.
+        const bool clicks = view.page != ComfortPage::none;
         if (clicks != (SDL_ShowCursor(SDL_QUERY) == SDL_ENABLE))
             SDL_ShowCursor(clicks ? SDL_ENABLE : SDL_DISABLE);
         SDL_Event event;

@@ -68,6 +68,13 @@ Settings probed(std::string_view renderer, std::string_view on) {
     return settings;
 }
 
+// The automatic save of each room entry.
+Settings autoSaved(bool on) {
+    Settings settings;
+    settings.autoSave = on;
+    return settings;
+}
+
 TEST(Settings, EveryLineCountsOrIsSkippedWithAWarning) {
     const ParseCase cases[] = {
         {"", START, 0},
@@ -99,6 +106,10 @@ TEST(Settings, EveryLineCountsOrIsSkippedWithAWarning) {
         {"opengl-renderer =\nopengl-probed-on = x11", probed("", "x11"), 0},
         {"opengl-renderer = " + std::string(OPENGL_TEXT, 'x') + "\nopengl-probed-on = a\tb\n",
          START, 2},
+        // So is the automatic save; a bad value leaves it on.
+        {"auto-save = no\n", autoSaved(false), 0},
+        {"auto-save = off\nauto-save = yes\n", START, 0},
+        {"auto-save = never\nautosave = no\nauto-save: no\n", START, 3},
     };
     for (const ParseCase& c : cases) {
         Settings settings;
@@ -158,7 +169,7 @@ TEST(Settings, WhatIsWrittenReadsBackTheSame) {
     for (const Settings& s :
          {START, with(true, Aspect::fourThree, SCALE_MAX), with(false, Aspect::fourThree, 1),
           comforts(true, false, false), comforts(false, true, true), notes(false, true),
-          notes(true, false),
+          notes(true, false), autoSaved(false),
           probed(std::string(OPENGL_TEXT - 1, 'r'), std::string(OPENGL_TEXT - 1, 'p'))}) {
         char text[SETTINGS_FILE_LIMIT];
         const std::size_t length = formatSettings(s, text, sizeof text);

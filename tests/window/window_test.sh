@@ -343,6 +343,50 @@ case $check in
     sleep 0.5
     shot clicked
     [ "$(differ_in_rows help clicked $((128 * scale)) $((72 * scale)))" -gt 1000 ] || fail "a click did not close the help page"
+    # Its buttons at the foot open the hint page and the load question, as F5
+    # and F9 do; each closes again with Esc, back to the room as it was.
+    for button in 208 272; do
+      xdotool key F1
+      sleep 0.3
+      xdotool mousemove --window "$window" $((button * scale)) $((183 * scale)) click 1
+      sleep 0.5
+      shot opened-$button
+      [ "$(differ_in_rows help opened-$button 0 $((200 * scale)))" -gt 1000 ] || fail "the button at x $button left the help page"
+      [ "$(differ_in_rows plain opened-$button 0 $((200 * scale)))" -gt 1000 ] || fail "the button at x $button opened nothing"
+      [ -n "${ZALT_WINDOW_TEST_SHOTS:-}" ] && cp "$work/opened-$button.png" "$ZALT_WINDOW_TEST_SHOTS/help-button-$button.png"
+      xdotool key Escape
+      # The game's pointer back where it stood for the plain shot.
+      xdotool mousemove --window "$window" $((160 * scale)) $((60 * scale))
+      sleep 0.5
+      kill -0 "$pid" 2>/dev/null || fail "the Esc that closed the page of the button at x $button quit the game"
+      shot back-$button
+      [ "$(differ_in_rows plain back-$button 0 $((200 * scale)))" = 0 ] || fail "the page of the button at x $button stayed after Esc"
+    done
+    [ "$(differ_in_rows opened-208 opened-272 0 $((200 * scale)))" -gt 1000 ] || fail "both buttons opened the same page"
+    ;;
+
+  auto-save)
+    # Each room entry is saved to zalt-auto.gam beside the saved game, never
+    # to zalt.gam; auto-save = no in the settings turns it off, and the file
+    # keeps the key when the game rewrites it.
+    need_pictures display.lbm font_vga.lbm haus.lbm
+    start_game
+    xdotool windowfocus --sync "$window"
+    reach_first_room
+    wait_for 20 test -s "$work/zalt-auto.gam" || fail "entering the first room wrote no zalt-auto.gam"
+    [ ! -e "$work/zalt.gam" ] || fail "the automatic save wrote zalt.gam"
+    stop_game
+    rm "$work/zalt-auto.gam"
+    mkdir -p "$XDG_CONFIG_HOME/zalt"
+    printf 'auto-save = no\n' > "$XDG_CONFIG_HOME/zalt/zalt.conf"
+    start_game
+    xdotool windowfocus --sync "$window"
+    reach_first_room
+    sleep 1
+    [ ! -e "$work/zalt-auto.gam" ] || fail "with auto-save = no a room entry wrote zalt-auto.gam"
+    xdotool key F3
+    wait_for 20 grep -q '^names = yes$' "$XDG_CONFIG_HOME/zalt/zalt.conf" || fail "F3 was not remembered"
+    grep -q '^auto-save = no$' "$XDG_CONFIG_HOME/zalt/zalt.conf" || fail "the rewritten settings lost auto-save = no"
     ;;
 
   settings)
