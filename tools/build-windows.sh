@@ -17,7 +17,7 @@ out=build-windows
 
 [ -f build/CMakeCache.txt ] || cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$jobs" --target game-data catalogue-tables windows-icon
-cmake -S . -B "$out" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DCMAKE_BUILD_TYPE=Release \
+cmake --no-warn-unused-cli -S . -B "$out" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DCMAKE_BUILD_TYPE=Release \
       -DZALT_WINDOWS_GAME_DIR="$PWD/build/game" \
       -DZALT_WINDOWS_CATALOGUE_TABLES="$PWD/build/generated/catalogue_tables.cpp" \
       -DZALT_WINDOWS_ICON="$PWD/build/packaging/zalt.ico" "$@" >/dev/null

@@ -1,7 +1,10 @@
-// zalt-ico OUT.ico IN.png...: one Windows icon file holding the given PNG
-// pictures (each square, 1 to 256 pixels), each as it is: Windows draws a
-// PNG inside an icon at every size, so every pixel stays as it was drawn.
-// The pictures are outside input: each must be a PNG with a sound header.
+// zalt-ico OUT.ico IN.png...: one Windows icon file holding the given
+// pictures (each square, 1 to 256 pixels). The small ones go in as 32-bit
+// bitmaps with their alpha, which every part of Windows draws; the 256-pixel
+// one as a PNG in red, green, blue and alpha, as Windows wants that size.
+// The pictures are outside input: libpng reads them and refuses a bad one.
+#include <png.h>
+
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
@@ -10,23 +13,16 @@
 
 namespace {
 
-constexpr unsigned char PNG_SIGNATURE[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-// The signature, the header chunk's length and type, its width and height.
-constexpr std::size_t HEADER_BYTES = 8 + 8 + 8;
-constexpr std::size_t ICON_LIMIT = 256;
+constexpr std::uint32_t ICON_LIMIT = 256;
 constexpr std::size_t DIRECTORY_BYTES = 6;
 constexpr std::size_t ENTRY_BYTES = 16;
+constexpr std::uint32_t BITMAP_HEADER_BYTES = 40;
 
 struct Picture {
-    std::string path;
-    std::vector<unsigned char> bytes;
     std::uint32_t size = 0;
+    std::vector<unsigned char> bgra;   // row by row from the top
+    std::vector<unsigned char> entry;  // as it goes into the icon file
 };
-
-std::uint32_t bigEndian(const unsigned char* at) {
-    return static_cast<std::uint32_t>(at[0]) << 24 | static_cast<std::uint32_t>(at[1]) << 16 |
-           static_cast<std::uint32_t>(at[2]) << 8 | at[3];
-}
 
 void put16(std::vector<unsigned char>& out, std::uint32_t value) {
     out.push_back(static_cast<unsigned char>(value & 0xFF));
@@ -39,29 +35,55 @@ void put32(std::vector<unsigned char>& out, std::uint32_t value) {
 }
 
 // Empty on success, else why the picture cannot go into the icon.
-std::string readPicture(Picture& picture) {
-    std::FILE* in = std::fopen(picture.path.c_str(), "rb");
-    if (in == nullptr) return "cannot be read";
-    unsigned char chunk[4096];
-    std::size_t got = 0;
-    while ((got = std::fread(chunk, 1, sizeof chunk, in)) > 0)
-        picture.bytes.insert(picture.bytes.end(), chunk, chunk + got);
-    const bool failed = std::ferror(in) != 0;
-    std::fclose(in);
-    if (failed) return "cannot be read";
-    const std::vector<unsigned char>& b = picture.bytes;
-    if (b.size() < HEADER_BYTES) return "is too short for a PNG";
-    for (std::size_t i = 0; i < sizeof PNG_SIGNATURE; ++i) {
-        if (b[i] != PNG_SIGNATURE[i]) return "is not a PNG";
-    }
-    if (bigEndian(&b[8]) != 13 || std::string(b.begin() + 12, b.begin() + 16) != "IHDR")
-        return "has no PNG header";
-    const std::uint32_t width = bigEndian(&b[16]);
-    const std::uint32_t height = bigEndian(&b[20]);
-    if (width != height || width == 0 || width > ICON_LIMIT)
+std::string readPicture(const char* path, Picture& picture) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (png_image_begin_read_from_file(&image, path) == 0) return image.message;
+    if (image.width != image.height || image.width == 0 || image.width > ICON_LIMIT) {
+        png_image_free(&image);
         return "is not square of 1 to 256 pixels";
-    picture.size = width;
+    }
+    image.format = PNG_FORMAT_BGRA;
+    picture.size = image.width;
+    picture.bgra.resize(PNG_IMAGE_SIZE(image));
+    if (png_image_finish_read(&image, nullptr, picture.bgra.data(), 0, nullptr) == 0)
+        return image.message;
     return "";
+}
+
+// A bitmap entry: the header, the pixels from the bottom row up, and the
+// mask (all drawn: the alpha says what shows).
+void bitmapEntry(Picture& picture) {
+    const std::uint32_t side = picture.size;
+    const std::uint32_t maskRow = (side + 31) / 32 * 4;
+    std::vector<unsigned char>& out = picture.entry;
+    put32(out, BITMAP_HEADER_BYTES);
+    put32(out, side);
+    put32(out, side * 2);  // the pixels and the mask
+    put16(out, 1);
+    put16(out, 32);
+    put32(out, 0);  // not compressed
+    put32(out, side * side * 4 + maskRow * side);
+    for (int unused = 0; unused < 4; ++unused) put32(out, 0);
+    for (std::uint32_t y = side; y-- > 0;) {
+        const auto row = picture.bgra.begin() + static_cast<std::ptrdiff_t>(y * side * 4);
+        out.insert(out.end(), row, row + static_cast<std::ptrdiff_t>(side * 4));
+    }
+    out.insert(out.end(), static_cast<std::size_t>(maskRow) * side, 0);
+}
+
+bool pngEntry(Picture& picture) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = picture.size;
+    image.height = picture.size;
+    image.format = PNG_FORMAT_BGRA;
+    png_alloc_size_t size = 0;
+    if (png_image_write_to_memory(&image, nullptr, &size, 0, picture.bgra.data(), 0, nullptr) == 0)
+        return false;
+    picture.entry.resize(size);
+    return png_image_write_to_memory(&image, picture.entry.data(), &size, 0, picture.bgra.data(), 0,
+                                     nullptr) != 0;
 }
 
 }  // namespace
@@ -74,9 +96,14 @@ int main(int argc, char** argv) {
     std::vector<Picture> pictures;
     for (int i = 2; i < argc; ++i) {
         Picture picture;
-        picture.path = argv[i];
-        if (const std::string why = readPicture(picture); !why.empty()) {
-            std::fprintf(stderr, "zalt-ico: %s %s\n", argv[i], why.c_str());
+        if (const std::string why = readPicture(argv[i], picture); !why.empty()) {
+            std::fprintf(stderr, "zalt-ico: %s: %s\n", argv[i], why.c_str());
+            return 1;
+        }
+        if (picture.size < ICON_LIMIT) {
+            bitmapEntry(picture);
+        } else if (!pngEntry(picture)) {
+            std::fprintf(stderr, "zalt-ico: %s: cannot make its PNG\n", argv[i]);
             return 1;
         }
         pictures.push_back(std::move(picture));
@@ -95,12 +122,12 @@ int main(int argc, char** argv) {
         out.push_back(0);
         put16(out, 1);   // planes
         put16(out, 32);  // bits per pixel
-        put32(out, static_cast<std::uint32_t>(picture.bytes.size()));
+        put32(out, static_cast<std::uint32_t>(picture.entry.size()));
         put32(out, static_cast<std::uint32_t>(offset));
-        offset += picture.bytes.size();
+        offset += picture.entry.size();
     }
     for (const Picture& picture : pictures)
-        out.insert(out.end(), picture.bytes.begin(), picture.bytes.end());
+        out.insert(out.end(), picture.entry.begin(), picture.entry.end());
     std::ofstream file(argv[1], std::ios::binary | std::ios::trunc);
     file.write(reinterpret_cast<const char*>(out.data()), static_cast<std::streamsize>(out.size()));
     if (!file.flush()) {
