@@ -196,6 +196,11 @@ convert "$shot_file" -sample 320x200 "$work/shot.png"
 [ "$(differ_outside_pointer "$work/shot.png" "$reference/loaded.png" 281 165)" = 0 ] ||
   fail "the screenshot does not show the loaded room"
 pass "F12 writes a PNG of the picture into Pictures\\Zalt"
+# F3 is remembered in the settings beside the saved game.
+xdotool key --window "$window" F3
+wait_for 50 grep -q '^names = yes' "$appdata/Zalt/zalt.conf" 2>/dev/null ||
+  fail "F3 was not remembered in AppData\\Roaming\\Zalt\\zalt.conf"
+pass "the settings are kept in AppData\\Roaming\\Zalt\\zalt.conf"
 close_game
 
 # The portable folder: portable.txt beside zalt.exe keeps the save there.
