@@ -201,6 +201,8 @@ xdotool key --window "$window" F3
 wait_for 50 grep -q '^names = yes' "$appdata/Zalt/zalt.conf" 2>/dev/null ||
   fail "F3 was not remembered in AppData\\Roaming\\Zalt\\zalt.conf"
 pass "the settings are kept in AppData\\Roaming\\Zalt\\zalt.conf"
+xdotool key --window "$window" F3
+wait_for 50 grep -q '^names = no' "$appdata/Zalt/zalt.conf" || fail "F3 did not switch the names off"
 close_game
 
 # The portable folder: portable.txt beside zalt.exe keeps the save there.
