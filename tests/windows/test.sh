@@ -61,6 +61,15 @@ for piece in "$win/game/zalt.exe" "$win/windows/test_win32.exe" "$win/zalt-$vers
   [ -e "$piece" ] || fail "$piece is missing: run tools/build-windows.sh and the native build first"
 done
 
+# The program needs only what every Windows has: no DLL of ours, no C++ runtime.
+for dll in $(x86_64-w64-mingw32-objdump -p "$win/game/zalt.exe" | sed -n 's/^\tDLL Name: //p'); do
+  case "${dll,,}" in
+    kernel32.dll | user32.dll | gdi32.dll | shell32.dll | ole32.dll | msvcrt.dll | advapi32.dll) ;;
+    *) fail "zalt.exe needs $dll, which Windows does not bring" ;;
+  esac
+done
+pass "zalt.exe needs only Windows' own DLLs"
+
 # A fresh prefix, as on a machine that never ran Wine.
 "$wine" wineboot -i >/dev/null 2>&1
 "$wineserver" -w
@@ -84,10 +93,12 @@ ln -s "$native/game/grafik" "$reference/grafik"
   "$native/game/zalt-script" "$root/tests/windows/load.zs" >/dev/null) ||
   fail "the native reference frames"
 
-# Starts DIR/zalt.exe with the options and waits for its window.
+# Starts DIR/zalt.exe with the options and waits for its window; launch_env
+# may set its environment.
+launch_env=
 start_game() {
   local dir=$1; shift
-  (cd "$dir" && exec "$wine" "$dir/zalt.exe" "$@" >>"$work/zalt.log" 2>&1) &
+  (cd "$dir" && exec env $launch_env "$wine" "$dir/zalt.exe" "$@" >>"$work/zalt.log" 2>&1) &
   pid=$!
   window=
   for _ in $(seq 300); do
@@ -187,7 +198,7 @@ load_game
 pass "after a restart Laden brings back the saved room"
 
 # F12: a PNG of the picture as the player sees it, at the window's scale.
-xdotool key --window "$window" F12
+xdotool key --window "$window" F12 2>/dev/null
 wait_for 100 sh -c "ls '$pictures/Zalt/'zalt-*.png >/dev/null 2>&1" || fail "F12 wrote no PNG into Pictures\\Zalt"
 shot_file=$(ls "$pictures/Zalt/"zalt-*.png | head -1)
 [ "$(identify -format '%m %wx%h' "$shot_file")" = "PNG $((320 * scale))x$((200 * scale))" ] ||
@@ -197,11 +208,11 @@ convert "$shot_file" -sample 320x200 "$work/shot.png"
   fail "the screenshot does not show the loaded room"
 pass "F12 writes a PNG of the picture into Pictures\\Zalt"
 # F3 is remembered in the settings beside the saved game.
-xdotool key --window "$window" F3
+xdotool key --window "$window" F3 2>/dev/null
 wait_for 50 grep -q '^names = yes' "$appdata/Zalt/zalt.conf" 2>/dev/null ||
   fail "F3 was not remembered in AppData\\Roaming\\Zalt\\zalt.conf"
 pass "the settings are kept in AppData\\Roaming\\Zalt\\zalt.conf"
-xdotool key --window "$window" F3
+xdotool key --window "$window" F3 2>/dev/null
 wait_for 50 grep -q '^names = no' "$appdata/Zalt/zalt.conf" || fail "F3 did not switch the names off"
 close_game
 
@@ -229,10 +240,13 @@ done
   fail "the uninstaller is not registered in Apps & Features"
 pass "the installer puts the game into Program Files with a Start-menu entry"
 
-start_game "$installed" --lang de
+# Without --lang, Windows' language decides: Wine takes it from the locale.
+launch_env=LC_ALL=de_DE.UTF-8
+start_game "$installed"
+launch_env=
 load_game
 close_game
-pass "the installed game starts and loads the save from AppData"
+pass "the installed game starts in the system's language and loads the save from AppData"
 
 "$wine" "$installed/uninstall.exe" /S >/dev/null 2>&1 || fail "the uninstaller failed"
 # It runs from a copy of its own and ends when everything is removed.
