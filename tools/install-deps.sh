@@ -33,11 +33,11 @@ fi
 # The tests: clang and its sanitizer and fuzzer runtime, the formatter,
 # GoogleTest and Benchmark; Xvfb and xdotool for the window tests; the Debian
 # package and the checks of what it installs; Chromium, npm and Playwright
-# for the browser tests.
+# for the browser tests; Wine and unzip for the Windows edition's.
 if [ "$profile" = test ]; then
   packages+=(clang libclang-rt-14-dev clang-format libgtest-dev libgmock-dev libbenchmark-dev
              xvfb xauth xdotool imagemagick
-             dpkg-dev file lintian desktop-file-utils appstream groff-base chromium wine64)
+             dpkg-dev file lintian desktop-file-utils appstream groff-base chromium wine64 unzip)
   command -v npm >/dev/null 2>&1 || packages+=(npm)
 fi
 

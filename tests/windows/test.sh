@@ -216,15 +216,19 @@ xdotool key --window "$window" F3 2>/dev/null
 wait_for 50 grep -q '^names = no' "$appdata/Zalt/zalt.conf" || fail "F3 did not switch the names off"
 close_game
 
-# The portable folder: portable.txt beside zalt.exe keeps the save there.
-portable="$work/portable Zalt ä"
-cp -r "$win/game" "$portable"
-touch "$portable/portable.txt"
+# The portable zip, unpacked into a folder with an umlaut: portable.txt
+# beside zalt.exe keeps the save there.
+mkdir -p "$work/Spiele ä"
+unzip -q "$win/zalt-$version-windows.zip" -d "$work/Spiele ä"
+portable="$work/Spiele ä/zalt-$version"
+for piece in zalt.exe zalt.dat grafik/display.lbm grafik/en portable.txt README.txt; do
+  [ -e "$portable/$piece" ] || fail "the portable zip has no $piece"
+done
 start_game "$portable" --lang de
 new_game_saved_into "$portable/zalt.gam"
 cmp -s "$work/first.gam" "$appdata/Zalt/zalt.gam" || fail "the portable game changed the save in AppData"
 close_game
-pass "with portable.txt the save lands beside zalt.exe (in a folder with an umlaut)"
+pass "the portable zip keeps its save beside zalt.exe (in a folder with an umlaut)"
 
 # The installer, silently: Program Files, the Start menu, Apps & Features.
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Zalt'
