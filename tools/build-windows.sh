@@ -35,7 +35,7 @@ rm -f "$out/zalt-$version-windows.zip"
 
 # The installer.
 size_kb=$(du -sk "$out/game" | cut -f1)
-makensis -V2 -DVERSION="$version" -DGAME_DIR="$PWD/$out/game" -DSIZE_KB="$size_kb" \
+makensis -V2 -INPUTCHARSET UTF8 -DVERSION="$version" -DGAME_DIR="$PWD/$out/game" -DSIZE_KB="$size_kb" \
          -DICON="$PWD/build/packaging/zalt.ico" -DOUT="$PWD/$out/zalt-$version-setup.exe" \
          windows/installer.nsi
 
