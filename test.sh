@@ -2,8 +2,9 @@
 # Builds everything and runs every test: the unit and play tests, the window
 # tests under Xvfb, the installed game and its Debian package, the same suite
 # built by clang in Release, with AddressSanitizer and
-# UndefinedBehaviorSanitizer, the fuzzers for a bounded time, and the web
-# edition in a real browser. Here, and only here, a compiler warning stops the
+# UndefinedBehaviorSanitizer, the fuzzers for a bounded time, the web
+# edition in a real browser, and the Windows edition cross-built and played
+# under Wine. Here, and only here, a compiler warning stops the
 # build, and a C++ file that differs from .clang-format fails the run.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -37,3 +38,7 @@ ctest --test-dir build-fuzz --output-on-failure -L fuzz
 
 echo "== web edition in the browser"
 web/test.sh
+
+echo "== Windows edition under Wine"
+tools/build-windows.sh "$strict"
+tests/windows/test.sh

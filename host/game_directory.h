@@ -33,7 +33,9 @@ GameDirectory findGameDirectory(const char* dataOption, const std::string& progr
 // player's own that can be written), else $XDG_DATA_HOME/zalt/zalt.gam, with
 // HOME/.local/share when XDG_DATA_HOME is unset, empty or not absolute. An
 // installed game directory belongs to the system, so it is never written,
-// whoever plays. Empty as well when neither variable gives a place.
+// whoever plays. Empty as well when neither variable gives a place. On Windows
+// the variables mean nothing: the player's folder (%APPDATA%\Zalt, or the
+// program's own beside portable.txt) holds it.
 std::string savedGamePath(const GameDirectory& game, const char* xdgDataHome, const char* home);
 // Where the automatic save "zalt-auto.gam" goes: always beside "zalt.gam"
 // (empty for beside zalt.dat, as for the saved game).

@@ -1,23 +1,11 @@
-// Which language the player wants: the command line first, then the locale.
-#include <cstdlib>
-
+// Which language the player wants: the command line first, then the system's.
 #include "host/host.h"
+#include "host/system_language.h"
 
 namespace zalt::host {
 namespace {
 
 constexpr std::string_view OPTION = "--lang";
-
-// "de_DE.UTF-8", "de.UTF-8" and "de" all name German.
-std::string_view fromLocale() {
-    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const char* value = std::getenv(variable);
-        if (value == nullptr || value[0] == 0) continue;
-        const std::string_view locale = value;
-        return locale.substr(0, locale.find_first_of("_.@"));
-    }
-    return "";
-}
 
 }  // namespace
 
@@ -32,12 +20,12 @@ LanguageRequest requestedLanguage(int argc, const char* const* argv) {
             return {argument.substr(OPTION.size() + 1), true};
         }
     }
-    return {fromLocale(), false};
+    return {systemLanguage(), false};
 }
 
 LanguageRequest requestedLanguage(const char* option) {
     if (option != nullptr) return {option, true};
-    return {fromLocale(), false};
+    return {systemLanguage(), false};
 }
 
 }  // namespace zalt::host

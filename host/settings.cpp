@@ -1,22 +1,17 @@
-// The settings file: read as outside input, written by replacing it whole.
+// The settings file's text: read as outside input, written whole.
 #include "host/settings.h"
-
-#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
-#include <cstdlib>
+#include <cstdio>
 #include <cstring>
 #include <string_view>
-
-#include "host/folders.h"
 
 namespace zalt::host {
 
 namespace {
 
-constexpr std::size_t PATH_LIMIT = 4096;
 constexpr NumberedText SCALE_WARNING =
     withNumbers("scale is a whole number from %d to %d", SCALE_MIN, SCALE_MAX);
 
@@ -198,54 +193,6 @@ std::size_t formatSettings(const Settings& settings, char* out, std::size_t size
                       settings.openGlRenderer.data(), settings.openGlProbedOn.data());
     if (more <= 0 || static_cast<std::size_t>(more) >= size - used) return 0;
     return used + static_cast<std::size_t>(more);
-}
-
-bool settingsPath(char* out, std::size_t size) {
-    const char* config = std::getenv("XDG_CONFIG_HOME");
-    const char* home = std::getenv("HOME");
-    int made = 0;
-    if (config != nullptr && config[0] == '/') {
-        made = std::snprintf(out, size, "%s/zalt/zalt.conf", config);
-    } else if (home != nullptr && home[0] == '/') {
-        made = std::snprintf(out, size, "%s/.config/zalt/zalt.conf", home);
-    } else {
-        return false;
-    }
-    return made > 0 && static_cast<std::size_t>(made) < size;
-}
-
-void loadSettings(Settings& settings, std::FILE* warnings) {
-    char path[PATH_LIMIT];
-    if (!settingsPath(path, sizeof path)) return;
-    char* slash = std::strrchr(path, '/');
-    *slash = 0;
-    const bool ours = isOwnFolderOrMissing(path, warnings);
-    *slash = '/';
-    if (!ours) return;
-    // One byte more than we read tells a file that is too long.
-    char text[SETTINGS_FILE_LIMIT + 1];
-    const long length = readPlainFile(path, text, sizeof text);
-    if (length < 0) return;
-    parseSettings(text, static_cast<std::size_t>(length), settings, warnings);
-}
-
-bool saveSettings(const Settings& settings) {
-    return saveSettings(settings, nullptr);
-}
-
-bool saveSettings(const Settings& settings, std::FILE* warnings) {
-    char path[PATH_LIMIT];
-    char text[SETTINGS_FILE_LIMIT];
-    const std::size_t length = formatSettings(settings, text, sizeof text);
-    if (length == 0 || !settingsPath(path, sizeof path)) return false;
-    char* slash = std::strrchr(path, '/');
-    *slash = 0;
-    const int folder = openOwnFolder(path, 0755, warnings);
-    *slash = '/';
-    if (folder < 0) return false;
-    const bool written = replaceFileIn(folder, slash + 1, text, length) == 0;
-    ::close(folder);
-    return written;
 }
 
 }  // namespace zalt::host

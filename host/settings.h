@@ -85,7 +85,8 @@ int parseSettings(const char* text, std::size_t length, Settings& settings, std:
 // The file's text for settings; the number of bytes (0 if size is too small).
 std::size_t formatSettings(const Settings& settings, char* out, std::size_t size);
 
-// Where the file lives; false when neither XDG_CONFIG_HOME nor HOME is usable.
+// Where the file lives; false when neither XDG_CONFIG_HOME nor HOME is usable
+// (on Windows: the player's folder, %APPDATA%\Zalt or beside a portable zalt.exe).
 bool settingsPath(char* out, std::size_t size);
 
 // Reads the file into settings (missing file: nothing changes, no warning).

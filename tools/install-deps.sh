@@ -2,12 +2,13 @@
 # Installs the Debian packages the build and the tests need, when they are missing.
 set -euo pipefail
 
-# tools/install-deps.sh play|web|test: what building and playing the window
-# edition needs, that and the web edition's build, or everything the tests
-# need as well (the default).
+# tools/install-deps.sh play|web|windows|test: what building and playing the
+# window edition needs; that and the web edition's build; that and the
+# Windows edition's cross-build (tools/build-windows.sh); or everything the
+# tests need as well (the default).
 profile="${1:-test}"
-case "$profile" in play | web | test) ;; *)
-  echo "usage: tools/install-deps.sh [play|web|test]" >&2
+case "$profile" in play | web | windows | test) ;; *)
+  echo "usage: tools/install-deps.sh [play|web|windows|test]" >&2
   exit 2
   ;;
 esac
@@ -19,19 +20,25 @@ packages=(cmake make g++ pkg-config libsdl2-dev libx11-dev librsvg2-dev libxml2-
 
 # The web edition: Emscripten (its optimiser runs on Node with Debian's acorn)
 # and brotli for the precompressed copies of the site's large files.
-if [ "$profile" != play ]; then
+if [ "$profile" = web ] || [ "$profile" = test ]; then
   packages+=(emscripten node-acorn brotli)
   command -v node >/dev/null 2>&1 || packages+=(nodejs)
+fi
+
+# The Windows edition: MinGW-w64's compiler with POSIX threads, NSIS for the
+# installer, zip for the portable edition; its tests run it under Wine.
+if [ "$profile" = windows ] || [ "$profile" = test ]; then
+  packages+=(g++-mingw-w64-x86-64-posix nsis zip)
 fi
 
 # The tests: clang and its sanitizer and fuzzer runtime, the formatter,
 # GoogleTest and Benchmark; Xvfb and xdotool for the window tests; the Debian
 # package and the checks of what it installs; Chromium, npm and Playwright
-# for the browser tests.
+# for the browser tests; Wine and unzip for the Windows edition's.
 if [ "$profile" = test ]; then
   packages+=(clang libclang-rt-14-dev clang-format libgtest-dev libgmock-dev libbenchmark-dev
              xvfb xauth xdotool imagemagick
-             dpkg-dev file lintian desktop-file-utils appstream groff-base chromium)
+             dpkg-dev file lintian desktop-file-utils appstream groff-base chromium wine64 unzip)
   command -v npm >/dev/null 2>&1 || packages+=(npm)
 fi
 

@@ -1,0 +1,190 @@
+// Screenshots on Windows: PNG files written by the Windows Imaging Component,
+// into the player's Pictures\Zalt.
+#include <windows.h>
+// The known folders and the imaging component need the COM headers first.
+#include <knownfolders.h>
+#include <shlobj.h>
+#include <wincodec.h>
+
+#include <cstdio>
+#include <cstring>
+
+#include "host/folders.h"
+#include "host/screenshot.h"
+#include "host/win32/win32_paths.h"
+
+namespace zalt::host {
+namespace {
+
+constexpr int WIDTH = 320;
+constexpr int HEIGHT = 200;
+
+// One row of the picture as the encoder takes it: blue, green, red.
+unsigned char row[WIDTH * SHOT_SCALE_MAX * 3];
+
+// The rows of a 320 x 200 picture, from the frame (scaled) or from RGB bytes.
+struct RowSource {
+    const std::uint32_t* frame = nullptr;
+    const std::uint8_t* rgb = nullptr;
+    int scale = 1;
+    void fill(int y) const {
+        const int gameY = y / scale;
+        unsigned char* out = row;
+        for (int x = 0; x < WIDTH; ++x) {
+            unsigned char blue = 0;
+            unsigned char green = 0;
+            unsigned char red = 0;
+            if (frame != nullptr) {
+                const std::uint32_t pixel = frame[gameY * WIDTH + x];
+                blue = static_cast<unsigned char>(pixel & 0xFF);
+                green = static_cast<unsigned char>((pixel >> 8) & 0xFF);
+                red = static_cast<unsigned char>((pixel >> 16) & 0xFF);
+            } else {
+                const std::uint8_t* in = rgb + (gameY * WIDTH + x) * 3;
+                red = in[0];
+                green = in[1];
+                blue = in[2];
+            }
+            for (int copy = 0; copy < scale; ++copy) {
+                *out++ = blue;
+                *out++ = green;
+                *out++ = red;
+            }
+        }
+    }
+};
+
+// Releases a COM object at the end of its scope.
+template <typename T>
+struct Held {
+    T* object = nullptr;
+    ~Held() {
+        if (object != nullptr) object->Release();
+    }
+    T** put() { return &object; }
+    T* operator->() const { return object; }
+};
+
+bool comReady() {
+    static const bool ready = [] {
+        const HRESULT result = ::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+        return SUCCEEDED(result) || result == RPC_E_CHANGED_MODE;
+    }();
+    return ready;
+}
+
+bool encode(const WidePath& path, const RowSource& source) {
+    if (!comReady()) return false;
+    const UINT width = static_cast<UINT>(WIDTH * source.scale);
+    const UINT height = static_cast<UINT>(HEIGHT * source.scale);
+    Held<IWICImagingFactory> factory;
+    Held<IWICStream> stream;
+    Held<IWICBitmapEncoder> encoder;
+    Held<IWICBitmapFrameEncode> frame;
+    if (FAILED(::CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
+                                  IID_IWICImagingFactory,
+                                  reinterpret_cast<void**>(factory.put()))) ||
+        FAILED(factory->CreateStream(stream.put())) ||
+        FAILED(stream->InitializeFromFilename(path.text, GENERIC_WRITE)) ||
+        FAILED(factory->CreateEncoder(GUID_ContainerFormatPng, nullptr, encoder.put())) ||
+        FAILED(encoder->Initialize(stream.object, WICBitmapEncoderNoCache)) ||
+        FAILED(encoder->CreateNewFrame(frame.put(), nullptr)) ||
+        FAILED(frame->Initialize(nullptr)) || FAILED(frame->SetSize(width, height)))
+        return false;
+    WICPixelFormatGUID format = GUID_WICPixelFormat24bppBGR;
+    if (FAILED(frame->SetPixelFormat(&format)) ||
+        !::IsEqualGUID(format, GUID_WICPixelFormat24bppBGR))
+        return false;
+    for (UINT y = 0; y < height; ++y) {
+        source.fill(static_cast<int>(y));
+        if (FAILED(frame->WritePixels(1, width * 3, width * 3, row))) return false;
+    }
+    return SUCCEEDED(frame->Commit()) && SUCCEEDED(encoder->Commit());
+}
+
+bool writeFile(const char* path, const RowSource& source) {
+    WidePath wide;
+    if (!gameFilePath(path, wide)) return false;
+    if (encode(wide, source)) return true;
+    ::DeleteFileW(wide.text);
+    return false;
+}
+
+// dir\zalt-YYYY-MM-DD-HHMMSS.png, or with -2 .. -9 when that is taken; a
+// name is taken by creating it, so no other file is ever written over.
+bool writeNamed(const std::string& dir, const RowSource& source, char* path, std::size_t size) {
+    SYSTEMTIME now{};
+    ::GetLocalTime(&now);
+    for (int attempt = 1; attempt <= 9; ++attempt) {
+        char suffix[4] = "";
+        if (attempt > 1) std::snprintf(suffix, sizeof suffix, "-%d", attempt);
+        const int made = std::snprintf(path, size, "%s\\zalt-%04d-%02d-%02d-%02d%02d%02d%s.png",
+                                       dir.c_str(), now.wYear, now.wMonth, now.wDay, now.wHour,
+                                       now.wMinute, now.wSecond, suffix);
+        if (made <= 0 || static_cast<std::size_t>(made) >= size) return false;
+        WidePath wide;
+        if (!gameFilePath(path, wide)) return false;
+        const HANDLE claim = ::CreateFileW(wide.text, GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                           FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (claim == INVALID_HANDLE_VALUE) {
+            const DWORD error = ::GetLastError();
+            if (error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS) continue;
+            return false;
+        }
+        ::CloseHandle(claim);
+        return writeFile(path, source);
+    }
+    return false;
+}
+
+std::string knownFolder(REFKNOWNFOLDERID id) {
+    PWSTR known = nullptr;
+    std::string folder;
+    if (::SHGetKnownFolderPath(id, KF_FLAG_CREATE, nullptr, &known) == S_OK) folder = narrow(known);
+    ::CoTaskMemFree(known);
+    return folder;
+}
+
+}  // namespace
+
+bool writeFramePng(const char* path, const std::uint32_t* frame, int scale) {
+    if (scale < 1 || scale > SHOT_SCALE_MAX) return false;
+    return writeFile(path, RowSource{frame, nullptr, scale});
+}
+
+bool writeRgbPng(const char* path, const std::uint8_t* rgb) {
+    return writeFile(path, RowSource{nullptr, rgb, 1});
+}
+
+bool picturesDirectory(char* out, std::size_t size) {
+    const std::string folder = knownFolder(FOLDERID_Pictures);
+    if (folder.empty() || folder.size() >= size) return false;
+    std::memcpy(out, folder.c_str(), folder.size() + 1);
+    return true;
+}
+
+// Into Pictures\Zalt, else into the player's folder.
+bool saveScreenshot(const std::uint32_t* frame, int scale, char* shown, std::size_t size) {
+    if (scale < 1) scale = 1;
+    if (scale > SHOT_SCALE_MAX) scale = SHOT_SCALE_MAX;
+    const RowSource source{frame, nullptr, scale};
+    char dir[1024];
+    char path[1100];
+    bool written = false;
+    if (picturesDirectory(dir, sizeof dir - 8)) {
+        std::strcat(dir, "\\Zalt");
+        written = makeFolders(dir) && writeNamed(dir, source, path, sizeof path);
+    }
+    if (!written && !playerFolder().empty()) {
+        std::snprintf(dir, sizeof dir, "%s", playerFolder().c_str());
+        written = makeFolders(dir) && writeNamed(dir, source, path, sizeof path);
+    }
+    if (!written) {
+        std::snprintf(shown, size, "Windows error %lu", ::GetLastError());
+        return false;
+    }
+    std::snprintf(shown, size, "%s", path);
+    return true;
+}
+
+}  // namespace zalt::host

@@ -1,0 +1,790 @@
+// The window host on Win32: 70 frames a second from a waitable timer, the
+// picture drawn through GDI at the largest whole scale with black borders
+// (or the 4:3 picture of the old monitors), the PC keyboard's codes, and the
+// comforts of this edition around the game.
+#include <windows.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "host/comfort.h"
+#include "host/comfort_keys.h"
+#include "host/key_buffer.h"
+#include "host/mouse_latch.h"
+#include "host/pc_keys.h"
+#include "host/screenshot.h"
+#include "host/win32/win32_keys.h"
+#include "host/window.h"
+
+namespace zalt::host {
+
+namespace {
+
+constexpr int LOGICAL_WIDTH = 320;
+constexpr int LOGICAL_HEIGHT = 200;
+// Each of the 200 rows 1.2 times as tall: the picture of the monitors the game was made for.
+constexpr int TALL_HEIGHT = 240;
+constexpr int PAGE_SIZE = LOGICAL_WIDTH * LOGICAL_HEIGHT;
+constexpr int PALETTE_SIZE = 768;
+constexpr wchar_t CLASS_NAME[] = L"Zalt";
+// The program's icon in its resources (windows/zalt.rc).
+constexpr int ICON_RESOURCE = 1;
+constexpr int FRAMES_PER_SECOND = 70;
+// Late by more than this (a dragged window, a stopped process): start counting afresh.
+constexpr int FRAMES_BEHIND_LIMIT = 4;
+// Not in every SDK's headers: a timer with the resolution of the clock, not of the scheduler.
+constexpr DWORD HIGH_RESOLUTION_TIMER = 0x00000002;
+
+// A wheel step becomes a click on a scroll arrow: pressed at one reading of
+// the mouse, released at the next.
+struct ArrowClick {
+    std::int16_t x = 0;
+    std::int16_t y = 0;
+};
+constexpr std::size_t ARROW_CLICK_LIMIT = 4;
+
+bool held(int virtualKey) {
+    return (::GetKeyState(virtualKey) & 0x8000) != 0;
+}
+
+int pictureHeight(Aspect aspect) {
+    return aspect == Aspect::fourThree ? TALL_HEIGHT : LOGICAL_HEIGHT;
+}
+
+std::int64_t clockNow() {
+    LARGE_INTEGER now{};
+    ::QueryPerformanceCounter(&now);
+    return now.QuadPart;
+}
+
+class WindowHost final : public Host {
+  public:
+    WindowHost(const Settings& start, WindowOptions chosen)
+        : options(chosen), settings(start), written(start) {
+        view.names = start.names;
+        view.penalties = start.penalties;
+        view.verbLabels = true;
+    }
+    ~WindowHost() override;
+
+    void waitRetrace(const std::uint8_t* shownPage, const std::uint8_t* palette) override;
+    int mouseButtons() override { return 2; }
+    MouseReading readMouse() override;
+    void setMousePosition(std::int16_t x, std::int16_t y) override;
+    bool peekKey(KeyPress& key) override { return keys.peek(key); }
+    bool readKey(KeyPress& key) override { return keys.pop(key); }
+
+    static LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam,
+                                            LPARAM lParam);
+
+  private:
+    LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    void open();
+    void pace();
+    void pump();
+    void present(const std::uint8_t* page, const std::uint8_t* palette);
+    void show(HDC dc);
+    void showNow();
+    void drawBorders(HDC dc);
+    void drawTall(HDC dc);
+    void waitWhilePaused(const std::uint8_t* page, const std::uint8_t* palette);
+    void layout();
+    void handleKey(unsigned virtualKey, bool repeat);
+    bool handleComfortKey(unsigned virtualKey, bool repeat);
+    void handleCharacter(char16_t unit, std::uint8_t hardwareScan);
+    void handleButton(int button, bool down, LPARAM lParam);
+    void handleWheel(int delta);
+    bool cursorHidden(LPARAM lParam) const;
+    void pointAt(int clientX, int clientY);
+    void setFullScreen(bool on);
+    void toggleAspect();
+    void takeScreenshot(bool atScale);
+    void rememberSettings();
+    void updateHotspotsHeld();
+    void toPage(const ComfortInput& input);
+    bool askBeforeQuit(QuitBy by);
+    void requestClose();
+    [[noreturn]] void close();
+
+    WindowOptions options;
+    HWND window = nullptr;
+    HANDLE timer = nullptr;
+    std::int64_t ticksPerSecond = 1;
+    std::int64_t frameStart = 0;
+    std::uint64_t framesSinceStart = 0;
+
+    Settings settings;
+    Settings written;  // as the settings file holds them, or the start if it was not written
+    ComfortView view;
+    bool fullScreen = false;
+    WINDOWPLACEMENT windowed{};  // where the window was before full screen
+    bool tabHeld = false;
+    bool middleHeld = false;
+    bool swallowText = false;  // the key that closed a page may still send its character
+    int wheelRest = 0;         // a fine wheel's turn short of a whole step
+
+    // What the window shows now; a retrace that would show the same again
+    // does nothing, so the idle game costs next to nothing.
+    std::array<std::uint8_t, PAGE_SIZE> lastPage{};
+    std::array<std::uint8_t, PALETTE_SIZE> lastPalette{};
+    std::array<std::uint32_t, PAGE_SIZE> pixels{};
+    std::array<std::uint32_t, PAGE_SIZE> shownPixels{};
+    std::array<std::uint32_t, PAGE_SIZE> shot{};
+    bool mustRender = true;
+
+    // Where the picture lies in the window's client area (in pixels: the
+    // program is aware of each monitor's density, so nothing is scaled behind it).
+    RECT target{};
+    int clientWidth = 0;
+    int clientHeight = 0;
+    int wholeScale = 1;
+    // The 4:3 picture: the frame at the largest whole scale that fits, from
+    // which one smooth step makes the final size.
+    HDC wholeDc = nullptr;
+    HBITMAP wholeBitmap = nullptr;
+    HGDIOBJ wholeOld = nullptr;
+    int wholeBitmapScale = 0;
+
+    KeyBuffer keys;
+    MouseLatch mouse;
+    std::array<ArrowClick, ARROW_CLICK_LIMIT> arrowClicks{};
+    std::size_t arrowClickCount = 0;
+    bool arrowPressed = false;  // the first waiting click has been pressed
+};
+
+WindowHost::~WindowHost() {
+    if (wholeDc != nullptr) {
+        ::SelectObject(wholeDc, wholeOld);
+        ::DeleteDC(wholeDc);
+    }
+    if (wholeBitmap != nullptr) ::DeleteObject(wholeBitmap);
+    if (window != nullptr) ::DestroyWindow(window);
+    if (timer != nullptr) ::CloseHandle(timer);
+}
+
+LRESULT CALLBACK WindowHost::windowProcedure(HWND window, UINT message, WPARAM wParam,
+                                             LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        auto* host =
+            static_cast<WindowHost*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        host->window = window;
+        ::SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(host));
+    }
+    auto* host = reinterpret_cast<WindowHost*>(::GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (host == nullptr) return ::DefWindowProcW(window, message, wParam, lParam);
+    return host->handleMessage(message, wParam, lParam);
+}
+
+void WindowHost::open() {
+    const HINSTANCE instance = ::GetModuleHandleW(nullptr);
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.style = CS_HREDRAW | CS_VREDRAW;
+    windowClass.lpfnWndProc = &WindowHost::windowProcedure;
+    windowClass.hInstance = instance;
+    windowClass.hIcon = ::LoadIconW(instance, MAKEINTRESOURCEW(ICON_RESOURCE));
+    windowClass.hCursor = ::LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // the arrow
+    windowClass.hbrBackground = static_cast<HBRUSH>(::GetStockObject(BLACK_BRUSH));
+    windowClass.lpszClassName = CLASS_NAME;
+    if (::RegisterClassExW(&windowClass) == 0) {
+        std::fprintf(stderr, "zalt: cannot open a window\n");
+        std::exit(1);
+    }
+
+    // The window's scale as the settings say, as large as the screen allows.
+    constexpr DWORD STYLE = WS_OVERLAPPEDWINDOW;
+    RECT work{};
+    ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    int scale = std::clamp(settings.scale, SCALE_MIN, SCALE_MAX);
+    RECT frame{};
+    for (;; --scale) {
+        frame = RECT{0, 0, LOGICAL_WIDTH * scale, pictureHeight(settings.aspect) * scale};
+        ::AdjustWindowRectEx(&frame, STYLE, FALSE, 0);
+        if (scale == SCALE_MIN || (frame.right - frame.left <= work.right - work.left &&
+                                   frame.bottom - frame.top <= work.bottom - work.top))
+            break;
+    }
+    const int width = frame.right - frame.left;
+    const int height = frame.bottom - frame.top;
+    const int left =
+        static_cast<int>(work.left + std::max<LONG>(0, (work.right - work.left - width) / 2));
+    const int top =
+        static_cast<int>(work.top + std::max<LONG>(0, (work.bottom - work.top - height) / 2));
+    ::CreateWindowExW(0, CLASS_NAME, L"Zalt", STYLE, left, top, width, height, nullptr, nullptr,
+                      instance, this);
+    if (window == nullptr) {
+        std::fprintf(stderr, "zalt: cannot open a window\n");
+        std::exit(1);
+    }
+    if (settings.fullScreen) setFullScreen(true);
+    ::ShowWindow(window, SW_SHOWNORMAL);
+    ::SetForegroundWindow(window);
+    layout();
+
+    timer = ::CreateWaitableTimerExW(nullptr, nullptr, HIGH_RESOLUTION_TIMER, TIMER_ALL_ACCESS);
+    if (timer == nullptr) timer = ::CreateWaitableTimerExW(nullptr, nullptr, 0, TIMER_ALL_ACCESS);
+    LARGE_INTEGER frequency{};
+    ::QueryPerformanceFrequency(&frequency);
+    ticksPerSecond = std::max<std::int64_t>(1, frequency.QuadPart);
+    frameStart = clockNow();
+}
+
+void WindowHost::close() {
+    // Closing the window is quitting: nothing is saved.
+    std::exit(0);
+}
+
+void WindowHost::waitRetrace(const std::uint8_t* shownPage, const std::uint8_t* palette) {
+    if (window == nullptr) open();
+    pace();
+    pump();
+    presentation().atRetrace();
+    present(shownPage, palette);
+    if (gameWaits(view)) waitWhilePaused(shownPage, palette);
+    if (view.noteFrames > 0) --view.noteFrames;
+}
+
+void WindowHost::pump() {
+    MSG message;
+    while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE) != 0) {
+        if (message.message == WM_QUIT) close();
+        ::TranslateMessage(&message);
+        ::DispatchMessageW(&message);
+    }
+}
+
+// Waits for the next 1/70 second on the timer, taking the window's messages
+// as they come; no busy wait.
+void WindowHost::pace() {
+    if (!options.paced) return;
+    ++framesSinceStart;
+    const std::int64_t period = ticksPerSecond / FRAMES_PER_SECOND;
+    const std::int64_t due = frameStart + static_cast<std::int64_t>(framesSinceStart) *
+                                              ticksPerSecond / FRAMES_PER_SECOND;
+    std::int64_t now = clockNow();
+    if (now > due + period * FRAMES_BEHIND_LIMIT) {
+        frameStart = now;
+        framesSinceStart = 0;
+        return;
+    }
+    while (now < due) {
+        // In units of 100 ns, negative for a time from now.
+        LARGE_INTEGER wait{};
+        wait.QuadPart = -std::max<std::int64_t>(1, (due - now) * 10'000'000 / ticksPerSecond);
+        if (timer == nullptr || ::SetWaitableTimer(timer, &wait, 0, nullptr, nullptr, FALSE) == 0) {
+            ::Sleep(static_cast<DWORD>((due - now) * 1000 / ticksPerSecond));
+        } else {
+            ::MsgWaitForMultipleObjectsEx(1, &timer, INFINITE, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+        }
+        pump();
+        now = clockNow();
+    }
+}
+
+// Renders when the picture would change: the page, the palette or what lies
+// over it (the overlays follow the game and the pointer from frame to frame).
+void WindowHost::present(const std::uint8_t* page, const std::uint8_t* palette) {
+    std::memcpy(lastPage.data(), page, PAGE_SIZE);
+    std::memcpy(lastPalette.data(), palette, PALETTE_SIZE);
+    // The overlays go onto this copy only, on its way to the screen.
+    presentedFrame(view, page, palette, pixels.data());
+    if (mustRender || pixels != shownPixels) showNow();
+}
+
+void WindowHost::showNow() {
+    const HDC dc = ::GetDC(window);
+    if (dc == nullptr) return;
+    show(dc);
+    ::ReleaseDC(window, dc);
+}
+
+// The square picture is drawn from the rows that changed only; the 4:3 one whole.
+void WindowHost::show(HDC dc) {
+    if (::IsIconic(window) != 0 || target.right <= target.left) return;
+    int firstRow = 0;
+    int endRow = LOGICAL_HEIGHT;
+    const bool whole = mustRender;
+    if (!whole) {
+        const auto rowDiffers = [&](int y) {
+            const std::size_t at = static_cast<std::size_t>(y) * LOGICAL_WIDTH;
+            return std::memcmp(pixels.data() + at, shownPixels.data() + at,
+                               LOGICAL_WIDTH * sizeof(std::uint32_t)) != 0;
+        };
+        while (firstRow < endRow && !rowDiffers(firstRow)) ++firstRow;
+        while (endRow > firstRow && !rowDiffers(endRow - 1)) --endRow;
+    }
+    shownPixels = pixels;
+    mustRender = false;
+    if (whole) drawBorders(dc);
+    if (firstRow >= endRow) return;
+    if (settings.aspect == Aspect::fourThree) {
+        drawTall(dc);
+        return;
+    }
+    // The rows as a picture of their own (top-down: the first row first).
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = LOGICAL_WIDTH;
+    info.bmiHeader.biHeight = -(endRow - firstRow);
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    const int scale = (target.bottom - target.top) / LOGICAL_HEIGHT;
+    ::SetStretchBltMode(dc, COLORONCOLOR);
+    ::StretchDIBits(dc, target.left, target.top + firstRow * scale, target.right - target.left,
+                    (endRow - firstRow) * scale, 0, 0, LOGICAL_WIDTH, endRow - firstRow,
+                    pixels.data() + static_cast<std::size_t>(firstRow) * LOGICAL_WIDTH, &info,
+                    DIB_RGB_COLORS, SRCCOPY);
+}
+
+// Black around the picture.
+void WindowHost::drawBorders(HDC dc) {
+    const auto black = static_cast<HBRUSH>(::GetStockObject(BLACK_BRUSH));
+    const RECT bands[] = {
+        {0, 0, clientWidth, target.top},
+        {0, target.bottom, clientWidth, clientHeight},
+        {0, target.top, target.left, target.bottom},
+        {target.right, target.top, clientWidth, target.bottom},
+    };
+    for (const RECT& band : bands) {
+        if (band.right > band.left && band.bottom > band.top) ::FillRect(dc, &band, black);
+    }
+}
+
+// The frame at the whole scale into a bitmap of its own, then one smooth
+// step to the 4:3 size, so the rows stay even and the pixels crisp.
+void WindowHost::drawTall(HDC dc) {
+    if (wholeBitmapScale != wholeScale) {
+        if (wholeDc == nullptr) wholeDc = ::CreateCompatibleDC(dc);
+        if (wholeBitmap != nullptr) {
+            ::SelectObject(wholeDc, wholeOld);
+            ::DeleteObject(wholeBitmap);
+        }
+        wholeBitmap =
+            ::CreateCompatibleBitmap(dc, LOGICAL_WIDTH * wholeScale, LOGICAL_HEIGHT * wholeScale);
+        wholeOld = ::SelectObject(wholeDc, wholeBitmap);
+        wholeBitmapScale = wholeScale;
+    }
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = LOGICAL_WIDTH;
+    info.bmiHeader.biHeight = -LOGICAL_HEIGHT;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    ::SetStretchBltMode(wholeDc, COLORONCOLOR);
+    ::StretchDIBits(wholeDc, 0, 0, LOGICAL_WIDTH * wholeScale, LOGICAL_HEIGHT * wholeScale, 0, 0,
+                    LOGICAL_WIDTH, LOGICAL_HEIGHT, pixels.data(), &info, DIB_RGB_COLORS, SRCCOPY);
+    ::SetStretchBltMode(dc, HALFTONE);
+    ::SetBrushOrgEx(dc, 0, 0, nullptr);
+    ::StretchBlt(dc, target.left, target.top, target.right - target.left,
+                 target.bottom - target.top, wholeDc, 0, 0, LOGICAL_WIDTH * wholeScale,
+                 LOGICAL_HEIGHT * wholeScale, SRCCOPY);
+}
+
+// The game stands at its retrace while a page is open or the window is away;
+// the host only waits for messages, and the game goes on at the frame it left.
+void WindowHost::waitWhilePaused(const std::uint8_t* page, const std::uint8_t* palette) {
+    while (gameWaits(view)) {
+        const DWORD timeout = view.noteFrames > 0 ? 1000 / FRAMES_PER_SECOND : INFINITE;
+        const DWORD woke =
+            ::MsgWaitForMultipleObjectsEx(0, nullptr, timeout, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+        if (woke == WAIT_TIMEOUT && view.noteFrames > 0) {
+            --view.noteFrames;
+        } else {
+            pump();
+        }
+        present(page, palette);
+    }
+    frameStart = clockNow();
+    framesSinceStart = 0;
+}
+
+// Square pixels: the largest whole scale that fits, centred with black
+// borders. The 4:3 picture: as large as fits.
+void WindowHost::layout() {
+    RECT client{};
+    ::GetClientRect(window, &client);
+    clientWidth = client.right - client.left;
+    clientHeight = client.bottom - client.top;
+    int width = 0;
+    int height = 0;
+    if (settings.aspect == Aspect::square) {
+        const int scale =
+            std::max(1, std::min(clientWidth / LOGICAL_WIDTH, clientHeight / LOGICAL_HEIGHT));
+        width = LOGICAL_WIDTH * scale;
+        height = LOGICAL_HEIGHT * scale;
+        wholeScale = scale;
+    } else {
+        const double fit = std::min(static_cast<double>(clientWidth) / LOGICAL_WIDTH,
+                                    static_cast<double>(clientHeight) / TALL_HEIGHT);
+        width = std::max(1, static_cast<int>(LOGICAL_WIDTH * fit + 0.5));
+        height = std::max(1, static_cast<int>(TALL_HEIGHT * fit + 0.5));
+        wholeScale =
+            std::clamp(std::min(width / LOGICAL_WIDTH, height / LOGICAL_HEIGHT), 1, SHOT_SCALE_MAX);
+    }
+    target.left = (clientWidth - width) / 2;
+    target.top = (clientHeight - height) / 2;
+    target.right = target.left + width;
+    target.bottom = target.top + height;
+    mustRender = true;
+}
+
+LRESULT WindowHost::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_CLOSE:
+            requestClose();
+            return 0;
+        case WM_DESTROY:
+            return 0;
+        case WM_PAINT: {
+            PAINTSTRUCT paint;
+            const HDC dc = ::BeginPaint(window, &paint);
+            mustRender = true;
+            if (dc != nullptr) show(dc);
+            ::EndPaint(window, &paint);
+            return 0;
+        }
+        case WM_ERASEBKGND:
+            return 1;  // the picture and its borders cover everything
+        case WM_SIZE:
+            // Minimised the game waits.
+            if (wParam == SIZE_MINIMIZED) {
+                view.paused = true;
+            } else {
+                layout();
+                rememberSettings();
+            }
+            return 0;
+        case WM_ACTIVATE:
+            // Away from the window the game waits; back, it goes on.
+            view.paused = LOWORD(wParam) == WA_INACTIVE || HIWORD(wParam) != 0;
+            mustRender = true;
+            return 0;
+        case WM_DPICHANGED: {
+            // The window keeps its look on a screen of another density.
+            const RECT* suggested = reinterpret_cast<const RECT*>(lParam);
+            if (!fullScreen)
+                ::SetWindowPos(window, nullptr, suggested->left, suggested->top,
+                               suggested->right - suggested->left,
+                               suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
+            return 0;
+        }
+        case WM_GETMINMAXINFO: {
+            RECT frame{0, 0, LOGICAL_WIDTH, LOGICAL_HEIGHT};
+            ::AdjustWindowRectEx(&frame, WS_OVERLAPPEDWINDOW, FALSE, 0);
+            auto* limits = reinterpret_cast<MINMAXINFO*>(lParam);
+            limits->ptMinTrackSize.x = frame.right - frame.left;
+            limits->ptMinTrackSize.y = frame.bottom - frame.top;
+            return 0;
+        }
+        case WM_SETCURSOR:
+            if (LOWORD(lParam) == HTCLIENT && cursorHidden(lParam)) {
+                ::SetCursor(nullptr);
+                return TRUE;
+            }
+            break;
+        case WM_KEYDOWN:
+        case WM_SYSKEYDOWN:
+            // Alt+F4 closes as the close button does.
+            if (wParam == VK_F4 && held(VK_MENU)) break;
+            handleKey(static_cast<unsigned>(wParam), (lParam & (1 << 30)) != 0);
+            return 0;
+        case WM_KEYUP:
+        case WM_SYSKEYUP:
+            if (wParam == VKEY_TAB) {
+                tabHeld = false;
+                updateHotspotsHeld();
+            }
+            return 0;
+        case WM_CHAR:
+            if (swallowText) {
+                swallowText = false;
+            } else {
+                handleCharacter(static_cast<char16_t>(wParam),
+                                static_cast<std::uint8_t>((lParam >> 16) & 0xFF));
+            }
+            return 0;
+        case WM_SYSCHAR:
+            return 0;  // Alt with a key: no menu to open, no beep
+        case WM_SYSCOMMAND:
+            // Alt alone would wait in a menu the window does not have.
+            if ((wParam & 0xFFF0) == SC_KEYMENU) return 0;
+            break;
+        case WM_MOUSEMOVE:
+            pointAt(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
+            return 0;
+        case WM_LBUTTONDOWN:
+        case WM_LBUTTONUP:
+            handleButton(0, message == WM_LBUTTONDOWN, lParam);
+            return 0;
+        case WM_RBUTTONDOWN:
+        case WM_RBUTTONUP:
+            handleButton(1, message == WM_RBUTTONDOWN, lParam);
+            return 0;
+        case WM_MBUTTONDOWN:
+        case WM_MBUTTONUP:
+            handleButton(2, message == WM_MBUTTONDOWN, lParam);
+            return 0;
+        case WM_MOUSEWHEEL:
+            handleWheel(GET_WHEEL_DELTA_WPARAM(wParam));
+            return 0;
+        default:
+            break;
+    }
+    return ::DefWindowProcW(window, message, wParam, lParam);
+}
+
+// The game draws its own pointer over the picture; where a page takes clicks
+// (the quit question, the history), and on the borders, the system's shows.
+bool WindowHost::cursorHidden(LPARAM) const {
+    if (view.page == ComfortPage::quit || view.page == ComfortPage::history) return false;
+    POINT point{};
+    ::GetCursorPos(&point);
+    ::ScreenToClient(window, &point);
+    return ::PtInRect(&target, point) != 0;
+}
+
+void WindowHost::handleButton(int button, bool down, LPARAM lParam) {
+    pointAt(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
+    // The button's release reaches the window even off it.
+    if (down) {
+        ::SetCapture(window);
+    } else if ((::GetKeyState(VK_LBUTTON) | ::GetKeyState(VK_RBUTTON) |
+                ::GetKeyState(VK_MBUTTON)) >= 0) {
+        ::ReleaseCapture();
+    }
+    if (button == 2) {
+        middleHeld = down;
+        updateHotspotsHeld();
+        return;
+    }
+    // A click on a page goes to the page, a click on the paused window wakes
+    // the game; neither reaches the game.
+    if (down && view.page != ComfortPage::none) {
+        toPage(ComfortInput{InputKind::click, {}, mouse.x, mouse.y, 0});
+        return;
+    }
+    if (down && view.paused) {
+        view.paused = false;
+        return;
+    }
+    mouse.button(button == 0, down);
+}
+
+void WindowHost::handleWheel(int delta) {
+    // A notch is 120; a fine wheel sends less at a time.
+    wheelRest += delta;
+    int steps = -(wheelRest / WHEEL_DELTA);
+    wheelRest %= WHEEL_DELTA;
+    if (steps == 0) return;
+    if (view.page != ComfortPage::none) {
+        toPage(ComfortInput{InputKind::wheel, {}, mouse.x, mouse.y, steps});
+        return;
+    }
+    if (gameWaits(view)) return;
+    for (; steps != 0 && arrowClickCount < arrowClicks.size(); steps += steps < 0 ? 1 : -1) {
+        ArrowClick click;
+        if (!presentation().wheelClick(mouse.x, mouse.y, steps, click.x, click.y)) return;
+        arrowClicks[arrowClickCount++] = click;
+    }
+}
+
+void WindowHost::updateHotspotsHeld() {
+    const bool on = tabHeld || middleHeld;
+    if (on != view.hotspots) mustRender = true;
+    view.hotspots = on;
+}
+
+// The edition's own keys; none of them reaches the game.
+bool WindowHost::handleComfortKey(unsigned virtualKey, bool repeat) {
+    const bool alt = held(VK_MENU);
+    const bool ctrl = held(VK_CONTROL);
+    const bool first = !repeat;
+    if (virtualKey == VKEY_TAB) {
+        tabHeld = true;
+        updateHotspotsHeld();
+    } else if (virtualKey == VKEY_F11 || (alt && virtualKey == VKEY_RETURN)) {
+        if (first) setFullScreen(!fullScreen);
+    } else if (ctrl && !alt && virtualKey == 'A') {
+        if (first) toggleAspect();
+    } else if (virtualKey == VKEY_F12) {
+        if (first) takeScreenshot(!held(VK_SHIFT));
+    } else if (const ComfortAction action = comfortActionOf(functionKey(virtualKey));
+               action != ComfortAction::none) {
+        if (first && applyComfortAction(view, action)) {
+            settings.names = view.names;
+            settings.penalties = view.penalties;
+            rememberSettings();
+        }
+    } else if (virtualKey == VKEY_ESCAPE && !ctrl && !alt && !held(VK_LWIN) && !held(VK_RWIN)) {
+        // Esc goes on to the game unless it asks first.
+        return askBeforeQuit(QuitBy::escape);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// A page's input; a Ja to the quit question does what the question held back.
+void WindowHost::toPage(const ComfortInput& input) {
+    presentation().pageInput(view, input);
+    mustRender = true;
+    if (!view.quitConfirmed) return;
+    view.quitConfirmed = false;
+    if (view.quitBy == QuitBy::closing) close();
+    keys.push(KeyPress{27, SCAN_ESCAPE});
+}
+
+// Opens the quit question when quitting now would lose the game; true then.
+bool WindowHost::askBeforeQuit(QuitBy by) {
+    if (!options.confirmQuit || view.page != ComfortPage::none || !presentation().quitLoses(by))
+        return false;
+    view.page = ComfortPage::quit;
+    view.quitBy = by;
+    return true;
+}
+
+// The close button: the question first, unless nothing would be lost; closing
+// again while it is asked closes.
+void WindowHost::requestClose() {
+    if (view.page == ComfortPage::quit || !askBeforeQuit(QuitBy::closing)) close();
+    mustRender = true;
+}
+
+void WindowHost::handleKey(unsigned virtualKey, bool repeat) {
+    swallowText = false;
+    // An open page takes every key; none goes further.
+    if (view.page != ComfortPage::none && virtualKey != VKEY_TAB && !isModifierKey(virtualKey)) {
+        toPage(ComfortInput{InputKind::key, pageKey(virtualKey), 0, 0, 0, repeat});
+        swallowText = true;
+        return;
+    }
+    if (handleComfortKey(virtualKey, repeat)) return;
+    if (held(VK_CONTROL) || held(VK_MENU) || held(VK_LWIN) || held(VK_RWIN)) return;
+    // A printable key's character follows as WM_CHAR, which knows the
+    // keyboard layout and the dead keys.
+    if (const KeyPress special = specialKey(virtualKey); special.scan != 0) keys.push(special);
+}
+
+void WindowHost::handleCharacter(char16_t unit, std::uint8_t hardwareScan) {
+    if (const KeyPress key = typedCharacter(unit, hardwareScan); key.character != 0) keys.push(key);
+}
+
+void WindowHost::pointAt(int clientX, int clientY) {
+    const int width = target.right - target.left;
+    const int height = target.bottom - target.top;
+    if (width <= 0 || height <= 0) return;
+    const int x = static_cast<int>(
+        std::floor(static_cast<double>(clientX - target.left) * LOGICAL_WIDTH / width));
+    const int y = static_cast<int>(
+        std::floor(static_cast<double>(clientY - target.top) * LOGICAL_HEIGHT / height));
+    mouse.x = static_cast<std::int16_t>(std::clamp(x, 0, MOUSE_MAX_X));
+    mouse.y = static_cast<std::int16_t>(std::clamp(y, 0, MOUSE_MAX_Y));
+}
+
+MouseReading WindowHost::readMouse() {
+    if (arrowClickCount > 0) {
+        // A wheel step's click: pressed at one reading, let go at the next.
+        const ArrowClick click = arrowClicks[0];
+        MouseReading reading{click.x, click.y, !arrowPressed, false};
+        if (arrowPressed) {
+            std::copy(arrowClicks.begin() + 1, arrowClicks.end(), arrowClicks.begin());
+            --arrowClickCount;
+        }
+        arrowPressed = !arrowPressed;
+        return reading;
+    }
+    return mouse.take();
+}
+
+void WindowHost::setMousePosition(std::int16_t x, std::int16_t y) {
+    mouse.moveTo(x, y);
+}
+
+// Full screen is a window without a frame over the whole monitor; back, the
+// window takes the place it had.
+void WindowHost::setFullScreen(bool on) {
+    if (on == fullScreen) return;
+    const LONG_PTR style = ::GetWindowLongPtrW(window, GWL_STYLE);
+    if (on) {
+        windowed.length = sizeof windowed;
+        ::GetWindowPlacement(window, &windowed);
+        MONITORINFO monitor{};
+        monitor.cbSize = sizeof monitor;
+        ::GetMonitorInfoW(::MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor);
+        fullScreen = true;
+        ::SetWindowLongPtrW(window, GWL_STYLE, (style & ~WS_OVERLAPPEDWINDOW) | WS_POPUP);
+        ::SetWindowPos(window, HWND_TOP, monitor.rcMonitor.left, monitor.rcMonitor.top,
+                       monitor.rcMonitor.right - monitor.rcMonitor.left,
+                       monitor.rcMonitor.bottom - monitor.rcMonitor.top,
+                       SWP_NOOWNERZORDER | SWP_FRAMECHANGED);
+    } else {
+        fullScreen = false;
+        ::SetWindowLongPtrW(window, GWL_STYLE, (style & ~WS_POPUP) | WS_OVERLAPPEDWINDOW);
+        if (windowed.length != 0) ::SetWindowPlacement(window, &windowed);
+        ::SetWindowPos(
+            window, nullptr, 0, 0, 0, 0,
+            SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOOWNERZORDER | SWP_FRAMECHANGED);
+    }
+    settings.fullScreen = on;
+    layout();
+    rememberSettings();
+}
+
+// In a window the scale stays and the window takes the new shape.
+void WindowHost::toggleAspect() {
+    settings.aspect = settings.aspect == Aspect::square ? Aspect::fourThree : Aspect::square;
+    if (!fullScreen) {
+        RECT frame{0, 0, LOGICAL_WIDTH * settings.scale,
+                   pictureHeight(settings.aspect) * settings.scale};
+        ::AdjustWindowRectEx(&frame, WS_OVERLAPPEDWINDOW, FALSE, 0);
+        ::SetWindowPos(window, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+                       SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    layout();
+    rememberSettings();
+}
+
+// The frame as the player sees it, without the note of an earlier shot.
+void WindowHost::takeScreenshot(bool atScale) {
+    ComfortView seen = view;
+    seen.noteFrames = 0;
+    seen.page = ComfortPage::none;
+    seen.paused = false;
+    presentedFrame(seen, lastPage.data(), lastPalette.data(), shot.data());
+    char shown[256];
+    if (saveScreenshot(shot.data(), atScale ? wholeScale : 1, shown, sizeof shown)) {
+        setNote(view, "Bildschirmfoto gespeichert:", shown, false);
+    } else {
+        setNote(view, "Bildschirmfoto nicht gespeichert:", shown, true);
+    }
+}
+
+// The settings file follows full screen, the aspect and, in a window, its
+// whole scale; written only when one of them changed.
+void WindowHost::rememberSettings() {
+    Settings now = settings;
+    now.fullScreen = fullScreen;
+    if (!fullScreen && ::IsIconic(window) == 0 && ::IsZoomed(window) == 0) {
+        now.scale = std::clamp(
+            std::min(clientWidth / LOGICAL_WIDTH, clientHeight / pictureHeight(now.aspect)),
+            SCALE_MIN, SCALE_MAX);
+    }
+    settings = now;
+    if (now == written) return;
+    written = now;
+    if (!saveSettings(now)) std::fprintf(stderr, "zalt: cannot write the settings file\n");
+}
+
+}  // namespace
+
+std::unique_ptr<Host> makeWindowHost(const Settings& start, WindowOptions options) {
+    return std::make_unique<WindowHost>(start, options);
+}
+
+}  // namespace zalt::host
