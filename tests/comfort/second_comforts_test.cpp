@@ -15,6 +15,7 @@
 #include "comfort/markers.h"
 #include "comfort/pointer_names.h"
 #include "comfort/presentation.h"
+#include "fixtures/temp_dir.h"
 #include "host/comfort.h"
 #include "platform/dac.h"
 #include "platform/display.h"
@@ -312,16 +313,15 @@ class QuitQuestion : public SecondComforts {
     void SetUp() override {
         SecondComforts::SetUp();
         home = fs::current_path();
-        std::string pattern = (fs::temp_directory_path() / "zalt-quit-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
+        dir = folder.path();
+        ASSERT_FALSE(dir.empty());
         fs::current_path(dir);
     }
     void TearDown() override {
         fs::current_path(home);
-        fs::remove_all(dir);
         SecondComforts::TearDown();
     }
+    zalt::testing::TempFolder folder;
     fs::path home;
     fs::path dir;
 };

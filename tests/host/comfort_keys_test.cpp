@@ -37,9 +37,9 @@ TEST(ComfortKeys, EachFunctionKeyDoesItsOwnThing) {
 }
 
 TEST(ComfortKeys, OtherKeysGoToTheGame) {
-    for (const KeyPress key : {KeyPress{0, SCAN_F1 + 4}, KeyPress{0, SCAN_F1 + 9},
-                               KeyPress{0, SCAN_ESCAPE}, KeyPress{'a', 0x1E},
-                               KeyPress{';', SCAN_F1}}) {
+    for (const KeyPress key :
+         {KeyPress{0, SCAN_F1 + 4}, KeyPress{0, SCAN_F1 + 9}, KeyPress{0, SCAN_ESCAPE},
+          KeyPress{'a', 0x1E}, KeyPress{';', SCAN_F1}}) {
         EXPECT_EQ(comfortActionOf(key), ComfortAction::none) << int(key.scan);
     }
 }
