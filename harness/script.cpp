@@ -15,6 +15,7 @@
 #include "frame/scene_loop.h"
 #include "harness/headless.h"
 #include "host/pc_keys.h"
+#include "host/utf8.h"
 #include "platform/blit.h"
 #include "platform/buffers.h"
 #include "platform/display.h"
@@ -133,16 +134,7 @@ std::optional<std::uint32_t> number(std::string_view word, std::uint32_t max) {
 
 // One UTF-8 character that the PC character set can type.
 std::optional<KeyPress> typedKey(std::string_view word) {
-    char32_t codePoint = 0;
-    const auto lead = static_cast<unsigned char>(word[0]);
-    if (word.size() == 1 && lead < 0x80) {
-        codePoint = lead;
-    } else if (word.size() == 2 && (lead & 0xE0) == 0xC0) {
-        codePoint = (char32_t{lead} & 0x1F) << 6 | (static_cast<unsigned char>(word[1]) & 0x3F);
-    } else {
-        return std::nullopt;
-    }
-    const std::uint8_t character = pcCharacter(codePoint);
+    const std::uint8_t character = pcCharacter(host::onlyCharacter(word));
     if (character == 0 || character == ' ') {
         return std::nullopt;
     }

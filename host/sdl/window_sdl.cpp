@@ -20,6 +20,7 @@
 #include "host/pc_keys.h"
 #include "host/screenshot.h"
 #include "host/sdl/window_gl_probe.h"
+#include "host/utf8.h"
 #include "host/window.h"
 
 namespace zalt::host {
@@ -68,35 +69,6 @@ constexpr std::array<KeypadArrow, 4> KEYPAD_ARROWS{{
     {SDLK_KP_4, SCAN_LEFT},
     {SDLK_KP_6, SCAN_RIGHT},
 }};
-
-// Decodes one UTF-8 character; returns the bytes it took (0 at the end).
-std::size_t nextCodePoint(const char* text, char32_t& codePoint) {
-    const auto lead = static_cast<unsigned char>(text[0]);
-    if (lead == 0) return 0;
-    std::size_t length = 1;
-    if (lead >= 0xF0) {
-        length = 4;
-        codePoint = lead & 0x07u;
-    } else if (lead >= 0xE0) {
-        length = 3;
-        codePoint = lead & 0x0Fu;
-    } else if (lead >= 0xC0) {
-        length = 2;
-        codePoint = lead & 0x1Fu;
-    } else {
-        codePoint = lead;
-        return 1;
-    }
-    for (std::size_t i = 1; i < length; ++i) {
-        const auto next = static_cast<unsigned char>(text[i]);
-        if ((next & 0xC0) != 0x80) {
-            codePoint = 0;
-            return i;
-        }
-        codePoint = codePoint << 6 | (next & 0x3Fu);
-    }
-    return length;
-}
 
 // F1 to F10 as the PC knows them; no key for any other.
 KeyPress functionKey(SDL_Keycode sym) {
@@ -693,11 +665,11 @@ void WindowHost::handleKey(const SDL_KeyboardEvent& event) {
 }
 
 void WindowHost::handleText(const char* text) {
-    char32_t codePoint = 0;
-    while (const std::size_t length = nextCodePoint(text, codePoint)) {
-        text += length;
+    for (std::string_view rest(text != nullptr ? text : ""); !rest.empty();) {
+        const Utf8Character next = firstCharacter(rest);
+        rest.remove_prefix(next.length);
         // Space came with its key already.
-        const std::uint8_t character = codePoint == U' ' ? 0 : pcCharacter(codePoint);
+        const std::uint8_t character = next.codePoint == U' ' ? 0 : pcCharacter(next.codePoint);
         if (character != 0) {
             const std::uint8_t scan =
                 pendingScan != 0 ? pendingScan : scanCodeForCharacter(character);
