@@ -331,10 +331,6 @@ void pageInput(host::ComfortView& view, const host::ComfortInput& input) {
 
 const host::Presentation PRESENTATION{followGame, compose, wheelClick, pageInput, quitLoses};
 
-bool roomAwaitsCommand() {
-    return awaitingCommand;
-}
-
 void resetPresentation() {
     lastDecisionCount = 0;
     awaitingCommand = false;

@@ -12,10 +12,6 @@ namespace zalt::comfort {
 
 extern const host::Presentation PRESENTATION;
 
-// The game waited for a room command in the frame being presented: the room
-// view shows the room and a click there would go to its hit test.
-bool roomAwaitsCommand();
-
 // Back to the state at program start.
 void resetPresentation();
 

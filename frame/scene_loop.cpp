@@ -135,7 +135,6 @@ int runGame(BufferAllocator allocate) {
     }
     // The buffers are new: no room's pictures are in them yet.
     forgetRoomPictures();
-    const int videoMode = saveVideoMode();
     initDisplay();
     initMouse();
     // The font is built even from a sheet that could not be read.
@@ -154,7 +153,6 @@ int runGame(BufferAllocator allocate) {
     }
 
     stopPointer();
-    restoreVideoMode(videoMode);
     freeBuffers();
     return 0;
 }

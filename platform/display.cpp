@@ -121,7 +121,6 @@ void resetDisplay() {
     display.pointerSaveArea.fill(0);
     display.drawPage = 0;
     display.shownPage = 1;
-    display.videoMode = 3;
     restoreStartValue(pointerOverlay);
 }
 
@@ -138,7 +137,6 @@ std::uint8_t* backgroundPagePixels() {
 }
 
 void initDisplay() {
-    display.videoMode = 0x13;
     waitRetrace();  // the palette goes black as the mode is set
     blackDacColours();
     display.shownPage = 0;
@@ -157,14 +155,6 @@ void flipPages() {
 
 void waitRetrace() {
     host::current().waitRetrace(shownPagePixels(), displayPalette());
-}
-
-int saveVideoMode() {
-    return display.videoMode & 0x7F;
-}
-
-void restoreVideoMode(int mode) {
-    display.videoMode = mode;
 }
 
 void initPointer() {

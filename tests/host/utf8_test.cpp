@@ -32,8 +32,14 @@ const Utf8Case CASES[] = {
     {"the first after the surrogates", "\xEE\x80\x80", 0xE000, 3},
     {"the lowest four-byte", "\xF0\x90\x80\x80", 0x10000, 4},
     {"the highest code point", "\xF4\x8F\xBF\xBF", 0x10FFFF, 4},
-    {"only the first character", "\xC3\xBC" "x", U'ü', 2},
-    {"a lone continuation byte", "\x80" "A", BAD, 1},
+    {"only the first character",
+     "\xC3\xBC"
+     "x",
+     U'ü', 2},
+    {"a lone continuation byte",
+     "\x80"
+     "A",
+     BAD, 1},
     {"an overlong two-byte (C0)", "\xC0\xAF", BAD, 1},
     {"an overlong two-byte (C1)", "\xC1\xBF", BAD, 1},
     {"an overlong three-byte", "\xE0\x9F\xBF", BAD, 1},
@@ -45,7 +51,10 @@ const Utf8Case CASES[] = {
     {"a two-byte cut short", "\xC3", BAD, 1},
     {"a three-byte cut short", "\xE2\x82", BAD, 2},
     {"a four-byte cut short", "\xF0\x9F\x98", BAD, 3},
-    {"a three-byte broken by ASCII", "\xE2\x82" "A", BAD, 2},
+    {"a three-byte broken by ASCII",
+     "\xE2\x82"
+     "A",
+     BAD, 2},
     {"a two-byte broken by a lead", "\xC3\xC3\xA4", BAD, 1},
     {"a NUL byte", std::string(1, '\0'), 0, 1},
 };
@@ -55,8 +64,7 @@ TEST(Utf8, ReadsEachSequenceAsUnicodeAsks) {
         const Utf8Character read = firstCharacter(c.bytes);
         EXPECT_EQ(read.codePoint, c.codePoint) << c.what;
         EXPECT_EQ(read.length, c.length) << c.what;
-        EXPECT_EQ(onlyCharacter(c.bytes), c.length == c.bytes.size() ? c.codePoint : BAD)
-            << c.what;
+        EXPECT_EQ(onlyCharacter(c.bytes), c.length == c.bytes.size() ? c.codePoint : BAD) << c.what;
     }
 }
 
@@ -69,7 +77,13 @@ TEST(Utf8, EmptyTextHasNoCharacter) {
 // is not UTF-8 shows as '?', one for each ill-formed sequence.
 TEST(Utf8, NoteShowsEachIllFormedSequenceAsOneQuestionMark) {
     ComfortView view{};
-    setNote(view, "Gr\xC3\xBC\xC3\x9F" "e", "a\xE2\x82" "b\xF0\x9F\x98\x80" "c\xED\xA0\x80", false);
+    setNote(view,
+            "Gr\xC3\xBC\xC3\x9F"
+            "e",
+            "a\xE2\x82"
+            "b\xF0\x9F\x98\x80"
+            "c\xED\xA0\x80",
+            false);
     EXPECT_STREQ(view.note[0], "Gr\x81?e");  // the font has no sharp s
     EXPECT_STREQ(view.note[1], "a?b?c???");
 }
