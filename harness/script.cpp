@@ -402,10 +402,10 @@ bool ScriptPlayer::step(Command& c) {
 
 bool ScriptPlayer::writeShot(const Command& c) {
     if (!options.writeShot || page == nullptr || palette == nullptr) return false;
-    std::vector<std::uint32_t> seen(FRAME_PIXELS);
+    std::vector<std::uint32_t> seen(SCREEN_PIXELS);
     presentedFrame(host.comfort, page, palette, seen.data());
-    std::vector<std::uint8_t> rgb(static_cast<std::size_t>(FRAME_PIXELS * 3));
-    for (std::size_t i = 0; i < FRAME_PIXELS; ++i) {
+    std::vector<std::uint8_t> rgb(static_cast<std::size_t>(SCREEN_PIXELS * 3));
+    for (std::size_t i = 0; i < SCREEN_PIXELS; ++i) {
         for (std::size_t k = 0; k < 3; ++k)
             rgb[i * 3 + k] = static_cast<std::uint8_t>(seen[i] >> (16 - 8 * k));
     }

@@ -71,7 +71,7 @@ void pageToFrame(const std::uint8_t* page, const std::uint8_t* palette, std::uin
         }
         colours[i] = colour;
     }
-    for (std::size_t i = 0; i < FRAME_PIXELS; ++i) frame[i] = colours[page[i]];
+    for (std::size_t i = 0; i < SCREEN_PIXELS; ++i) frame[i] = colours[page[i]];
 }
 
 void presentedFrame(const ComfortView& view, const std::uint8_t* page, const std::uint8_t* palette,

@@ -4,9 +4,11 @@
 #include <array>
 #include <cstdint>
 
+#include "host/screen.h"
+
 namespace zalt {
 
-constexpr int PAGE_BYTES = 320 * 200;
+constexpr int PAGE_BYTES = SCREEN_PIXELS;
 constexpr int POINTER_WIDTH = 16;
 constexpr int POINTER_HEIGHT = 8;
 constexpr std::uint16_t POINTER_SLOT_BYTES = 128;  // one slot: 8 rows of at most 5 groups

@@ -64,7 +64,8 @@ constexpr BlitRect blitFrom(const SheetRect& rect, ScreenPoint to) {
 // ---- grafik\display.lbm: the panel, the two dialogs and the number pad ----
 
 // The top 72 rows become the command panel, screen rows 128 to 199.
-constexpr BlitRect PANEL_BLIT{0, 0, 320, 72, 0, 128};
+constexpr BlitRect PANEL_BLIT{
+    .sx = 0, .sy = 0, .width = SCREEN_WIDTH, .height = 72, .dx = 0, .dy = ROOM_VIEW_HEIGHT};
 // The dialogs and the pad are all shown over the inventory window.
 constexpr ScreenPoint DIALOG_SCREEN{217, 143};
 constexpr SheetRect START_DIALOG_RECT{126, 76, 88, 54};
@@ -114,7 +115,8 @@ constexpr ScreenPoint HEAD_SCREEN{89, 7};
 
 // ---- grafik\ozon.lbm, ozon_a1.lbm, ozon_a2.lbm: the penalty animations ----
 
-constexpr BlitRect OZONE_BACKDROP_BLIT{0, 0, 320, 128, 0, 0};
+constexpr BlitRect OZONE_BACKDROP_BLIT{
+    .sx = 0, .sy = 0, .width = SCREEN_WIDTH, .height = ROOM_VIEW_HEIGHT, .dx = 0, .dy = 0};
 // The climate animation (ozon_a2.lbm), drawn opaque at CLIMATE_SCREEN.
 constexpr auto ClimateFrameRects = frameGrid<8>(4, 80, 44, 80, 43);
 constexpr ScreenPoint CLIMATE_SCREEN{120, 82};
@@ -152,25 +154,37 @@ struct BusRideLayout {
     std::int16_t wheelY;
     std::int16_t frontWheel;  // wheel x offsets from the body's x
     std::int16_t rearWheel;
-    std::int16_t arrivalStop;     // arrives from x 320 while x > arrivalStop
+    std::int16_t arrivalStop;     // arrives from BUS_ARRIVAL_START while x > arrivalStop
     std::int16_t departureStart;  // departs from here while x > departureStop
     std::int16_t departureStop;
     std::int16_t wheelPhase;  // added to x for the wheel phase while departing
 };
-constexpr std::int16_t BUS_ARRIVAL_START = 320;
+constexpr std::int16_t BUS_ARRIVAL_START = SCREEN_WIDTH;  // just off the right edge
 constexpr std::int16_t BUS_STEP = 4;
 constexpr BusRideLayout BUS_RIDE_FROM_VILLA{
-    {0, 0, 156, 61}, 67, frameGrid<4>(4, 19, 0, 13, 11, 1, 67), 112, 20, 111, 280, 280, -170, 200};
-constexpr BusRideLayout BUS_RIDE_FROM_TOWN{{0, 79, 221, 88},
-                                           40,
-                                           frameGrid<4>(4, 25, 0, 19, 15, 0, 180),
-                                           106,
-                                           28,
-                                           157,
-                                           120,
-                                           120,
-                                           -230,
-                                           240};
+    .body = {0, 0, 156, 61},
+    .bodyY = 67,
+    .wheels = frameGrid<4>(4, 19, 0, 13, 11, 1, 67),
+    .wheelY = 112,
+    .frontWheel = 20,
+    .rearWheel = 111,
+    .arrivalStop = 280,
+    .departureStart = 280,
+    .departureStop = -170,
+    .wheelPhase = 200,
+};
+constexpr BusRideLayout BUS_RIDE_FROM_TOWN{
+    .body = {0, 79, 221, 88},
+    .bodyY = 40,
+    .wheels = frameGrid<4>(4, 25, 0, 19, 15, 0, 180),
+    .wheelY = 106,
+    .frontWheel = 28,
+    .rearWheel = 157,
+    .arrivalStop = 120,
+    .departureStart = 120,
+    .departureStop = -230,
+    .wheelPhase = 240,
+};
 
 // ---- frames of the household sequences, cut from the room overlays ----
 
@@ -180,7 +194,7 @@ constexpr ScreenPoint SUNBATHE_SCREEN{104, 95};
 constexpr auto BurnFrameRects = frameGrid<8>(4, 48, 74, 47, 73);
 constexpr ScreenPoint BURN_SCREEN{113, 24};
 // garten_o.lbm: the Lolita ending's figure, transparent.
-constexpr BlitRect LOLITA_BLIT{194, 0, 77, 67, 111, 50};
+constexpr BlitRect LOLITA_BLIT{.sx = 194, .sy = 0, .width = 77, .height = 67, .dx = 111, .dy = 50};
 // keller_o.lbm: the electric heater; frame n shows picture n mod 3 (transparent).
 constexpr auto CellarHeaterFrameRects = frameGrid<3>(3, 71, 0, 57, 61, 82, 9);
 constexpr ScreenPoint CELLAR_HEATER_SCREEN{249, 57};
@@ -192,10 +206,12 @@ constexpr auto BirdFrameRects = frameGrid<3>(1, 0, 17, 26, 15, 164, 5);
 constexpr ScreenPoint BIRD_SCREEN{150, 51};
 
 // wohnzi_o.lbm: the solid table bought in town replaces hotspot 82's piece.
-constexpr BlitRect NEW_TABLE_PIECE{171, 39, 93, 30, 108, 81};
+constexpr BlitRect NEW_TABLE_PIECE{
+    .sx = 171, .sy = 39, .width = 93, .height = 30, .dx = 108, .dy = 81};
 
 // ---- grafik\telebuch.lbm: the phone-book page ----
 
-constexpr BlitRect PHONE_BOOK_BLIT{0, 0, 320, 128, 0, 0};
+constexpr BlitRect PHONE_BOOK_BLIT{
+    .sx = 0, .sy = 0, .width = SCREEN_WIDTH, .height = ROOM_VIEW_HEIGHT, .dx = 0, .dy = 0};
 
 }  // namespace zalt

@@ -21,7 +21,6 @@ namespace zalt {
 namespace {
 
 constexpr int FRAMES_PER_PICTURE = 10;
-constexpr std::int16_t GAME_OVER_POINTS = 5;
 
 constexpr int JAM_START_RETRACES = 70;
 constexpr int JAM_CARS = 90;
@@ -51,7 +50,7 @@ void penaltyAnimation(const char* framesFile, std::span<const SheetRect> frames,
     }
     if (const char* text = pendingPenalty.pendingPenaltyMessage) showMessage(text);
     pendingPenalty.pendingPenaltyMessage = nullptr;
-    if (stateBlock.penaltyCount < GAME_OVER_POINTS) {
+    if (stateBlock.penaltyCount < PENALTY_LIMIT) {
         for (int page = 0; page < 2; ++page) {
             restoreRect(0, 0, SCREEN_WIDTH, ROOM_VIEW_HEIGHT);
             presentFrame();

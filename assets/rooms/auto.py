@@ -27,7 +27,7 @@ from artkit import (BRICK, COOL_DK, DEEP_BLUE, DEEP_LEAF, EMERALD, GREY_DK, HAIR
                     Canvas, canvas_layer, frames, generated, Mask, mix, out_dir, shaded,
                     text_width, tiled_noise, tone, write_svg)
 
-CAR_RECTS = [rect for _, rect in sorted(frames('car').items())]
+CarRects = [rect for _, rect in sorted(frames('car').items())]
 
 # The road, top to bottom: verge, three lanes, the reservation, three lanes, verge.
 VERGE_TOP = (0, 14)
@@ -323,7 +323,7 @@ def build():
     convertible(bg, 118, LOWER[0] + LANE + 1)
     bg.rect(0, VIEW_H, W, 200 - VIEW_H, 0)
     layers = [('background', bg)]
-    for k, (draw, rect) in enumerate(zip((hatchback, saloon, camper, lorry), CAR_RECTS)):
+    for k, (draw, rect) in enumerate(zip((hatchback, saloon, camper, lorry), CarRects)):
         x, y, w, h = rect
         cv = Canvas(clip=(x, y, w, h))
         draw(cv, x, y)

@@ -25,9 +25,7 @@ namespace zalt::host {
 
 namespace {
 
-constexpr int LOGICAL_WIDTH = 320;
-constexpr int LOGICAL_HEIGHT = 200;
-constexpr int PAGE_BYTES = LOGICAL_WIDTH * LOGICAL_HEIGHT;
+constexpr int PAGE_BYTES = SCREEN_PIXELS;
 constexpr int PALETTE_BYTES = 768;
 
 constexpr double FRAME_PERIOD_MS = 1000.0 / 70.0;
@@ -99,7 +97,7 @@ class WebHost final : public Host {
     // does nothing, so an idle game leaves the browser alone.
     std::array<std::uint8_t, PAGE_BYTES> lastPage{};
     std::array<std::uint8_t, PALETTE_BYTES> lastPalette{};
-    std::array<std::uint32_t, FRAME_PIXELS> frame{};
+    std::array<std::uint32_t, SCREEN_PIXELS> frame{};
     std::array<std::uint8_t, PAGE_BYTES * 4> rgba{};
     bool mustShow = true;
 
@@ -206,7 +204,7 @@ void WebHost::show(const std::uint8_t* page, const std::uint8_t* palette) {
         rgba[4 * i + 2] = static_cast<std::uint8_t>(pixel);
         rgba[4 * i + 3] = 255;
     }
-    showOnCanvas(rgba.data(), LOGICAL_WIDTH, LOGICAL_HEIGHT);
+    showOnCanvas(rgba.data(), SCREEN_WIDTH, SCREEN_HEIGHT);
 }
 
 EM_BOOL WebHost::onKey(int, const EmscriptenKeyboardEvent* event, void* self) {
@@ -301,10 +299,10 @@ void WebHost::pointAt(double clientX, double clientY) {
     readCanvasRect(rect.data());
     const auto [left, top, width, height] = rect;
     if (width <= 0 || height <= 0) return;
-    const double x = std::floor((clientX - left) * LOGICAL_WIDTH / width);
-    const double y = std::floor((clientY - top) * LOGICAL_HEIGHT / height);
-    mouse.x = static_cast<std::int16_t>(std::clamp(x, 0.0, static_cast<double>(MOUSE_MAX_X)));
-    mouse.y = static_cast<std::int16_t>(std::clamp(y, 0.0, static_cast<double>(MOUSE_MAX_Y)));
+    const double x = std::floor((clientX - left) * SCREEN_WIDTH / width);
+    const double y = std::floor((clientY - top) * SCREEN_HEIGHT / height);
+    mouse.x = static_cast<std::int16_t>(std::clamp(x, 0.0, static_cast<double>(POINTER_MAX_X)));
+    mouse.y = static_cast<std::int16_t>(std::clamp(y, 0.0, static_cast<double>(POINTER_MAX_Y)));
 }
 
 // Buttons as the browser numbers them: 0 left, 1 middle, 2 right. A click

@@ -155,7 +155,7 @@ TEST_F(SecondComforts, AVerbsLabelAfterHalfASecondOnItsButton) {
     const int x = button.x + 2;
     const int y = button.y + 2;
     auto drawnAboveButton = [&] {
-        std::vector<std::uint32_t> frame(host::FRAME_PIXELS, 0xFF102030u);
+        std::vector<std::uint32_t> frame(SCREEN_PIXELS, 0xFF102030u);
         PRESENTATION.compose(view, frame.data());
         std::size_t changed = 0;
         std::size_t elsewhere = 0;
@@ -373,7 +373,7 @@ TEST_F(SecondComforts, ThePenaltyMeterFollowsTheCountInTheRoomViewsCorner) {
     setDacColours(colours.data());
     for (std::int16_t points = 0; points <= 6; ++points) {
         stateBlock.penaltyCount = points;
-        std::vector<std::uint32_t> frame(host::FRAME_PIXELS, 0xFF102030u);
+        std::vector<std::uint32_t> frame(SCREEN_PIXELS, 0xFF102030u);
         PRESENTATION.compose(view, frame.data());
         std::size_t changed = 0;
         std::size_t outside = 0;
@@ -396,9 +396,9 @@ TEST_F(SecondComforts, ThePenaltyMeterFollowsTheCountInTheRoomViewsCorner) {
     resetPointer();
     resetPresentation();
     PRESENTATION.atRetrace();
-    std::vector<std::uint32_t> frame(host::FRAME_PIXELS, 0xFF102030u);
+    std::vector<std::uint32_t> frame(SCREEN_PIXELS, 0xFF102030u);
     PRESENTATION.compose(view, frame.data());
-    EXPECT_EQ(std::count(frame.begin(), frame.end(), 0xFF102030u), host::FRAME_PIXELS);
+    EXPECT_EQ(std::count(frame.begin(), frame.end(), 0xFF102030u), SCREEN_PIXELS);
     EXPECT_FALSE(host::ComfortView{}.penalties);
 }
 
@@ -418,7 +418,7 @@ TEST_F(SecondComforts, TheGamesPagesAndStateStayAsTheyWere) {
         for (int frame = 0; frame < 40; ++frame) {
             pointAt(150 + frame % 2, 60);
             awaitCommandFrame();
-            std::vector<std::uint32_t> pixels(host::FRAME_PIXELS);
+            std::vector<std::uint32_t> pixels(SCREEN_PIXELS);
             host::presentedFrame(view, display.pages[0].data(), displayPalette(), pixels.data());
         }
         PRESENTATION.quitLoses(host::QuitBy::closing);
