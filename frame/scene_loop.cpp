@@ -29,7 +29,7 @@ constexpr std::int16_t FIRST_ROOM = 1;
 constexpr std::int16_t LAST_ROOM = 16;
 
 // One scene routine per room; room 0 does not exist.
-constexpr std::array<SceneRoutine, ROOM_COUNT> SceneHandlerTable{
+constexpr std::array<SceneRoutine, ROOM_COUNT> SCENE_HANDLER_TABLE{
     nullptr,             // 0
     notaryIntroScene,    // 1
     notaryVerdictScene,  // 2
@@ -77,7 +77,7 @@ SceneRoutine sceneRoutine(std::int16_t room) {
     if (!isRoom(room)) {
         return nullptr;
     }
-    return SceneHandlerTable[static_cast<std::size_t>(room)];
+    return SCENE_HANDLER_TABLE[static_cast<std::size_t>(room)];
 }
 
 void drawPanel() {

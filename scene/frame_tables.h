@@ -92,7 +92,7 @@ constexpr std::int16_t PENALTY_BAR_MAX_POINTS = 4;
 // ---- grafik\held.lbm and grafik\held_s.lbm: the hero's 24 walk frames ----
 
 constexpr std::int16_t HERO_FRAME_HEIGHT = 66;
-constexpr std::array<SheetRect, 24> HeroFrameRects{{
+constexpr std::array<SheetRect, 24> HERO_FRAME_RECTS{{
     {1, 0, 46, 66},     {48, 0, 38, 66},    {87, 0, 24, 66},    {112, 0, 28, 66},
     {141, 0, 26, 66},   {168, 0, 38, 66},   {207, 0, 46, 66},   {254, 0, 38, 66},
     {293, 0, 24, 66},   {1, 67, 28, 66},    {30, 67, 26, 66},   {57, 67, 38, 66},
@@ -109,8 +109,8 @@ constexpr std::array<std::uint8_t, 92> HEAD_FRAMES{
     1, 5, 6, 9, 9, 1, 2, 3, 4, 5, 6, 9, 4, 5, 3, 2, 1, 2, 9, 9, 1, 2, 3, 6, 4, 4, 3, 1, 7, 8,  8,
     8, 8, 8, 8, 1, 2, 3, 6, 5, 4, 9, 4, 5, 6, 4, 5, 1, 3, 5, 6, 4, 2, 9, 1, 2, 5, 6, 3, 4, 255};
 constexpr std::uint8_t HEAD_FRAMES_END = 255;
-// Head frame f (1 to 9) is HeadFrameRects[f - 1], drawn opaque at HEAD_SCREEN.
-constexpr auto HeadFrameRects = frameGrid<9>(5, 47, 50, 47, 50);
+// Head frame f (1 to 9) is HEAD_FRAME_RECTS[f - 1], drawn opaque at HEAD_SCREEN.
+constexpr auto HEAD_FRAME_RECTS = frameGrid<9>(5, 47, 50, 47, 50);
 constexpr ScreenPoint HEAD_SCREEN{89, 7};
 
 // ---- grafik\ozon.lbm, ozon_a1.lbm, ozon_a2.lbm: the penalty animations ----
@@ -118,15 +118,15 @@ constexpr ScreenPoint HEAD_SCREEN{89, 7};
 constexpr BlitRect OZONE_BACKDROP_BLIT{
     .sx = 0, .sy = 0, .width = SCREEN_WIDTH, .height = ROOM_VIEW_HEIGHT, .dx = 0, .dy = 0};
 // The climate animation (ozon_a2.lbm), drawn opaque at CLIMATE_SCREEN.
-constexpr auto ClimateFrameRects = frameGrid<8>(4, 80, 44, 80, 43);
+constexpr auto CLIMATE_FRAME_RECTS = frameGrid<8>(4, 80, 44, 80, 43);
 constexpr ScreenPoint CLIMATE_SCREEN{120, 82};
 // The ozone-layer animation (ozon_a1.lbm), drawn opaque at OZONE_SCREEN.
-constexpr auto OzoneFrameRects = frameGrid<5>(2, 160, 45, 160, 44);
+constexpr auto OZONE_FRAME_RECTS = frameGrid<5>(2, 160, 45, 160, 44);
 constexpr ScreenPoint OZONE_SCREEN{96, 63};
 
 // ---- grafik\auto.lbm: the cars of the traffic jam ----
 
-constexpr std::array<SheetRect, 4> CarRects{{
+constexpr std::array<SheetRect, 4> CAR_RECTS{{
     {0, 144, 25, 11},
     {80, 144, 34, 15},
     {160, 144, 56, 26},
@@ -136,12 +136,12 @@ constexpr std::array<SheetRect, 4> CarRects{{
 // ---- grafik\fahrrada.lbm: the bicycle ride and the washing ----
 
 // Frames 0-3 mount the bicycle at BICYCLE_SCREEN, 5-10 ride off; 4 is never shown.
-constexpr auto BicycleFrameRects = frameGrid<11>(6, 50, 54, 50, 53, 0, 3);
+constexpr auto BICYCLE_FRAME_RECTS = frameGrid<11>(6, 50, 54, 50, 53, 0, 3);
 constexpr ScreenPoint BICYCLE_SCREEN{153, 60};
 constexpr int BICYCLE_UNUSED_FRAME = 4;
 // Drawn unscaled with the hero's feet at the bottom centre: at
 // (heroX - WASH_FOOT_X, heroY - WASH_FOOT_Y).
-constexpr auto WashFrameRects = frameGrid<9>(9, 32, 0, 32, 70, 0, 115);
+constexpr auto WASH_FRAME_RECTS = frameGrid<9>(9, 32, 0, 32, 70, 0, 115);
 constexpr std::int16_t WASH_FOOT_X = 16;
 constexpr std::int16_t WASH_FOOT_Y = 70;
 
@@ -189,20 +189,20 @@ constexpr BusRideLayout BUS_RIDE_FROM_TOWN{
 // ---- frames of the household sequences, cut from the room overlays ----
 
 // garten_o.lbm: lying in the sun (opaque) and the burning leaf heap (opaque).
-constexpr auto SunbatheFrameRects = frameGrid<8>(4, 80, 20, 79, 19, 0, 150);
+constexpr auto SUNBATHE_FRAME_RECTS = frameGrid<8>(4, 80, 20, 79, 19, 0, 150);
 constexpr ScreenPoint SUNBATHE_SCREEN{104, 95};
-constexpr auto BurnFrameRects = frameGrid<8>(4, 48, 74, 47, 73);
+constexpr auto BURN_FRAME_RECTS = frameGrid<8>(4, 48, 74, 47, 73);
 constexpr ScreenPoint BURN_SCREEN{113, 24};
 // garten_o.lbm: the Lolita ending's figure, transparent.
 constexpr BlitRect LOLITA_BLIT{.sx = 194, .sy = 0, .width = 77, .height = 67, .dx = 111, .dy = 50};
 // keller_o.lbm: the electric heater; frame n shows picture n mod 3 (transparent).
-constexpr auto CellarHeaterFrameRects = frameGrid<3>(3, 71, 0, 57, 61, 82, 9);
+constexpr auto CELLAR_HEATER_FRAME_RECTS = frameGrid<3>(3, 71, 0, 57, 61, 82, 9);
 constexpr ScreenPoint CELLAR_HEATER_SCREEN{249, 57};
 // comput_o.lbm: the window opened in the heat (opaque) and the bird (transparent).
 // Bird frame 0 is the live bird's piece of hotspot 110.
-constexpr auto WindowFrameRects = frameGrid<6>(6, 48, 0, 48, 48, 0, 144);
+constexpr auto WINDOW_FRAME_RECTS = frameGrid<6>(6, 48, 0, 48, 48, 0, 144);
 constexpr ScreenPoint WINDOW_SCREEN{165, 56};
-constexpr auto BirdFrameRects = frameGrid<3>(1, 0, 17, 26, 15, 164, 5);
+constexpr auto BIRD_FRAME_RECTS = frameGrid<3>(1, 0, 17, 26, 15, 164, 5);
 constexpr ScreenPoint BIRD_SCREEN{150, 51};
 
 // wohnzi_o.lbm: the solid table bought in town replaces hotspot 82's piece.

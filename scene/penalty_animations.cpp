@@ -65,11 +65,11 @@ void waitRetraces(int count) {
 }  // namespace
 
 void climateAnimation() {
-    penaltyAnimation(CLIMATE_FRAMES_PICTURE, ClimateFrameRects, CLIMATE_SCREEN);
+    penaltyAnimation(CLIMATE_FRAMES_PICTURE, CLIMATE_FRAME_RECTS, CLIMATE_SCREEN);
 }
 
 void ozoneAnimation() {
-    penaltyAnimation(OZONE_FRAMES_PICTURE, OzoneFrameRects, OZONE_SCREEN);
+    penaltyAnimation(OZONE_FRAMES_PICTURE, OZONE_FRAME_RECTS, OZONE_SCREEN);
 }
 
 std::int16_t trafficJamScene() {
@@ -78,12 +78,12 @@ std::int16_t trafficJamScene() {
     waitRetraces(JAM_START_RETRACES);
     for (int n = 0; n < JAM_CARS; ++n) {
         waitRetraces(JAM_RETRACES_PER_CAR);
-        car = (car + 1) % CarRects.size();
+        car = (car + 1) % CAR_RECTS.size();
         const ScreenPoint place = at(seed % 352 - 32, seed % 96);
         seed = static_cast<std::uint16_t>(seed * 5 + 1);
         // Nothing is ever erased: the cars pile up on both pages.
         for (int page = 0; page < 2; ++page) {
-            drawTransparent(*buffers.overlayBuffer, CarRects[car], place);
+            drawTransparent(*buffers.overlayBuffer, CAR_RECTS[car], place);
             presentFrame();
         }
     }

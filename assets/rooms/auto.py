@@ -11,7 +11,7 @@ alone on the road for one second. Then the game drops 90 cars anywhere on
 it, up to the top rows and in no order of size, so the road is seen flat
 and the four cars stand for four kinds of vehicle, not for distance. The
 layers `frame-car-0` to `frame-car-3` are drawn in sheet coordinates where
-CarRects keeps them (rows 144-175): a small red hatchback, a blue saloon, a
+CAR_RECTS keeps them (rows 144-175): a small red hatchback, a blue saloon, a
 white camper van and a lorry, all heading right, seen from above with their
 near side.
 """
@@ -27,7 +27,7 @@ from artkit import (BRICK, COOL_DK, DEEP_BLUE, DEEP_LEAF, EMERALD, GREY_DK, HAIR
                     Canvas, canvas_layer, frames, generated, Mask, mix, out_dir, shaded,
                     text_width, tiled_noise, tone, write_svg)
 
-CarRects = [rect for _, rect in sorted(frames('car').items())]
+CAR_RECTS = [rect for _, rect in sorted(frames('car').items())]
 
 # The road, top to bottom: verge, three lanes, the reservation, three lanes, verge.
 VERGE_TOP = (0, 14)
@@ -323,7 +323,7 @@ def build():
     convertible(bg, 118, LOWER[0] + LANE + 1)
     bg.rect(0, VIEW_H, W, 200 - VIEW_H, 0)
     layers = [('background', bg)]
-    for k, (draw, rect) in enumerate(zip((hatchback, saloon, camper, lorry), CarRects)):
+    for k, (draw, rect) in enumerate(zip((hatchback, saloon, camper, lorry), CAR_RECTS)):
         x, y, w, h = rect
         cv = Canvas(clip=(x, y, w, h))
         draw(cv, x, y)

@@ -77,7 +77,7 @@ bool leftTheDialog(const ScriptResult& result) {
     return result.idleDecisions[1] != Decision::startDialog;
 }
 
-TEST(SceneHandlerTable, NamesARoutineForEveryRoomAndNoneOutside) {
+TEST(SCENE_HANDLER_TABLE, NamesARoutineForEveryRoomAndNoneOutside) {
     for (std::int16_t room = 1; room <= 16; ++room) {
         EXPECT_NE(sceneRoutine(room), nullptr) << room;
     }
