@@ -9,8 +9,8 @@
 
 namespace zalt {
 
-std::uint8_t glyphTable[128][8];
-std::uint8_t glyphWidths[128];
+std::uint8_t glyphTable[GLYPH_COUNT][8];
+std::uint8_t glyphWidths[GLYPH_COUNT];
 TextState textState;
 
 namespace {

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "host/screen.h"
+#include "platform/buffers.h"
 #include "platform/file_block.h"
 #include "state/world_data.h"
 
@@ -29,7 +30,7 @@ bool isRoomOrNone(int room) {
 // Where walking can take the hero's feet: inside the room view, above the
 // panel (a hero standing lower would be drawn over the verb buttons).
 bool isHeroPlace(int x, int y) {
-    return inRange(x, 0, 319) && inRange(y, 0, 127);
+    return inRange(x, 0, SCREEN_WIDTH - 1) && inRange(y, 0, ROOM_VIEW_HEIGHT - 1);
 }
 bool isKeyOrNone(TextKey key, TextKind kind) {
     return key == 0 || textKind(key) == kind;

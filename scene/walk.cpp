@@ -11,9 +11,9 @@ namespace zalt {
 
 namespace {
 
-constexpr int FOOT_LEFT = 20;   // columns of the footprint left of heroX
-constexpr int FOOT_RIGHT = 18;  // and right of it
-constexpr int FLOOR_END = 128;  // the room view ends above this row
+constexpr int FOOT_LEFT = 20;                // columns of the footprint left of heroX
+constexpr int FOOT_RIGHT = 18;               // and right of it
+constexpr int FLOOR_END = ROOM_VIEW_HEIGHT;  // the room view ends above this row
 
 }  // namespace
 
