@@ -6,6 +6,10 @@
 # check keeps its screenshots in ZALT_WINDOW_TEST_SHOTS, if that names a directory.
 set -euo pipefail
 
+# ImageMagick would take every core for each picture it looks at; the checks
+# run side by side, so one thread each.
+export MAGICK_THREAD_LIMIT=1
+
 check=$1
 zalt=$2
 game_dir=$3
@@ -56,7 +60,8 @@ start_game() {
   "$zalt" --data "$work" "$@" 2>"$work/stderr" &
   pid=$!
   window=
-  for _ in $(seq 200); do
+  # Up to a minute: on a machine busy with other tests the first picture may be slow.
+  for _ in $(seq 600); do
     window=$(xdotool search --onlyvisible --name '^Zalt$' 2>/dev/null | head -1) || true
     [ -n "$window" ] && break
     if ! kill -0 "$pid" 2>/dev/null; then
@@ -94,11 +99,14 @@ start_dialog_shows() {
 }
 
 # A click in the room area ends the title (after its fade-in) and does nothing
-# in the start dialog, so click until the dialog is there.
+# in the start dialog, so click until the dialog is there, at rest (a frame of
+# the title's fade may look like it for a moment).
 reach_start_dialog() {
   for _ in $(seq 30); do
     xdotool mousemove --window "$window" $((160 * scale)) $((100 * scale)) click 1
-    if wait_for 10 start_dialog_shows; then return 0; fi
+    if wait_for 10 start_dialog_shows && wait_for 10 screen_is_still && start_dialog_shows; then
+      return 0
+    fi
   done
   fail "the start dialog never appeared"
 }
@@ -191,6 +199,14 @@ tall_room_shows() { tall_shows 0 0 320 128; }
 tall_dialog_shows() { ! tall_room_shows && tall_shows 0 128 320 72 && tall_shows 217 143 88 54; }
 
 newest_png() { find "$1" -maxdepth 1 -name 'zalt-*.png' 2>/dev/null | sort | tail -1; }
+# The newest shot in a folder is whole (the game may still be writing it) and
+# of the given size; with a third argument, it is one of that many shots.
+newest_png_is() {
+  local file
+  file=$(newest_png "$1")
+  [ -n "$file" ] && [ "$(identify -format '%wx%h' "$file" 2>/dev/null)" = "$2" ] \
+    && { [ -z "${3:-}" ] || [ "$(find "$1" -maxdepth 1 -name 'zalt-*.png' | wc -l)" = "$3" ]; }
+}
 
 # An X server of this check's own, so that the checks run side by side. A
 # display another server holds makes Xvfb give up at once; then another
@@ -252,8 +268,9 @@ case $check in
     reach_first_room
     shot plain
     xdotool key F12
-    wait_for 30 test -n "$(newest_png "$HOME/Bilder/zalt")" || fail "F12 wrote nothing into ~/Bilder/zalt"
+    wait_for 30 newest_png_is "$HOME/Bilder/zalt" 960x600 || true
     first=$(newest_png "$HOME/Bilder/zalt")
+    [ -n "$first" ] || fail "F12 wrote nothing into ~/Bilder/zalt"
     [ "$(identify -format '%wx%h' "$first")" = 960x600 ] || fail "F12 wrote $(identify -format '%wx%h' "$first"), not 960x600"
     shot note
     [ "$(differ_in_rows plain note 0 $((24 * scale)))" -gt 100 ] || fail "no note over the picture after F12"
@@ -263,7 +280,8 @@ case $check in
     [ "$(differ_in_rows plain later 0 $((200 * scale)))" = 0 ] || fail "the note is still there after 2.5 s"
     sleep 1  # a new second, a new name
     xdotool key shift+F12
-    wait_for 30 test "$(find "$HOME/Bilder/zalt" -name 'zalt-*.png' | wc -l)" = 2 || fail "Shift+F12 wrote no second file"
+    wait_for 30 newest_png_is "$HOME/Bilder/zalt" 320x200 2 || true
+    [ "$(find "$HOME/Bilder/zalt" -name 'zalt-*.png' | wc -l)" = 2 ] || fail "Shift+F12 wrote no second file"
     second=$(newest_png "$HOME/Bilder/zalt")
     [ "$(identify -format '%wx%h' "$second")" = 320x200 ] || fail "Shift+F12 wrote $(identify -format '%wx%h' "$second"), not 320x200"
     convert "$first" -sample 320x200 "$work/first-1x.png"
