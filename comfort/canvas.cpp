@@ -27,13 +27,22 @@ void eachPixel(Canvas& canvas, int x, int y, int width, int height, Paint paint)
     }
 }
 
+// The font's blank is as wide as a letter, made for the ticker; the overlays'
+// lines of several words read better with a narrower one.
+constexpr int BLANK_WIDTH = 3;
+
+int glyphWidth(std::uint8_t code, int glyph) {
+    return code == ' ' ? std::min<int>(glyphWidths[glyph], BLANK_WIDTH) : glyphWidths[glyph];
+}
+
 // Calls ink(x, y) for every ink pixel of the text.
 template <typename Ink>
 int eachInkPixel(int x, int y, const char* text, std::size_t count, Ink ink) {
     for (std::size_t i = 0; i < count; ++i) {
-        const int glyph = glyphOf(static_cast<std::uint8_t>(text[i]));
+        const auto code = static_cast<std::uint8_t>(text[i]);
+        const int glyph = glyphOf(code);
         if (glyph < 0) continue;
-        const int width = glyphWidths[glyph];
+        const int width = glyphWidth(code, glyph);
         if (width == 0) continue;
         for (int column = 0; column < width && column < 8; ++column) {
             const std::uint8_t bits = glyphTable[glyph][column];
@@ -51,8 +60,9 @@ int eachInkPixel(int x, int y, const char* text, std::size_t count, Ink ink) {
 int textAdvance(const char* text, std::size_t count) {
     int width = 0;
     for (std::size_t i = 0; i < count; ++i) {
-        const int glyph = glyphOf(static_cast<std::uint8_t>(text[i]));
-        if (glyph >= 0) width += glyphWidths[glyph] + 1;
+        const auto code = static_cast<std::uint8_t>(text[i]);
+        const int glyph = glyphOf(code);
+        if (glyph >= 0) width += glyphWidth(code, glyph) + 1;
     }
     return width;
 }

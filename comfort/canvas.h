@@ -24,7 +24,8 @@ struct Canvas {
     int bottom = SCREEN_HEIGHT;  // first row below the band
 };
 
-// The advance of count characters of PC text, as the game's textWidth counts it.
+// The advance of count characters of PC text, as the game's textWidth counts
+// it but for the blank, which the overlays draw narrower.
 int textAdvance(const char* text, std::size_t count);
 // Without the one blank column after the last character.
 int inkWidth(const char* text, std::size_t count);

@@ -118,7 +118,8 @@ void drawHistory(Canvas& canvas, const host::ComfortView& view) {
         fillBox(canvas, markX, FIRST_LINE_Y + HISTORY_VISIBLE_LINES * HISTORY_LINE_STEP - 5, 3, 3,
                 INK_YELLOW);
     }
-    const char* hint = localized(PC("Rad, Pfeile, Bild auf/ab: blättern. Andere Taste: zurück."));
+    const char* hint =
+        localized(PC("Rad, Pfeile, Bild auf/ab: blättern. Taste oder Klick: zurück."));
     drawText(canvas, (SCREEN_WIDTH - inkWidth(hint, std::strlen(hint))) / 2,
              HISTORY_TOP + HISTORY_HEIGHT - 14, hint, std::strlen(hint), PAGE_EDGE);
 }
@@ -130,10 +131,8 @@ void historyInput(host::ComfortView& view, const host::ComfortInput& input) {
             by = -input.steps * WHEEL_LINES;
             break;
         case host::InputKind::click:
-            if (input.x < HISTORY_LEFT || input.x >= HISTORY_LEFT + HISTORY_WIDTH ||
-                input.y < HISTORY_TOP || input.y >= HISTORY_TOP + HISTORY_HEIGHT) {
-                view.page = host::ComfortPage::none;
-            }
+            // The page covers nearly the whole picture: a click anywhere closes it.
+            view.page = host::ComfortPage::none;
             return;
         case host::InputKind::key:
             if (input.key.character != 0) {

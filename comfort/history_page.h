@@ -24,8 +24,7 @@ int historyScrollLimit();
 
 void drawHistory(Canvas& canvas, const host::ComfortView& view);
 
-// Wheel, arrows and Page Up/Down scroll; any other key, or a click outside the
-// page, closes it.
+// Wheel, arrows and Page Up/Down scroll; any other key, or a click, closes it.
 void historyInput(host::ComfortView& view, const host::ComfortInput& input);
 
 // The page's box on the screen.

@@ -14,11 +14,16 @@ namespace zalt::comfort {
 
 namespace {
 
-constexpr int LABEL_GAP = 2;  // between a marker and its label
+constexpr int LABEL_GAP = 2;      // between a marker and its label
+constexpr int LABEL_SPACING = 2;  // at least this much picture between two labels
 
 bool overlaps(const Box& a, const Box& b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
            b.y < a.y + a.height;
+}
+
+Box grown(const Box& box, int by) {
+    return {box.x - by, box.y - by, box.width + 2 * by, box.height + 2 * by};
 }
 
 Box markerBox(const HotspotMarker& marker) {
@@ -78,7 +83,11 @@ bool placeLabel(HotspotMarker& marker, const HotspotMarker* markers, int count, 
         }
         for (int i = 0; i < count; ++i) {
             if (i != self && overlaps(box, markerBox(markers[i]))) return false;
-            if (i < self && markers[i].labelled && overlaps(box, markers[i].label)) return false;
+            // Labels never touch: each keeps a strip of the picture around it.
+            if (i < self && markers[i].labelled &&
+                overlaps(grown(box, LABEL_SPACING), markers[i].label)) {
+                return false;
+            }
         }
         return true;
     };

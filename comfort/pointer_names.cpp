@@ -72,6 +72,16 @@ PointerName objectNameAt(int x, int y) {
         if (button >= INVENTORY_ROW_FIRST && button <= INVENTORY_ROW_LAST) {
             const int item = itemInRow(button - INVENTORY_ROW_FIRST);
             if (item >= 0) out = named(HOTSPOT_ITEM_FIRST + item);
+            if (out.hotspot < 0) return {};
+            // On the item's own row, over the game's text of it, so that it
+            // covers neither the row above nor the arrows.
+            const Hotspot& row =
+                stateBlock.hotspots[static_cast<std::size_t>(HOTSPOT_PANEL_FIRST + button)];
+            const int width = inkWidth(out.name, out.nameLength) + 2;
+            out.label = {std::clamp(row.x - 1, 0, SCREEN_WIDTH - width), row.y - 1, width,
+                         TEXT_HEIGHT + 2};
+            out.ink = INK_YELLOW;
+            return out;
         }
     }
     if (out.hotspot < 0) return {};
@@ -94,7 +104,7 @@ PointerName verbNameAt(int x, int y) {
 
 void drawPointerName(Canvas& canvas, const PointerName& name) {
     if (name.hotspot < 0) return;
-    drawOutlined(canvas, name.label.x + 1, name.label.y + 1, name.name, name.nameLength, INK_WHITE,
+    drawOutlined(canvas, name.label.x + 1, name.label.y + 1, name.name, name.nameLength, name.ink,
                  INK_BLACK);
 }
 

@@ -18,7 +18,8 @@ struct PointerName {
     std::int16_t hotspot = -1;   // in the StateBlock's hotspots; -1: nothing named here
     const char* name = nullptr;  // PC text in the player's language, without trailing spaces
     std::size_t nameLength = 0;
-    Box label{};  // where it is drawn, outline included, on the screen
+    Box label{};                    // where it is drawn, outline included, on the screen
+    std::uint32_t ink = INK_WHITE;  // an item's name on its own row stands out in yellow
 };
 
 // What a click at (x, y) would choose now: a room object in the room view,

@@ -1,17 +1,24 @@
 // The overlays in the order they cover each other: object markers, the name
-// under the pointer, a verb's label, the penalty meter, a note, the pause
-// sign, and the pages (help, history, the quit question).
+// under the pointer, a verb's label, the penalty meter, the notes on what the
+// game left unsaid, the host's note, the pause sign, and the pages (help,
+// history, the quit question).
 #include "comfort/presentation.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 #include "comfort/canvas.h"
+#include "comfort/game_notes.h"
+#include "comfort/hints.h"
 #include "comfort/history_page.h"
+#include "comfort/load_question.h"
 #include "comfort/markers.h"
 #include "comfort/pointer_names.h"
+#include "host/pc_keys.h"
 #include "host/screen.h"
 #include "platform/dac.h"
+#include "platform/display.h"
 #include "platform/game_files.h"
 #include "platform/input.h"
 #include "platform/text_catalogue.h"
@@ -19,6 +26,7 @@
 #include "state/pc_text.h"
 #include "state/start_value.h"
 #include "state/state_block.h"
+#include "state/world_data.h"
 
 namespace zalt::comfort {
 
@@ -30,8 +38,12 @@ constexpr int INVENTORY_TOP = 143;
 constexpr int INVENTORY_RIGHT = 304;
 constexpr int INVENTORY_BOTTOM = 196;
 
+// The number pad's twelve buttons, from hotspot HOTSPOT_KEYPAD_FIRST on.
+constexpr int PAD_KEYS = 12;
+
 std::uint32_t lastDecisionCount = 0;
 bool awaitingCommand = false;
+bool awaitingPad = false;
 // How long the pointer has stood where it is, in frames.
 std::uint32_t restFrames = 0;
 std::int16_t restX = 0;
@@ -39,14 +51,55 @@ std::int16_t restY = 0;
 // A game file read to compare it with the game in play.
 StateBlock fileProbe;
 
+// The verb buttons as the panel shows them, for the help page: taken from the
+// panel the game keeps on its background page while a room awaits a command.
+constexpr int VERB_COUNT = 9;
+constexpr int ICON_WIDTH = 30;
+constexpr int ICON_HEIGHT = 15;
+struct VerbIcons {
+    std::array<std::uint32_t, VERB_COUNT * ICON_WIDTH * ICON_HEIGHT> pixels{};
+    bool taken = false;
+};
+VerbIcons verbIcons;
+
+std::uint32_t dacColour(std::uint8_t index);
+
+void takeVerbIcons() {
+    const std::uint8_t* panel = backgroundPagePixels();
+    std::size_t out = 0;
+    for (int verb = 0; verb < VERB_COUNT; ++verb) {
+        const Hotspot& button =
+            stateBlock.hotspots[static_cast<std::size_t>(HOTSPOT_PANEL_FIRST + verb)];
+        for (int y = 0; y < ICON_HEIGHT; ++y) {
+            for (int x = 0; x < ICON_WIDTH; ++x) {
+                const int px = std::clamp(button.x + x, 0, SCREEN_WIDTH - 1);
+                const int py = std::clamp(button.y + y, 0, SCREEN_HEIGHT - 1);
+                verbIcons.pixels[out++] = dacColour(panel[py * SCREEN_WIDTH + px]);
+            }
+        }
+    }
+    verbIcons.taken = true;
+}
+
+// A game is on: past the title and the start dialog.
+bool inGame() {
+    const Decision last = lastAwaitedDecision();
+    return last != Decision::none && last != Decision::startDialog;
+}
+
 // The room loop awaits a decision once in every frame it waits for the player.
 void followGame() {
     const std::uint32_t count = decisionsAwaited();
     const bool awaited = count != lastDecisionCount;
     awaitingCommand = awaited && lastAwaitedDecision() == Decision::roomCommand;
+    awaitingPad = awaited && lastAwaitedDecision() == Decision::numberPad;
     lastDecisionCount = count;
+    // The panel stands under the start dialog and in every room.
+    if (awaitingCommand || (awaited && lastAwaitedDecision() == Decision::startDialog))
+        takeVerbIcons();
     // What scrolled by belongs to the game: the start dialog begins the next.
     if (awaited && lastAwaitedDecision() == Decision::startDialog) clearTextHistory();
+    followGameNotes(inGame());
     if (pointer.pointerX == restX && pointer.pointerY == restY) {
         restFrames = std::min(restFrames + 1, VERB_LABEL_REST_FRAMES);
     } else {
@@ -54,12 +107,6 @@ void followGame() {
         restX = pointer.pointerX;
         restY = pointer.pointerY;
     }
-}
-
-// A game is on: past the title and the start dialog.
-bool inGame() {
-    const Decision last = lastAwaitedDecision();
-    return last != Decision::none && last != Decision::startDialog;
 }
 
 // A text in the player's language, its length without trailing blanks.
@@ -93,23 +140,94 @@ constexpr HelpLine HELP_LINES[] = {
     {PC("F2"),                      PC("Texte noch einmal lesen")},
     {PC("F3"),                      PC("Namen am Zeiger an/aus")},
     {PC("F4"),                      PC("Strafpunkte an/aus")},
+    {PC("0 bis 9"),                 PC("Ziffern am Tastenfeld")},
+    {PC("F5"),                      PC("Hinweise zu offenen Aufgaben")},
+    {PC("F9"),                      PC("gespeichertes Spiel laden")},
     {PC("F11, Alt+Enter"),          PC("Vollbild an/aus")},
     {PC("Strg+A"),                  PC("Bild 4:3 / quadratisch")},
     {PC("F12"),                     PC("Bildschirmfoto")},
     {PC("Umschalt+F12"),            PC("Foto in 320 x 200")},
 };
+
+// The nine verbs in the panel's order: what follows each verb's name in a
+// sentence, and what it does.
+constexpr const char* VERB_HOW[VERB_COUNT] = {
+    PC("+ Ding: genau ansehen."),
+    PC("+ Ding, oder: + Ding + mit + Ding."),
+    PC("+ Ding: auf- oder zumachen."),
+    PC("+ Tür oder Weg: dorthin gehen."),
+    PC("+ Ding: lesen, was darauf steht."),
+    PC("+ Ding: ins Inventar stecken."),
+    PC("- geschrieben wird mit Benutze ... mit ..."),
+    PC("+ Ding: in einem Laden."),
+    PC("+ Ding."),
+};
 // clang-format on
 
+constexpr int HELP_PARTS = 2;
 constexpr int HELP_KEYS_X = 22;
 constexpr int HELP_WHAT_X = 156;
 constexpr int HELP_FIRST_ROW = 30;
-constexpr int HELP_ROW_STEP = 10;
+constexpr int HELP_ROW_STEP = 9;
+constexpr int HELP_TAB_Y = 13;
+constexpr int HELP_TAB_HEIGHT = 12;
+constexpr int HELP_VERB_X = 20;
+constexpr int HELP_VERB_TEXT_X = HELP_VERB_X + ICON_WIDTH + 6;
+constexpr int HELP_VERB_FIRST_ROW = 37;
+constexpr int HELP_VERB_ROW_STEP = 16;
 
-void drawHelp(Canvas& canvas) {
-    shadeBox(canvas, 0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
-    fillBox(canvas, 10, 8, SCREEN_WIDTH - 20, SCREEN_HEIGHT - 16, PAGE_BACK);
-    frameBox(canvas, 10, 8, SCREEN_WIDTH - 20, SCREEN_HEIGHT - 16, PAGE_EDGE);
-    drawCentred(canvas, 16, PC("Zalt: Tasten und Maus"), INK_YELLOW);
+// The two parts' titles, side by side as tabs: a click on one opens it.
+constexpr const char* HELP_TITLES[HELP_PARTS] = {PC("Zalt: Verben und Sätze"),
+                                                 PC("Zalt: Tasten und Maus")};
+constexpr Box HELP_TABS[HELP_PARTS] = {{14, HELP_TAB_Y - 2, 144, HELP_TAB_HEIGHT},
+                                       {162, HELP_TAB_Y - 2, 144, HELP_TAB_HEIGHT}};
+
+int helpPartOf(const host::ComfortView& view) {
+    return std::clamp(view.helpPart, 0, HELP_PARTS - 1);
+}
+
+void drawHelpTabs(Canvas& canvas, int part) {
+    for (int i = 0; i < HELP_PARTS; ++i) {
+        const Box& tab = HELP_TABS[i];
+        if (i == part) frameBox(canvas, tab.x, tab.y, tab.width, tab.height, PAGE_EDGE);
+        std::size_t length = 0;
+        const char* title = inLanguage(HELP_TITLES[i], length);
+        drawText(canvas, tab.x + (tab.width - inkWidth(title, length)) / 2, HELP_TAB_Y, title,
+                 length, i == part ? INK_YELLOW : PAGE_EDGE);
+    }
+}
+
+void drawVerbIcon(Canvas& canvas, int verb, int x, int y) {
+    if (!verbIcons.taken) {
+        frameBox(canvas, x, y, ICON_WIDTH, ICON_HEIGHT, PAGE_EDGE);
+        return;
+    }
+    const std::uint32_t* icon =
+        verbIcons.pixels.data() + static_cast<std::size_t>(verb * ICON_WIDTH * ICON_HEIGHT);
+    for (int row = 0; row < ICON_HEIGHT; ++row) {
+        for (int column = 0; column < ICON_WIDTH; ++column)
+            fillBox(canvas, x + column, y + row, 1, 1, icon[row * ICON_WIDTH + column]);
+    }
+}
+
+void drawVerbsPart(Canvas& canvas) {
+    drawCentred(canvas, HELP_TAB_Y + 14,
+                PC("Verb, Ding, dann der Haken oder das Ding noch einmal."), INK_WHITE);
+    int y = HELP_VERB_FIRST_ROW;
+    for (int verb = 0; verb < VERB_COUNT; ++verb) {
+        drawVerbIcon(canvas, verb, HELP_VERB_X, y);
+        // The verb's name as the sentence line writes it, and the rest of its sentence.
+        std::size_t length = 0;
+        const char* name = inLanguage(hotspotName(stateBlock, HOTSPOT_PANEL_FIRST + verb), length);
+        const int textY = y + (ICON_HEIGHT - TEXT_HEIGHT) / 2 + 1;
+        const int after = drawText(canvas, HELP_VERB_TEXT_X, textY, name, length, INK_YELLOW);
+        const char* how = inLanguage(VERB_HOW[verb], length);
+        drawText(canvas, after + 3, textY, how, length, INK_WHITE);
+        y += HELP_VERB_ROW_STEP;
+    }
+}
+
+void drawKeysPart(Canvas& canvas) {
     int y = HELP_FIRST_ROW;
     for (const HelpLine& line : HELP_LINES) {
         std::size_t length = 0;
@@ -119,8 +237,21 @@ void drawHelp(Canvas& canvas) {
         drawText(canvas, HELP_WHAT_X, y, what, length, INK_WHITE);
         y += HELP_ROW_STEP;
     }
-    drawCentred(canvas, SCREEN_HEIGHT - 22, PC("Eine Taste oder ein Klick schliesst diese Seite."),
-                PAGE_EDGE);
+}
+
+void drawHelp(Canvas& canvas, const host::ComfortView& view) {
+    shadeBox(canvas, 0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
+    fillBox(canvas, 10, 8, SCREEN_WIDTH - 20, SCREEN_HEIGHT - 16, PAGE_BACK);
+    frameBox(canvas, 10, 8, SCREEN_WIDTH - 20, SCREEN_HEIGHT - 16, PAGE_EDGE);
+    const int part = helpPartOf(view);
+    drawHelpTabs(canvas, part);
+    if (part == 0) {
+        drawVerbsPart(canvas);
+    } else {
+        drawKeysPart(canvas);
+    }
+    drawCentred(canvas, SCREEN_HEIGHT - 18,
+                PC("Pfeile: blättern. Andere Taste oder Klick: zurück."), PAGE_EDGE);
 }
 
 // A line too long for the screen keeps its end, where the file's name is.
@@ -291,11 +422,14 @@ void compose(const host::ComfortView& view, std::uint32_t* frame) {
         }
     }
     if (view.penalties && inGame()) drawPenaltyMeter(canvas);
+    if (view.page == host::ComfortPage::none && !view.paused) drawGameNotes(canvas, view);
     if (view.noteFrames > 0) drawNote(canvas, view);
     if (view.paused && view.page == host::ComfortPage::none) drawPause(canvas);
-    if (view.page == host::ComfortPage::help) drawHelp(canvas);
+    if (view.page == host::ComfortPage::help) drawHelp(canvas, view);
     if (view.page == host::ComfortPage::history) drawHistory(canvas, view);
     if (view.page == host::ComfortPage::quit) drawQuit(canvas);
+    if (view.page == host::ComfortPage::load) drawLoadQuestion(canvas);
+    if (view.page == host::ComfortPage::hints) drawHints(canvas, view, stateBlock);
 }
 
 // Over the inventory window a wheel step is a click on a scroll arrow, taken
@@ -313,26 +447,92 @@ bool wheelClick(std::int16_t x, std::int16_t y, int steps, std::int16_t& clickX,
     return true;
 }
 
-// The help page: a key or a click closes it; the wheel, and a key still held
-// from before, do nothing.
+// The help page: the arrows, Page Up/Down, the wheel and a click on a part's
+// tab turn to the other part; any other key or click closes it, and a key
+// still held from before does nothing.
+void helpInput(host::ComfortView& view, const host::ComfortInput& input) {
+    int turn = 0;
+    if (input.kind == host::InputKind::wheel) {
+        turn = input.steps;
+    } else if (input.kind == host::InputKind::click) {
+        for (int i = 0; i < HELP_PARTS; ++i) {
+            if (inside(HELP_TABS[i], input.x, input.y)) {
+                view.helpPart = i;
+                return;
+            }
+        }
+    } else if (input.key.character == 0) {
+        const std::uint8_t scan = input.key.scan;
+        if (scan == host::SCAN_LEFT || scan == host::SCAN_PAGE_UP) turn = -1;
+        if (scan == host::SCAN_RIGHT || scan == host::SCAN_PAGE_DOWN) turn = 1;
+    }
+    if (turn != 0) {
+        view.helpPart = std::clamp(helpPartOf(view) + (turn < 0 ? -1 : 1), 0, HELP_PARTS - 1);
+        return;
+    }
+    if (input.kind == host::InputKind::wheel || input.repeat) return;
+    view.page = host::ComfortPage::none;
+    view.helpPart = 0;
+}
+
 void pageInput(host::ComfortView& view, const host::ComfortInput& input) {
-    if (view.page == host::ComfortPage::help && input.kind != host::InputKind::wheel &&
-        !input.repeat) {
-        view.page = host::ComfortPage::none;
+    if (view.page == host::ComfortPage::help) {
+        helpInput(view, input);
     } else if (view.page == host::ComfortPage::history) {
         historyInput(view, input);
     } else if (view.page == host::ComfortPage::quit) {
         quitInput(view, input);
+    } else if (view.page == host::ComfortPage::load) {
+        loadQuestionInput(view, input);
+    } else if (view.page == host::ComfortPage::hints) {
+        hintInput(view, input, stateBlock);
     }
+}
+
+bool showsNotes(const host::ComfortView& view) {
+    return gameNotesShown(view);
+}
+
+// While the number pad is shown a digit is a click on its button: the game
+// takes it as the click it is, and sees nothing of the key.
+bool keyClick(host::KeyPress key, std::int16_t& clickX, std::int16_t& clickY) {
+    if (!awaitingPad || key.character < '0' || key.character > '9') return false;
+    for (int position = 0; position < PAD_KEYS; ++position) {
+        const int index = HOTSPOT_KEYPAD_FIRST + position;
+        if (hotspotName(stateBlock, index)[0] != static_cast<char>(key.character)) continue;
+        const Hotspot& button = stateBlock.hotspots[static_cast<std::size_t>(index)];
+        clickX = static_cast<std::int16_t>(button.x + button.width / 2);
+        clickY = static_cast<std::int16_t>(button.y + button.height / 2);
+        return true;
+    }
+    return false;
+}
+
+// The hints over a game in play; the load question only where the room
+// waits for a command, since its Ja ends the room as Esc does there.
+bool opensPage(host::ComfortPage page, host::ComfortView& view) {
+    if (page == host::ComfortPage::hints && inGame()) {
+        openHints(view, stateBlock);
+        return true;
+    }
+    if (page == host::ComfortPage::load && inGame() && awaitingCommand) {
+        openLoadQuestion();
+        return true;
+    }
+    return false;
 }
 
 }  // namespace
 
-const host::Presentation PRESENTATION{followGame, compose, wheelClick, pageInput, quitLoses};
+const host::Presentation PRESENTATION{followGame, compose,    wheelClick, pageInput,
+                                      quitLoses,  showsNotes, keyClick,   opensPage};
 
 void resetPresentation() {
     lastDecisionCount = 0;
     awaitingCommand = false;
+    awaitingPad = false;
+    restoreStartValue(verbIcons);
+    resetGameNotes();
     restFrames = 0;
     restX = 0;
     restY = 0;

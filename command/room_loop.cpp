@@ -13,6 +13,7 @@
 #include "platform/font.h"
 #include "platform/hit_test.h"
 #include "platform/input.h"
+#include "platform/silent_commands.h"
 #include "platform/text_catalogue.h"
 #include "platform/ticker.h"
 #include "scene/compose.h"
@@ -229,7 +230,14 @@ void handleWantPartner(Sentence& sentence, const Press& press) {
     }
 }
 
-void useObjects(Sentence& sentence, bool withPartner) {
+// Runs the routine when there is one; false when the command finds none.
+bool run(VerbRoutine routine, std::int16_t hotspot) {
+    if (routine == nullptr) return false;
+    routine(hotspot);
+    return true;
+}
+
+bool useObjects(Sentence& sentence, bool withPartner) {
     const SentenceObject& a = sentence.first;
     const SentenceObject& b = sentence.second;
     const ThingRecord& thingA = thingAt(a.thing);
@@ -237,51 +245,44 @@ void useObjects(Sentence& sentence, bool withPartner) {
         sentence.state = LEAVING;
     }
     const VerbRoutine routineA = routineFor(a.hotspot, SLOT_BENUTZE);
-    if (!withPartner) {
-        if (thingA.partner == 0 && routineA != nullptr) routineA(a.hotspot);
-        return;
-    }
+    if (!withPartner) return thingA.partner == 0 && run(routineA, a.hotspot);
     // A partner of 0 means "used alone", never "used with thing 0".
     if (thingA.partner != 0 && thingA.partner == b.thing && routineA != nullptr) {
-        routineA(a.hotspot);
-        return;
+        return run(routineA, a.hotspot);
     }
     const VerbRoutine routineB = routineFor(b.hotspot, SLOT_BENUTZE);
     const std::int16_t partnerB = thingAt(b.thing).partner;
-    if (partnerB != 0 && partnerB == a.thing && routineB != nullptr) routineB(b.hotspot);
+    return partnerB != 0 && partnerB == a.thing && run(routineB, b.hotspot);
 }
 
-void dispatch(Sentence& sentence, bool withPartner) {
+// True when a routine answered the command.
+bool dispatch(Sentence& sentence, bool withPartner) {
     const std::int16_t hotspot = sentence.first.hotspot;
     const VerbRoutine routine = routineFor(hotspot, slotOfVerb(sentence.verb));
     switch (sentence.verb) {
         case VERB_GEHE:
-            if (routine != nullptr) {
-                routine(hotspot);
-            } else {
+            if (run(routine, hotspot)) return true;
+            {
                 const ThingRecord& thing = thingAt(sentence.first.thing);
                 if (thing.kind == THING_PASSAGE && thing.state == STATE_OPEN &&
                     leadsToRoom(hotspotAt(hotspot).targetRoom)) {
                     sentence.state = LEAVING;
                 }
             }
-            break;
+            return false;
         case VERB_UNTERSUCHE:
             (routine != nullptr ? routine : nothingSpecial)(hotspot);
-            break;
+            return true;
         case VERB_NIMM:
             if (routine != nullptr) {
                 Hotspot& taken = hotspotAt(hotspot);
                 if (taken.showMask == MASK_TAKEABLE) taken.showMask = MASK_REMOVED;
-                routine(hotspot);
             }
-            break;
+            return run(routine, hotspot);
         case VERB_BENUTZE:
-            useObjects(sentence, withPartner);
-            break;
+            return useObjects(sentence, withPartner);
         default:
-            if (routine != nullptr) routine(hotspot);
-            break;
+            return run(routine, hotspot);
     }
 }
 
@@ -289,7 +290,8 @@ void execute(Sentence& sentence) {
     const bool withPartner = sentence.state == HAVE_PARTNER;
     if (sentence.first.position < POSITION_ITEM) walkTo(sentence.first.hotspot);
     sentence.state = NO_VERB;
-    dispatch(sentence, withPartner);
+    // Leaving is an answer too; otherwise the game shows nothing and changes nothing.
+    if (!dispatch(sentence, withPartner) && sentence.state != LEAVING) countSilentCommand();
     redrawInventory();
     sentence.clear();
 }

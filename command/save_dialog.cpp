@@ -45,19 +45,19 @@ void saveDialog() {
     drawSaveBox();
 
     std::int16_t button = -1;
-    bool failed = false;
+    int saved = 0;
     while (button != BUTTON_NO && button != BUTTON_SAVE) {
         awaitDecision(Decision::saveDialog);
         if (pollInput() == KEY_ENTER) {
             button = hitTest(HOTSPOT_DIALOG_FIRST, 2);
-            if (button == BUTTON_SAVE) failed = saveGameFile(SAVED_GAME_FILE, stateBlock) != 0;
+            if (button == BUTTON_SAVE) saved = saveGameFile(SAVED_GAME_FILE, stateBlock);
         }
         presentFrame();
     }
     // The dialog closes as after any save, then the ticker says it failed.
-    if (failed) {
+    if (saved != 0) {
         redrawInventory();
-        showMessage(SAVE_FAILED);
+        showMessage(saved == SAVE_OVER_UNREADABLE ? SAVED_GAME_UNREADABLE : SAVE_FAILED);
     }
 }
 

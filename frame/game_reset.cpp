@@ -1,5 +1,6 @@
 #include "frame/game_reset.h"
 
+#include "comfort/load_question.h"
 #include "comfort/presentation.h"
 #include "command/room_loop.h"
 #include "frame/room_entry.h"
@@ -10,6 +11,7 @@
 #include "platform/input.h"
 #include "platform/palette.h"
 #include "platform/picture.h"
+#include "platform/silent_commands.h"
 #include "platform/text_history.h"
 #include "platform/ticker.h"
 #include "state/pending_penalty.h"
@@ -31,10 +33,12 @@ void resetGame() {
     resetTextHistory();
     resetPendingPenalty();
     resetRoomLoop();
+    resetSilentCommands();
     forgetRoomPictures();
     resetWalkColumns();
     resetDialledNumber();
     comfort::resetPresentation();
+    comfort::resetLoadQuestion();
 }
 
 }  // namespace zalt

@@ -1,11 +1,15 @@
 // The game in a window: the command line and the game's files first, then
 // the SDL host beneath, the game frame above, and the edition's presentation
 // over the frames on their way to the screen.
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "comfort/presentation.h"
+#include "frame/auto_save.h"
 #include "frame/scene_loop.h"
+#include "host/auto_save_file.h"
 #include "host/game_directory.h"
 #include "host/options.h"
 #include "host/settings.h"
@@ -19,6 +23,8 @@ namespace {
 constexpr int USAGE_STATUS = 2;
 // The game's files cannot be found.
 constexpr int NO_GAME_FILES_STATUS = 1;
+// The help or the version could not be written.
+constexpr int NO_OUTPUT_STATUS = 1;
 
 }  // namespace
 
@@ -29,13 +35,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "zalt: %s\n", parsed.message);
         return USAGE_STATUS;
     }
-    if (options.help) {
-        printHelp(stdout, "zalt");
-        return 0;
-    }
-    if (options.version) {
-        std::printf("zalt %s\n", ZALT_VERSION);
-        return 0;
+    if (options.help || options.version) {
+        const bool shown =
+            options.help ? printHelp(stdout, "zalt") : printVersion(stdout, ZALT_VERSION);
+        if (shown) return 0;
+        std::fprintf(stderr, "zalt: cannot write the %s: %s\n", options.help ? "help" : "version",
+                     std::strerror(errno));
+        return NO_OUTPUT_STATUS;
     }
 
     // --lang wins; a locale the game has no texts for gets English.
@@ -62,8 +68,16 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "zalt: cannot enter the game directory %s\n", game.path.c_str());
         return NO_GAME_FILES_STATUS;
     }
-    placeFile(zalt::SAVED_GAME_FILE,
-              savedGamePath(game, std::getenv("XDG_DATA_HOME"), std::getenv("HOME")));
+    const SavedGamePlace place =
+        savedGamePlace(game, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+    placeSavedGame(place);
+    // The automatic save of each room entry lies beside the saved game; where
+    // there is no place for the saved game there is none for it either.
+    if (place.why.empty()) {
+        placeAutoSave(autoSavePath(game, std::getenv("XDG_DATA_HOME"), std::getenv("HOME")),
+                      place.path);
+        zalt::setAutoSave(true);
+    }
 
     // The command line wins over the remembered settings.
     Settings settings;

@@ -3,8 +3,12 @@
 
 #include <array>
 
+#include "comfort/load_question.h"
 #include "command/notary.h"
 #include "command/room_loop.h"
+#include "command/save_dialog.h"
+#include "frame/auto_save.h"
+#include "frame/game_reset.h"
 #include "frame/room_entry.h"
 #include "platform/blit.h"
 #include "platform/display.h"
@@ -58,6 +62,7 @@ bool isRoom(std::int16_t code) {
 std::int16_t playScenes() {
     for (;;) {
         enterRoom(stateBlock.currentRoom);
+        if (sceneRoutine(stateBlock.currentRoom) == roomLoop) autoSaveRoom();
         std::int16_t code = sceneRoutine(stateBlock.currentRoom)();
         // A code that names neither a room nor an end of the chain would
         // send the loop into nothing; it ends the game like a restart does.
@@ -114,9 +119,9 @@ void startDialog() {
                 if (!loadGameFile(NEW_GAME_FILE, stateBlock)) resetStateBlock();
                 hit = true;
             } else if (button == 1) {
-                if (readGameFile(SAVED_GAME_FILE, stateBlock) == GameFileRead::refused) {
-                    showMessage(SAVED_GAME_DAMAGED);
-                }
+                const GameFileRead read = readGameFile(SAVED_GAME_FILE, stateBlock);
+                if (read == GameFileRead::refused) showMessage(SAVED_GAME_DAMAGED);
+                if (read == GameFileRead::unreadable) showMessage(SAVED_GAME_UNREADABLE);
                 hit = true;
             }
         }
@@ -128,10 +133,14 @@ void startDialog() {
     loadHeroSheet();
 }
 
-int runGame(BufferAllocator allocate) {
+namespace {
+
+// The program's start: the buffers, the screen, the mouse, the font, the
+// title (only at the very first start), the panel.
+bool startUp(BufferAllocator allocate, bool withTitle) {
     resetStateBlock();
     if (!allocate()) {
-        return 0;
+        return false;
     }
     // The buffers are new: no room's pictures are in them yet.
     forgetRoomPictures();
@@ -140,15 +149,51 @@ int runGame(BufferAllocator allocate) {
     // The font is built even from a sheet that could not be read.
     loadPicture(FONT_PICTURE, *buffers.backgroundBuffer);
     buildFont(*buffers.backgroundBuffer);
-    titleSequence();
+    if (withTitle) titleSequence();
     clearScreens();
     initPointer();
     drawPanel();
+    return true;
+}
 
+// The game chosen in the load question, read as *Laden* reads the saved
+// game: true when it names a room to play; a refused file says so on the
+// ticker, and the start dialog follows.
+bool loadChosenGame(const char* file) {
+    if (readGameFile(file, stateBlock) == GameFileRead::refused) {
+        showMessage(SAVED_GAME_DAMAGED);
+        return false;
+    }
+    return isRoom(stateBlock.currentRoom);
+}
+
+}  // namespace
+
+int runGame(BufferAllocator allocate) {
+    if (!startUp(allocate, true)) {
+        return 0;
+    }
+    const char* chosen = nullptr;
     for (;;) {
-        startDialog();
-        if (playScenes() == SCENE_QUIT) {
+        if (chosen != nullptr && loadChosenGame(chosen)) {
+            loadHeroSheet();
+        } else {
+            startDialog();
+        }
+        if (playScenes() != SCENE_QUIT) {
+            chosen = nullptr;
+            continue;
+        }
+        // Esc ended the room: quitting, unless the load question asked for it.
+        chosen = comfort::takeLoadRequest();
+        if (chosen == nullptr) {
             break;
+        }
+        // A new start of the program, without the title, that keeps the
+        // host, the window and the player's settings.
+        resetGame();
+        if (!startUp(allocate, false)) {
+            return 0;
         }
     }
 

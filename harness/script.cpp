@@ -14,6 +14,7 @@
 #include "frame/room_entry.h"
 #include "frame/scene_loop.h"
 #include "harness/headless.h"
+#include "host/comfort_keys.h"
 #include "host/pc_keys.h"
 #include "host/utf8.h"
 #include "platform/blit.h"
@@ -43,20 +44,25 @@ enum class Op : std::uint8_t {
     hold,
     release,
     wheel,
-    show
+    show,
+    comfort,
+    pageClick
 };
 
 // What show and hide switch over the picture.
-enum class Shown : std::uint8_t { names, penalties, labels, history };
+enum class Shown : std::uint8_t { names, penalties, labels, history, notes, help, keys };
 struct NamedComfort {
     std::string_view name;
     Shown shown;
 };
-constexpr std::array<NamedComfort, 4> COMFORTS{{
+constexpr std::array<NamedComfort, 7> COMFORTS{{
     {"names", Shown::names},
     {"penalties", Shown::penalties},
     {"labels", Shown::labels},
     {"history", Shown::history},
+    {"notes", Shown::notes},
+    {"help", Shown::help},
+    {"keys", Shown::keys},
 }};
 
 struct Command {
@@ -170,6 +176,18 @@ std::optional<Command> parseCommand(std::string_view text) {
         if (!key) return std::nullopt;
         c.op = Op::key;
         c.key = *key;
+    } else if (op == "comfort" && args == 1) {
+        const auto key = keyNamed(w[1]);
+        if (!key) return std::nullopt;
+        c.op = Op::comfort;
+        c.key = *key;
+    } else if (op == "pageclick" && args == 2) {
+        const auto x = number(w[1], SCREEN_WIDTH - 1);
+        const auto y = number(w[2], SCREEN_HEIGHT - 1);
+        if (!x || !y) return std::nullopt;
+        c.op = Op::pageClick;
+        c.x = static_cast<std::int16_t>(*x);
+        c.y = static_cast<std::int16_t>(*y);
     } else if ((op == "hold" || op == "release") && args == 1 &&
                (w[1] == "Tab" || w[1] == "Middle")) {
         c.op = op == "hold" ? Op::hold : Op::release;
@@ -248,6 +266,7 @@ class ScriptPlayer {
     void fail(const Command& c, const std::string& why);
     bool writeShot(const Command& c);
     void press(bool left, const Command& c);
+    void toPage(const ComfortInput& input);
 
     std::vector<Command> commands;
     const ScriptOptions& options;
@@ -344,10 +363,21 @@ bool ScriptPlayer::step(Command& c) {
             press(left, c);
             return false;
         }
-        case Op::key:
+        case Op::key: {
+            // A key the presentation takes as a click (a digit on the number
+            // pad) is that click, as in the window.
+            std::int16_t x = 0;
+            std::int16_t y = 0;
+            if (presentation().keyClick(c.key, x, y)) {
+                c.op = Op::click;
+                c.x = x;
+                c.y = y;
+                return step(c);
+            }
             host.pushKey(c.key);
             decision = Decision::none;
             return true;
+        }
         case Op::idle:
             if (decision != Decision::none) {
                 result.idleDecisions.push_back(decision);
@@ -379,11 +409,37 @@ bool ScriptPlayer::step(Command& c) {
                 case Shown::labels:
                     host.comfort.verbLabels = c.on;
                     break;
+                case Shown::notes:
+                    host.comfort.nothingNotes = c.on;
+                    host.comfort.itemNotes = c.on;
+                    break;
+                case Shown::help:
+                case Shown::keys:
+                    host.comfort.page = c.on ? ComfortPage::help : ComfortPage::none;
+                    host.comfort.helpPart = c.shown == Shown::keys ? 1 : 0;
+                    break;
                 case Shown::history:
                     host.comfort.page = c.on ? ComfortPage::history : ComfortPage::none;
                     host.comfort.historyScroll = 0;
                     break;
             }
+            return true;
+        case Op::comfort:
+            // As the window takes a key before the game: an open page gets
+            // it, a comfort key opens its page, any other goes to the game.
+            if (host.comfort.page != ComfortPage::none) {
+                toPage(ComfortInput{InputKind::key, c.key, 0, 0, 0});
+            } else if (const ComfortAction action = comfortActionOf(c.key);
+                       action != ComfortAction::none) {
+                applyComfortAction(host.comfort, action);
+            } else {
+                host.pushKey(c.key);
+                decision = Decision::none;
+            }
+            return true;
+        case Op::pageClick:
+            if (host.comfort.page != ComfortPage::none)
+                toPage(ComfortInput{InputKind::click, {}, c.x, c.y, 0});
             return true;
         case Op::wheel: {
             // Asked at the retrace, as the window asks when the wheel turns;
@@ -398,6 +454,17 @@ bool ScriptPlayer::step(Command& c) {
         }
     }
     return true;
+}
+
+// A Ja that ends the room sends the Esc, as the window does.
+void ScriptPlayer::toPage(const ComfortInput& input) {
+    presentation().pageInput(host.comfort, input);
+    if (!host.comfort.quitConfirmed) return;
+    host.comfort.quitConfirmed = false;
+    // Keys typed before the answer would reach the room before its Esc.
+    host.clearKeys();
+    host.pushKey(KeyPress{27, SCAN_ESCAPE});
+    decision = Decision::none;
 }
 
 bool ScriptPlayer::writeShot(const Command& c) {

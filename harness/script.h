@@ -6,16 +6,24 @@
 //   click X Y     move there, press the left button for one frame, release it
 //   rclick X Y    the same with the right button
 //   key K         one key press: Return, Escape, Space, Left, Right, Up, Down,
-//                 F1 .. F10, or one printable character
+//                 F1 .. F10, or one printable character; a digit while the
+//                 number pad is shown is a click on its button, as in the window
 //   idle          present frames until the game waits for the player's decision
 //   hold KEY      hold Tab or the Middle button: the clickable objects show
 //   release KEY   let it go again
 //   wheel X Y up|down  one wheel step with the pointer at (X, Y); over the
 //                 inventory it clicks the scroll arrow, elsewhere nothing
 //   show WHAT     names (under the pointer), penalties (the meter), labels
-//                 (a verb's name after resting on it) or history (the page of
-//                 the ticker's texts): drawn into shots from now on
-//   hide WHAT     no longer
+//                 (a verb's name after resting on it), history (the page of
+//                 the ticker's texts), help (the help page's verbs) or keys
+//                 (its keys): drawn into shots from now on
+//   hide WHAT     no longer; notes (when a command finds nothing to do, and
+//                 for items gained or lost) are shown until hidden
+//   comfort K     a key as the window takes it before the game: to the open
+//                 page, else F1 .. F5 and F9 open their page or switch their
+//                 comfort, else on to the game; a Ja to the load question
+//                 sends the Esc that ends the room
+//   pageclick X Y a click on the open page
 //   shot FILE     write the frame as the player sees it as a 320 x 200 PNG
 //   state         print the state line
 //

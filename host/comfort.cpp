@@ -24,8 +24,20 @@ bool losesNothing(QuitBy) {
     return false;
 }
 
+bool noNotes(const ComfortView&) {
+    return false;
+}
+
+bool keyIsNoClick(KeyPress, std::int16_t&, std::int16_t&) {
+    return false;
+}
+
+bool opensNothing(ComfortPage, ComfortView&) {
+    return false;
+}
+
 constexpr Presentation NO_PRESENTATION{followNothing, drawNothing, wheelDoesNothing, closePage,
-                                       losesNothing};
+                                       losesNothing,  noNotes,     keyIsNoClick,     opensNothing};
 const Presentation* installed = &NO_PRESENTATION;
 
 // UTF-8 into the PC character set the font draws.
@@ -77,7 +89,7 @@ void pageToFrame(const std::uint8_t* page, const std::uint8_t* palette, std::uin
 void presentedFrame(const ComfortView& view, const std::uint8_t* page, const std::uint8_t* palette,
                     std::uint32_t* frame) {
     pageToFrame(page, palette, frame);
-    if (showsOverlay(view)) installed->compose(view, frame);
+    if (showsOverlay(view) || installed->showsNotes(view)) installed->compose(view, frame);
 }
 
 }  // namespace zalt::host

@@ -4,6 +4,7 @@
 // of the frame on its way to the screen; the game's pages never see it.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 
@@ -12,7 +13,8 @@
 namespace zalt::host {
 
 // A page of the edition that covers the picture; the game waits while one is open.
-enum class ComfortPage : std::uint8_t { none, help, history, quit };
+// load asks to load a saved game mid-game; hints offers help for the open tasks.
+enum class ComfortPage : std::uint8_t { none, help, history, quit, load, hints };
 
 // Why the quit question is asked: what a Ja then does.
 enum class QuitBy : std::uint8_t { escape, closing };
@@ -29,12 +31,21 @@ struct ComfortView {
     char note[2][NOTE_LINE]{};
     std::uint32_t noteFrames = 0;
     bool noteIsError = false;
-    bool names = false;       // the name under the pointer (F3)
-    bool penalties = false;   // the penalty meter (F4)
-    bool verbLabels = false;  // a verb's name over its button when the pointer rests there
-    int historyScroll = 0;    // history page: lines scrolled back from the newest
+    bool names = false;        // the name under the pointer (F3)
+    bool penalties = false;    // the penalty meter (F4)
+    bool verbLabels = false;   // a verb's name over its button when the pointer rests there
+    bool nothingNotes = true;  // a note when a command finds nothing to do
+    bool itemNotes = true;     // a note for each item gained or lost
+    int historyScroll = 0;     // history page: lines scrolled back from the newest
+    int helpPart = 0;          // help page: the sentence and the verbs (0), the keys (1)
     QuitBy quitBy = QuitBy::escape;
-    bool quitConfirmed = false;  // the quit question was answered Ja; the host acts on it
+    // The quit question, or the load question, was answered Ja; the host acts
+    // on it: by Esc, the game ends its room (and the frame loads the chosen
+    // game instead of quitting when the load question asked).
+    bool quitConfirmed = false;
+    int loadChoice = 0;  // load question: the offered game the buttons point at
+    int hintTask = 0;    // hint page: which of the open tasks is shown
+    int hintSteps = 0;   // hint page: how many of its steps are uncovered
 
     bool operator==(const ComfortView&) const = default;
 };
@@ -85,6 +96,47 @@ struct Presentation {
     // the files do not hold: the host asks first. Esc counts only where the
     // game would take it as quitting.
     bool (*quitLoses)(QuitBy by);
+    // The presentation's own notes (on what the game left unsaid) are to be
+    // drawn over this frame, as far as the view lets them.
+    bool (*showsNotes)(const ComfortView& view);
+    // A key that stands for a click now (a digit while the number pad is
+    // shown): true with the game pixel to click, which the game then takes
+    // as any click. false: the key goes on as it is.
+    bool (*keyClick)(KeyPress key, std::int16_t& clickX, std::int16_t& clickY);
+    // A page is about to open over the game: false where it cannot now (the
+    // load question only where the room waits for a command); it may read
+    // what it will show (the saved games) once, here.
+    bool (*opensPage)(ComfortPage page, ComfortView& view);
+};
+
+// Clicks the host makes for the presentation (a digit on the pad): each one
+// pressed at one reading of the mouse and let go at the next.
+struct MadeClicks {
+    struct Point {
+        std::int16_t x = 0;
+        std::int16_t y = 0;
+    };
+    std::array<Point, 4> points{};
+    std::size_t count = 0;
+    bool pressed = false;
+
+    // false when the queue is full and the click is dropped.
+    bool push(std::int16_t x, std::int16_t y) {
+        if (count == points.size()) return false;
+        points[count++] = {x, y};
+        return true;
+    }
+    // The next reading while a click is under way; false when none is.
+    bool read(MouseReading& reading) {
+        if (count == 0) return false;
+        reading = MouseReading{points[0].x, points[0].y, !pressed, false};
+        if (pressed) {
+            for (std::size_t i = 1; i < count; ++i) points[i - 1] = points[i];
+            --count;
+        }
+        pressed = !pressed;
+        return true;
+    }
 };
 
 // Null uninstalls; without a presentation nothing is drawn and the wheel does nothing.

@@ -27,6 +27,14 @@ bool applyComfortAction(ComfortView& view, ComfortAction action) {
         case ComfortAction::penalties:
             view.penalties = !view.penalties;
             return true;
+        case ComfortAction::hints:
+        case ComfortAction::load: {
+            const ComfortPage page =
+                action == ComfortAction::hints ? ComfortPage::hints : ComfortPage::load;
+            if (view.page == ComfortPage::none && presentation().opensPage(page, view))
+                view.page = page;
+            return false;
+        }
         case ComfortAction::none:
             break;
     }

@@ -5,6 +5,9 @@
 #include <unistd.h>
 
 #include <array>
+#include <cstring>
+
+#include "host/auto_save_file.h"
 
 namespace zalt::host {
 namespace {
@@ -12,6 +15,8 @@ namespace {
 constexpr const char* NEW_GAME_FILE = "zalt.dat";
 constexpr const char* PICTURE_DIRECTORY = "grafik";
 constexpr const char* SAVED_GAME_FILE = "zalt.gam";
+
+bool gameDirectoryWritable = true;
 
 bool isReadableFile(const std::string& path) {
     struct stat info {};
@@ -87,18 +92,56 @@ GameDirectory findGameDirectory(const char* dataOption, const std::string& progr
     return notFound("no readable zalt.dat with grafik/", searched);
 }
 
-std::string savedGamePath(const GameDirectory& game, const char* xdgDataHome, const char* home) {
+SavedGamePlace savedGamePlace(const GameDirectory& game, const char* xdgDataHome,
+                              const char* home) {
+    SavedGamePlace place;
     if (game.kind != GameDirectoryKind::Installed && ::access(game.path.c_str(), W_OK) == 0)
-        return "";
+        return place;
     std::string dataHome;
     if (xdgDataHome != nullptr && xdgDataHome[0] == '/') {
         dataHome = xdgDataHome;
     } else if (home != nullptr && home[0] == '/') {
         dataHome = std::string(home) + "/.local/share";
     } else {
-        return "";
+        place.why = home == nullptr || home[0] == 0
+                        ? "HOME is not set, and XDG_DATA_HOME names no absolute path"
+                        : "HOME is not an absolute path, and XDG_DATA_HOME names none";
+        return place;
     }
-    return dataHome + "/zalt/" + SAVED_GAME_FILE;
+    const std::string folder = dataHome + "/zalt";
+    // XDG_DATA_HOME=/usr/share/games would name the installed game directory.
+    struct stat there {};
+    struct stat gameDir {};
+    if (::stat(folder.c_str(), &there) == 0 && ::stat(game.path.c_str(), &gameDir) == 0 &&
+        there.st_dev == gameDir.st_dev && there.st_ino == gameDir.st_ino) {
+        place.why = folder + " is the game directory";
+        return place;
+    }
+    place.path = folder + "/" + SAVED_GAME_FILE;
+    return place;
+}
+
+std::string savedGamePath(const GameDirectory& game, const char* xdgDataHome, const char* home) {
+    return savedGamePlace(game, xdgDataHome, home).path;
+}
+
+void placeSavedGame(const SavedGamePlace& place) {
+    gameDirectoryWritable = place.path.empty() && place.why.empty();
+    if (place.why.empty()) {
+        placeFile(SAVED_GAME_FILE, place.path);
+    } else {
+        refuseFile(SAVED_GAME_FILE, place.why.c_str());
+    }
+}
+
+bool mayWriteGameDirectory() {
+    return gameDirectoryWritable;
+}
+
+std::string autoSavePath(const GameDirectory& game, const char* xdgDataHome, const char* home) {
+    std::string path = savedGamePath(game, xdgDataHome, home);
+    if (path.empty()) return path;
+    return path.substr(0, path.size() - std::strlen(SAVED_GAME_FILE)) + AUTO_SAVE_NAME;
 }
 
 bool enterDirectory(const std::string& path) {

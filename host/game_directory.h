@@ -35,6 +35,29 @@ GameDirectory findGameDirectory(const char* dataOption, const std::string& progr
 // installed game directory belongs to the system, so it is never written,
 // whoever plays. Empty as well when neither variable gives a place.
 std::string savedGamePath(const GameDirectory& game, const char* xdgDataHome, const char* home);
+// Where the automatic save "zalt-auto.gam" goes: always beside "zalt.gam"
+// (empty for beside zalt.dat, as for the saved game).
+std::string autoSavePath(const GameDirectory& game, const char* xdgDataHome, const char* home);
+
+// Where zalt.gam goes, with the reason when there is no place for it.
+struct SavedGamePlace {
+    std::string path;  // empty: beside zalt.dat (or nowhere, when why says so)
+    std::string why;   // empty when a place was found
+};
+// As savedGamePath, and for an installed game without a usable place the
+// reason (HOME unset or not absolute). The place is never the game
+// directory itself.
+SavedGamePlace savedGamePlace(const GameDirectory& game, const char* xdgDataHome, const char* home);
+
+// Makes zalt.gam go where the place says: placeFile for a path; with a reason,
+// every save fails and says why on stderr, and Laden finds no saved game. In
+// both cases the game directory is not the player's to write (see below).
+void placeSavedGame(const SavedGamePlace& place);
+
+// Whether files of the player's may go into the game directory (the current
+// directory): only while the saved game goes there too, so an installed game
+// directory is never written, whatever the environment.
+bool mayWriteGameDirectory();
 
 // Makes the game directory the current one, where the game's plain file
 // names are looked up; false if it cannot be entered.
@@ -42,7 +65,12 @@ bool enterDirectory(const std::string& path);
 
 // From now on the game file `name` (such as "zalt.gam") is read from and
 // written to hostPath; the missing directories of hostPath are made when it
-// is first written. An empty hostPath keeps the plain name.
+// is first written. An empty hostPath keeps the plain name. A path longer
+// than the system allows refuses the file, as refuseFile does.
 void placeFile(const char* name, const std::string& hostPath);
+
+// From now on the game file `name` is not there for reading and cannot be
+// written; a failed write says why on stderr.
+void refuseFile(const char* name, const char* why);
 
 }  // namespace zalt::host

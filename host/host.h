@@ -90,4 +90,14 @@ FileKind fileKind(const char* name);
 // older file of that name is replaced: 0, or -1 if that failed.
 int keepFileAs(const char* name, const char* suffix);
 
+// Moves the file aside in its folder to its name, the suffix and the date and
+// time (with a number when that name is taken), never over another file; of
+// the copies so kept only the newest `most` stay, the oldest go. 0, or -1 if
+// the file was not moved.
+int keepFileCopy(const char* name, const char* suffix, int most);
+
+// Whether a plain file lies under the name that this program may not read
+// (its permissions forbid it): out of reach, not damaged.
+bool isUnreadableFile(const char* name);
+
 }  // namespace zalt::host

@@ -32,6 +32,12 @@ bool wholeNumber(const char* text, int low, int high, int& out) {
     return true;
 }
 
+constexpr NumberedText SCALE_HELP =
+    withNumbers("start the window at N times 320 x 200, N from %d to %d (%d without it)", SCALE_MIN,
+                SCALE_MAX, SCALE_START);
+constexpr NumberedText SCALE_WRONG =
+    withNumbers("must be a whole number from %d to %d", SCALE_MIN, SCALE_MAX);
+
 // clang-format off
 constexpr OptionRow OPTIONS[] = {
     {"--help", nullptr, false, "show this help and end",
@@ -42,9 +48,9 @@ constexpr OptionRow OPTIONS[] = {
      [](Options& o, const char*) -> const char* { o.fullScreen = true; o.windowed = false; return nullptr; }},
     {"--window", nullptr, false, "start in a window, whatever was remembered",
      [](Options& o, const char*) -> const char* { o.windowed = true; o.fullScreen = false; return nullptr; }},
-    {"--scale", "N", false, "start the window at N times 320 x 200, N from 1 to 8 (3 without it)",
+    {"--scale", "N", false, SCALE_HELP.text,
      [](Options& o, const char* v) -> const char* {
-         return wholeNumber(v, 1, 8, o.scale) ? nullptr : "must be a whole number from 1 to 8";
+         return wholeNumber(v, SCALE_MIN, SCALE_MAX, o.scale) ? nullptr : SCALE_WRONG.text;
      }},
     {"--aspect", "4:3|square", true, "the 4:3 picture of the old monitors (Ctrl+A), or =square",
      [](Options& o, const char* v) -> const char* {
@@ -144,7 +150,7 @@ Settings withOptions(Settings settings, const Options& options) {
     return settings;
 }
 
-void printHelp(std::FILE* out, const char* program) {
+bool printHelp(std::FILE* out, const char* program) {
     std::fprintf(out,
                  "usage: %s [OPTION]...\n"
                  "Zalt, an eco adventure: renovate the villa without harming the climate.\n\n",
@@ -159,6 +165,12 @@ void printHelp(std::FILE* out, const char* program) {
                       row.valueName != nullptr && row.valueOptional ? "]" : "");
         std::fprintf(out, "  %-22s %s\n", left, row.help);
     }
+    return std::fflush(out) == 0 && std::ferror(out) == 0;
+}
+
+bool printVersion(std::FILE* out, const char* version) {
+    std::fprintf(out, "zalt %s\n", version);
+    return std::fflush(out) == 0 && std::ferror(out) == 0;
 }
 
 }  // namespace zalt::host

@@ -22,9 +22,9 @@ bool parseRenderer(std::string_view value, Renderer& renderer);
 struct Options {
     bool help = false;
     bool version = false;
-    bool fullScreen = false;        // --fullscreen
-    bool windowed = false;          // --window: in a window, whatever the settings say
-    int scale = 0;                  // the window's starting scale, 1 to 8; 0: the settings'
+    bool fullScreen = false;  // --fullscreen
+    bool windowed = false;    // --window: in a window, whatever the settings say
+    int scale = 0;  // the window's starting scale, SCALE_MIN to SCALE_MAX; 0: the settings'
     const char* aspect = nullptr;   // --aspect: "4:3" or "square", or none (the settings')
     const char* dataDir = nullptr;  // --data: the game directory, or none
     Renderer renderer = Renderer::automatic;  // --renderer
@@ -45,6 +45,10 @@ ParseOutcome parseOptions(int argc, const char* const* argv, Options& options);
 Settings withOptions(Settings settings, const Options& options);
 
 // The help text: a usage line and one line per option, from the same table.
-void printHelp(std::FILE* out, const char* program);
+// False when it could not all be written (a full disk, a closed pipe): the
+// program then ends with a failure, not as if the help had been shown.
+bool printHelp(std::FILE* out, const char* program);
+// "zalt VERSION", the same way.
+bool printVersion(std::FILE* out, const char* version);
 
 }  // namespace zalt::host

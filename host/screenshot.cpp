@@ -4,6 +4,7 @@
 #include <png.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +13,7 @@
 
 #include "host/comfort.h"
 #include "host/folders.h"
+#include "host/game_directory.h"
 
 namespace zalt::host {
 
@@ -108,55 +110,89 @@ bool put(char* out, std::size_t size, std::size_t& length, const char* text, std
 }
 
 // XDG_PICTURES_DIR="..." from user-dirs.dirs: "$HOME/..." or an absolute path.
-// The file is the desktop's, so it is read as outside input.
+// The file is the desktop's, so it is read as outside input, and only as a
+// plain file that cannot keep the game waiting.
+constexpr std::size_t USER_DIRS_LIMIT = 8192;
+char userDirs[USER_DIRS_LIMIT + 1];
+
 bool desktopPictures(const char* home, char* out, std::size_t size) {
-    char file[1024];
+    char file[4096];
     const char* config = std::getenv("XDG_CONFIG_HOME");
     const int made = config != nullptr && config[0] == '/'
                          ? std::snprintf(file, sizeof file, "%s/user-dirs.dirs", config)
                          : std::snprintf(file, sizeof file, "%s/.config/user-dirs.dirs", home);
     if (made <= 0 || static_cast<std::size_t>(made) >= sizeof file) return false;
-    std::FILE* in = std::fopen(file, "rb");
-    if (in == nullptr) return false;
-    char line[1024];
-    bool found = false;
-    while (!found && std::fgets(line, sizeof line, in) != nullptr) {
+    const long length = readPlainFile(file, userDirs, USER_DIRS_LIMIT);
+    if (length < 0) return false;
+    userDirs[length] = 0;
+    const char* next = userDirs;
+    while (*next != 0) {
+        const char* line = next;
+        const char* lineEnd = std::strchr(line, '\n');
+        if (lineEnd == nullptr) lineEnd = line + std::strlen(line);
+        next = *lineEnd == '\n' ? lineEnd + 1 : lineEnd;
         constexpr char KEY[] = "XDG_PICTURES_DIR=\"";
-        if (std::strncmp(line, KEY, sizeof KEY - 1) != 0) continue;
+        if (static_cast<std::size_t>(lineEnd - line) < sizeof KEY - 1 ||
+            std::strncmp(line, KEY, sizeof KEY - 1) != 0)
+            continue;
         const char* value = line + sizeof KEY - 1;
-        const char* end = std::strchr(value, '"');
-        if (end == nullptr) break;
-        std::size_t length = 0;
+        const char* end = std::find(value, lineEnd, '"');
+        if (end == lineEnd) return false;
+        std::size_t written = 0;
         out[0] = 0;
         if (std::strncmp(value, "$HOME", 5) == 0) {
             // The home itself means the desktop has no pictures folder.
-            if (value + 5 == end || !put(out, size, length, home, std::strlen(home))) break;
+            if (value + 5 == end || !put(out, size, written, home, std::strlen(home))) return false;
             value += 5;
         } else if (value[0] != '/') {
-            break;
+            return false;
         }
-        found = put(out, size, length, value, static_cast<std::size_t>(end - value));
+        return put(out, size, written, value, static_cast<std::size_t>(end - value));
     }
-    std::fclose(in);
-    return found;
+    return false;
 }
 
-// dir/zalt-YYYY-MM-DD-HHMMSS.png, or with -2 .. -9 when that is taken.
+// Gives the whole picture its name without replacing another file: a hard
+// link, or where the folder has none, a rename after a look.
+bool nameWithoutReplacing(const char* partial, const char* path) {
+    if (::link(partial, path) == 0) return true;
+    if (errno != EPERM && errno != EXDEV && errno != EMLINK && errno != ENOTSUP && errno != ENOSYS)
+        return false;
+    if (::access(path, F_OK) == 0) {
+        errno = EEXIST;
+        return false;
+    }
+    return std::rename(partial, path) == 0;
+}
+
+// dir/zalt-YYYY-MM-DD-HHMMSS.png, or with -2 .. -9 when that is taken. The
+// picture is written whole under a name of its own first, so that no one
+// ever finds half a picture under its dated name.
 bool writeNamed(const char* dir, const RowSource& source, char* path, std::size_t size) {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%Y-%m-%d-%H%M%S", &local);
-    for (int attempt = 1; attempt <= 9; ++attempt) {
+    char partial[1100];
+    const int partialLength = std::snprintf(partial, sizeof partial, "%s/.zalt-%s-%ld.png.part",
+                                            dir, stamp, static_cast<long>(::getpid()));
+    if (partialLength <= 0 || static_cast<std::size_t>(partialLength) >= sizeof partial)
+        return false;
+    if (!writeFile(partial, source, true)) return false;
+    bool named = false;
+    for (int attempt = 1; attempt <= 9 && !named; ++attempt) {
         char suffix[4] = "";
         if (attempt > 1) std::snprintf(suffix, sizeof suffix, "-%d", attempt);
         const int made = std::snprintf(path, size, "%s/zalt-%s%s.png", dir, stamp, suffix);
-        if (made <= 0 || static_cast<std::size_t>(made) >= size) return false;
-        if (writeFile(path, source, true)) return true;
-        if (errno != EEXIST) return false;
+        if (made <= 0 || static_cast<std::size_t>(made) >= size) break;
+        named = nameWithoutReplacing(partial, path);
+        if (!named && errno != EEXIST) break;
     }
-    return false;
+    const int why = errno;
+    ::unlink(partial);  // after a link, the name it was written under
+    errno = why;
+    return named;
 }
 
 }  // namespace
@@ -189,7 +225,8 @@ bool saveScreenshot(const std::uint32_t* frame, int scale, char* shown, std::siz
         std::strcat(dir, "/zalt");
         written = makeFolders(dir) && writeNamed(dir, source, path, sizeof path);
     }
-    if (!written) {
+    // The game directory only when it is the player's own.
+    if (!written && mayWriteGameDirectory()) {
         char here[1024];
         written =
             ::getcwd(here, sizeof here) != nullptr && writeNamed(here, source, path, sizeof path);

@@ -1,10 +1,8 @@
 // The settings file: read as outside input, written by replacing it whole.
 #include "host/settings.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
@@ -16,7 +14,9 @@ namespace zalt::host {
 
 namespace {
 
-constexpr std::size_t PATH_LIMIT = 1024;
+constexpr std::size_t PATH_LIMIT = 4096;
+constexpr NumberedText SCALE_WARNING =
+    withNumbers("scale is a whole number from %d to %d", SCALE_MIN, SCALE_MAX);
 
 bool isBlank(char c) {
     return c == ' ' || c == '\t' || c == '\r';
@@ -78,8 +78,16 @@ bool applyLine(std::string_view line, Settings& settings, const char*& why) {
         why = "confirm-quit is yes or no";
         return yesNo(value, settings.confirmQuit);
     }
+    if (key == "nothing-notes") {
+        why = "nothing-notes is yes or no";
+        return yesNo(value, settings.nothingNotes);
+    }
+    if (key == "item-notes") {
+        why = "item-notes is yes or no";
+        return yesNo(value, settings.itemNotes);
+    }
     if (key == "scale") {
-        why = "scale is a whole number from 1 to 16";
+        why = SCALE_WARNING.text;
         return wholeScale(value, settings.scale);
     }
     why = "unknown key";
@@ -151,10 +159,12 @@ std::size_t formatSettings(const Settings& settings, char* out, std::size_t size
         out, size,
         "# Zalt's settings, written by the game.\n"
         "full-screen = %s\naspect = %s\nscale = %d\n"
-        "names = %s\npenalty-meter = %s\nconfirm-quit = %s\n",
+        "names = %s\npenalty-meter = %s\nconfirm-quit = %s\n"
+        "nothing-notes = %s\nitem-notes = %s\n",
         settings.fullScreen ? "yes" : "no", settings.aspect == Aspect::fourThree ? "4:3" : "square",
         settings.scale, settings.names ? "yes" : "no", settings.penalties ? "yes" : "no",
-        settings.confirmQuit ? "yes" : "no");
+        settings.confirmQuit ? "yes" : "no", settings.nothingNotes ? "yes" : "no",
+        settings.itemNotes ? "yes" : "no");
     return made > 0 && static_cast<std::size_t>(made) < size ? static_cast<std::size_t>(made) : 0;
 }
 
@@ -175,49 +185,35 @@ bool settingsPath(char* out, std::size_t size) {
 void loadSettings(Settings& settings, std::FILE* warnings) {
     char path[PATH_LIMIT];
     if (!settingsPath(path, sizeof path)) return;
-    const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return;
+    char* slash = std::strrchr(path, '/');
+    *slash = 0;
+    const bool ours = isOwnFolderOrMissing(path, warnings);
+    *slash = '/';
+    if (!ours) return;
     // One byte more than we read tells a file that is too long.
     char text[SETTINGS_FILE_LIMIT + 1];
-    std::size_t length = 0;
-    while (length < sizeof text) {
-        const ssize_t n = ::read(fd, text + length, sizeof text - length);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        length += static_cast<std::size_t>(n);
-    }
-    ::close(fd);
-    parseSettings(text, length, settings, warnings);
+    const long length = readPlainFile(path, text, sizeof text);
+    if (length < 0) return;
+    parseSettings(text, static_cast<std::size_t>(length), settings, warnings);
 }
 
 bool saveSettings(const Settings& settings) {
+    return saveSettings(settings, nullptr);
+}
+
+bool saveSettings(const Settings& settings, std::FILE* warnings) {
     char path[PATH_LIMIT];
-    char next[PATH_LIMIT + 8];
     char text[256];
     const std::size_t length = formatSettings(settings, text, sizeof text);
     if (length == 0 || !settingsPath(path, sizeof path)) return false;
     char* slash = std::strrchr(path, '/');
     *slash = 0;
-    const bool folder = makeFolders(path);
+    const int folder = openOwnFolder(path, 0755, warnings);
     *slash = '/';
-    if (!folder) return false;
-    std::snprintf(next, sizeof next, "%s.new", path);
-    const int fd = ::open(next, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
-    std::size_t done = 0;
-    while (done < length) {
-        const ssize_t n = ::write(fd, text + done, length - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        done += static_cast<std::size_t>(n);
-    }
-    const bool written = done == length && ::fsync(fd) == 0;
-    const bool closed = ::close(fd) == 0;
-    if (!written || !closed || std::rename(next, path) != 0) {
-        ::unlink(next);
-        return false;
-    }
-    return true;
+    if (folder < 0) return false;
+    const bool written = replaceFileIn(folder, slash + 1, text, length) == 0;
+    ::close(folder);
+    return written;
 }
 
 }  // namespace zalt::host

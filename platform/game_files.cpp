@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "host/host.h"
 #include "host/screen.h"
 #include "platform/buffers.h"
 #include "platform/file_block.h"
@@ -154,30 +155,38 @@ bool isPlayableBlock(const StateBlock& block) {
 }
 
 bool loadGameFile(const char* name, StateBlock& block) {
-    StateBytes merged;
-    toBytes(block, merged);
-    if (readFileBlock(name, merged.data(), STATE_BLOCK_SIZE) != 0) return false;
-    return takeMergedBytes(merged, block);
+    StateBytes bytes;
+    // A file cut short (a full disk, a copy broken off, a writer caught
+    // halfway) would lay part of another game over this one: only a whole
+    // block counts.
+    if (host::readFileCount(name, bytes.data(), STATE_BLOCK_SIZE) != STATE_BLOCK_SIZE) return false;
+    return takeMergedBytes(bytes, block);
 }
 
 GameFileRead readGameFile(const char* name, StateBlock& block) {
     if (loadGameFile(name, block)) return GameFileRead::loaded;
+    if (host::isUnreadableFile(name)) return GameFileRead::unreadable;
     return fileExists(name) ? GameFileRead::refused : GameFileRead::missing;
 }
 
 bool mergeGameFileBytes(std::span<const std::uint8_t> file, StateBlock& block) {
-    StateBytes merged;
-    toBytes(block, merged);
-    if (!file.empty())
-        std::memcpy(merged.data(), file.data(), std::min(file.size(), merged.size()));
-    return takeMergedBytes(merged, block);
+    if (file.size() < STATE_BLOCK_SIZE) return false;
+    StateBytes bytes;
+    std::memcpy(bytes.data(), file.data(), bytes.size());
+    return takeMergedBytes(bytes, block);
 }
 
 int saveGameFile(const char* name, const StateBlock& block) {
-    // Refused the way a load would refuse it, over the block being saved.
-    StateBlock probe = block;
-    if (isPlainFile(name) && !loadGameFile(name, probe) && keepFileAs(name, DAMAGED_SUFFIX) != 0) {
-        return -1;
+    if (isPlainFile(name)) {
+        // A saved game the game may not read is the player's, whole or not:
+        // it is neither moved nor replaced.
+        if (host::isUnreadableFile(name)) return SAVE_OVER_UNREADABLE;
+        // Refused the way a load would refuse it, over the block being saved.
+        StateBlock probe = block;
+        if (!loadGameFile(name, probe) &&
+            host::keepFileCopy(name, DAMAGED_SUFFIX, KEPT_DAMAGED_COPIES) != 0) {
+            return -1;
+        }
     }
     StateBytes bytes;
     toBytes(block, bytes);

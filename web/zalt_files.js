@@ -1,8 +1,9 @@
 // The game's files in the browser. The game directory (zalt.dat, grafik/) is
 // packed with the program at /zalt, which is the current directory. The saved
-// game "zalt.gam" is kept in the browser's IndexedDB (Emscripten's IDBFS, at
-// /zalt-store): copied into the game directory before the game starts, and
-// stored again, as a whole, each time a save has been renamed into place.
+// game "zalt.gam" and the automatic save "zalt-auto.gam" are kept in the
+// browser's IndexedDB (Emscripten's IDBFS, at /zalt-store): copied into the
+// game directory before the game starts, and each stored again, as a whole,
+// each time it has been renamed into place.
 // One IndexedDB transaction writes it, so a failed write leaves the previous
 // save, and of two tabs the later save wins whole.
 var ZALT_GAME_DIR = '/zalt';
@@ -14,6 +15,8 @@ Module['preRun'] = [].concat(Module['preRun'] || [], function zaltFiles() {
   var GAME_DIR = ZALT_GAME_DIR;
   var STORE_DIR = '/zalt-store';
   var SAVE = 'zalt.gam';
+  // The automatic save of each room entry is kept the same way, beside it.
+  var FILES = [SAVE, 'zalt-auto.gam'];
   function report(stored) {
     if (Module['onSaveStored']) Module['onSaveStored'](stored);
   }
@@ -33,8 +36,15 @@ Module['preRun'] = [].concat(Module['preRun'] || [], function zaltFiles() {
     FS.syncfs(true, function (error) {
       try {
         if (error) throw error;
-        var stored = STORE_DIR + '/' + SAVE;
-        if (FS.analyzePath(stored).exists) FS.writeFile(GAME_DIR + '/' + SAVE, FS.readFile(stored));
+        FILES.forEach(function (file) {
+          var stored = STORE_DIR + '/' + file;
+          if (!FS.analyzePath(stored).exists) return;
+          FS.writeFile(GAME_DIR + '/' + file, FS.readFile(stored));
+          // With its time: F9 offers the automatic save only when it is newer.
+          var time = FS.stat(stored).mtime;
+          time = time instanceof Date ? time.getTime() : time;
+          FS.utime(GAME_DIR + '/' + file, time, time);
+        });
       } catch (e) {
         readFailed(e);
       }
@@ -45,29 +55,32 @@ Module['preRun'] = [].concat(Module['preRun'] || [], function zaltFiles() {
     removeRunDependency('zalt-store');
   }
 
-  // One store at a time; a save made meanwhile is stored right after.
+  // One store at a time; a file renamed meanwhile is stored right after.
+  // Only the files renamed are stored (another tab's newer save stays), and
+  // only a store that holds the player's save is reported.
   var storing = false;
-  var again = false;
-  function store() {
-    if (storing) {
-      again = true;
-      return;
-    }
+  var waiting = {};
+  function store(name) {
+    if (name) waiting[name] = true;
+    if (storing) return;
+    var files = FILES.filter(function (file) { return waiting[file]; });
+    if (files.length === 0) return;
+    waiting = {};
     storing = true;
+    var withSave = files.indexOf(SAVE) >= 0;
     try {
-      FS.writeFile(STORE_DIR + '/' + SAVE, FS.readFile(GAME_DIR + '/' + SAVE));
+      files.forEach(function (file) {
+        FS.writeFile(STORE_DIR + '/' + file, FS.readFile(GAME_DIR + '/' + file));
+      });
     } catch (e) {
       storing = false;
-      report(false);
+      if (withSave) report(false);
       return;
     }
     FS.syncfs(false, function (error) {
       storing = false;
-      report(!error);
-      if (again) {
-        again = false;
-        store();
-      }
+      if (withSave) report(!error);
+      store();
     });
   }
 
@@ -76,6 +89,9 @@ Module['preRun'] = [].concat(Module['preRun'] || [], function zaltFiles() {
   var rename = FS.rename;
   FS.rename = function (from, to) {
     rename.call(FS, from, to);
-    if (FS.lookupPath(to).path === GAME_DIR + '/' + SAVE) store();
+    var path = FS.lookupPath(to).path;
+    FILES.forEach(function (file) {
+      if (path === GAME_DIR + '/' + file) store(file);
+    });
   };
 });

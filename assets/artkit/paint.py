@@ -661,6 +661,60 @@ def receding(paint):
     return run
 
 
+def faded(c, under, x, y, hue=0.25, depth=0.4):
+    """The colour of a pixel of set dressing that should read as part of the
+    wall behind it: the wall's own colour, a little lighter or darker where
+    the thing is light or dark (depth of its contrast), and only a sprinkle
+    (hue, 0..1) of the thing's own colour, itself receded; with hue None
+    its own colour as light as the wall, with only depth of its contrast.
+    No outline stays."""
+    if c is None or c in (0, 255):
+        return c
+    if under is None or under in (0, 255):
+        return receded(c, under)
+    base, level = under - under % 8, under % 8
+    if hue is None:
+        # its own colour, but as light as the wall, with little contrast of its own
+        own = c - c % 8
+        v = max(0, min(7, int(round(level + (c % 8 - level) * depth))))
+        return max(own + v, 2)
+    step = int(round((c % 8 - 4.0) * depth))
+    wall = base + max(0, min(7, level + step))
+    if base == 0 and wall < 2:
+        wall = 2
+    if c == 18 or c % 8 <= 1:
+        return wall
+    return receded(c, under) if dither(x, y, hue) else wall
+
+
+def fading(paint, hue=0.25, depth=0.4):
+    """A painter of set dressing (paint(cv)) whose every pixel is faded into
+    what it was painted over: posters, signs and goods read as a faint, flat
+    part of the wall, not as things to pick up."""
+    def run(cv):
+        before = [row[:] for row in cv.p]
+        paint(cv)
+        for y in range(cv.h):
+            row, old = cv.p[y], before[y]
+            for x in range(cv.w):
+                if row[x] != old[x]:
+                    row[x] = faded(row[x], old[x], x, y, hue, depth)
+    return run
+
+
+def fade_rect(cv, x, y, w, h, hue=0.25, depth=0.4, under=None):
+    """Fades what is already painted in a rectangle toward one colour under
+    (by default the pixel's own ramp's middle): for pieces of architecture
+    painted by a shared helper, such as a shop window's display."""
+    for yy in range(y, y + h):
+        for xx in range(x, x + w):
+            c = cv.get(xx, yy)
+            if c is None:
+                continue
+            u = under if under is not None else c - c % 8 + 4
+            cv.set(xx, yy, faded(c, u, xx, yy, hue, depth))
+
+
 def below_view_black(cv):
     """Rows 128 and below of a room picture are never shown: plain black."""
     for y in range(VIEW_H, cv.h):

@@ -8,7 +8,7 @@ import os
 import random
 import sys
 
-from .paint import W, VIEW_H, below_view_black, ramp_at, threshold, value_noise
+from .paint import W, VIEW_H, below_view_black, darker, lighter, ramp_at, threshold, value_noise
 from .project import generated, out_dir, text_width
 from .svg import Document, block_paths
 
@@ -54,6 +54,21 @@ def shop_glass(cv, x, y, w, h, inside=None, tint=(29, 30, 31), streaks=(79, 78),
                     cv.set(px, y + i, c)
 
 
+def mirrored(cv, x0, y0, x1, y1, sheen, foot, period=52, width=12):
+    """What a shop pane mirrors of the street, laid over what it shows:
+    broad sheens of the lit fronts across the street running down to the
+    left (sheen: edge and body colour) and the pavement along its foot (foot:
+    the lower and the upper colour), so that the glass reads as glass and the
+    display behind it as something far off."""
+    for y in range(y0, y1 + 1):
+        for x in range(x0, x1 + 1):
+            slant = ((x - x0) + (y - y0) * 0.8) % period
+            if 4 <= slant < 4 + width:
+                cv.set(x, y, sheen[0] if slant < 5 else sheen[1])
+            if y > y1 - 5:
+                cv.set(x, y, foot[0] if y > y1 - 3 else foot[1])
+
+
 def pavement(cv, y0, y1, x0=0, x1=W, ramp=(204, 205, 206, 207), joint=203, vx=160.0, vy=-260.0,
              rows=None, slab=18, seed=5):
     """Concrete slabs in perspective between rows y0 and y1: the joints run
@@ -95,6 +110,34 @@ def kerb_and_road(cv, kerb_y, x0=0, x1=W, seed=7):
     for y in range(kerb_y + 4, VIEW_H):
         for x in range(x0, x1):
             cv.set(x, y, ramp_at([5, 6, 7], 0.45 + 0.5 * (noise(x * 2, y * 2) - 0.5), x, y))
+
+
+def street_depth(cv, base, kerb, x0=0, x1=W):
+    """The light from the upper left on a pavement between the house fronts'
+    foot (row base) and the kerb: the foot of the fronts in their own shadow,
+    the slabs falling off toward the right, the kerb's edge lit and the
+    gutter dark under it."""
+    for y in range(base + 1, kerb):
+        for x in range(x0, x1):
+            c = cv.get(x, y)
+            if c is None or c in (0, 255):
+                continue
+            d = y - base
+            if d <= 1:
+                cv.set(x, y, darker(c, 2))
+            elif d <= 2 or (d <= 4 and threshold(x, y) < 0.7 - 0.2 * d):
+                cv.set(x, y, darker(c, 1))
+            elif threshold(x, y) < 0.6 * (x - x0) / float(x1 - x0):
+                cv.set(x, y, darker(c, 1))
+            elif threshold(x, y) < 0.3 * (1.0 - (x - x0) / float(x1 - x0)) * (y - base) / float(kerb - base):
+                cv.set(x, y, lighter(c, 1))
+    for x in range(x0, x1):
+        if cv.get(x, kerb - 1) is not None:
+            cv.set(x, kerb - 1, lighter(cv.get(x, kerb - 1), 1))
+        if kerb + 4 < VIEW_H:
+            cv.set(x, kerb + 4, 3)
+            if threshold(x, kerb + 5) < 0.5:
+                cv.set(x, kerb + 5, 4)
 
 
 def room_behind(cv, x0, y0, x1, y1, floor_top, wall, floor, seed, joints=None):

@@ -451,11 +451,11 @@ def side_view(k, W, C, dirty):
 # one sits a little higher still. Shading is kept symmetric here, because the
 # game mirrors these frames for the other half of the step: a light side would
 # jump from one flank to the other with every step.
-FRONT_LIFT = 2.6      # the lifted foot rises this many times as high as in profile
+FRONT_LIFT = 3.0      # the lifted foot rises this many times as high as in profile
 FRONT_BOB = 1.7       # the rise and fall of the pelvis, exaggerated alike
 FRONT_SWING = 2.0     # the arm swing
 FRONT_SWAY = 1.4      # the sway over the planted foot
-DEPTH_FOOT = 0.22     # screen rows a lifted foot rises per pixel of depth
+DEPTH_FOOT = 0.40     # screen rows a foot rises per pixel of depth behind the front one
 DEPTH_ARM = 0.55      # screen rows a hand drops per pixel toward the viewer
 MEAN_HIP = sum(PELVIS) / len(PELVIS)
 
@@ -488,9 +488,9 @@ def front_legs(P, toward):
         mode = LEG_CYCLE[leg['k']][0]
         low = min(y for z, y in leg['foot'])
         lift = (FRONT_LIFT - 1.0) * low if mode == 'swing' else 0.0
-        far = 0.0
-        if mode in ('swing', 'ball'):
-            far = DEPTH_FOOT * max(0.0, far_sign * leg['ankle'][0] - ref_far)
+        # the foot further from the viewer stands higher on the screen, the
+        # planted ones too, so that the stride shows as it does in profile
+        far = DEPTH_FOOT * max(0.0, far_sign * leg['ankle'][0] - ref_far)
         ankle = (leg['ankle'][0], leg['ankle'][1] + lift)
         knee = knee_of((0.0, hip_h), ankle)
         out[name] = dict(side=leg['side'], pitch=leg['pitch'], ankle=ankle, knee=knee,
@@ -660,8 +660,16 @@ def front_view(k, W, C, dirty, toward):
         near = depth(hand[2]) > 2.0
         part.blob(h, 2.0 if near else 1.7, 2.1 if near else 1.8, C['skin'])
 
-        def arm_detail(cv, s=s, e=e, h=h, near=near):
-            cv.line(lerp(s, e, 0.50), lerp(s, e, 0.66), C['stripe'], 4.6, 'round')
+        # the sleeve's stripe lies on the chest band's rows whatever the
+        # swing, so that the band runs on round the figure from frame to frame
+        band_top = T(0.0, sh_y + 0.6 - 6.5 - 2.2)[1]
+        band_bot = T(0.0, sh_y + 0.6 - 6.5)[1]
+
+        def arm_detail(cv, s=s, e=e, h=h, near=near, band_top=band_top, band_bot=band_bot):
+            if e[1] > s[1] + 0.5:
+                t0 = max(0.0, min(1.0, (band_top - s[1]) / (e[1] - s[1])))
+                t1 = max(0.0, min(1.0, (band_bot - s[1]) / (e[1] - s[1])))
+                cv.line(lerp(s, e, t0), lerp(s, e, t1), C['stripe'], 4.6, 'butt')
             cv.ellipse(h[0], h[1] - 0.5, 0.9, 0.8, C['skin_hi' if near else 'skin_sh'])
         part.details.append(arm_detail)
         if dirty and side > 0:
@@ -674,6 +682,8 @@ def front_view(k, W, C, dirty, toward):
     # head
     hp = Part()
     hx, hy = T(sx, sh_y + HEAD_UP)
+    # the head on whole pixels, so that it keeps one shape and one face
+    hx, hy = math.floor(hx) + 0.5, round(hy)
     hp.blob((hx, hy + 0.3), 4.3, 5.2, C['skin'])
     for s in (-1, 1):
         # from behind the ears stand out of the hair

@@ -24,8 +24,8 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
 from artkit import (BRASS, BRICK, COOL_DK, DEEP_BLUE, DEEP_LEAF, EMERALD, GREY, GREY_DK, HIGHLIGHT,  # noqa: E402
                     MOSS, NEAR_BLACK, PLASTER, RED, ROSE, RUST, SAND, SKIN, SKY, STEEL, STONE,
-                    VIEW_H, W, WARM_DK, WOOD, WOOD_DK, YELLOW, Canvas, canvas_layer, generated,
-                    layer_rect, Mask, mix, out_dir, shaded, text_width, threshold, tiled_noise,
+                    VIEW_H, W, WARM_DK, WOOD, WOOD_DK, YELLOW, Canvas, canvas_layer, fade_rect, fading,
+                    generated, layer_rect, Mask, mix, out_dir, shaded, text_width, threshold, tiled_noise,
                     tone, write_svg)
 
 HEAD_RECT = layer_rect('frame-head-1')   # copied opaque
@@ -666,15 +666,19 @@ def mouth(cv, cx, frame):
 
 def build():
     bg = Canvas(fill=0)
+    # nothing here is to be used: the office is a setting for him and the
+    # will, so what surrounds them is soft and close to the wall's colour
     wall(bg)
-    window(bg)
-    diploma(bg)
-    bookcase(bg)
+    fading(window, hue=None, depth=0.45)(bg)
+    fading(diploma, hue=0.0, depth=0.5)(bg)
+    fading(bookcase, hue=None, depth=0.25)(bg)
     body(bg)
     head(bg, 9)
     desk(bg)
-    files(bg)
-    lamp(bg)
+    for hx in (47, 273):        # the drawer handles: a brass glint, not a pull
+        fade_rect(bg, hx - 6, 108, 13, 8, hue=0.0, depth=0.5, under=MAHOGANY + 3)
+    fading(files, hue=None, depth=0.2)(bg)
+    fading(lamp, hue=None, depth=0.35)(bg)
     will(bg)
     nameplate(bg)
     # rows under the room view are never shown

@@ -25,7 +25,7 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
 from artkit import (BRASS, COOL_DK, DEEP_BLUE, DEEP_LEAF, DENIM, GREY, LEAF, ORANGE, OUTLINE,  # noqa: E402
                     PLASTER, RED, ROSE, SAND, SKY, STEEL, TILE, VIEW_H, VIOLET, WARM_DK, WOOD,
-                    STONE, WOOD_DK, YELLOW, Canvas, darker, frames, hotspot_rects, hotspots, Noise,
+                    STONE, WOOD_DK, YELLOW, Canvas, darker, fading, frames, hotspot_rects, hotspots, Noise,
                     threshold, tone)
 from artkit.interior import (doorway, main, panelled, Perspective, replacing, rng, room_layers,  # noqa: E402
                              shadow, side_door_cells)
@@ -338,17 +338,22 @@ def paint_poster(bg):
 
 
 def paint_pinboard(bg):
+    """A cork board in a light frame. The hero stands right in front of it
+    when he comes up the stairs, so its notes are pinned at the corners,
+    where they show round his head and shoulders."""
     x0, y0, w, h = SPOTS[111]
     x1, y1 = x0 + w - 1, y0 + h - 1
     for y in range(y0, y1 + 1):
         for x in range(x0, x1 + 1):
             edge = min(x - x0, x1 - x, y - y0, y1 - y)
             if edge < 2:
-                bg.set(x, y, tone(WOOD_DK, 5.0 if (x - x0 < 2 or y - y0 < 2) else 2.4, x, y))
+                lit = x - x0 < 2 or y - y0 < 2
+                bg.set(x, y, tone(WOOD, 6.4 if lit else 3.6, x, y) if edge == 0 or lit else tone(WOOD, 5.0, x, y))
             else:
-                bg.set(x, y, tone(SAND, 4.0 + (N1(x * 4, y * 4) - 0.5) * 1.6, x, y))
-    notes = [(x0 + 3, y0 + 3, 8, 7, YELLOW, 6.2), (x0 + 12, y0 + 4, 8, 9, PLASTER, 7.0),
-             (x0 + 4, y0 + 12, 9, 8, ROSE, 6.2), (x0 + 14, y0 + 15, 6, 7, SKY, 6.6)]
+                bg.set(x, y, tone(WOOD_DK, 4.2 + (N1(x * 4, y * 4) - 0.5) * 1.6, x, y))
+    notes = [(x0 + 2, y0 + 2, 7, 7, YELLOW, 6.2), (x1 - 8, y0 + 3, 7, 9, PLASTER, 7.0),
+             (x1 - 7, y1 - 11, 6, 9, ROSE, 6.2), (x0 + 2, y1 - 9, 6, 7, SKY, 6.6),
+             (x0 + 9, y0 + 2, 5, 5, LEAF, 6.0)]
     for nx, ny, nw, nh, r, v in notes:
         for y in range(ny, ny + nh):
             for x in range(nx, nx + nw):
@@ -596,7 +601,13 @@ def bed_frame(c, new):
     for y in range(74, rail1 + 6):
         for x in range(hx0, hx1 + 1):
             t = (x - hx0) / float(hx1 - hx0)
-            top = (74 + t * 5) if new else (79 + t * 4)
+            if new:
+                # two plain square posts and the board between them, as the
+                # shop's bed has them
+                post = x - hx0 < 3 or hx1 - x < 3
+                top = (74 if x - hx0 < 3 else 76) if post else 78 + t * 1.5
+            else:
+                top = 79 + t * 4
             if y < top or (y > rail1 and not (hx0 <= x <= hx0 + 3 or hx1 - 3 <= x <= hx1)):
                 continue
             v = (5.8 if new else 3.6) - t * 1.8 + (N1(x * 0.5, y * 2) - 0.5) * (0.4 if new else 1.0)
@@ -620,8 +631,8 @@ def bed_frame(c, new):
     if new:
         # the bed of the furniture store, as it stood there: the spring
         # mattress in blue-and-white ticking (stripes along its top, upright
-        # on its side, a row of buttons), a pillow at the head, knobs on
-        # the posts
+        # on its side, a row of buttons), a pillow at the head, the posts
+        # plain as the shop's
         for y in range(top_back, top_front + 1):
             for x in range(BED_X0 + 6, hx0):
                 if y < top_front - 3:
@@ -636,9 +647,6 @@ def bed_frame(c, new):
             obj.set(bx, top_front - 1, tone(STEEL, 2.0, 0, 0))
         obj.disc(294, top_back + 3, 7.5, 3.2, tone(STEEL, 7.0, 0, 0))
         obj.disc(294.5, top_back + 3.5, 6, 2.2, 254)
-        for kx, ky in ((hx0 + 1.5, 73.5), (hx1 - 0.5, 78.5), (BED_X0 + 2.5, 83.5)):
-            obj.disc(kx, ky, 2.2, 2.0, tone(WOOD, 4.0, 0, 0))
-            obj.set(int(kx) - 1, int(ky) - 1, tone(WOOD, 7.0, 0, 0))
     else:
         # the mattress burst and sagging into the broken slats
         for x in range(BED_X0 + 6, hx0):
@@ -758,7 +766,7 @@ def background():
     base = Canvas()
     for paint in (paint_room, paint_window, paint_radiator, paint_desk, paint_shelf, paint_poster,
                   paint_pinboard, paint_phone, paint_computer, paint_chair, paint_door,
-                  paint_wall_things):
+                  fading(paint_wall_things, hue=0.0, depth=0.55)):   # only to be looked at
         paint(base)
     keyboard(base)
     cage(base)

@@ -22,10 +22,11 @@ import sys
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
-from artkit import (W, Canvas, hotspot_rects, hotspots, ramp_at, threshold)  # noqa: E402
-from artkit.street import (bulkhead, frame_box, inward_leaf, kerb_and_road, pavement, plaster,  # noqa: E402
-                           quoins, room_behind, shop_glass, side_street, sign_board, street_mouth, tiles,
-                           write_room)
+from artkit import (W, Canvas, fade_rect, fading, hotspot_rects, hotspots, ramp_at, receding,  # noqa: E402
+                    text_width, threshold)
+from artkit.street import (bulkhead, frame_box, inward_leaf, kerb_and_road, mirrored, pavement, plaster,  # noqa: E402
+                           quoins, room_behind, shop_glass, side_street, sign_board, street_depth,
+                           street_mouth, tiles, write_room)
 
 ROOM = hotspots(128, 131)
 PIECES = hotspot_rects(128, 131)   # 128, 129 the doors, 130 the bus stop
@@ -70,28 +71,39 @@ def goebel_front(cv, rng):
     cv.vline(22, 0, BASE - 1, R('g_wall')[0])
     cv.rect(0, BASE - 6, 23, 6, 196)
     cv.hline(0, 22, BASE - 6, 198)
-    # the house number and a cellar light
-    cv.rect(8, 44, 8, 8, 186)
-    cv.hline(8, 15, 44, 188)
-    cv.text(10, 45, '7', 253)
-    cv.rect(6, 98, 12, 5, 3)
-    for x in range(7, 18, 2):
-        cv.vline(x, 98, 102, 10)
-    # the sign over the whole shop front
-    sign_board(cv, 3, 4, 134, 21, R('green')[0:4], R('cream'), R('green')[2:] + [R('cream')],
-               'MÖBEL GÖBEL', light=253, shadow=232)
+    # the house number and a cellar light, weathered into the wall
+    def number_and_grate(c):
+        c.rect(8, 44, 8, 8, 186)
+        c.hline(8, 15, 44, 188)
+        c.text(10, 45, '7', 253)
+        c.rect(6, 98, 12, 5, 3)
+        for x in range(7, 18, 2):
+            c.vline(x, 98, 102, 10)
+    fading(number_and_grate, hue=0.0, depth=0.5)(cv)
+    # the name painted across the front, on a ghost of the old board
+    fading(lambda c: c.rect(3, 4, 132, 18, R('green')[1]), hue=0.0, depth=0.6)(cv)
+    cv.text((3 + 135 - text_width('MÖBEL GÖBEL', 2)) // 2, 6, 'MÖBEL GÖBEL', R('green')[1], scale=2)
     cv.hline(3, 134, 22, R('g_wall')[0])
     # the shop front: dark green wood round door, fanlights and window
     g = R('green')
     cv.rect(24, 24, 113, BASE - 24, g[2])
     frame_box(cv, 24, 24, 136, BASE - 1, g, 2)
-    # fanlights over door and window
+    # fanlights over door and window; the door's shows the same showroom as
+    # the door's glass, its ceiling and a lamp, so that door and fanlight read
+    # as one opening, taller than a man
+    def over_door(c):
+        for y in range(27, 37):
+            for x in range(27, 66):
+                c.set(x, y, ramp_at([28, 29, 22], 0.1 + 0.3 * (y - 27) / 10.0, x, y))
+        c.hline(27, 65, 29, 22)
+        c.disc(46, 33, 2, 1.2, 92)
+        c.vline(46, 30, 31, 21)
     for fx0, fx1 in ((27, 65), (72, 135)):
-        shop_glass(cv, fx0, 27, fx1 - fx0 + 1, 10, seed=fx0)
+        shop_glass(cv, fx0, 27, fx1 - fx0 + 1, 10, inside=over_door if fx0 == 27 else None, seed=fx0)
         cv.hline(fx0, fx1, 37, g[1])
     for x in range(72, 136, 16):
         cv.vline(x, 27, 36, g[3])
-    goebel_window(cv, rng)
+    receding(lambda c: goebel_window(c, rng))(cv)      # the shop window is only to be looked at
     goebel_door_closed(cv)
     # the downpipe between the houses
     cv.vline(138, 0, BASE - 1, 204)
@@ -144,21 +156,16 @@ def goebel_window(cv, rng):
             for x in range(120, 137):
                 if threshold(x, y) < 0.25 - (y - 47) / 60.0 and c.get(x, y) in (29, 22, 23):
                     c.set(x, y, 92)
-        # price card
-        c.rect(98, 66, 13, 7, 253)
-        c.hline(98, 110, 72, 14)
-        c.text(99, 66, '99', 35)
-        c.set(110, 67, 35)
-    shop_glass(cv, x0 + 1, y0 + 13, x1 - x0, y1 - y0 - 12, inside=display, seed=7)
+    def dim_display(c):
+        display(c)
+        fade_rect(c, x0 + 1, y0 + 13, x1 - x0, y1 - y0 - 12, hue=None, depth=0.4, under=22)
+        mirrored(c, x0 + 1, y0 + 13, x1, y1, (31, 30), (195, 194))
+    shop_glass(cv, x0 + 1, y0 + 13, x1 - x0, y1 - y0 - 12, inside=dim_display, seed=7)
     cv.rect(x0, y0 + 12, x1 - x0 + 1, 1, g[1])
     # the window bars and the sill
     cv.rect(x0, y1 + 1, x1 - x0 + 1, 2, g[4])
     cv.hline(x0, x1, y1 + 1, g[5])
     bulkhead(cv, x0, x1, y1 + 3, BASE - 3, [g[1], g[2], g[3], g[4]], g[0])
-    # a sale sticker on the glass
-    cv.rect(75, 42, 22, 10, 35)
-    cv.hline(75, 96, 42, 37)
-    cv.text(77, 43, '-20%', 253)
 
 
 def goebel_door_closed(cv):
@@ -251,18 +258,15 @@ def cleaner_front(cv, rng):
     cv.rect(x0, BASE - 5, x1 - x0 + 1, 5, 188)
     cv.hline(x0, x1, BASE - 5, 190)
     # the sign: blue letters on white, a red band, a coat hanger
-    sign_board(cv, 158, 4, 286, 19, [250, 252, 253, 254], R('blue')[2], R('alu'),
-               'REINIGUNG', light=R('blue')[3], shadow=205)
-    cv.hline(158, 286, 20, R('red')[1])
-    cv.hline(158, 286, 21, R('red')[0])
-    for hx, hy in ((164, 8), (275, 8)):
-        cv.stepped_line(hx, hy + 5, hx + 4, hy + 2, 203)
-        cv.stepped_line(hx + 4, hy + 2, hx + 8, hy + 5, 203)
-        cv.hline(hx, hx + 8, hy + 5, 203)
-        cv.set(hx + 4, hy + 1, 203)
-        cv.set(hx + 5, hy, 203)
-    cleaner_window(cv, CLEAN_WIN_L, rng, garments=True)
-    cleaner_window(cv, CLEAN_WIN_R, rng, garments=False)
+    # the name in blue letters on the plaster, a faded red band under it
+    cv.text((158 + 287 - text_width('REINIGUNG', 2)) // 2, 5, 'REINIGUNG', R('blue')[3], scale=2)
+    cv.hline(158, 286, 20, R('red')[2])
+    # the windows are only to be looked at: they recede
+    receding(lambda c: cleaner_window(c, CLEAN_WIN_L, rng, garments=True))(cv)
+    receding(lambda c: cleaner_window(c, CLEAN_WIN_R, rng, garments=False))(cv)
+    for (x0, y0, x1, y1), hue in ((CLEAN_WIN_L, None), (CLEAN_WIN_R, 0.0)):
+        fade_rect(cv, x0, y0, x1 - x0 + 1, y1 - y0 + 1, hue=hue, depth=0.35, under=205)
+        mirrored(cv, x0, y0, x1, y1, (254, 207), (204, 205), period=40, width=8)
     # fanlight over the door
     shop_glass(cv, CLEAN_DOOR[0] + 2, 27, CLEAN_DOOR[2] - 4, 9, seed=5)
     frame_box(cv, CLEAN_DOOR[0], 25, CLEAN_DOOR[0] + CLEAN_DOOR[2] - 1, 37, R('alu'), 2)
@@ -298,16 +302,14 @@ def cleaner_window(cv, box, rng, garments):
                 c.vline(gx + 2, y0 + 13, y0 + 10 + length, sh)
                 # the cleaner's foil over it
                 c.stepped_line(gx, y0 + 16, gx + 4, y0 + 24, 254)
-            c.rect(x0 + 6, y1 - 14, 26, 9, R('blue')[2])
-            c.text(x0 + 8, y1 - 13, '24h', 253)
         else:
-            # a poster: a shirt and its price
+            # a poster: a shirt on a hanger (no price: nothing here is
+            # bought through the window)
             c.rect(x0 + 3, y0 + 14, x1 - x0 - 5, 40, 253)
             c.poly([(x0 + 8, y0 + 22), (x0 + 11, y0 + 19), (x0 + 18, y0 + 19), (x0 + 21, y0 + 22),
                     (x0 + 19, y0 + 24), (x0 + 18, y0 + 23), (x0 + 18, y0 + 36), (x0 + 11, y0 + 36),
                     (x0 + 11, y0 + 23), (x0 + 10, y0 + 24)], 78)
             c.vline(x0 + 14, y0 + 20, y0 + 36, 253)
-            c.text(x0 + 4, y0 + 41, '2,50', R('red')[1])
             c.rect(x0 + 3, y0 + 14, x1 - x0 - 5, 1, 205)
     shop_glass(cv, x0, y0, x1 - x0 + 1, y1 - y0 + 1, inside=inside, tint=(204, 205, 206),
                streaks=(254, 207), seed=x0)
@@ -398,9 +400,15 @@ def cleaner_door_open(rng):
 
 def corner_view(cv, rng):
     side_street(cv, CORNER + 2, W - 1, W - 1, BASE, 61)
+    # the houses down the side street are far off: their windows faint
+    for y in range(10, 94):
+        for x in range(CORNER + 2, W):
+            c = cv.get(x, y)
+            if c in (29, 78, 124):
+                cv.set(x, y, {29: 106, 78: 107, 124: 108}[c])
     # an awning down the street
     for x in range(CORNER + 2, W):
-        cv.vline(x, 78, 82, R('red')[1] if (x // 3) % 2 else 253)
+        cv.vline(x, 78, 82, R('red')[1] if (x // 3) % 2 else R('red')[2])
     cv.hline(CORNER + 2, W - 1, 83, R('red')[0])
     # the street sign on its post at the corner
     cv.vline(295, 52, BASE + 5, 204)
@@ -485,6 +493,7 @@ def background():
     for gx, gy in ((60, 116), (190, 113), (254, 116), (120, 112)):
         cv.set(gx, gy, 14)
     kerb_and_road(cv, KERB)
+    street_depth(cv, BASE, KERB)
     street_mouth(cv, ROOM[131]['rect'], KERB, 'right', 113)   # the way on to the second street
     # the bus stop zone: a yellow zigzag along the kerb
     for x in range(108, 250):

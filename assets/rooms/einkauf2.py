@@ -23,10 +23,11 @@ import sys
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
-from artkit import (W, Canvas, hotspot_rects, hotspots, ramp_at, receding, threshold)  # noqa: E402
-from artkit.street import (bulkhead, frame_box, inward_leaf, kerb_and_road, pavement, plaster,  # noqa: E402
-                           quoins, room_behind, shop_glass, side_street, sign_board, street_mouth, tiles,
-                           write_room)
+from artkit import (W, Canvas, darker, fade_rect, fading, hotspot_rects, hotspots, ramp_at,  # noqa: E402
+                    receding, text_width, threshold)
+from artkit.street import (bulkhead, frame_box, inward_leaf, kerb_and_road, mirrored, pavement,  # noqa: E402
+                           plaster, quoins, room_behind, shop_glass, side_street, sign_board, street_depth,
+                           street_mouth, tiles, write_room)
 
 ROOM = hotspots(132, 135)
 PIECES = hotspot_rects(132, 135)   # 132 brochure, 133 Inge's door, 134 laundromat door
@@ -58,7 +59,17 @@ def R(name):
 
 def corner(cv, rng):
     side_street(cv, 0, CORNER - 1, 0, BASE, 71)
-    # a street lamp at the corner
+    # the houses down the side street are far off: soft, their windows faint
+    for y in range(10, 94):
+        for x in range(0, CORNER):
+            c = cv.get(x, y)
+            if c in (29, 78, 124):
+                cv.set(x, y, {29: 106, 78: 107, 124: 108}[c])
+    receding(corner_lamp)(cv)
+
+
+def corner_lamp(cv):
+    """A street lamp at the corner, far enough off to be part of the view."""
     cv.vline(14, 40, BASE + 6, 202)
     cv.vline(15, 40, BASE + 6, 205)
     cv.rect(11, 36, 8, 4, 202)
@@ -80,14 +91,24 @@ def inge_front(cv, rng):
     quoins(cv, x0, 0, BASE)
     cv.vline(x0 - 1, 0, BASE - 1, 193)
     # the sign
-    sign_board(cv, 36, 4, 158, 20, [124, 125, 126, 127], R('red')[1], [120, 121, 122, 123, 124],
-               'INGES LADEN', light=R('red')[2], shadow=123)
+    # the name is painted on the plaster, faded by the weather: no board to take down
+    fading(lambda c: c.rect(36, 4, 123, 17, 125), hue=0.0, depth=0.6)(cv)
+    cv.text((36 + 159 - text_width('INGES LADEN', 2)) // 2, 5, 'INGES LADEN', R('red')[2], scale=2)
     cv.hline(36, 158, 21, R('i_wall')[0])
     w = R('wood')
     # the wooden shop front round door and window
     cv.rect(51, 24, 109, 77, w[2])
     frame_box(cv, 51, 24, 159, 100, w, 2)
-    shop_glass(cv, 55, 27, 36, 9, seed=3)
+    # the fanlight over the door shows the shop inside, as the door's glass
+    # does, so that door and fanlight read as one opening, taller than a man
+    def over_door(c):
+        for y in range(27, 36):
+            for x in range(55, 91):
+                c.set(x, y, ramp_at([22, 23, 51], 0.1 + 0.3 * (y - 27) / 9.0, x, y))
+        c.hline(55, 90, 33, 143)
+        for gx in range(56, 90, 3):
+            c.vline(gx, 30, 32, (36, 93, 253, 85, 229)[(gx + 33) % 5])
+    shop_glass(cv, 55, 27, 36, 9, inside=over_door, seed=3)
     cv.hline(55, 90, 36, w[1])
     receding(lambda c: inge_window(c, rng))(cv)      # the shop window is only to be looked at
     inge_door_closed(cv)
@@ -99,7 +120,8 @@ def inge_front(cv, rng):
         cv.hline(sx0, sx1, sy1, 194)
         cv.vline(sx0, sy0, sy1, 198)
         cv.vline(sx1, sy0, sy1, 194)
-    receding(gum_machine)(cv)
+    fading(gum_machine, hue=0.3, depth=0.5)(cv)
+    awning(cv)
 
 
 def gum_machine(cv):
@@ -113,69 +135,49 @@ def gum_machine(cv):
     cv.rect(41, 68, 4, 2, 206)
     cv.set(42, 71, 202)
     cv.vline(43, 74, 80, 204)
-    # the awning over the window
+
+
+def awning(cv):
+    """The awning over the window, faded by the sun: red on dull rose."""
+    r = R('red')
     for x in range(96, 160):
         for y in range(25, 33):
             stripe = ((x - 96) // 4) % 2
-            cv.set(x, y, (253 if stripe else R('red')[2]) if y > 25 else (252 if stripe else R('red')[3]))
+            cv.set(x, y, r[3] if stripe else r[2])
         sc = 33 + (1 if (x - 96) % 8 in (3, 4) else 0) + (1 if (x - 96) % 8 == 4 else 0)
-        cv.vline(x, 33, sc, 253 if ((x - 96) // 4) % 2 else R('red')[1])
-    cv.hline(96, 159, 24, R('red')[0])
+        cv.vline(x, 33, sc, r[3] if ((x - 96) // 4) % 2 else r[1])
+    cv.hline(96, 159, 24, r[1])
 
 
 def inge_window(cv, rng):
     x0, y0, x1, y1 = INGE_WIN
 
     def display(c):
+        # the glass mirrors the street more than it shows the shop: the
+        # shelves are dim shapes in the dark, the pavement and the houses
+        # opposite lie over them as broad pale bands
         for y in range(y0, y1 + 1):
             for x in range(x0, x1 + 1):
                 c.set(x, y, ramp_at([22, 23, 51, 52], 0.35 + 0.25 * (y - y0) / (y1 - y0), x, y))
-        # two shelves of goods
         for sy in (y0 + 22, y1 - 6):
-            c.rect(x0, sy, x1 - x0 + 1, 2, 143)
-            c.hline(x0, x1, sy + 2, 139)
-        goods = rng.choice
+            c.hline(x0, x1, sy, 52)
         x = x0 + 2
         while x < x1 - 4:
-            kind = rng.randrange(4)
-            if kind == 0:       # tins
-                c.rect(x, y0 + 14, 5, 8, goods([206, 36, 85, 93]))
-                c.hline(x, x + 4, y0 + 14, 252)
-                c.hline(x, x + 4, y0 + 18, goods([253, 35, 188]))
-                x += 6
-            elif kind == 1:     # bottles
-                c.rect(x, y0 + 12, 3, 10, goods([234, 98, 30]))
-                c.rect(x + 1, y0 + 8, 1, 4, goods([234, 98, 30]))
-                c.set(x, y0 + 13, 254)
-                x += 4
-            elif kind == 2:     # cream cartons, white and blue
-                c.rect(x, y0 + 13, 4, 9, 253)
-                c.rect(x, y0 + 17, 4, 2, 188)
-                c.set(x + 1, y0 + 12, 252)
-                x += 5
-            else:               # packets
-                c.rect(x, y0 + 10, 6, 12, goods([93, 100, 229, 166, 78]))
-                c.vline(x + 5, y0 + 10, y0 + 21, 20)
-                x += 7
-        # lower shelf: a red fire extinguisher, writing paper, a big tin
-        c.rect(x0 + 6, y1 - 22, 6, 16, 35)
-        c.vline(x0 + 6, y1 - 22, y1 - 7, 37)
-        c.rect(x0 + 7, y1 - 25, 4, 3, 9)
-        c.stepped_line(x0 + 11, y1 - 24, x0 + 14, y1 - 18, 4)
-        c.rect(x0 + 7, y1 - 17, 4, 4, 253)
-        for k in range(5):
-            c.rect(x0 + 20, y1 - 8 - k * 2, 14, 2, 253 if k % 2 else 250)
-        c.rect(x0 + 40, y1 - 18, 13, 12, 211)
-        c.hline(x0 + 40, x1 - 5, y1 - 18, 214)
-        c.rect(x0 + 42, y1 - 14, 9, 4, 35)
+            w, h = rng.choice(((5, 8), (3, 10), (4, 9), (6, 12)))
+            for yy in range(y0 + 22 - h, y0 + 22):
+                for xx in range(x, x + w):
+                    c.set(xx, yy, ramp_at([22, 23, 51], 0.55, xx, yy))
+            x += w + 1 + rng.randrange(3)
+        for y in range(y1 - 20, y1 - 6):
+            for x in range(x0 + 4, x1 - 8):
+                if (x - x0) % 19 < 13:
+                    c.set(x, y, ramp_at([22, 23, 51], 0.5, x, y))
+        mirrored(c, x0, y0, x1, y1, (31, 30), (195, 194))
     shop_glass(cv, x0, y0, x1 - x0 + 1, y1 - y0 + 1, inside=display, seed=9)
     w = R('wood')
     cv.rect(x0 - 1, y1 + 1, x1 - x0 + 3, 2, w[4])
     cv.hline(x0 - 1, x1 + 1, y1 + 1, w[5])
     bulkhead(cv, x0, x1, y1 + 3, 99, [w[1], w[2], w[3], w[4]], w[0])
-    # a price card in the corner of the window
-    cv.rect(x1 - 22, y0 + 2, 20, 9, 253)
-    cv.text(x1 - 21, y0 + 3, '0,99', R('red')[1])
 
 
 def inge_door_closed(cv):
@@ -259,16 +261,24 @@ def laundromat_front(cv, rng):
     cv.vline(SPLIT + 2, 0, BASE - 1, 206)
     # a turquoise band and the sign with soap bubbles
     cv.rect(x0 + 3, 23, x1 - x0 - 2, 2, R('teal')[3])
-    sign_board(cv, 168, 4, 317, 20, [250, 252, 253, 254], R('teal')[2], R('alu'),
-               'WASCHSALON', light=R('teal')[4], shadow=205)
-    for bx, by, r in ((175, 8, 2.5), (180, 14, 1.6), (306, 9, 2.2), (311, 15, 1.4), (171, 15, 1.2)):
-        cv.disc(bx, by, r, r, R('teal')[4])
-        cv.disc(bx - 0.5, by - 0.5, r - 0.8, r - 0.8, 254)
+    # the name in tiles of the front's own kind: lettering, not a board
+    def name(c):
+        sign_board(c, 168, 4, 317, 20, [250, 252, 253, 254], R('teal')[2], R('alu'),
+                   'WASCHSALON', light=R('teal')[4], shadow=205)
+        for bx, by, r in ((175, 8, 2.5), (180, 14, 1.6), (306, 9, 2.2), (311, 15, 1.4), (171, 15, 1.2)):
+            c.disc(bx, by, r, r, R('teal')[4])
+            c.disc(bx - 0.5, by - 0.5, r - 0.8, r - 0.8, 254)
+    fading(name, hue=0.0, depth=0.6)(cv)
+    cv.text((168 + 318 - text_width('WASCHSALON', 2)) // 2, 5, 'WASCHSALON', R('teal')[3], scale=2)
     laundromat_window(cv, rng)
     # fanlight over the door and the door
-    frame_box(cv, LAUNDRY_DOOR[0], 36, W - 1, 47, R('alu'), 2)
-    shop_glass(cv, LAUNDRY_DOOR[0] + 2, 38, LAUNDRY_DOOR[2] - 4, 8, tint=(204, 205, 206),
+    # (a tall one, in the door's teal frame, so that door and fanlight
+    # together stand well over a man's height)
+    t = R('teal')
+    frame_box(cv, LAUNDRY_DOOR[0], 26, W - 1, 47, [t[0], t[0], t[1], t[2], t[3]], 2)
+    shop_glass(cv, LAUNDRY_DOOR[0] + 2, 28, LAUNDRY_DOOR[2] - 4, 18, tint=(204, 205, 206),
                streaks=(254, 207), seed=21)
+    cv.rect(LAUNDRY_DOOR[0] + 2, 46, LAUNDRY_DOOR[2] - 4, 2, t[1])
     laundry_door_closed(cv)
     cv.rect(x0 + 3, BASE - 4, LAUNDRY_DOOR[0] - x0 - 3, 4, R('teal')[1])
     cv.hline(x0 + 3, LAUNDRY_DOOR[0] - 1, BASE - 4, R('teal')[3])
@@ -289,17 +299,7 @@ def laundromat_inside(cv, rng):
     for lx in (178, 232):
         cv.rect(lx, y0, 30, 2, 254)
         cv.hline(lx, lx + 29, y0 + 2, 206)
-    # the price list and a clock
-    cv.rect(192, 34, 30, 15, 253)
-    frame_box(cv, 191, 33, 222, 49, R('alu'), 1)
-    cv.text(194, 35, '4,-', R('teal')[1])
-    cv.text(212, 35, 'DM', R('teal')[1])
-    for yy in (44, 46):
-        cv.hline(194, 219 - (yy % 4), yy, 205)
-    cv.disc(255.5, 40.5, 6, 6, 202)
-    cv.disc(255.5, 40.5, 5, 5, 254)
-    cv.vline(255, 37, 40, 3)
-    cv.hline(255, 258, 40, 3)
+    fading(price_list_and_clock, hue=0.2, depth=0.5)(cv)     # only there to be looked at
     # floor: big tiles in perspective, white and grey
     vx, vy = 224.0, -40.0
     for y in range(FLOOR_TOP, y1 + 1):
@@ -314,6 +314,26 @@ def laundromat_inside(cv, rng):
         cv.hline(181, 281, y, 204)
     for k in range(3):
         washing_machine(cv, 181 + k * MACHINE_W, k)
+    fading(chair_and_basket, hue=0.3, depth=0.5)(cv)         # only there to be looked at
+
+
+def price_list_and_clock(cv):
+    """The price list and the clock on the laundromat's back wall."""
+    # the price list and a clock
+    cv.rect(192, 34, 30, 15, 253)
+    frame_box(cv, 191, 33, 222, 49, R('alu'), 1)
+    cv.text(194, 35, '4,-', R('teal')[1])
+    cv.text(212, 35, 'DM', R('teal')[1])
+    for yy in (44, 46):
+        cv.hline(194, 219 - (yy % 4), yy, 205)
+    cv.disc(255.5, 40.5, 6, 6, 202)
+    cv.disc(255.5, 40.5, 5, 5, 254)
+    cv.vline(255, 37, 40, 3)
+    cv.hline(255, 258, 40, 3)
+
+
+def chair_and_basket(cv):
+    """A chair and a laundry basket left of the machines."""
     # a chair and a laundry basket on the left
     chair = Canvas()
     chair.rect(168, 82, 10, 2, R('teal')[3])
@@ -383,41 +403,56 @@ def laundromat_window(cv, rng):
     cv.rect(x0 - 2, y1 + 2, x1 - x0 + 5, BASE - y1 - 2, R('alu')[2])
     cv.hline(x0 - 2, x1 + 2, y1 + 2, R('alu')[5])
     cv.hline(x0 - 2, x1 + 2, BASE - 1, R('alu')[0])
-    # opening hours on the glass
-    cv.rect(x0 + 2, y1 - 16, 12, 9, R('teal')[2])
-    cv.text(x0 + 3, y1 - 15, '24', 253)
+    # opening hours on the glass, a faded sticker
+    def hours(c):
+        c.rect(x0 + 2, y1 - 16, 12, 9, R('teal')[2])
+        c.text(x0 + 3, y1 - 15, '24', 253)
+    fading(hours, hue=0.35, depth=0.5)(cv)
 
 
 def laundry_door_closed(cv):
+    """A glass door in a teal frame: the tiles and the chequered floor of
+    the shop behind it, a long push bar, a kick plate and the opening hours,
+    so that it reads as a door and not as one more machine."""
     x0, y0, w, h = LAUNDRY_DOOR
     x1, y1 = x0 + w - 1, y0 + h - 1
-    a = R('alu')
-    cv.rect(x0, y0, w, h, a[2])
-    frame_box(cv, x0, y0, x1, y1, a, 2)
-    gx0, gy0, gx1, gy1 = x0 + 4, y0 + 4, x1 - 4, y1 - 8
+    a, t = R('alu'), R('teal')
+    cv.rect(x0, y0, w, h, t[1])
+    frame_box(cv, x0, y0, x1, y1, [t[0], t[0], t[1], t[2], t[3]], 2)
+    gx0, gy0, gx1, gy1 = x0 + 4, y0 + 3, x1 - 4, y1 - 9
 
     def inside(c):
         for y in range(gy0, gy1 + 1):
             for x in range(gx0, gx1 + 1):
-                c.set(x, y, ramp_at([204, 205, 206, 207], 0.8 - 0.5 * (y - gy0) / (gy1 - gy0), x, y))
-        c.rect(gx0, gy0 + 12, gx1 - gx0 + 1, 20, 252)
-        c.disc(gx0 + 12, gy0 + 22, 5, 5, 204)
-        c.disc(gx0 + 12, gy0 + 22, 3.6, 3.6, 30)
+                if y > gy1 - 10:
+                    c.set(x, y, 252 if ((x - gx0) // 4 + (y - gy1) // 3) % 2 else 204)
+                else:
+                    joint = (x - gx0) % 5 == 0 or (y - gy0) % 5 == 0
+                    c.set(x, y, 205 if joint else ramp_at([205, 206, 207], 0.9 - 0.6 * (y - gy0) / (gy1 - gy0), x, y))
+        c.rect(gx0, gy0 + 14, gx1 - gx0 + 1, 2, t[3])
     shop_glass(cv, gx0, gy0, gx1 - gx0 + 1, gy1 - gy0 + 1, inside=inside, tint=(204, 205, 206),
                streaks=(254, 207), seed=27)
+    # the kick plate
     cv.rect(x0 + 3, gy1 + 2, w - 6, y1 - gy1 - 4, a[3])
     cv.hline(x0 + 3, x1 - 3, gy1 + 2, a[5])
-    cv.vline(x0 + 5, 70, 88, a[5])
-    cv.vline(x0 + 6, 70, 88, a[1])
-    # a sticker: a bubble and a shirt
-    cv.disc(x0 + 20, 58, 5, 5, R('teal')[3])
-    cv.disc(x0 + 19, 57, 2, 2, 254)
+    # the push bar across the glass on the hinge-free side, on two posts
+    cv.rect(x0 + 3, 72, 2, 18, a[5])
+    cv.vline(x0 + 4, 72, 89, a[2])
+    cv.hline(x0 + 3, x0 + 6, 73, a[1])
+    cv.hline(x0 + 3, x0 + 6, 88, a[1])
+    # the opening hours on a white card
+    cv.rect(x0 + 15, 55, 10, 7, 254)
+    for k in range(3):
+        cv.hline(x0 + 16, x0 + 23 - 2 * k, 56 + 2 * k, t[2])
+    # the hinges on the right
+    for hy in (y0 + 6, y1 - 8):
+        cv.rect(x1 - 2, hy, 2, 3, a[1])
     cv.hline(x0, x1, y1, a[0])
 
 
 def laundry_door_open(rng):
-    """The laundromat door open: the leaf turned in against the right jamb,
-    the tiles and a dryer inside."""
+    """The laundromat door open: the leaf, in its teal frame, turned in
+    against the right jamb, the tiles and a bench inside."""
     cv = Canvas()
     x0, y0, w, h = LAUNDRY_DOOR
     x1, y1 = x0 + w - 1, y0 + h - 1
@@ -431,18 +466,16 @@ def laundry_door_open(rng):
     for y in range(floor_top, oy1 + 1):
         for x in range(ox0, ox1 + 1):
             cv.set(x, y, 252 if ((x - ox0) // 6 + (y - floor_top) // 4) % 2 else 205)
-    # a tumble dryer at the back
-    cv.rect(ox0 + 6, 66, 20, 26, 252)
-    cv.hline(ox0 + 6, ox0 + 25, 66, 254)
-    cv.vline(ox0 + 25, 66, 91, 205)
-    cv.disc(ox0 + 16, 80, 6, 6, 204)
-    cv.disc(ox0 + 16, 80, 4.5, 4.5, 30)
-    cv.disc(ox0 + 16, 81.5, 3, 2, 229)
-    a = R('alu')
+    # the shop's back wall and a bench under it: no machine in the doorway,
+    # so that the open door reads as a way in
+    cv.rect(ox0 + 3, 80, 20, 2, R('teal')[3])
+    cv.rect(ox0 + 4, 82, 2, 10, R('teal')[1])
+    cv.rect(ox0 + 20, 82, 2, 10, R('teal')[1])
+    a, t = R('alu'), R('teal')
 
     def leaf(k, rel, y):
         if k in (0, 5) or rel < 0.04 or rel > 0.88:
-            return a[4] if k == 0 else a[1]
+            return t[3] if k == 0 else t[0]
         return 206 if (y + k) % 7 else 254
     inward_leaf(cv, ox1, oy0, oy1, -1, 6, leaf)
     cv.crop_to(*LAUNDRY_DOOR)
@@ -480,8 +513,35 @@ def background():
     for gx, gy in ((80, 115), (200, 112), (262, 118), (140, 110)):
         cv.set(gx, gy, 14)
     kerb_and_road(cv, KERB)
+    street_depth(cv, BASE, KERB)
+    receding(street_lamp)(cv)
     street_mouth(cv, ROOM[135]['rect'], KERB, 'left', 115)   # the way back to the first street
     return cv
+
+
+def street_lamp(cv):
+    """A street lamp in front of the seam between the two houses, its
+    shadow falling to the lower right on the pavement: it stands between
+    the fronts and the street and gives the pavement its depth."""
+    x = SPLIT
+    for yy in range(117, 121):
+        for xx in range(x + 2, x + 16):
+            if abs((xx - x - 2) - (yy - 117) * 3.0) < 2.2 and cv.get(xx, yy) is not None:
+                cv.set(xx, yy, darker(cv.get(xx, yy), 2))
+    cv.rect(x - 1, 30, 3, 86, 202)
+    cv.vline(x - 1, 30, 115, 205)
+    cv.vline(x + 1, 30, 115, 200)
+    cv.rect(x - 2, 112, 5, 5, 201)
+    cv.hline(x - 2, x + 2, 112, 204)
+    cv.vline(x - 2, 112, 116, 203)
+    cv.hline(x - 3, x + 3, 117, 200)
+    # the lantern
+    cv.poly([(x - 4, 21), (x + 4, 21), (x + 3, 28), (x - 3, 28)], 207)
+    cv.poly([(x - 3, 22), (x + 3, 22), (x + 2, 27), (x - 2, 27)], 94)
+    cv.hline(x - 5, x + 5, 20, 202)
+    cv.hline(x - 3, x + 3, 19, 201)
+    cv.set(x, 18, 201)
+    cv.hline(x - 2, x + 2, 29, 201)
 
 
 def main():

@@ -27,7 +27,7 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
 sys.path.insert(0, os.path.join(HERE, '..', 'hero'))
 from artkit import (VIEW_H, W, below_view_black, Canvas, clamp, Document, hotspot_rects,  # noqa: E402
-                    load_grids, out_dir, ramp_at, receding, threshold, value_noise)
+                    fading, load_grids, out_dir, ramp_at, receding, threshold, value_noise)
 from artkit.street import (inward_leaf, room_behind, town_layer)  # noqa: E402
 
 # Hotspots of room 5 with a piece: 88 the leaf heap, 91 the garden door,
@@ -49,7 +49,8 @@ K = dict(
     sun=95, sun_core=254, glow=183,
     # far side of the street
     far_wall=[122, 123, 124], far_wall_sh=121, far_roof=[115, 116, 117], far_roof_sh=114,
-    far_win=30, far_tree=[164, 165, 166, 167], road=[6, 7], pave=[196, 197, 198], kerb=13,
+    far_win=121,   # the houses across the street are far off: their windows faint
+    far_tree=[164, 165, 166, 167], road=[6, 7], pave=[196, 197, 198], kerb=13,
     # the garden
     hedge=[161, 162, 163, 164, 165, 166], lawn=[153, 154, 155, 156, 157, 158],
     blade_dk=153, blade=154, blade_hi=158, daisy=253, dandelion=93,
@@ -540,7 +541,7 @@ def house(cv, rng):
             cv.vline(xx + 1, yy + 1, min(yy + 3, WALL_BASE), st[5])
     cv.hline(x0, W - 1, PLINTH_TOP - 1, tr[1])
     cv.hline(x0, W - 1, WALL_BASE, st[0])
-    window_tall(cv, 294, 30, 18, 38)
+    fading(lambda c: window_tall(c, 294, 30, 18, 38), hue=None, depth=0.45)(cv)   # only to be looked at
     drainpipe(cv, 316)
     climbing_rose(cv, rng)
     door_closed(cv)

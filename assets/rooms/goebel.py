@@ -30,7 +30,7 @@ from artkit import (BLOND, BRASS, BRICK, COOL_DK, DEEP_BLUE, DEEP_LEAF, EMERALD,
                     HIGHLIGHT, LEAF, NEAR_BLACK, ORANGE, PLASTER, RED, ROSE, RUST, SAND, SKIN, SKY,
                     STEEL, STONE, TEAL, TILE, VIEW_H, W, WARM_DK, WOOD, WOOD_DK, YELLOW, bevel,
                     Canvas, canvas_layer, darken, generated, grained, hotspots, load_grids, Mask, mix,
-                    out_dir, piece_canvas, receding, shaded, text_width, threshold, tiled_noise, tone, write_svg)
+                    out_dir, fading, piece_canvas, shaded, text_width, threshold, tiled_noise, tone, write_svg)
 
 ROOM = hotspots(136, 149)
 # Hand-placed details, drawn as letters in goebel.grid beside this file.
@@ -155,7 +155,8 @@ def poster_tropicana(cv):
 
 
 def floor_lamp(cv):
-    """A standing lamp for sale in the back corner, a pleated shade."""
+    """The shop's own standing lamp in the back corner, a pleated shade, no
+    price tag: it is not for sale."""
     cx = 24
     darken(cv, Mask.ellipse(cx + 3, 85, 8, 1.6), STONE, 2)
     base = Mask.ellipse(cx, 83, 6, 1.6)
@@ -175,7 +176,6 @@ def floor_lamp(cv):
             c = cv.get(x, y)
             if c is not None and PLASTER <= c < PLASTER + 7 and threshold(x, y) < 0.6 - (y - 51) / 30.0:
                 cv.set(x, y, c + 1)
-    price_tag(cv, cx + 3, 60, GREEN_TAG)
 
 
 def top_star(cv):
@@ -497,31 +497,38 @@ def fridge_remote(cv):
 
 def fridge_efficient(cv):
     """The efficient fridge (hotspot 140, 238..268 x 31..86): plain, white,
-    well built, the green energy label on the door."""
-    x0, y0, w, h = 239, 34, 29, 52
+    well built, the green energy label on the door. It is as tall as its
+    place and the label sits high on the freezer door, right of where the
+    hero's head is when he comes in, so that it still reads with him in
+    front of it."""
+    x0, y0, w, h = 239, 31, 29, 55
     darken(cv, Mask.poly([(x0, 86), (x0 + w + 1, 86), (x0 + w + 5, 90), (x0 + 3, 90)]), STONE, 2)
     body = Mask.rect(x0, y0, w, h)
     cv.paint(body, lambda x, y: tone(HIGHLIGHT if x - x0 < 16 else STONE, 1.5 if x - x0 < 16 else 6.6 - (x - x0 - 16) * 0.08,
                                      x, y))
     cv.paint(body.edge(), STONE + 3)
     cv.paint(body.side(1, 0), STONE + 4)
-    cv.hline(x0 + 1, x0 + w - 2, y0 + 16, STONE + 4)
-    cv.hline(x0 + 1, x0 + w - 2, y0 + 17, HIGHLIGHT + 3)
+    # the grille along its top
+    cv.hline(x0 + 1, x0 + w - 2, y0 + 1, STONE + 4)
+    cv.hline(x0 + 2, x0 + w - 3, y0 + 2, STONE + 3)
+    cv.hline(x0 + 1, x0 + w - 2, y0 + 19, STONE + 4)
+    cv.hline(x0 + 1, x0 + w - 2, y0 + 20, HIGHLIGHT + 3)
     # handles
-    for hy0, hy1 in ((y0 + 6, y0 + 13), (y0 + 20, y0 + 32)):
+    for hy0, hy1 in ((y0 + 8, y0 + 16), (y0 + 23, y0 + 35)):
         cv.vline(x0 + w - 4, hy0, hy1, STONE + 3)
         cv.vline(x0 + w - 5, hy0, hy1, HIGHLIGHT + 4)
     # the energy label: coloured bars, the top one marked
-    lab = Mask.rect(x0 + 4, y0 + 21, 10, 13)
+    lx, ly = x0 + 14, y0 + 4
+    lab = Mask.rect(lx, ly, 9, 13)
     cv.paint(lab, HIGHLIGHT + 3)
     cv.paint(lab.edge(), STONE + 4)
     for i, c in enumerate((EMERALD + 4, LEAF + 5, YELLOW + 5, ORANGE + 4, RED + 4)):
-        cv.hline(x0 + 5, x0 + 7 + i, y0 + 23 + i * 2, c)
-    cv.paint(Mask.poly([(x0 + 10, y0 + 22), (x0 + 13, y0 + 23.5), (x0 + 10, y0 + 25)]), EMERALD + 3)
+        cv.hline(lx + 1, lx + 3 + i, ly + 2 + i * 2, c)
+    cv.paint(Mask.poly([(lx + 5, ly + 1), (lx + 8, ly + 2.5), (lx + 5, ly + 4)]), EMERALD + 3)
     # a leaf sticker
-    leaf = Mask.ellipse(x0 + 8, y0 + 9, 3, 2)
+    leaf = Mask.ellipse(x0 + 8, y0 + 28, 3, 2)
     cv.paint(leaf, EMERALD + 5)
-    cv.set(x0 + 7, y0 + 9, EMERALD + 7)
+    cv.set(x0 + 7, y0 + 28, EMERALD + 7)
     cv.rect(x0 + 2, y0 + h, 3, 1, STEEL + 1)
     cv.rect(x0 + w - 5, y0 + h, 3, 1, STEEL + 1)
 
@@ -836,16 +843,16 @@ PIECES = {
 
 def build():
     bg = Canvas(fill=0)
-    # the painting, the 'TOP' star and the lamp with its tag are only
-    # there to be looked at: they recede (see receding)
+    # the sign, the painting, the poster, the 'TOP' star and the shop's
+    # lamp are only there to be looked at: they fade into the wall
     back_wall(bg)
-    sign(bg)
-    receding(painting)(bg)
-    poster_tropicana(bg)
-    receding(top_star)(bg)
+    fading(sign, hue=None, depth=0.35)(bg)
+    fading(painting, hue=0.0, depth=0.55)(bg)
+    fading(poster_tropicana, hue=0.0, depth=0.55)(bg)
+    fading(top_star, hue=0.0, depth=0.6)(bg)
     entrance_wall(bg)
     floor(bg)
-    receding(floor_lamp)(bg)
+    fading(floor_lamp, hue=0.0, depth=0.7)(bg)
     door_frame(bg)
     door_closed(bg)
     oak_bed(bg)

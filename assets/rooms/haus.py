@@ -85,7 +85,7 @@ C = {name: PAL[i] for name, i in dict(
     # metal, rubber, the bicycle, the pump, the plumber's copper, the collector
     chrome_hi=252, chrome=206, chrome_sh=204, tyre=5, tyre_hi=7,
     bike=83, bike_hi=85, bike_sh=81,
-    pump=36, pump_hi=37, pump_sh=34,
+    pump=92, pump_hi=94, pump_sh=90,
     copper_hi=102, copper=100, copper_sh=98,
     hose_hi=238, hose=236, hose_sh=234,
     solar=186, solar_hi=190, solar_sh=184,
@@ -364,13 +364,16 @@ def big_tree(lay, rng):
     foliage(lay, 282, 30, 40, 30, rng, n=260)
     foliage(lay, 252, 44, 14, 12, rng, n=40)
     foliage(lay, 312, 44, 14, 14, rng, n=40)
-    # a few yellowing leaves: it is autumn
-    for _ in range(40):
+    # a few yellowing leaves: it is autumn (few and dull, so that the crown
+    # does not glitter like something to pick)
+    for k in range(40):
         a = rng.random() * 2 * math.pi
         r = math.sqrt(rng.random())
         x = 282 + math.cos(a) * r * 36
         y = 30 + math.sin(a) * r * 26
-        lay.px(x, y, rng.choice([C['au'], C['au_hi'], C['au_sh']]))
+        colour = rng.choice([C['au'], C['au_hi'], C['au_sh']])
+        if k % 3 == 0:
+            lay.px(x, y, C['au_sh'] if colour == C['au_hi'] else colour)
     lay.close()
 
 
@@ -1249,8 +1252,10 @@ def plumber_mark(pic, lay, rng, x, y, w, h):
 
 @piece(58)
 def pump(pic, lay, rng, x, y, w, h):
-    """The bicycle pump lying across saddle and handlebar: only two rows, so
-    it is drawn in the brightest red of the picture."""
+    """The bicycle pump lying across saddle nose and handlebar: only two
+    rows, so it is a yellow barrel between black end caps, with its black hose
+    and nozzle to the left and the T of its handle to the right, a colour
+    the bicycle does not have."""
     px = Canvas(clip=(x, y, w, h), snap=round)
     px.grid(*GRIDS['pump'])
     lay.pixels(px)
@@ -1471,10 +1476,12 @@ def bicycle(pic, lay, rng, x, y, w, h):
         seg((p[0], p[1] - 1), (q[0], q[1] - 1), C['bike_hi'])
     seg((bb[0], bb[1] + 1), rear, C['bike_sh'])
     # saddle and seat post, handlebar swept back toward the rider
-    seg(seat_top, (201.0, 75.0), C['chrome_sh'])
-    px.rect(196, 73, 8, 1, C['door_dk'])
-    px.rect(197, 74, 6, 1, C['door_sh'])
-    px.set(196, 73, C['door_sh'])
+    # the saddle sits left of the pump, only its nose under the hose end,
+    # so that saddle and pump do not read as one thing
+    seg(seat_top, (199.0, 75.0), C['chrome_sh'])
+    px.rect(192, 73, 8, 1, C['tyre'])
+    px.rect(193, 74, 6, 1, C['tyre_hi'])
+    px.set(192, 74, C['tyre'])
     seg(head_top, (218.0, 75.5), C['chrome'])
     seg((218.0, 75.5), (213.0, 74.0), C['chrome'])
     px.rect(211, 73, 3, 1, C['tyre'])

@@ -24,7 +24,7 @@ import sys
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
-from artkit import (W, Canvas, hotspot_rects, ramp_at, text_width, threshold)  # noqa: E402
+from artkit import (W, Canvas, fading, hotspot_rects, ramp_at, text_width, threshold)  # noqa: E402
 from artkit.street import (frame_box, inward_leaf, kerb_and_road, pavement, plaster,  # noqa: E402
                            room_behind, shop_glass, sign_board, write_room)
 
@@ -66,22 +66,26 @@ def snack_front(cv, rng):
     w = R('wood')
     cv.rect(0, 0, SNACK_END, 3, 22)
     cv.hline(0, SNACK_END - 1, 3, 20)
-    sign_board(cv, 30, 7, 128, 24, R('cream'), w[1], [20, 21, 22, 23, 121], 'IMBISS',
-               light=w[2], shadow=123)
-    cv.disc(41, 15.5, 5, 5, 92)
-    cv.disc(40.5, 15, 3.6, 3.6, 94)
-    for a in range(8):
-        ang = a * math.pi / 4
-        cv.set(41 + math.cos(ang) * 7, 15.5 + math.sin(ang) * 7, 92)
-    cv.set(117, 12, 35)
-    cv.set(118, 12, 35)
-    cv.set(121, 12, 35)
-    cv.set(122, 12, 35)
-    cv.hline(117, 122, 13, 35)
-    cv.hline(118, 121, 14, 35)
-    cv.hline(119, 120, 15, 35)
+    # the name painted on the plaster over a ghost of the old board, its sun
+    # and heart faded
+    def board(c):
+        c.rect(30, 7, 99, 18, R('cream')[1])
+        c.disc(41, 15.5, 5, 5, 92)
+        c.disc(40.5, 15, 3.6, 3.6, 94)
+        for a in range(8):
+            ang = a * math.pi / 4
+            c.set(41 + math.cos(ang) * 7, 15.5 + math.sin(ang) * 7, 92)
+        c.set(117, 12, 35)
+        c.set(118, 12, 35)
+        c.set(121, 12, 35)
+        c.set(122, 12, 35)
+        c.hline(117, 122, 13, 35)
+        c.hline(118, 121, 14, 35)
+        c.hline(119, 120, 15, 35)
+    fading(board, hue=0.0, depth=0.55)(cv)
+    cv.text((52 + 129 - text_width('IMBISS', 2)) // 2, 9, 'IMBISS', w[1], scale=2)
     # the window on the left with a flower box
-    window_small(cv, 6, 38, 40, 88)
+    fading(lambda c: window_small(c, 6, 38, 40, 88), hue=None, depth=0.45)(cv)
     # the door with its fanlight
     x0, y0, ww, hh = SNACK_DOOR
     frame_box(cv, x0 - 2, 28, x0 + ww + 1, BASE - 1, [20, 21, 22, 23, 121], 2)
@@ -92,15 +96,17 @@ def snack_front(cv, rng):
     # the step
     cv.rect(x0 - 3, BASE - 2, ww + 6, 2, 197)
     cv.hline(x0 - 3, x0 + ww + 2, BASE - 2, 199)
-    # the menu on a blackboard beside the door
-    cv.rect(112, 50, 20, 28, 143)
-    cv.rect(113, 51, 18, 26, 3)
-    cv.text(114, 52, 'Heute', 15)
-    for yy in (62, 66, 70):
-        cv.hline(114, 126 - (yy % 5), yy, 14)
-        cv.set(129, yy, 93)
-    cv.vline(112, 78, 88, 142)
-    cv.vline(131, 78, 88, 142)
+    # the menu on a blackboard beside the door, weathered grey
+    def menu(c):
+        c.rect(112, 50, 20, 28, 143)
+        c.rect(113, 51, 18, 26, 3)
+        c.text(114, 52, 'Heute', 15)
+        for yy in (62, 66, 70):
+            c.hline(114, 126 - (yy % 5), yy, 14)
+            c.set(129, yy, 93)
+        c.vline(112, 78, 88, 142)
+        c.vline(131, 78, 88, 142)
+    fading(menu, hue=0.0, depth=0.6)(cv)
     # the house corner
     cv.vline(SNACK_END, 0, BASE - 1, 193)
 
@@ -248,37 +254,39 @@ def middle_house(cv, rng):
     for y in range(0, BASE, 6):
         cv.hline(x0, x1, y, R('h_wall')[1])
         cv.hline(x0, x1, y + 1, R('h_wall')[4])
-    # a window of the flat on the ground floor, curtains drawn and a flower
-    # box under it: no door here, the only ways in are the two shops
-    cv.rect(214, 34, 32, 46, 193)
-    cv.rect(216, 36, 28, 42, 195)
-    cv.rect(218, 38, 24, 38, 29)
-    for y in range(38, 76):
-        cv.set(218 + (y % 3 == 0), y, 124)
-        cv.set(241 - (y % 3 == 0), y, 124)
-    cv.rect(219, 38, 5, 38, 125)
-    cv.rect(236, 38, 5, 38, 125)
-    cv.vline(229, 38, 75, 195)
-    cv.vline(230, 38, 75, 193)
-    cv.hline(218, 241, 56, 195)
-    cv.set(225, 44, 31)
-    cv.set(226, 43, 31)
-    cv.rect(213, 78, 34, 2, 197)
-    cv.hline(213, 246, 80, 193)
-    cv.rect(215, 81, 30, 5, 164)
-    cv.hline(215, 244, 81, 166)
-    for fx in range(217, 244, 3):
-        cv.set(fx, 80, (36, 93, 229)[fx % 3])
-        cv.set(fx + 1, 79, 154)
-    # a billboard with a faded poster
-    cv.rect(146, 18, 56, 36, 139)
-    cv.rect(148, 20, 52, 32, 252)
-    cv.rect(148, 20, 52, 11, 188)
-    cv.text(152, 22, 'ZIRKUS', 253)
-    cv.disc(174, 41, 9, 7, 36)
-    cv.disc(174, 41, 6, 4, 93)
-    cv.disc(174, 41, 3, 2, 253)
-    cv.stepped_line(150, 50, 198, 30, 13)
+    def window_and_poster(c):
+        # a window of the flat on the ground floor, curtains drawn and a flower
+        # box under it: no door here, the only ways in are the two shops
+        c.rect(214, 34, 32, 46, 193)
+        c.rect(216, 36, 28, 42, 195)
+        c.rect(218, 38, 24, 38, 29)
+        for y in range(38, 76):
+            c.set(218 + (y % 3 == 0), y, 124)
+            c.set(241 - (y % 3 == 0), y, 124)
+        c.rect(219, 38, 5, 38, 125)
+        c.rect(236, 38, 5, 38, 125)
+        c.vline(229, 38, 75, 195)
+        c.vline(230, 38, 75, 193)
+        c.hline(218, 241, 56, 195)
+        c.set(225, 44, 31)
+        c.set(226, 43, 31)
+        c.rect(213, 78, 34, 2, 197)
+        c.hline(213, 246, 80, 193)
+        c.rect(215, 81, 30, 5, 164)
+        c.hline(215, 244, 81, 166)
+        for fx in range(217, 244, 3):
+            c.set(fx, 80, (36, 93, 229)[fx % 3])
+            c.set(fx + 1, 79, 154)
+        # a billboard with a faded poster
+        c.rect(146, 18, 56, 36, 139)
+        c.rect(148, 20, 52, 32, 252)
+        c.rect(148, 20, 52, 11, 188)
+        c.text(152, 22, 'ZIRKUS', 253)
+        c.disc(174, 41, 9, 7, 36)
+        c.disc(174, 41, 6, 4, 93)
+        c.disc(174, 41, 3, 2, 253)
+        c.stepped_line(150, 50, 198, 30, 13)
+    fading(window_and_poster, hue=0.0, depth=0.55)(cv)
     # the plinth
     cv.rect(x0, BASE - 7, x1 - x0 + 1, 7, 195)
     cv.hline(x0, x1, BASE - 7, 197)
@@ -337,6 +345,14 @@ def slot_closed(cv):
     cv.hline(x + 3, x + w - 4, y + h - 3, p[1])
     cv.rect(x + w // 2 - 3, y + 3, 6, 2, p[2])
     cv.hline(x + w // 2 - 3, x + w // 2 + 2, y + 3, p[5])
+    # the dark gap of the slot under the flap's lip and the steel hinges at
+    # its ends, the whole width across: the hero, arriving, stands in front
+    # of its middle, and its ends still show that it is a slot
+    cv.hline(x + 2, x + w - 3, y + h - 2, 4)
+    for ex in (x, x + w - 3):
+        cv.rect(ex, y + 1, 3, h - 2, 203)
+        cv.vline(ex, y + 1, y + h - 2, 206)
+        cv.set(ex + 1, y + 3, 201)
 
 
 def slot_open(rng):
@@ -583,15 +599,13 @@ def background():
     kerb_and_road(cv, KERB)
     post_box(cv)
     litter_bin(cv, random.Random(4))
-    # the cigarette end on the pavement (hotspot 127, 167..173 x 115)
-    # (a dark rim round it, so that the one row reads on the pale slabs)
-    cv.hline(166, 174, 114, 4)
-    cv.hline(166, 174, 116, 3)
-    cv.set(165, 115, 4)
-    cv.set(174, 115, 4)
-    cv.hline(167, 170, 115, 253)
-    cv.hline(171, 173, 115, 100)
-    cv.set(166, 115, 12)
+    # the cigarette end on the pavement (hotspot 127, 167..173 x 115): one
+    # row, so all of it lies on that row, darker than the slabs, with its
+    # shadow beside it to the right
+    cv.set(167, 115, 4)
+    cv.hline(168, 170, 115, 133)
+    cv.hline(171, 173, 115, 98)
+    cv.hline(174, 175, 115, 3)
     bicycle(cv)
     return cv
 

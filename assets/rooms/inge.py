@@ -27,7 +27,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'
 from artkit import (BLOND, BRASS, COOL_DK, DEEP_BLUE, DEEP_LEAF, EMERALD, GREY, GREY_DK, HIGHLIGHT,  # noqa: E402
                     LEAF, MOSS, NEAR_BLACK, ORANGE, PLASTER, RED, ROSE, SAND, SKIN, SKY, STEEL,
                     STONE, TEAL, VIEW_H, VIOLET, W, WARM_DK, WOOD, WOOD_DK, YELLOW, bevel, Canvas,
-                    canvas_layer, darken, generated, grained, hotspots, Mask, mix, out_dir,
+                    canvas_layer, darken, fading, generated, grained, hotspots, Mask, mix, out_dir,
                     piece_canvas, receding, shaded, text_width, threshold, tiled_noise, tone, write_svg)
 
 ROOM = hotspots(150, 161)
@@ -250,7 +250,7 @@ def tiny(cv, x, y, s_, c):
 
 def odds_and_ends(cv):
     """What fills the walls: a photograph of Inge when young, a strip of
-    flypaper, a barrel of pickles and a broom by the service counter."""
+    flypaper."""
     # the photograph in an oval frame
     fr = Mask.ellipse(30, 22, 9, 11)
     cv.paint(fr, lambda x, y: tone(BRASS, 5 - (y - 11) * 0.12, x, y))
@@ -268,6 +268,10 @@ def odds_and_ends(cv):
     for fy in (9, 15, 22):
         cv.set(48, fy, NEAR_BLACK)
         cv.set(47 + fy % 2, fy + 1, NEAR_BLACK)
+
+
+def barrel_and_broom(cv):
+    """A closed barrel and a broom by the service counter."""
     # a barrel of pickles
     x0, x1 = 232, 252
     darken(cv, Mask.poly([(x0, RIGHT_FRONT), (x1 + 1, RIGHT_FRONT), (x1 + 5, 106), (x0 + 2, 106)]), WOOD, 2)
@@ -280,8 +284,6 @@ def odds_and_ends(cv):
     lid = Mask.ellipse((x0 + x1) / 2.0, 80, (x1 - x0) / 2.0, 2.0)
     cv.paint(lid, WOOD + 5)
     cv.paint(lid.side(0, 1), WOOD + 2)
-    for k in range(3):
-        cv.paint(Mask.ellipse(x0 + 6 + k * 4, 78.5, 1.6, 1.2), LEAF + 3)
     # a broom leaning on the wall
     cv.paint(Mask.line((266, 70), (262, 100), 1.2), WOOD + 5)
     bristles = Mask.poly([(259, 98), (265, 98), (267, 103), (257, 103)])
@@ -384,15 +386,6 @@ def fresh_shelf(cv):
     cv.vline(x0, 56, RIGHT_FRONT, WOOD_DK + 5)
     cv.vline(x1, 56, RIGHT_FRONT, WOOD_DK + 3)
     cv.rect(x0 - 1, 54, x1 - x0 + 3, 2, WOOD_DK + 5)
-    # the top board: a box of eggs, a jar of pickles
-    eggs = Mask.rect(107, 65, 14, 5)
-    cv.paint(eggs, SAND + 3)
-    for ex in range(108, 121, 3):
-        cv.paint(Mask.ellipse(ex + 1, 65, 1.4, 1.6), PLASTER + 6)
-    jar = Mask.rect(126, 60, 8, 10)
-    cv.paint(jar, lambda x, y: tone(LEAF, 3.4 - (x - 126) * 0.3, x, y))
-    cv.rect(126, 58, 8, 2, RED + 3)
-    cv.set(127, 62, HIGHLIGHT + 2)
     # the cream: two cartons, white with a blue top and a cow
     for cx_ in (108, 117):
         carton = Mask.rect(cx_, 83, 8, 7)
@@ -411,6 +404,20 @@ def fresh_shelf(cv):
     cv.paint(cap, RED + 4)
     cv.set(129, 78, RED + 6)
     cv.paint(can.side(0, 1), STEEL + 2)
+
+
+def fresh_shelf_stock(cv):
+    """What stands on the fresh shelf besides the cream: eggs and pickles
+    above, potatoes below, only there to be looked at."""
+    # the top board: a box of eggs, a jar of pickles
+    eggs = Mask.rect(107, 65, 14, 5)
+    cv.paint(eggs, SAND + 3)
+    for ex in range(108, 121, 3):
+        cv.paint(Mask.ellipse(ex + 1, 65, 1.4, 1.6), PLASTER + 6)
+    jar = Mask.rect(126, 60, 8, 10)
+    cv.paint(jar, lambda x, y: tone(LEAF, 3.4 - (x - 126) * 0.3, x, y))
+    cv.rect(126, 58, 8, 2, RED + 3)
+    cv.set(127, 62, HIGHLIGHT + 2)
     # a crate of potatoes on the lowest board
     crate = Mask.rect(107, 94, 28, 8)
     cv.paint(crate, grained(WOOD, 4.2, 111, stretch=(0.3, 2), amp=1.0))
@@ -422,7 +429,8 @@ def fresh_shelf(cv):
 
 def service_counter(cv):
     """The service counter (x 146..226, top y 74, front to y 103) with the
-    bell (hotspot 154, 192..204 x 64..73), a jar of lollipops and a scale."""
+    bell (hotspot 154, 192..204 x 64..73), and nothing else on it that one
+    might think to buy."""
     x0, x1, top = 146, 226, 74
     darken(cv, Mask.poly([(x0, RIGHT_FRONT), (x1 + 1, RIGHT_FRONT), (x1 + 5, 106), (x0 + 2, 106)]), WOOD, 2)
     surf = Mask.rect(x0, top, x1 - x0 + 1, 4)
@@ -449,21 +457,6 @@ def service_counter(cv):
     cv.vline(198, 64, 65, STEEL + 5)
     cv.set(199, 64, STEEL + 3)
     cv.set(196, 67, HIGHLIGHT + 4)
-    # a jar of lollipops
-    jar = Mask.ellipse(160, 68, 6, 6) & Mask.rect(154, 62, 13, 12)
-    cv.paint(jar, lambda x, y: tone(SKY, 6.6 - (x - 154) * 0.2, x, y))
-    rng = random.Random(154)
-    for k in range(7):
-        lx, ly = 156 + rng.randint(0, 8), 64 + rng.randint(0, 3)
-        cv.paint(Mask.line((lx, ly), (lx + rng.choice((-1, 1)), ly + 6), 0.5), HIGHLIGHT + 2)
-        cv.paint(Mask.ellipse(lx, ly, 1.6, 1.6), rng.choice((RED + 4, YELLOW + 5, EMERALD + 5, VIOLET + 5, ORANGE + 5)))
-    cv.rect(155, 61, 11, 2, RED + 3)
-    # a pair of scales
-    cv.paint(Mask.rect(212, 66, 10, 8), lambda x, y: tone(RED, 4.4 - (x - 212) * 0.3, x, y))
-    cv.paint(Mask.ellipse(217, 65, 6, 1.4), STEEL + 5)
-    cv.hline(212, 221, 73, RED + 1)
-    cv.rect(214, 68, 5, 3, HIGHLIGHT + 2)
-    cv.set(216, 69, RED + 2)
 
 
 def wall_sign(cv):
@@ -492,22 +485,10 @@ def wall_sign(cv):
     cv.paint(Mask.line((150, 36), (153, 37), 0.8), NEAR_BLACK)
     for a in range(0, 360, 90):
         cv.set(150 + math.cos(math.radians(a)) * 4.5, 36 + math.sin(math.radians(a)) * 4.5, WOOD_DK + 3)
-    # a calendar with a picture of a lake
-    cal = Mask.rect(206, 38, 14, 20)
-    cv.paint(cal, HIGHLIGHT + 1)
-    cv.paint(Mask.rect(207, 39, 12, 7), lambda x, y: tone(SKY, 5 - (y - 39) * 0.4, x, y))
-    cv.rect(207, 44, 12, 2, LEAF + 3)
-    for ry in range(48, 57, 2):
-        for rx in range(207, 219, 2):
-            cv.set(rx, ry, STONE + 4)
-    cv.set(213, 52, RED + 4)
-    cv.paint(cal.side(0, 1) | cal.side(1, 0), STONE + 4)
 
 
 def everything_shelf(cv):
-    """The tall shelf on the right: whatever might ever be needed, rubber
-    boots, a watering can, a garden gnome, an umbrella, a bucket, rolls of
-    toilet paper."""
+    """The tall shelf on the right: the shop's stock, in cartons."""
     x0, x1 = 280, 319
     darken(cv, Mask.poly([(x0, RIGHT_FRONT), (W, RIGHT_FRONT), (W, 107), (x0 + 3, 107)]), WOOD, 2)
     cv.rect(x0, 6, x1 - x0 + 1, RIGHT_FRONT - 6, WOOD_DK + 1)
@@ -518,42 +499,17 @@ def everything_shelf(cv):
     cv.vline(x0, 6, RIGHT_FRONT, WOOD_DK + 5)
     cv.vline(x0 + 1, 6, RIGHT_FRONT, WOOD_DK + 3)
     cv.rect(x0 - 1, 4, x1 - x0 + 2, 2, WOOD_DK + 5)
-    # top: toilet rolls and a gnome
-    for k in range(3):
-        roll = Mask.rect(x0 + 3 + k * 6, 20, 5, 10)
-        cv.paint(roll, lambda x, y, r=x0 + 3 + k * 6: HIGHLIGHT + (3 if x - r < 3 else 1))
-        cv.hline(x0 + 3 + k * 6, x0 + 7 + k * 6, 20, STONE + 5)
-    gnome_x = x0 + 25
-    cv.paint(Mask.poly([(gnome_x, 18), (gnome_x + 4, 9), (gnome_x + 8, 18)]), RED + 4)
-    cv.paint(Mask.ellipse(gnome_x + 4, 20, 3, 2.4), SKIN + 5)
-    cv.paint(Mask.poly([(gnome_x + 1, 21), (gnome_x + 7, 21), (gnome_x + 4, 26)]), HIGHLIGHT + 2)
-    cv.rect(gnome_x + 1, 25, 7, 5, DEEP_BLUE + 4)
-    cv.set(gnome_x + 3, 19, NEAR_BLACK)
-    cv.set(gnome_x + 5, 19, NEAR_BLACK)
-    # second board: a watering can and a bucket
-    can = Mask.rect(x0 + 4, 46, 12, 10) | Mask.line((x0 + 16, 50), (x0 + 21, 44), 1.4)
-    cv.paint(can, lambda x, y: tone(EMERALD, 5 - (x - x0 - 4) * 0.25, x, y))
-    cv.paint(Mask.ellipse(x0 + 10, 45, 5, 3) - Mask.ellipse(x0 + 10, 45, 4, 2), EMERALD + 2)
-    bucket = Mask.poly([(x0 + 24, 45), (x0 + 36, 45), (x0 + 35, 56), (x0 + 25, 56)])
-    cv.paint(bucket, lambda x, y: tone(STEEL, 6 - (x - x0 - 24) * 0.35, x, y))
-    cv.paint(Mask.ellipse(x0 + 30, 45, 6, 1.4), STEEL + 2)
-    cv.paint(Mask.path([(x0 + 24, 45), (x0 + 30, 39), (x0 + 36, 45)], 0.6), STEEL + 1)
-    # third board: rubber boots
-    for bx in (x0 + 5, x0 + 13):
-        boot = Mask.rect(bx, 64, 6, 16) | Mask.rect(bx, 76, 9, 4)
-        cv.paint(boot, lambda x, y, b=bx: tone(YELLOW, 5.4 - (x - b) * 0.35, x, y))
-        cv.paint(boot.edge(), YELLOW + 1)
-    # an umbrella leaning against the side
-    cv.paint(Mask.line((x0 + 32, 60), (x0 + 30, 80), 1.0), COOL_DK + 1)
-    cv.paint(Mask.poly([(x0 + 29, 62), (x0 + 34, 62), (x0 + 33, 76), (x0 + 31, 76)]), RED + 3)
-    cv.paint(Mask.path([(x0 + 32, 60), (x0 + 33, 58), (x0 + 35, 59)], 0.8), COOL_DK + 1)
-    # bottom: a stack of detergent boxes and a coil of garden hose
-    for k, c in enumerate((ORANGE, DEEP_BLUE, ORANGE)):
-        box = Mask.rect(x0 + 3, 94 - k * 5, 12, 5)
-        cv.paint(box, lambda x, y, cc=c: tone(cc, 4.6 - (x - x0 - 3) * 0.15, x, y))
-        cv.hline(x0 + 3, x0 + 14, 94 - k * 5, c + 6)
-    for r in (6, 4.5, 3):
-        cv.paint(Mask.ellipse(x0 + 28, 95, r + 1, r * 0.8 + 0.8) - Mask.ellipse(x0 + 28, 95, r, r * 0.8), EMERALD + 3)
+    # the stock in its cartons, one kind of brown box on every board, so that
+    # the shelf reads as the shop's store and not as goods one by one
+    for by in boards:
+        top = {30: 14, 56: 40, 80: 64}.get(by, by - 15)
+        for k, bx in enumerate(range(x0 + 3, x1 - 8, 12)):
+            h = by - top - (k % 2) * 3
+            box = Mask.rect(bx, by - h, 11, h)
+            cv.paint(box, lambda x, y, b=bx: tone(SAND, 3.6 - (x - b) * 0.12, x, y))
+            cv.paint(box.side(1, 0), SAND + 2)
+            cv.hline(bx, bx + 10, by - h, SAND + 5)
+            cv.hline(bx + 2, bx + 8, by - h + h // 2, SAND + 2)
 
 
 # ---------------------------------------------------------------------------
@@ -670,14 +626,18 @@ def build():
     floor(bg)
     for lx in (90, 186, 280):
         lamp(bg, lx)
-    # the sign, the shelf of everything on the right and the odds and ends
-    # on the walls are only there to be looked at: they recede
-    receding(wall_sign)(bg)
+    # the sign, the shelf of stock on the right, the odds and ends on the
+    # walls and what stands beside the goods one can buy are only there to be
+    # looked at: they fade into the wall, the shelf boards and the floor
+    # they stand on, so that what stays bright is what one can buy
+    fading(wall_sign, hue=0.0, depth=0.5)(bg)
     high_shelf(bg)
     extinguishers(bg)
-    receding(everything_shelf)(bg)
-    receding(odds_and_ends)(bg)
+    fading(everything_shelf, hue=None, depth=0.25)(bg)
+    fading(odds_and_ends, hue=0.0, depth=0.5)(bg)
+    fading(barrel_and_broom, hue=None, depth=0.25)(bg)
     fresh_shelf(bg)
+    fading(fresh_shelf_stock, hue=0.0, depth=0.5)(bg)
     service_counter(bg)
     # the floor left of the checkout counter, where Inge stands, gets her shadow
     darken(bg, Mask.ellipse(22, 113, 11, 2.2), WOOD, 2)

@@ -22,10 +22,10 @@ import sys
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
-from artkit import (BRASS, BRICK, COOL_DK, DEEP_BLUE, DEEP_LEAF, GREY, LEAF, ORANGE, OUTLINE,  # noqa: E402
-                    PLASTER, RED, RUST, SKY, STEEL, STONE, TEAL, VIEW_H, WARM_DK, WOOD, WOOD_DK,
-                    YELLOW, Canvas, darker, frames, hotspot_rects, hotspots, lighter, Noise,
-                    poly_cells, receding, tone)
+from artkit import (BRASS, BRICK, COOL_DK, DEEP_BLUE, DEEP_LEAF, GREY, LEAF, MOSS, ORANGE,  # noqa: E402
+                    OUTLINE, PLASTER, RED, RUST, SAND, SKY, STEEL, STONE, TEAL, VIEW_H, WARM_DK,
+                    WOOD, WOOD_DK, YELLOW, Canvas, darker, dither, frames, hotspot_rects, hotspots,
+                    fading, lighter, Noise, poly_cells, tone)
 from artkit.interior import (main, Perspective, replacing, rng, room_layers)  # noqa: E402
 
 PIECES = hotspot_rects(103, 107)
@@ -45,20 +45,40 @@ N1 = Noise(80, 6.0, 3)
 N2 = Noise(81, 16.0, 2)
 
 
+# The one bare bulb under the kitchen floor: the room is lit from it, warm
+# near it and falling off into the corners.
+BULB = (112, 16)
+
+
+def bulb_light(x, y):
+    """How lit (about -1.1 in the far corners to 0.3 under the bulb) and
+    how near the bulb's warm glow (0..1) the point x, y is."""
+    d = math.hypot((x - BULB[0]) / 150.0, (y - BULB[1]) / 110.0)
+    return 1.7 * math.exp(-1.8 * d * d) - 1.3, max(0.0, 1.0 - d / 0.4)
+
+
 def wall_colour(x, y, side, u, h):
-    """Brick under old whitewash: rows of bricks, the wash flaked off in
-    patches, greener and darker toward the floor."""
+    """Brick under old whitewash: rows of bricks, the wash gone in damp
+    patches, grey-green and brown, greener and darker toward the floor."""
     row = int((BASE - (y + 0.5)) / 4.0)
     course = ((x + (row % 2) * 5) % 10)
     joint = (BASE - (y + 0.5)) % 4.0 < 0.9 or course == 0
-    light = 1.1 * (1 - ((x - 170) / 190.0) ** 2) - 1.0 - 0.35 * max(0.0, (24 - h) / 24.0)
+    light, warm = bulb_light(x, y)
+    light -= 0.35 * max(0.0, (24 - h) / 24.0)
     light -= 0.6 * max(0.0, (h - 70) / 20.0)
     wash = N2(x, y) + (N1(x * 2, y * 2) - 0.5) * 0.3
     if wash < 0.34 - h * 0.001:
-        # bare brick where the wash has fallen away
-        v = 2.4 + light + (N1(x * 3, y * 3) - 0.5) * 0.8 - (1.2 if joint else 0)
-        return tone(BRICK, v, x, y)
+        # the damp patch where the wash has fallen away: mouldy grey-green
+        # brick, brown where it is wettest
+        # (soft: a stain on the wall, not a hole in it)
+        v = 3.6 + light + (N1(x * 3, y * 3) - 0.5) * 0.6 - (0.8 if joint else 0)
+        wet = wash < 0.27 - h * 0.001
+        ramp = (WOOD_DK if dither(x, y, 0.35) else MOSS) if wet else (MOSS if dither(x, y, 0.5) else STONE)
+        v += 0.6 if wet and ramp == WOOD_DK else 0.0
+        return tone(ramp, v, x, y)
     v = 4.4 + light + (N1(x, y) - 0.5) * 0.7 - (0.9 if joint else 0)
+    if warm > 0 and dither(x, y, warm * 0.8):
+        return tone(SAND, v - 0.4, x, y)                            # the bulb's warm glow
     if wash < 0.4:
         v -= 0.8                                                    # the wash worn thin
     if h < 14:
@@ -73,7 +93,7 @@ def floor_colour(x, y, u, d):
     i, j = math.floor(u / 26.0), math.floor(d / 18.0)
     gu, gd = (u / 26.0) % 1.0, (d / 18.0) % 1.0
     k = ROOM.floor_k(y)
-    light = 1.0 * (1 - ((x - 170) / 190.0) ** 2) - 0.9
+    light, warm = bulb_light(x, y - 40)
     v = 3.6 + light + ((i * 31 + j * 17) % 5 - 2) * 0.2 + (N1(x * 1.5, y * 3) - 0.5) * 0.9
     if gu < 0.05 / k * 2 or gd < 0.07:
         return tone(STONE, 1.6 + light, x, y)
@@ -142,7 +162,9 @@ def paint_shelf(bg):
         for x in range(x1 + 1, x1 + 3):
             bg.set(x, y, darker(bg.get(x, y), 1))
     r = rng(8)
-    contents = [RED, YELLOW, DEEP_LEAF, ORANGE, RED, LEAF]
+    # one year's preserves, cherries and plums: few colours, so that the
+    # shelf reads as one store and not as jars to take one by one
+    contents = [RUST, RUST, BRICK, WOOD]
     for sy in (48, 64, 80, 95):
         for x in range(x0, x1 + 1):
             bg.set(x, sy, tone(WOOD, 5.6, x, sy))
@@ -219,6 +241,37 @@ def paint_stairs(bg):
     bg.line((x1 - 3, y0 + 20), (x1 + 1, y1 - 4), tone(WOOD_DK, 4.0, 0, 0))
 
 
+def paint_bulb(bg):
+    """The bare bulb on its flex under the joists, and its glow."""
+    bx, by = BULB
+    for y in range(CEILING, by - 1):
+        bg.set(bx, y, tone(WARM_DK, 2.0, 0, 0))
+    bg.rect(bx - 1, by - 2, 3, 1, tone(BRASS, 2.0, 0, 0))
+    for y in range(by - 5, by + 6):
+        for x in range(bx - 5, bx + 6):
+            d = math.hypot(x - bx, (y - by - 0.5) * 1.2)
+            if 1.8 < d < 5.2 and dither(x, y, (5.2 - d) / 3.4):
+                bg.set(x, y, tone(YELLOW, 5.0 + (5.2 - d) * 0.4, x, y))
+    bg.rect(bx - 1, by - 1, 3, 3, tone(YELLOW, 7.0, 0, 0))
+    bg.set(bx, by + 2, tone(YELLOW, 7.0, 0, 0))
+    bg.set(bx, by, 254)
+    bg.set(bx - 1, by - 1, tone(YELLOW, 5.0, 0, 0))
+
+
+def paint_extinguisher_sign(bg):
+    """The red sign over the extinguisher's place, a white extinguisher on
+    it, on the wall above the hero's head as he comes down the stairs."""
+    x0, y0, w, h = PIECES[103]
+    sx, sy = x0 + w - 11, y0
+    bg.rect(sx, sy, 10, 7, tone(RED, 1.0, 0, 0))
+    bg.rect(sx + 1, sy + 1, 8, 5, tone(RED, 4.6, 0, 0))
+    bg.rect(sx + 4, sy + 2, 2, 4, 254)
+    bg.hline(sx + 4, sx + 6, sy + 1, 254)
+    bg.set(sx + 7, sy + 2, 254)
+    bg.set(sx + 2, sy + 4, 254)
+    bg.set(sx + 3, sy + 3, 254)
+
+
 def paint_light_switch(bg):
     """A light switch on the wall by the opening."""
     x0, _, w, _ = SPOTS[106]
@@ -276,11 +329,13 @@ def paint_socket(bg):
 
 def old_extinguisher():
     """A brass extinguisher from grandfather's time, green with age, its
-    label peeled, the hose cracked."""
+    label peeled, the hose cracked; it hangs at the right of its place, in a
+    bracket under its sign, so that it shows past the hero's back."""
     obj = Canvas()
     x0, y0, w, h = PIECES[103]
-    cx = x0 + 10.5
-    for y in range(y0 + 8, y0 + 31):
+    cx = x0 + w - 5.5
+    top = y0 + 8
+    for y in range(top + 6, y0 + h - 1):
         for x in range(int(cx - 5), int(cx + 5) + 1):
             t = (x + 0.5 - (cx - 5)) / 11.0
             v = 5.0 - abs(t - 0.3) * 5.0 + (N1(x * 4, y * 4) - 0.5) * 1.0
@@ -288,30 +343,37 @@ def old_extinguisher():
             if N1(x * 3, y * 2) > 0.62:
                 obj.set(x, y, tone(TEAL, 3.0 + (N1(x, y) - 0.5) * 2, x, y))        # verdigris
     for x in range(int(cx - 4), int(cx + 5)):
-        obj.set(x, y0 + 7, tone(BRASS, 4.0, x, 0))
-        obj.set(x, y0 + 6, tone(BRASS, 5.4, x, 0))
-    obj.rect(int(cx) - 1, y0 + 3, 3, 3, tone(BRASS, 3.0, 0, 0))
-    obj.set(int(cx), y0 + 2, tone(BRASS, 5.0, 0, 0))
+        obj.set(x, top + 5, tone(BRASS, 4.0, x, 0))
+        obj.set(x, top + 4, tone(BRASS, 5.4, x, 0))
+    obj.rect(int(cx) - 1, top + 1, 3, 3, tone(BRASS, 3.0, 0, 0))
+    obj.set(int(cx), top, tone(BRASS, 5.0, 0, 0))
     # the remains of a label
-    obj.rect(int(cx) - 3, y0 + 15, 5, 5, tone(PLASTER, 4.0, 0, 0))
-    obj.set(int(cx) + 1, y0 + 19, tone(BRASS, 4.0, 0, 0))
-    # the hose, hanging limp
-    obj.polyline([(int(cx) + 2, y0 + 4), (int(cx) + 6, y0 + 6), (int(cx) + 7, y0 + 14),
-                  (int(cx) + 7, y0 + 22)], tone(WARM_DK, 4.0, 0, 0))
-    obj.set(int(cx) + 7, y0 + 23, tone(BRASS, 4.0, 0, 0))
+    obj.rect(int(cx) - 3, top + 13, 5, 5, tone(PLASTER, 4.0, 0, 0))
+    obj.set(int(cx) + 1, top + 17, tone(BRASS, 4.0, 0, 0))
+    # the hose, hanging limp down its left side
+    obj.polyline([(int(cx) - 2, top + 2), (int(cx) - 6, top + 4), (int(cx) - 7, top + 12),
+                  (int(cx) - 7, top + 20)], tone(WARM_DK, 4.0, 0, 0))
+    obj.set(int(cx) - 7, top + 21, tone(BRASS, 4.0, 0, 0))
     obj.outline(OUTLINE)
-    # the wall bracket
-    obj.rect(int(cx) - 3, y0 + 10, 7, 2, tone(GREY, 1.0, 0, 0))
+    bracket(obj, cx, top + 9)
     return obj
 
 
+def bracket(obj, cx, y):
+    """The iron wall bracket, a strap round the extinguisher wider than it."""
+    obj.rect(int(cx) - 6, y, 11, 2, tone(GREY, 1.0, 0, 0))
+    obj.hline(int(cx) - 6, int(cx) + 4, y, tone(GREY, 3.4, 0, 0))
+
+
 def new_extinguisher():
-    """A new red extinguisher with its gauge in the green, the pin sealed."""
+    """A new red extinguisher with its gauge in the green, the pin sealed,
+    in the old one's bracket."""
     obj = Canvas()
     x0, y0, w, h = PIECES[103]
-    cx = x0 + 10.5
-    for y in range(y0 + 7, y0 + 32):
-        half = 5.5 if y > y0 + 9 else 5.5 - (y0 + 9 - y) * 1.2
+    cx = x0 + w - 6.5
+    top = y0 + 8
+    for y in range(top + 4, y0 + h - 1):
+        half = 5.5 if y > top + 6 else 5.5 - (top + 6 - y) * 1.2
         for x in range(int(cx - half), int(cx + half) + 1):
             t = (x + 0.5 - (cx - 5.5)) / 12.0
             v = 4.8 - abs(t - 0.3) * 4.0
@@ -319,19 +381,20 @@ def new_extinguisher():
                 v = 6.8
             obj.set(x, y, tone(RED, v, x, y))
     # the white label with its instructions
-    obj.rect(int(cx) - 4, y0 + 16, 9, 8, 254)
+    obj.rect(int(cx) - 4, top + 12, 9, 8, 254)
     for k in range(3):
-        obj.hline(int(cx) - 3, int(cx) + 2 - k, y0 + 18 + k * 2, tone(GREY, 1.0, 0, 0))
-    obj.rect(int(cx) - 3, y0 + 17, 2, 1, 235)
+        obj.hline(int(cx) - 3, int(cx) + 2 - k, top + 14 + k * 2, tone(GREY, 1.0, 0, 0))
+    obj.rect(int(cx) - 3, top + 13, 2, 1, 235)
     # the valve, the gauge, the handle and the black hose
-    obj.rect(int(cx) - 2, y0 + 3, 5, 4, 203)
-    obj.hline(int(cx) - 2, int(cx) + 2, y0 + 3, 206)
-    obj.disc(int(cx) - 3.5, y0 + 5.5, 2, 2, 254)
-    obj.set(int(cx) - 4, y0 + 5, 235)
-    obj.line((int(cx), y0 + 2), (int(cx) + 6, y0 + 1), 5)
-    obj.polyline([(int(cx) + 3, y0 + 5), (int(cx) + 7, y0 + 8), (int(cx) + 7, y0 + 26)], 4)
-    obj.rect(int(cx) + 6, y0 + 26, 3, 3, 5)
+    obj.rect(int(cx) - 2, top, 5, 4, 203)
+    obj.hline(int(cx) - 2, int(cx) + 2, top, 206)
+    obj.disc(int(cx) - 3.5, top + 2.5, 2, 2, 254)
+    obj.set(int(cx) - 4, top + 2, 235)
+    obj.line((int(cx), top - 1), (int(cx) + 5, top - 2), 5)
+    obj.polyline([(int(cx) + 3, top + 2), (int(cx) + 6, top + 5), (int(cx) + 6, top + 21)], 4)
+    obj.rect(int(cx) + 5, top + 21, 2, 3, 5)
     obj.outline(OUTLINE)
+    bracket(obj, cx + 1, top + 8)
     return obj
 
 
@@ -608,10 +671,13 @@ def heater_frame(base, n):
 
 def background():
     base = Canvas()
-    # the light well, the big shelf and the light switch are only there to
-    # be looked at: they recede
-    for paint in (paint_room, receding(paint_light_well), receding(paint_shelf), paint_stairs,
-                  receding(paint_light_switch), paint_pipes, paint_socket):
+    # the light well, the big shelf, the pipes and the light switch are only
+    # there to be looked at: they fade into the wall
+    for paint in (paint_room, fading(paint_light_well, hue=None, depth=0.5),
+                  fading(paint_shelf, hue=0.7, depth=0.5), paint_stairs,
+                  fading(paint_light_switch, hue=0.0, depth=0.5), fading(paint_pipes, hue=None, depth=0.5),
+                  paint_socket, paint_bulb,
+                  paint_extinguisher_sign):
         paint(base)
     bg = base.copy()
     bg.paste(old_extinguisher())

@@ -24,8 +24,8 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
 from artkit import (BRICK, COOL_DK, DEEP_BLUE, DEEP_LEAF, GREY, LEAF, OUTLINE, PLASTER, RED,  # noqa: E402
                     RUST, SAND, SKY, STEEL, STONE, TEAL, TILE, VIEW_H, WARM_DK, WOOD, WOOD_DK,
-                    YELLOW, Canvas, darker, hotspot_rects, hotspots, lighter, Noise, poly_cells,
-                    receding, tone)
+                    YELLOW, Canvas, darker, dither, fading, hotspot_rects, hotspots, lighter, Noise,
+                    poly_cells, receding, tone)
 from artkit.interior import (doorway, main, panelled, Perspective, replacing, rng, room_layers,  # noqa: E402
                              shadow, side_door_cells)
 
@@ -338,13 +338,13 @@ def paint_sink(bg):
     bg.set(102, TOP_Y0 + 1, 203)
     bg.set(103, TOP_Y0 + 2, 203)
     bg.polyline([(86, sy0 + 1), (88, sy0 + 3), (87, sy0 + 5), (89, sy0 + 7)], tone(white, 3.2, 0, 0))
-    # the curtain under the sink, red and white check, a little torn
+    # the curtain under the sink, its red check washed out, a little torn
     for y in range(sy1 + 1, 95):
         for x in range(sx0 + 1, sx1):
             fold = math.sin((x - sx0) * 0.8)
             check = ((x - sx0) // 3 + (y - sy1) // 3) % 2
-            base = RED if check else CREAM
-            v = (3.4 if check else 5.0) + fold * 0.7 - (y - sy1) * 0.04
+            v = (3.9 if check else 4.7) + fold * 0.6 - (y - sy1) * 0.04
+            base = RED if check and dither(x, y, 0.3) else CREAM
             bg.set(x, y, tone(base, v, x, y))
     for x in range(sx0 + 1, sx1):
         bg.set(x, sy1 + 1, tone(WOOD_DK, 1.6, x, sy1 + 1))
@@ -352,22 +352,8 @@ def paint_sink(bg):
         bg.set(x, y, tone(MINT, 1.0, x, y))
 
 
-def paint_kettle(bg):
-    """A kettle on the back ring of the hob."""
-    kx = 146
-    bg.disc(kx + 0.5, 58.5, 4.5, 3.5, 14)
-    bg.disc(kx, 58, 3, 2.2, 15)
-    bg.rect(kx - 4, 59, 9, 3, 12)
-    bg.hline(kx - 3, kx + 3, 61, 10)
-    bg.line((kx + 4, 57), (kx + 7, 54), 12)
-    bg.hline(kx - 2, kx + 2, 53, 4)
-    bg.set(kx - 3, 54, 4)
-    bg.set(kx + 3, 54, 4)
-    bg.set(kx, 55, 253)
-
-
 def paint_cooker(bg):
-    """The hob on the worktop with a kettle; the oven below, its door shut."""
+    """The hob on the worktop; the oven below, its door shut."""
     ox0, oy0, ow, oh = PIECES[97]
     ox1, oy1 = ox0 + ow - 1, oy0 + oh - 1
     # the hob: an enamel plate with four rings, grease round it
@@ -379,7 +365,6 @@ def paint_cooker(bg):
             bg.hline(cx - 2, cx + 2, y, 4 if y == TOP_Y0 + 1 else 5)
     for x, y in ((125, 60), (155, 61), (126, 63), (153, 64), (138, 58)):
         bg.set(x, y, tone(SAND, 2.0, x, y))
-    receding(paint_kettle)(bg)
     # the knobs on the front strip
     for kx_ in (131, 136, 141, 146):
         bg.set(kx_, FRONT_Y + 1, 15)
@@ -435,8 +420,8 @@ def paint_dishwasher(bg):
 
 
 def paint_dresser(bg):
-    """An old kitchen dresser: glass cabinet above, a shelf with the bread
-    box, cupboards below."""
+    """An old kitchen dresser: glass cabinet above, a recess with cups on
+    hooks, cupboards below."""
     x0, x1 = 188, 219
     for y in range(18, 96):
         for x in range(x1 + 1, x1 + 3):
@@ -450,20 +435,14 @@ def paint_dresser(bg):
     cupboard_door(bg, 204, x1 - 1, 19, 52, True, False)
     bg.vline(x0, 19, 52, tone(MINT, 4.4, x0, 19))
     bg.vline(x1, 19, 52, tone(MINT, 2.4, x1, 19))
-    # the recess with the bread box and a radio
+    # the recess, empty but for a row of cups on hooks in its shadow: the
+    # bread box and the radio that stood there asked to be used
     for y in range(53, 62):
         for x in range(x0, x1 + 1):
             bg.set(x, y, tone(MINT, 1.8 + (y - 53) * 0.1, x, y))
-    bg.rect(x0 + 2, 56, 12, 6, tone(RED, 3.6, 0, 0))
-    bg.hline(x0 + 2, x0 + 13, 56, tone(RED, 5.4, 0, 0))
-    bg.rect(x0 + 5, 58, 6, 2, tone(CREAM, 6.0, 0, 0))
-    bg.rect(x0 + 17, 55, 11, 7, tone(WOOD_DK, 3.6, 0, 0))
-    bg.rect(x0 + 18, 56, 5, 5, tone(SAND, 4.6, 0, 0))
-    for k in range(3):
-        bg.set(x0 + 19 + k, 57 + k % 2, tone(SAND, 2.4, 0, 0))
-    bg.set(x0 + 25, 57, 212)
-    bg.set(x0 + 25, 59, 212)
-    bg.line((x0 + 26, 55), (x0 + 29, 50), 10)
+    for cx_ in range(x0 + 3, x1 - 2, 6):
+        bg.set(cx_ + 1, 54, tone(MINT, 3.6, 0, 0))
+        bg.rect(cx_, 55, 3, 3, tone(MINT, 3.0, 0, 0))
     # the worktop and the cupboards below
     for x in range(x0 - 1, x1 + 2):
         bg.set(x, 62, tone(WOOD, 5.6, x, 62))
@@ -872,10 +851,12 @@ def cellar_door_open(bg):
 def background():
     base = Canvas()
     # the window, the wall cupboards, the dresser, the clock and the lamp
-    # are only there to be looked at: they recede
-    for paint in (paint_room, receding(paint_window), receding(paint_upper_cupboards), paint_rail,
+    # are only there to be looked at: they recede, the clock and the lamp
+    # fade into the wall
+    for paint in (paint_room, fading(paint_window, hue=None, depth=0.5),
+                  receding(paint_upper_cupboards), paint_rail,
                   paint_counter, receding(paint_dresser), paint_stairs, paint_doors,
-                  receding(paint_details)):
+                  fading(paint_details, hue=0.0, depth=0.55)):
         paint(base)
     for y in range(36, 97):
         for x in range(73, 77):

@@ -25,7 +25,7 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
 from artkit import (BRASS, BRICK, DEEP_BLUE, DEEP_LEAF, GREY, LEAF, MOSS, ORANGE, OUTLINE,  # noqa: E402
                     PLASTER, SAND, SKY, STEEL, STONE, TEAL, TILE, VIEW_H, VIOLET, WOOD, WOOD_DK,
-                    YELLOW, Canvas, darker, hotspot_rects, hotspots, layer_rect, lighter, Noise,
+                    YELLOW, Canvas, darker, fading, hotspot_rects, hotspots, layer_rect, lighter, Noise,
                     poly_cells, receding, tone)
 from artkit.furniture import columbus_chair, columbus_worn  # noqa: E402
 from artkit.interior import (doorway, main, panelled, rng, room_layers, shadow, side_door_cells,  # noqa: E402
@@ -1378,12 +1378,10 @@ def new_table(bg):
             v = (6.8, 4.4, 3.4)[y - front_y - 1]
             obj.set(x, y, tone(oak, v - (x - front_l) / 76.0 * 0.6, x, y))
     obj.outline(OUTLINE)
-    # the price tag on a string
+    # the price tag on a string: the shop's green one, as it hung there
     obj.vline(181, front_y + 5, front_y + 7, 14)
-    obj.rect(179, front_y + 8, 5, 4, 254)
-    obj.set(183, front_y + 11, 13)
-    obj.hline(180, 182, front_y + 9, 36)
-    obj.set(180, front_y + 10, 13)
+    obj.rect(179, front_y + 8, 6, 4, 237)
+    obj.hline(179, 184, front_y + 11, 235)
     # its shadow on the rug and the floor
     cells = []
     for y in range(95, 111):
@@ -1403,9 +1401,10 @@ def new_table(bg):
 
 def background():
     bg = Canvas()
-    # the ceiling lamp and the plant are only there to be looked at: they recede
+    # the ceiling lamp and the plant are only there to be looked at: the plant
+    # recedes, the lamp fades into the wall
     for paint in (paint_walls, paint_floor, paint_window, paint_sideboard, paint_photo,
-                  paint_aquarium, paint_painting, receding(paint_chandelier), receding(paint_plant),
+                  paint_aquarium, paint_painting, fading(paint_chandelier, hue=0.0, depth=0.55), receding(paint_plant),
                   paint_front_door, paint_kitchen_door, paint_garden_door):
         paint(bg)
     paint_switch(bg, False)

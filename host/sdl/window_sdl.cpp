@@ -84,6 +84,15 @@ KeyPress pageKey(SDL_Keycode sym) {
     return KeyPress{};
 }
 
+// The digit a key types, on the main block or the number block; 0 for others.
+std::uint8_t digitOf(SDL_Keycode sym) {
+    if (sym >= SDLK_0 && sym <= SDLK_9) return static_cast<std::uint8_t>('0' + (sym - SDLK_0));
+    if (sym == SDLK_KP_0) return '0';
+    if (sym >= SDLK_KP_1 && sym <= SDLK_KP_9)
+        return static_cast<std::uint8_t>('1' + (sym - SDLK_KP_1));
+    return 0;
+}
+
 bool isModifier(SDL_Keycode sym) {
     switch (sym) {
         case SDLK_LSHIFT:
@@ -117,6 +126,8 @@ class WindowHost final : public Host {
         : options(chosen), settings(start), written(start) {
         view.names = start.names;
         view.penalties = start.penalties;
+        view.nothingNotes = start.nothingNotes;
+        view.itemNotes = start.itemNotes;
         view.verbLabels = true;
     }
     ~WindowHost() override;
@@ -312,7 +323,8 @@ void WindowHost::waitWhilePaused(const std::uint8_t* page, const std::uint8_t* p
     while (gameWaits(view)) {
         // The game's own pointer stands still meanwhile: where a page takes
         // clicks, the desktop's pointer shows where they go.
-        const bool clicks = view.page == ComfortPage::quit || view.page == ComfortPage::history;
+        const bool clicks = view.page == ComfortPage::quit || view.page == ComfortPage::history ||
+                            view.page == ComfortPage::load || view.page == ComfortPage::hints;
         if (clicks != (SDL_ShowCursor(SDL_QUERY) == SDL_ENABLE))
             SDL_ShowCursor(clicks ? SDL_ENABLE : SDL_DISABLE);
         SDL_Event event;
@@ -599,12 +611,15 @@ bool WindowHost::handleComfortKey(const SDL_KeyboardEvent& event) {
     return true;
 }
 
-// A page's input; a Ja to the quit question does what the question held back.
+// A page's input; a Ja to the quit question does what the question held back
+// (the load question's Ja, too, ends the room by Esc).
 void WindowHost::toPage(const ComfortInput& input) {
     presentation().pageInput(view, input);
     if (!view.quitConfirmed) return;
     view.quitConfirmed = false;
     if (view.quitBy == QuitBy::closing) close();
+    // Keys typed before the answer would reach the room before its Esc.
+    keys.clear();
     keys.push(KeyPress{27, SCAN_ESCAPE});
 }
 
@@ -643,6 +658,17 @@ void WindowHost::handleKey(const SDL_KeyboardEvent& event) {
     }
     if (handleComfortKey(event)) return;
     if ((event.keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) != 0) return;
+    // A digit, of the number block too, may be a click the presentation asks for.
+    if (const std::uint8_t digit = digitOf(sym);
+        digit != 0 && arrowClickCount < arrowClicks.size()) {
+        ArrowClick click;
+        if (presentation().keyClick(KeyPress{digit, scanCodeForCharacter(digit)}, click.x,
+                                    click.y)) {
+            arrowClicks[arrowClickCount++] = click;
+            swallowText = true;
+            return;
+        }
+    }
     for (const SpecialKey& special : SPECIAL_KEYS) {
         if (special.sym == sym) {
             keys.push(special.key);

@@ -90,6 +90,7 @@ class WebHost final : public Host {
     void present(const std::uint8_t* page, const std::uint8_t* palette);
     void show(const std::uint8_t* page, const std::uint8_t* palette);
     void updateHotspotsHeld();
+    void toPage(const ComfortInput& input);
     void pointAt(double clientX, double clientY);
     void press(unsigned short button, bool down);
 
@@ -104,6 +105,8 @@ class WebHost final : public Host {
     // What the player asked to see over the picture, and what the canvas shows of it.
     ComfortView view;
     ComfortView shownView;
+    bool notesShown = false;  // the canvas shows the presentation's own notes
+    MadeClicks madeClicks;
     bool tabHeld = false;
     bool middleHeld = false;
 
@@ -160,8 +163,11 @@ void WebHost::waitRetrace(const std::uint8_t* shownPage, const std::uint8_t* pal
 // what lies over it (the markers, the name under the pointer and the meter
 // follow the game from frame to frame).
 void WebHost::present(const std::uint8_t* page, const std::uint8_t* palette) {
-    if (mustShow || view.hotspots || view.names || view.penalties || !(view == shownView) ||
-        std::memcmp(lastPage.data(), page, PAGE_BYTES) != 0 ||
+    const bool notes = presentation().showsNotes(view);
+    const bool notesChange = notes || notesShown;
+    notesShown = notes;
+    if (mustShow || notesChange || view.hotspots || view.names || view.penalties ||
+        !(view == shownView) || std::memcmp(lastPage.data(), page, PAGE_BYTES) != 0 ||
         std::memcmp(lastPalette.data(), palette, PALETTE_BYTES) != 0) {
         show(page, palette);
     }
@@ -230,17 +236,40 @@ EM_BOOL WebHost::onKey(int, const EmscriptenKeyboardEvent* event, void* self) {
     if (key.character == 0 && key.scan == 0) return EM_FALSE;
     // An open page takes every key; none goes further.
     if (host.view.page != ComfortPage::none) {
-        presentation().pageInput(host.view,
-                                 ComfortInput{InputKind::key, key, 0, 0, 0, event->repeat != 0});
-        return name != "F5" ? EM_TRUE : EM_FALSE;
+        host.toPage(ComfortInput{InputKind::key, key, 0, 0, 0, event->repeat != 0});
+        return EM_TRUE;
     }
+    // F5 is the hint page here, not the browser's reload: a reload would
+    // lose the game in play.
     if (const ComfortAction action = comfortActionOf(key); action != ComfortAction::none) {
         if (event->repeat == 0) applyComfortAction(host.view, action);
         return EM_TRUE;
     }
+    // A digit, of the number block too, may be a click the presentation asks for.
+    const std::string_view code = event->code;
+    const KeyPress digit =
+        code.size() == 7 && code.rfind("Numpad", 0) == 0 && code[6] >= '0' && code[6] <= '9'
+            ? KeyPress{static_cast<std::uint8_t>(code[6]), 0}
+            : key;
+    std::int16_t clickX = 0;
+    std::int16_t clickY = 0;
+    if (presentation().keyClick(digit, clickX, clickY)) {
+        host.madeClicks.push(clickX, clickY);
+        return EM_TRUE;
+    }
     host.keys.push(key);
-    // F5 still reloads the page: the game has no use for it, a player might.
-    return name != "F5" ? EM_TRUE : EM_FALSE;
+    return EM_TRUE;
+}
+
+// A page's input; a Ja to the load question sends the Esc that ends the
+// room, and the game loads the chosen game in its place.
+void WebHost::toPage(const ComfortInput& input) {
+    presentation().pageInput(view, input);
+    if (!view.quitConfirmed) return;
+    view.quitConfirmed = false;
+    // Keys typed before the answer would reach the room before its Esc.
+    keys.clear();
+    keys.push(KeyPress{27, SCAN_ESCAPE});
 }
 
 EM_BOOL WebHost::onKeyUp(int, const EmscriptenKeyboardEvent* event, void* self) {
@@ -314,13 +343,15 @@ void WebHost::press(unsigned short button, bool down) {
         return;
     }
     if (down && view.page != ComfortPage::none) {
-        presentation().pageInput(view, ComfortInput{InputKind::click, {}, mouse.x, mouse.y, 0});
+        toPage(ComfortInput{InputKind::click, {}, mouse.x, mouse.y, 0});
         return;
     }
     if (button == 0 || button == 2) mouse.button(button == 0, down);
 }
 
 MouseReading WebHost::readMouse() {
+    MouseReading made;
+    if (madeClicks.read(made)) return made;
     return mouse.take();
 }
 

@@ -260,7 +260,8 @@ TEST_F(SecondComforts, TheHistoryPageWrapsEveryTextAndScrolls) {
         {"Escape", {host::InputKind::key, {27, 0x01}, 0, 0, 0, false}, 2, true},
         {"a letter", {host::InputKind::key, {'a', 0x1E}, 0, 0, 0, false}, 2, true},
         {"F2 still held", {host::InputKind::key, {0, 0x3C}, 0, 0, 0, true}, 2, false},
-        {"a click on the page", {host::InputKind::click, {}, 160, 100, 0, false}, 2, false},
+        // The page covers nearly the whole picture: a click anywhere closes it.
+        {"a click on the page", {host::InputKind::click, {}, 160, 100, 0, false}, 2, true},
         {"a click outside", {host::InputKind::click, {}, 2, 2, 0, false}, 2, true},
     };
     for (const Case& c : cases) {

@@ -38,7 +38,7 @@ TEST(ComfortKeys, EachFunctionKeyDoesItsOwnThing) {
 
 TEST(ComfortKeys, OtherKeysGoToTheGame) {
     for (const KeyPress key :
-         {KeyPress{0, SCAN_F1 + 4}, KeyPress{0, SCAN_F1 + 9}, KeyPress{0, SCAN_ESCAPE},
+         {KeyPress{0, SCAN_F1 + 5}, KeyPress{0, SCAN_F1 + 9}, KeyPress{0, SCAN_ESCAPE},
           KeyPress{'a', 0x1E}, KeyPress{';', SCAN_F1}}) {
         EXPECT_EQ(comfortActionOf(key), ComfortAction::none) << int(key.scan);
     }
@@ -49,7 +49,41 @@ TEST(ComfortKeys, APageNeverOpensOverAnother) {
     view.page = ComfortPage::quit;
     applyComfortAction(view, ComfortAction::help);
     applyComfortAction(view, ComfortAction::history);
+    applyComfortAction(view, ComfortAction::hints);
+    applyComfortAction(view, ComfortAction::load);
     EXPECT_EQ(view.page, ComfortPage::quit);
+}
+
+// F5 and F9 open their page only where the presentation lets them (the load
+// question where the room waits for a command); without one they do nothing.
+ComfortPage lastAsked = ComfortPage::none;
+bool allowed = false;
+bool opensIfAllowed(ComfortPage page, ComfortView&) {
+    lastAsked = page;
+    return allowed;
+}
+
+TEST(ComfortKeys, HintsAndLoadOpenWhereThePresentationLetsThem) {
+    EXPECT_EQ(comfortActionOf(KeyPress{0, SCAN_F1 + 4}), ComfortAction::hints);
+    EXPECT_EQ(comfortActionOf(KeyPress{0, SCAN_F1 + 8}), ComfortAction::load);
+    Presentation asking = presentation();
+    asking.opensPage = opensIfAllowed;
+    for (const auto& [action, page] : {std::pair{ComfortAction::hints, ComfortPage::hints},
+                                       std::pair{ComfortAction::load, ComfortPage::load}}) {
+        ComfortView view;
+        setPresentation(nullptr);
+        applyComfortAction(view, action);
+        EXPECT_EQ(view.page, ComfortPage::none);
+        setPresentation(&asking);
+        allowed = false;
+        applyComfortAction(view, action);
+        EXPECT_EQ(lastAsked, page);
+        EXPECT_EQ(view.page, ComfortPage::none);
+        allowed = true;
+        EXPECT_FALSE(applyComfortAction(view, action));
+        EXPECT_EQ(view.page, page);
+        setPresentation(nullptr);
+    }
 }
 
 }  // namespace

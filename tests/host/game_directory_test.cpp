@@ -2,9 +2,12 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "fixtures/temp_dir.h"
 #include "host/game_directory.h"
@@ -148,6 +151,102 @@ TEST_F(GameDirectoryTest, APlacedSaveIsWrittenAndLoadedInItsOwnDirectory) {
     // Unplaced again: the plain name is the current directory's.
     EXPECT_EQ(saveGameFile(SAVED_GAME_FILE, block), 0);
     EXPECT_TRUE(fs::exists(dir / "zalt.gam"));
+}
+
+// An installed game's directory is never written, whatever the environment:
+// with no place for the saved game the save fails and says why on stderr, a
+// path as long as the system allows is a place like any other, and a data
+// folder another user could have planted is not used.
+TEST_F(GameDirectoryTest, AnInstalledGameNeverWritesItsDirectory) {
+    const std::string gameDir = gameFiles("usr/share/games/zalt");
+    const GameDirectory game{gameDir, GameDirectoryKind::Installed, ""};
+    fs::current_path(gameDir);
+    std::string longData = path("long");
+    while (longData.size() < 1271) longData += "/a-rather-long-folder-name";
+    struct Case {
+        const char* what;
+        std::string xdgDataHome;  // "-" for unset
+        const char* home;
+        std::function<void()> prepare;
+        bool saves;
+        const char* said;  // in the line on stderr
+    };
+    const Case cases[] = {
+        {"no HOME (env -i)", "-", nullptr, [] {}, false, "HOME is not set"},
+        {"a relative HOME", "-", "home", [] {}, false, "HOME is not an absolute path"},
+        {"a data path of 1271 characters", longData, nullptr, [] {}, true, nullptr},
+        {"a data path longer than the system allows", path("x") + "/" + std::string(5000, 'x'),
+         nullptr, [] {}, false, "characters long"},
+        {"the game directory named as the data directory", path("usr/share/games"), nullptr, [] {},
+         false, "is the game directory"},
+        {"a file where the data folder should be", path("blocked"), nullptr,
+         [this] {
+             fs::create_directories(dir / "blocked");
+             std::ofstream(dir / "blocked" / "zalt") << "in the way";
+         },
+         false, "not a folder"},
+        {"a data folder that is a link", path("linked"), nullptr,
+         [this] {
+             fs::create_directories(dir / "linked");
+             fs::create_directories(dir / "elsewhere");
+             fs::create_directory_symlink(dir / "elsewhere", dir / "linked" / "zalt");
+         },
+         false, "it is a link"},
+        {"a saved game that is a link to another file", path("planted"), nullptr,
+         [this] {
+             fs::create_directories(dir / "planted" / "zalt");
+             fs::permissions(dir / "planted" / "zalt", fs::perms::owner_all);
+             fs::create_symlink(dir / "victim", dir / "planted" / "zalt" / "zalt.gam");
+         },
+         true, nullptr},
+        {"a data folder writable by others", path("open"), nullptr,
+         [this] {
+             fs::create_directories(dir / "open" / "zalt");
+             fs::permissions(dir / "open" / "zalt", fs::perms::all);
+         },
+         false, "others may write into it"},
+    };
+    std::ofstream(dir / "victim") << "not a saved game";
+    for (const Case& c : cases) {
+        c.prepare();
+        const SavedGamePlace place =
+            savedGamePlace(game, c.xdgDataHome == "-" ? nullptr : c.xdgDataHome.c_str(), c.home);
+        placeSavedGame(place);
+        ::testing::internal::CaptureStderr();
+        StateBlock block = initialStateBlock();
+        block.currentRoom = 9;
+        const int written = saveGameFile(SAVED_GAME_FILE, block);
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        StateBlock loaded = initialStateBlock();
+        const GameFileRead read = readGameFile(SAVED_GAME_FILE, loaded);
+        const bool gameDirWritable = mayWriteGameDirectory();
+        placeSavedGame({});
+
+        EXPECT_EQ(written == 0, c.saves) << c.what;
+        EXPECT_FALSE(gameDirWritable) << c.what;
+        EXPECT_FALSE(fs::exists(fs::path(gameDir) / "zalt.gam")) << c.what;
+        EXPECT_TRUE(!fs::exists(dir / "elsewhere") || fs::is_empty(dir / "elsewhere")) << c.what;
+        std::ifstream victim(dir / "victim");
+        std::string victimText;
+        std::getline(victim, victimText);
+        EXPECT_EQ(victimText, "not a saved game") << c.what;
+        if (c.saves) {
+            EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(c.xdgDataHome + "/zalt/zalt.gam")))
+                << c.what;
+            EXPECT_EQ(read, GameFileRead::loaded) << c.what;
+            EXPECT_EQ(loaded.currentRoom, 9) << c.what;
+            EXPECT_EQ(said, "") << c.what;
+        } else {
+            EXPECT_EQ(read, GameFileRead::missing) << c.what;
+            EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << c.what << ": " << said;
+            EXPECT_NE(said.find(c.said), std::string::npos) << c.what << ": " << said;
+        }
+    }
+    std::vector<std::string> inGameDir;
+    for (const auto& entry : fs::directory_iterator(gameDir))
+        inGameDir.push_back(entry.path().filename().string());
+    std::sort(inGameDir.begin(), inGameDir.end());
+    EXPECT_EQ(inGameDir, (std::vector<std::string>{"grafik", "zalt.dat"}));
 }
 
 }  // namespace

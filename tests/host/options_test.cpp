@@ -1,6 +1,10 @@
 // The command line: what each option sets, and the one-line refusals.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -146,6 +150,55 @@ TEST(Options, AVeryLongUnknownOptionStillGivesOneLine) {
     const Parsed p = parse({word.c_str()});
     EXPECT_FALSE(p.outcome.ok);
     EXPECT_EQ(std::string(p.outcome.message).rfind("unknown option '--xxx", 0), 0u);
+}
+
+// The settings file, --scale, its help line and the README name one range.
+TEST(Options, OneScaleRangeForTheSettingsTheOptionAndTheReadme) {
+    const std::string range =
+        "from " + std::to_string(SCALE_MIN) + " to " + std::to_string(SCALE_MAX);
+    EXPECT_EQ(range, "from 1 to 8");
+    const std::string highest = "--scale=" + std::to_string(SCALE_MAX);
+    const std::string beyond = "--scale=" + std::to_string(SCALE_MAX + 1);
+    EXPECT_TRUE(parse({highest.c_str()}).outcome.ok);
+    EXPECT_NE(std::string(parse({beyond.c_str()}).outcome.message).find(range), std::string::npos);
+
+    std::FILE* out = std::tmpfile();
+    ASSERT_NE(out, nullptr);
+    const std::string fileText = "scale = " + std::to_string(SCALE_MAX + 1);
+    Settings settings;
+    EXPECT_EQ(parseSettings(fileText.data(), fileText.size(), settings, out), 1);
+    ASSERT_TRUE(printHelp(out, "zalt"));
+    std::rewind(out);
+    std::string written;
+    char line[256];
+    while (std::fgets(line, sizeof line, out) != nullptr) written += line;
+    std::fclose(out);
+    EXPECT_NE(written.find("scale is a whole number " + range), std::string::npos) << written;
+    EXPECT_NE(written.find("N " + range + " (3 without it)"), std::string::npos) << written;
+
+    std::ifstream readme(std::filesystem::path(ZALT_SOURCE_DIR) / "README.md");
+    std::stringstream text;
+    text << readme.rdbuf();
+    const std::string readmeRange = std::to_string(SCALE_MIN) + " to " + std::to_string(SCALE_MAX);
+    EXPECT_NE(text.str().find("--scale N` | the window's whole scale at the start, " + readmeRange),
+              std::string::npos);
+    EXPECT_NE(text.str().find("`scale = N` (" + readmeRange + ")"), std::string::npos)
+        << "the README names the settings file's range";
+}
+
+// Help or version text that cannot be written is a failure, not a help shown.
+TEST(Options, HelpAndVersionTellAFailedWrite) {
+    std::FILE* full = std::fopen("/dev/full", "w");
+    if (full == nullptr) GTEST_SKIP() << "no /dev/full";
+    EXPECT_FALSE(printHelp(full, "zalt"));
+    std::clearerr(full);
+    EXPECT_FALSE(printVersion(full, "1.0"));
+    std::fclose(full);
+    std::FILE* out = std::tmpfile();
+    ASSERT_NE(out, nullptr);
+    EXPECT_TRUE(printHelp(out, "zalt"));
+    EXPECT_TRUE(printVersion(out, "1.0"));
+    std::fclose(out);
 }
 
 }  // namespace

@@ -11,8 +11,12 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+
+#include "fixtures/alarm.h"
 #include "fixtures/player_folders.h"
 #include "host/comfort.h"
+#include "host/game_directory.h"
 #include "host/screenshot.h"
 
 namespace zalt::host {
@@ -145,6 +149,41 @@ TEST_F(Screenshot, ElseInTheSaveDirectoryElseItSaysWhy) {
         EXPECT_GT(std::string(shown).size(), 0u);
     }
     fs::permissions(dir / "game", fs::perms::owner_all);
+}
+
+// A pipe in place of the desktop's file has no writer: reading it must not
+// wait for one, the pictures go to the usual folder.
+TEST_F(Screenshot, APipeForTheDesktopsFileDoesNotStopTheGame) {
+    const fs::path file = dir / "home" / ".config" / "user-dirs.dirs";
+    ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+    const testing::Alarm deadline(10);
+    char folder[512];
+    ASSERT_TRUE(picturesDirectory(folder, sizeof folder));
+    EXPECT_EQ(fs::path(folder), dir / "home" / "Pictures");
+    char shown[256];
+    EXPECT_TRUE(saveScreenshot(testFrame().data(), 1, shown, sizeof shown));
+    // Written whole under a name of its own, then named: nothing else is left.
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir / "home" / "Pictures" / "zalt"))
+        names.push_back(entry.path().filename().string());
+    ASSERT_EQ(names.size(), 1u);
+    EXPECT_EQ(names[0].rfind("zalt-", 0), 0u) << names[0];
+}
+
+// While the saved game goes elsewhere (an installed game), the game
+// directory is not the player's: no screenshot lands there either.
+TEST_F(Screenshot, NeverInAnInstalledGamesDirectory) {
+    std::ofstream(dir / "home" / "Pictures") << "not a folder";
+    char shown[256];
+    for (const SavedGamePlace& place :
+         {SavedGamePlace{(dir / "data" / "zalt" / "zalt.gam").string(), ""},
+          SavedGamePlace{"", "HOME is not set"}}) {
+        placeSavedGame(place);
+        EXPECT_FALSE(saveScreenshot(testFrame().data(), 1, shown, sizeof shown)) << place.why;
+        EXPECT_TRUE(fs::is_empty(dir / "game")) << place.why;
+    }
+    placeSavedGame({});
+    EXPECT_TRUE(saveScreenshot(testFrame().data(), 1, shown, sizeof shown));
 }
 
 }  // namespace

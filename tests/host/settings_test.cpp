@@ -15,6 +15,12 @@
 #include <utility>
 #include <vector>
 
+#include <sys/stat.h>
+
+#include <functional>
+
+#include "fixtures/alarm.h"
+#include "fixtures/as_player.h"
 #include "fixtures/player_folders.h"
 #include "host/settings.h"
 
@@ -44,6 +50,14 @@ Settings comforts(bool names, bool penalties, bool confirmQuit) {
     return settings;
 }
 
+// The notes when a command finds nothing to do and for items gained or lost.
+Settings notes(bool nothing, bool items) {
+    Settings settings;
+    settings.nothingNotes = nothing;
+    settings.itemNotes = items;
+    return settings;
+}
+
 TEST(Settings, EveryLineCountsOrIsSkippedWithAWarning) {
     const ParseCase cases[] = {
         {"", START, 0},
@@ -55,7 +69,9 @@ TEST(Settings, EveryLineCountsOrIsSkippedWithAWarning) {
         // The last good value wins; a bad one leaves the one before.
         {"scale = 4\nscale = 17\n", with(false, Aspect::square, 4), 1},
         {"scale = 0\nscale = -2\nscale = 2x\nscale = \nscale = 99999999999", START, 5},
-        {"scale = 16", with(false, Aspect::square, 16), 0},
+        // One range with --scale: 1 to 8.
+        {"scale = 8", with(false, Aspect::square, 8), 0},
+        {"scale = 9\nscale = 16", START, 2},
         {"aspect = 16:9\naspect = 4:3 square\naspect = SQUARE", START, 3},
         {"full-screen = maybe\nfull-screen", START, 2},
         {"colour = blue\n= yes\nfull-screen yes\n[window]\n", START, 4},
@@ -65,6 +81,9 @@ TEST(Settings, EveryLineCountsOrIsSkippedWithAWarning) {
         {"scale = 7 # a comment is not a value", START, 1},
         {"names = yes\npenalty-meter = on\nconfirm-quit = no\n", comforts(true, true, false), 0},
         {"names = 2\npenalty-meter = maybe\nconfirm-quit =\n", START, 3},
+        // The notes are on unless the file says otherwise.
+        {"nothing-notes = no\nitem-notes = off\n", notes(false, false), 0},
+        {"item-notes = no\nnothing-notes = maybe\n", notes(true, false), 1},
     };
     for (const ParseCase& c : cases) {
         Settings settings;
@@ -122,8 +141,9 @@ TEST(Settings, RandomBytesNeverGiveBadSettings) {
 
 TEST(Settings, WhatIsWrittenReadsBackTheSame) {
     for (const Settings& s :
-         {START, with(true, Aspect::fourThree, 16), with(false, Aspect::fourThree, 1),
-          comforts(true, false, false), comforts(false, true, true)}) {
+         {START, with(true, Aspect::fourThree, SCALE_MAX), with(false, Aspect::fourThree, 1),
+          comforts(true, false, false), comforts(false, true, true), notes(false, true),
+          notes(true, false)}) {
         char text[256];
         const std::size_t length = formatSettings(s, text, sizeof text);
         ASSERT_GT(length, 0u);
@@ -185,6 +205,137 @@ TEST_F(SettingsFile, AMissingOrForeignFileLeavesTheSettings) {
     fs::create_directories(dir / "config" / "zalt" / "zalt.conf");  // a folder, not a file
     loadSettings(settings, nullptr);
     EXPECT_TRUE(settings == with(false, Aspect::square, 5));
+}
+
+// What another user may plant where the settings go. The new file has a name
+// of its own made with O_EXCL and O_NOFOLLOW, so no link is ever followed; a
+// folder that is a link, another user's or open to others is not used. The
+// cases run as root and, where the test can give root up, as a player.
+class PlantedSettings : public SettingsFile {
+  protected:
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path& folder, const fs::path& victim)> plant;
+        bool foreignFolder;  // the folder is made another user's
+        bool saved;
+        const char* warning;  // in the one warning line, or nullptr for none
+    };
+
+    void runCases(bool asPlayer) {
+        const Case cases[] = {
+            {"a link at the old fixed new-file name",
+             [](const fs::path& f, const fs::path& v) {
+                 fs::create_directories(f);
+                 fs::create_symlink(v, f / "zalt.conf.new");
+             },
+             false, true, nullptr},
+            {"the settings file a link",
+             [](const fs::path& f, const fs::path& v) {
+                 fs::create_directories(f);
+                 fs::create_symlink(v, f / "zalt.conf");
+             },
+             false, true, nullptr},
+            {"the folder a link",
+             [](const fs::path& f, const fs::path&) {
+                 fs::create_directories(f.parent_path().parent_path() / "elsewhere");
+                 fs::create_directories(f.parent_path());
+                 fs::create_directory_symlink(f.parent_path().parent_path() / "elsewhere", f);
+             },
+             false, false, "it is a link"},
+            {"the folder writable by others",
+             [](const fs::path& f, const fs::path&) {
+                 fs::create_directories(f);
+                 fs::permissions(f, fs::perms::all);
+             },
+             false, false, "others may write into it"},
+            {"the folder another user's",
+             [](const fs::path& f, const fs::path&) { fs::create_directories(f); }, true, false,
+             "it belongs to another user"},
+        };
+        for (const Case& c : cases) {
+            std::error_code ignored;
+            fs::remove_all(dir / "config", ignored);
+            fs::remove_all(dir / "elsewhere", ignored);
+            const fs::path folder = dir / "config" / "zalt";
+            const fs::path victim = dir / "victim";
+            std::ofstream(victim) << "not the settings\n";
+            c.plant(folder, victim);
+            if (c.foreignFolder && ::geteuid() != 0) continue;  // no other user to give it to
+            if (asPlayer) {
+                testing::handOver(dir);
+                // As the player, root's folder is the foreign one.
+                if (c.foreignFolder) {
+                    ASSERT_EQ(::chown(folder.c_str(), 0, 0), 0);
+                }
+            } else if (c.foreignFolder) {
+                ASSERT_EQ(::chown(folder.c_str(), testing::NOBODY_USER, testing::NOBODY_GROUP), 0);
+            }
+            const auto check = [&] {
+                std::FILE* warnings = std::tmpfile();
+                if (warnings == nullptr) return false;
+                const bool wasSaved = saveSettings(with(true, Aspect::fourThree, 4), warnings);
+                std::rewind(warnings);
+                std::string said;
+                char line[512];
+                int lines = 0;
+                while (std::fgets(line, sizeof line, warnings) != nullptr) {
+                    said += line;
+                    ++lines;
+                }
+                std::fclose(warnings);
+                const bool warned = c.warning == nullptr
+                                        ? lines == 0
+                                        : lines == 1 && said.find(c.warning) != std::string::npos;
+                const bool untouched = read(victim) == "not the settings\n";
+                const bool written =
+                    !c.saved ||
+                    (!fs::is_symlink(folder / "zalt.conf") &&
+                     read(folder / "zalt.conf").find("aspect = 4:3\n") != std::string::npos);
+                return wasSaved == c.saved && warned && untouched && written;
+            };
+            EXPECT_TRUE(asPlayer ? testing::asPlayer(check) : check())
+                << c.what << (asPlayer ? " (as a player)" : " (as ourselves)");
+        }
+    }
+};
+
+TEST_F(PlantedSettings, NothingPlantedIsFollowedAsOurselves) {
+    runCases(false);
+}
+
+TEST_F(PlantedSettings, NothingPlantedIsFollowedAsAPlayer) {
+    if (::geteuid() != 0) GTEST_SKIP() << "runs as a player already (the case above)";
+    runCases(true);
+}
+
+// A folder that would not be written is not read either.
+TEST_F(SettingsFile, AFolderOpenToOthersIsNotRead) {
+    const fs::path folder = dir / "config" / "zalt";
+    fs::create_directories(folder);
+    std::ofstream(folder / "zalt.conf") << "scale = 6\n";
+    fs::permissions(folder, fs::perms::all);
+    std::FILE* warnings = std::tmpfile();
+    ASSERT_NE(warnings, nullptr);
+    Settings settings;
+    loadSettings(settings, warnings);
+    EXPECT_EQ(settings.scale, SCALE_START);
+    EXPECT_EQ(std::ftell(warnings) > 0, true) << "one warning says why";
+    std::fclose(warnings);
+    fs::permissions(folder, fs::perms::owner_all);
+    loadSettings(settings, nullptr);
+    EXPECT_EQ(settings.scale, 6);
+}
+
+// A pipe in place of the settings file has no writer: the start must not
+// wait for one.
+TEST_F(SettingsFile, APipeInPlaceOfTheFileDoesNotStopTheStart) {
+    const fs::path folder = dir / "config" / "zalt";
+    fs::create_directories(folder);
+    ASSERT_EQ(::mkfifo((folder / "zalt.conf").c_str(), 0600), 0);
+    const testing::Alarm deadline(10);
+    Settings settings;
+    loadSettings(settings, nullptr);
+    EXPECT_TRUE(settings == START);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 # One check of the installed game, in a temporary directory of its own:
 #   install_test.sh layout BUILD VERSION   cmake --install, the files and their validators
 #   install_test.sh deb BUILD VERSION      cpack -G DEB, lintian, and the unpacked game played
+#   install_test.sh saves BUILD VERSION     the installed game's saves without HOME and on a long path
 #   install_test.sh start BUILD VERSION FULL_SCREEN_WM
 #                                          the installed game started with --scale and --fullscreen
 # Checks skip (status 77) when a tool they need is missing. With
@@ -33,6 +34,45 @@ need() {
 [ -f "$build/game/grafik/display.lbm" ] || { echo "SKIP: the game directory has no pictures"; exit 77; }
 
 icon_sizes="16 22 24 32 48 64 128 256"
+
+# Playing the installed game under Xvfb: $game_program is the program.
+game_program=
+scale=3
+window=
+start_game() {
+  "$game_program" --scale $scale &
+  pid=$!
+  window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Zalt$' | head -1) \
+    || fail "no window named Zalt appeared"
+}
+click() { xdotool mousemove --window "$window" $(($1 * scale)) $(($2 * scale)) click 1; }
+room_shot() { import -window "$window" png:- 2>/dev/null | convert - -crop 960x384+0+0 +repage "$1"; }
+# Whether a rectangle of the game's screen (in game pixels) shows more than black.
+shows() {
+  awk -v b="$(import -window "$window" png:- 2>/dev/null \
+    | convert - -crop "$(($3 * scale))x$(($4 * scale))+$(($1 * scale))+$(($2 * scale))" +repage \
+      -colorspace gray -format '%[fx:mean]' info:)" 'BEGIN { exit !(b > 0.02) }'
+}
+room_shows_something() { shows 0 0 320 128; }
+start_dialog_shows() { ! shows 0 0 320 128 && shows 217 143 88 54; }
+# Share of room pixels that differ between two shots.
+difference() {
+  compare -fuzz 10% -metric AE "$1" "$2" null: 2>&1 | awk '{ printf "%.3f", $1 / (960 * 384) }' || true
+}
+wait_until() {
+  local tenths=$1; shift
+  for _ in $(seq "$tenths"); do "$@" && return 0; sleep 0.1; done
+  return 1
+}
+# Clicks end the title; the start dialog then waits for its buttons.
+through_title() {
+  for _ in $(seq 30); do
+    click 160 60
+    wait_until 10 start_dialog_shows && return 0
+  done
+  fail "the start dialog never appeared"
+}
+keep_shot() { [ -z "${ZALT_INSTALL_TEST_SHOTS:-}" ] || cp "$1" "$ZALT_INSTALL_TEST_SHOTS/"; }
 
 # The files a player's desktop needs, under a prefix whose program is in
 # $1 and whose game directory is $2 (both relative to the prefix).
@@ -66,6 +106,11 @@ case $check in
     cmake --install "$build" --prefix "$prefix" >/dev/null
     check_files "$prefix" bin share/zalt
     [ "$("$prefix/bin/zalt" --version)" = "zalt $version" ] || fail "zalt --version"
+    # Help or version text that cannot be written is a failure with a message.
+    for option in --help --version; do
+      status=0; "$prefix/bin/zalt" $option >/dev/full 2>"$work/err" || status=$?
+      [ "$status" = 1 ] && grep -q "cannot write" "$work/err" || fail "$option >/dev/full: status $status, $(cat "$work/err")"
+    done
     status=0; "$prefix/bin/zalt" --scale 9 2>"$work/err" || status=$?
     [ "$status" = 2 ] && [ "$(wc -l <"$work/err")" = 1 ] || fail "a bad value: status $status, $(cat "$work/err")"
     # Without its game directory the game says where it looked and ends.
@@ -93,42 +138,7 @@ case $check in
     export HOME=$work/home XDG_DATA_HOME=$work/data
     mkdir -p "$HOME"
     saved=$XDG_DATA_HOME/zalt/zalt.gam
-    scale=3
-    window=
-    start_game() {
-      "$root/usr/games/zalt" --scale $scale &
-      pid=$!
-      window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Zalt$' | head -1) \
-        || fail "no window named Zalt appeared"
-    }
-    click() { xdotool mousemove --window "$window" $(($1 * scale)) $(($2 * scale)) click 1; }
-    room_shot() { import -window "$window" png:- 2>/dev/null | convert - -crop 960x384+0+0 +repage "$1"; }
-    # Whether a rectangle of the game's screen (in game pixels) shows more than black.
-    shows() {
-      awk -v b="$(import -window "$window" png:- 2>/dev/null \
-        | convert - -crop "$(($3 * scale))x$(($4 * scale))+$(($1 * scale))+$(($2 * scale))" +repage \
-          -colorspace gray -format '%[fx:mean]' info:)" 'BEGIN { exit !(b > 0.02) }'
-    }
-    room_shows_something() { shows 0 0 320 128; }
-    start_dialog_shows() { ! shows 0 0 320 128 && shows 217 143 88 54; }
-    # Share of room pixels that differ between two shots.
-    difference() {
-      compare -fuzz 10% -metric AE "$1" "$2" null: 2>&1 | awk '{ printf "%.3f", $1 / (960 * 384) }' || true
-    }
-    wait_until() {
-      local tenths=$1; shift
-      for _ in $(seq "$tenths"); do "$@" && return 0; sleep 0.1; done
-      return 1
-    }
-    # Clicks end the title; the start dialog then waits for its buttons.
-    through_title() {
-      for _ in $(seq 30); do
-        click 160 60
-        wait_until 10 start_dialog_shows && return 0
-      done
-      fail "the start dialog never appeared"
-    }
-    keep_shot() { [ -z "${ZALT_INSTALL_TEST_SHOTS:-}" ] || cp "$1" "$ZALT_INSTALL_TEST_SHOTS/"; }
+    game_program=$root/usr/games/zalt
 
     start_game
     through_title
@@ -163,6 +173,66 @@ case $check in
     share=$(difference "$work/saved.png" "$work/loaded.png")
     echo "room pixels differing between the saved and the loaded game: $share"
     awk -v s="$share" 'BEGIN { exit !(s < 0.02) }' || fail "Laden did not bring back the saved room ($share differ)"
+    ;;
+
+  saves)
+    # The installed game's directory is never written, whatever the
+    # environment: without HOME (env -i) the save fails and says why, and
+    # a data directory of 1271 characters takes the save like any other.
+    need xdotool import convert
+    prefix=$work/prefix
+    cmake --install "$build" --prefix "$prefix" >/dev/null
+    game_program=$prefix/bin/zalt
+    installed=$prefix/share/zalt
+    before=$(cd "$installed" && find . | sort)
+    # Neu, then the disk button and Ja until the game has tried to save.
+    play_and_save() {
+      start_game
+      through_title
+      click 241 164
+      wait_until 300 room_shows_something || fail "no room after Neu"
+      for _ in $(seq 40); do
+        click 175 169
+        sleep 0.7
+        click 281 165
+        sleep 0.7
+        "$@" && break
+      done
+      xdotool key F12
+      sleep 1
+      kill "$pid"; wait "$pid" 2>/dev/null || true
+      pid=
+    }
+    said_why() { grep -q "cannot save zalt.gam: HOME is not set" "$work/err"; }
+    # start_game runs the program with nothing of this environment but the
+    # display (and the key to it, which xvfb-run hands out).
+    display=(DISPLAY="$DISPLAY")
+    [ -z "${XAUTHORITY:-}" ] || display+=(XAUTHORITY="$XAUTHORITY")
+    start_game() {
+      env -i "${display[@]}" "$game_program" --scale $scale 2>"$work/err" &
+      pid=$!
+      window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Zalt$' | head -1) \
+        || fail "no window named Zalt appeared"
+    }
+    play_and_save said_why
+    said_why || fail "without HOME the save did not say why: $(cat "$work/err")"
+    echo "without HOME the game said: $(cat "$work/err")"
+    [ "$(grep -c . "$work/err")" -ge 1 ] || fail "no line on stderr"
+    [ "$(cd "$installed" && find . | sort)" = "$before" ] || fail "the installed game directory was written: $(cd "$installed" && find . -newer zalt.dat)"
+
+    long=$work/data
+    while [ ${#long} -lt 1271 ]; do long=$long/a-rather-long-folder-name; done
+    start_game() {
+      env -i "${display[@]}" HOME="$work/home" XDG_DATA_HOME="$long" "$game_program" --scale $scale 2>"$work/err" &
+      pid=$!
+      window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Zalt$' | head -1) \
+        || fail "no window named Zalt appeared"
+    }
+    mkdir -p "$work/home"
+    play_and_save test -f "$long/zalt/zalt.gam"
+    [ -f "$long/zalt/zalt.gam" ] || fail "no save under a data path of ${#long} characters: $(cat "$work/err")"
+    echo "saved under a data path of ${#long} characters"
+    [ "$(cd "$installed" && find . | sort)" = "$before" ] || fail "the installed game directory was written"
     ;;
 
   start)

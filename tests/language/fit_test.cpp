@@ -144,6 +144,15 @@ TEST_F(FitTest, EveryTextFitsWhereItIsShown) {
             } else if (t.where == "overlay") {
                 EXPECT_GT(t.room, 0) << "an overlay's comment gives its room";
                 EXPECT_LE(width(trimmed), t.room);
+            } else if (t.where == "overlay text") {
+                // Wrapped at its blanks: every word must fit a line.
+                EXPECT_GT(t.room, 0) << "an overlay's comment gives its room";
+                std::size_t from = 0;
+                while (from < trimmed.size()) {
+                    const std::size_t end = std::min(trimmed.find(' ', from), trimmed.size());
+                    EXPECT_LE(width(trimmed.substr(from, end - from)), t.room);
+                    from = end + 1;
+                }
             } else if (t.where == "overlay question") {
                 // Two lines, parted after the first sentence.
                 const std::size_t split = t.text.find_first_of("?.") + 1;

@@ -1,7 +1,8 @@
-// Loading and saving game files: a damaged or foreign block is refused as a
-// whole, a short file merges over the block, and every field survives a save.
+// Loading and saving game files: a damaged, foreign or short block is refused
+// as a whole, refused files are kept, and every field survives a save.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "fixtures/as_player.h"
 #include "fixtures/temp_dir.h"
 #include "platform/game_files.h"
 #include "state/world_data.h"
@@ -16,7 +18,16 @@
 namespace zalt {
 namespace {
 
-using GameFiles = testing::InTempDir;
+class GameFiles : public testing::InTempDir {
+  protected:
+    // The kept copies of refused saved games in the test's folder, sorted.
+    std::vector<std::string> keptCopies() const {
+        std::vector<std::string> kept;
+        for (const std::string& name : namesHere())
+            if (name.rfind("zalt.gam.damaged-", 0) == 0) kept.push_back(name);
+        return kept;
+    }
+};
 
 std::vector<std::uint8_t> bytesOf(const StateBlock& b) {
     StateBytes bytes{};
@@ -158,45 +169,37 @@ TEST_F(GameFiles, DamagedBlocksAreRefusedAsAWhole) {
     }
 }
 
-TEST_F(GameFiles, ShortFileMergesOverTheBlock) {
-    // The file holds the tables of a game in progress, but not the globals:
-    // they stay as the block held them.
-    const StateBlock other = gameInProgress();
-    auto file = bytesOf(other);
-    file.resize(GLOBALS_OFFSET);
-    writeBytes(SAVED_GAME_FILE, file);
+// A file cut short would lay part of another game over this one: whatever
+// its length, a file shorter than a saved game is refused and the block stays.
+TEST_F(GameFiles, AShortFileIsRefusedWhateverItsLength) {
+    const auto whole = bytesOf(gameInProgress());
+    const std::size_t lengths[] = {
+        0,    1,    HOTSPOTS_OFFSET,     GLOBALS_OFFSET, GLOBALS_OFFSET + 1,
+        5000, 6000, STATE_BLOCK_SIZE - 1};
+    for (const std::size_t length : lengths) {
+        for (const char* name : {SAVED_GAME_FILE, NEW_GAME_FILE}) {
+            writeBytes(name, {whole.begin(), whole.begin() + static_cast<long>(length)});
+            StateBlock block = initialStateBlock();
+            EXPECT_EQ(readGameFile(name, block), GameFileRead::refused) << name << " " << length;
+            EXPECT_EQ(block, initialStateBlock()) << name << " " << length;
+            std::filesystem::remove(name);
+        }
+    }
+}
+
+// The same truncations as the player meets them: Laden refuses, and the save
+// that follows keeps the short file and writes a whole one.
+TEST_F(GameFiles, ASaveAfterAShortFileKeepsItAndWritesAWholeOne) {
+    const auto whole = bytesOf(gameInProgress());
+    const std::vector<std::uint8_t> cut(whole.begin(), whole.begin() + 6000);
+    writeBytes(SAVED_GAME_FILE, cut);
     StateBlock block = initialStateBlock();
-    ASSERT_TRUE(loadGameFile(SAVED_GAME_FILE, block));
-    StateBlock expected = initialStateBlock();  // every global as before
-    expected.things = other.things;
-    expected.hotspots = other.hotspots;
-    expected.rooms = other.rooms;
-    EXPECT_EQ(block, expected);
-}
-
-TEST_F(GameFiles, ShortFileIsCheckedAfterTheMerge) {
-    // One byte more than the tables: the low byte of currentRoom. 0x11 over
-    // the block's 0x0009 makes room 17, which no file may lead to.
-    auto file = bytesOf(initialStateBlock());
-    file.resize(GLOBALS_OFFSET + 1);
-    file[GLOBALS_OFFSET] = 0x11;
-    writeBytes(SAVED_GAME_FILE, file);
-    StateBlock block = gameInProgress();
-    EXPECT_FALSE(loadGameFile(SAVED_GAME_FILE, block));
-    EXPECT_EQ(block, gameInProgress());
-
-    file[GLOBALS_OFFSET] = 0x05;  // room 5 is fine
-    writeBytes(SAVED_GAME_FILE, file);
-    ASSERT_TRUE(loadGameFile(SAVED_GAME_FILE, block));
-    EXPECT_EQ(block.currentRoom, 5);
-    EXPECT_EQ(block.heroX, 204) << "the rest of the globals stays";
-}
-
-TEST_F(GameFiles, EmptyFileChangesNothing) {
-    writeBytes(SAVED_GAME_FILE, {});
-    StateBlock block = gameInProgress();
-    EXPECT_TRUE(loadGameFile(SAVED_GAME_FILE, block));
-    EXPECT_EQ(block, gameInProgress());
+    ASSERT_EQ(readGameFile(SAVED_GAME_FILE, block), GameFileRead::refused);
+    ASSERT_EQ(saveGameFile(SAVED_GAME_FILE, block), 0);
+    EXPECT_EQ(readBytes(SAVED_GAME_FILE), bytesOf(initialStateBlock()));
+    const auto kept = keptCopies();
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(readBytes(kept[0]), cut);
 }
 
 TEST_F(GameFiles, BytesBeyondTheBlockAreIgnored) {
@@ -208,16 +211,19 @@ TEST_F(GameFiles, BytesBeyondTheBlockAreIgnored) {
     EXPECT_EQ(block, gameInProgress());
 }
 
-TEST_F(GameFiles, BytesInMemoryMergeLikeAFile) {
+TEST_F(GameFiles, BytesInMemoryAreTakenLikeAFile) {
     auto file = bytesOf(gameInProgress());
     StateBlock block = initialStateBlock();
-    EXPECT_TRUE(mergeGameFileBytes({file.data(), HOTSPOTS_OFFSET}, block));  // the thing table only
-    EXPECT_EQ(block.things, gameInProgress().things);
-    EXPECT_EQ(block.hotspots, initialStateBlock().hotspots);
-    EXPECT_EQ(block.currentRoom, 1);
+    EXPECT_FALSE(mergeGameFileBytes({file.data(), HOTSPOTS_OFFSET}, block));
+    EXPECT_FALSE(mergeGameFileBytes({file.data(), STATE_BLOCK_SIZE - 1}, block));
+    EXPECT_EQ(block, initialStateBlock());
     file[GLOBALS_OFFSET] = 18;  // SCENE_QUIT is no room
     EXPECT_FALSE(mergeGameFileBytes(file, block));
-    EXPECT_EQ(block.currentRoom, 1);
+    EXPECT_EQ(block, initialStateBlock());
+    file = bytesOf(gameInProgress());
+    file.resize(STATE_BLOCK_SIZE + 40, 0xEE);
+    EXPECT_TRUE(mergeGameFileBytes(file, block));
+    EXPECT_EQ(block, gameInProgress());
 }
 
 // The last row of the room view is still a place for the hero.
@@ -258,39 +264,82 @@ TEST_F(GameFiles, ReadingTellsAMissingFileFromARefusedOne) {
     }
 }
 
-// A refused saved game is kept as zalt.gam.damaged before a save replaces
-// it; a good one is simply replaced, and a later damaged file replaces the
-// kept one.
-TEST_F(GameFiles, ARefusedSavedGameIsKeptBeforeASaveReplacesIt) {
+// A refused saved game is kept under a dated name of its own before a save
+// replaces it; a good one is simply replaced. Every refused file is kept,
+// the newest few of them: the oldest goes.
+TEST_F(GameFiles, EveryRefusedSavedGameIsKeptTheNewestFew) {
     StateBlock foreign = gameInProgress();
     foreign.hotspots[62].name = 0x1234;
     const auto damaged = bytesOf(foreign);
-    const std::vector<std::uint8_t> garbage(9000, 0xEE);
     const StateBlock game = gameInProgress();
 
     writeBytes(SAVED_GAME_FILE, damaged);
     ASSERT_EQ(saveGameFile(SAVED_GAME_FILE, game), 0);
-    EXPECT_EQ(readBytes("zalt.gam.damaged"), damaged);
+    ASSERT_EQ(keptCopies().size(), 1u);
+    EXPECT_EQ(readBytes(keptCopies()[0]), damaged);
     EXPECT_EQ(readBytes(SAVED_GAME_FILE), bytesOf(game));
+    // zalt.gam.damaged-YYYY-MM-DD-HHMMSS
+    EXPECT_EQ(keptCopies()[0].size(), std::string("zalt.gam.damaged-2027-01-02-050000").size());
 
     ASSERT_EQ(saveGameFile(SAVED_GAME_FILE, initialStateBlock()), 0);
-    EXPECT_EQ(readBytes("zalt.gam.damaged"), damaged) << "a good saved game is not kept";
-    EXPECT_EQ(readBytes(SAVED_GAME_FILE), bytesOf(initialStateBlock()));
+    EXPECT_EQ(keptCopies().size(), 1u) << "a good saved game is not kept";
 
-    writeBytes(SAVED_GAME_FILE, garbage);
-    ASSERT_EQ(saveGameFile(SAVED_GAME_FILE, game), 0);
-    EXPECT_EQ(readBytes("zalt.gam.damaged"), garbage) << "the later damaged file is kept";
+    // Refused files one after another, each different: the first is kept
+    // beside the second, and of seven the newest five stay.
+    std::vector<std::vector<std::uint8_t>> refused;
+    for (int i = 0; i < 7; ++i) {
+        refused.emplace_back(100 + i, static_cast<std::uint8_t>(0xE0 + i));
+        writeBytes(SAVED_GAME_FILE, refused.back());
+        ASSERT_EQ(saveGameFile(SAVED_GAME_FILE, game), 0) << i;
+        if (i == 0) {
+            EXPECT_EQ(keptCopies().size(), 2u) << "the earlier kept copy stays";
+        }
+    }
+    const auto kept = keptCopies();
+    ASSERT_EQ(kept.size(), static_cast<std::size_t>(KEPT_DAMAGED_COPIES));
+    std::vector<std::vector<std::uint8_t>> keptBytes;
+    for (const std::string& name : kept) keptBytes.push_back(readBytes(name));
+    std::sort(keptBytes.begin(), keptBytes.end(),
+              [](const auto& x, const auto& y) { return x.size() < y.size(); });
+    for (int i = 0; i < KEPT_DAMAGED_COPIES; ++i)
+        EXPECT_EQ(keptBytes[static_cast<std::size_t>(i)], refused[static_cast<std::size_t>(i + 2)])
+            << "the newest copies stay, in order";
     EXPECT_EQ(readBytes(SAVED_GAME_FILE), bytesOf(game));
 }
 
-// When the refused file cannot be kept, nothing is written over it.
+// When the refused file cannot be kept, nothing is written over it. Here the
+// kept copy's name would be longer than a name may be, though the save's own
+// new file would fit.
 TEST_F(GameFiles, ARefusedSavedGameThatCannotBeKeptIsNotOverwritten) {
+    const std::string name = std::string(236, 's') + ".gam";
     const std::vector<std::uint8_t> garbage(100, 0xEE);
-    writeBytes(SAVED_GAME_FILE, garbage);
-    std::filesystem::create_directory("zalt.gam.damaged");
-    writeBytes("zalt.gam.damaged/in-the-way", {1});
-    EXPECT_EQ(saveGameFile(SAVED_GAME_FILE, gameInProgress()), -1);
-    EXPECT_EQ(readBytes(SAVED_GAME_FILE), garbage);
+    writeBytes(name, garbage);
+    EXPECT_EQ(saveGameFile(name.c_str(), gameInProgress()), -1);
+    EXPECT_EQ(readBytes(name), garbage);
+    std::filesystem::remove(name);
+    EXPECT_EQ(saveGameFile(name.c_str(), gameInProgress()), 0) << "the name itself can be saved";
+}
+
+// A saved game the player's own permissions keep from the game is not
+// damaged: Laden says it cannot be read, and a save leaves it where it is.
+// Root reads every file, so as root this runs as a player in a child.
+TEST_F(GameFiles, AnUnreadableSavedGameIsLeftWhereItIs) {
+    const auto saved = bytesOf(gameInProgress());
+    const bool held = testing::asPlayer(
+        [&] {
+            writeBytes(SAVED_GAME_FILE, saved);
+            std::filesystem::permissions(SAVED_GAME_FILE, std::filesystem::perms::none);
+            StateBlock block = initialStateBlock();
+            const bool said = readGameFile(SAVED_GAME_FILE, block) == GameFileRead::unreadable &&
+                              block == initialStateBlock();
+            const bool leftAlone =
+                saveGameFile(SAVED_GAME_FILE, gameInProgress()) == SAVE_OVER_UNREADABLE;
+            std::filesystem::permissions(SAVED_GAME_FILE, std::filesystem::perms::owner_read);
+            return said && leftAlone && readBytes(SAVED_GAME_FILE) == saved &&
+                   keptCopies().empty() && namesHere().size() == 1;
+        },
+        dir);
+    EXPECT_TRUE(held);
 }
 
 }  // namespace

@@ -199,6 +199,8 @@ tall_room_shows() { tall_shows 0 0 320 128; }
 tall_dialog_shows() { ! tall_room_shows && tall_shows 0 128 320 72 && tall_shows 217 143 88 54; }
 
 newest_png() { find "$1" -maxdepth 1 -name 'zalt-*.png' 2>/dev/null | sort | tail -1; }
+# For wait_for, which must look again each time: whether the folder holds N shots.
+has_pngs() { [ "$(find "$1" -maxdepth 1 -name 'zalt-*.png' 2>/dev/null | wc -l)" -ge "$2" ]; }
 # The newest shot in a folder is whole (the game may still be writing it) and
 # of the given size; with a third argument, it is one of that many shots.
 newest_png_is() {
@@ -291,7 +293,7 @@ case $check in
     echo "not a folder" > "$HOME/Bilder"
     sleep 3
     xdotool key F12
-    wait_for 30 test -n "$(newest_png "$work")" || fail "without a pictures folder F12 wrote nothing into the save directory"
+    wait_for 30 has_pngs "$work" 1 || fail "without a pictures folder F12 wrote nothing into the save directory"
     ;;
 
   aspect)

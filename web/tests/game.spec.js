@@ -169,7 +169,7 @@ test('keys: Enter clicks at the pointer, Esc ends the game, the browser keeps it
     });
   });
   expect(taken).toEqual(['ä:true', 'ß:true', 'Enter:true', 'ArrowLeft:true', 'F1:true', '@+ctrl+alt:true',
-                         'r+ctrl:false', 'ArrowLeft+alt:false', 'F5:false', 'F12:false', 'Dead:false']);
+                         'r+ctrl:false', 'ArrowLeft+alt:false', 'F5:true', 'F12:false', 'Dead:false']);
   // Those keys reached the start dialog, which waits for a button and ignores them.
   await player.waitForFrame('start');
 
@@ -363,4 +363,22 @@ test('Tab held shows the markers, F1 the help page over a waiting game, and a ke
   await player.waitForFrame('villa');
   await page.waitForTimeout(300);
   await expect(page.locator('#status')).toBeHidden();
+});
+
+test('F9 in a room loads the automatic save of its entry, and the browser keeps the key', async ({ page }) => {
+  const player = new Player(page);
+  await player.open();
+  await player.newGame();
+  await walkToBicycle(player);
+  await player.waitForFrame('walked');
+  const taken = await page.evaluate(() => {
+    const event = new KeyboardEvent('keydown', { key: 'F9', cancelable: true });
+    window.dispatchEvent(event);
+    return event.defaultPrevented;
+  });
+  expect(taken).toBe(true);
+  // No saved game yet: the question offers the last room alone, and Ja takes it.
+  await page.waitForTimeout(200);
+  await page.keyboard.press('j');
+  await player.waitForFrame('villa');
 });

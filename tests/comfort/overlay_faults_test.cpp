@@ -1,0 +1,285 @@
+// Faults the first players found in the overlays, and the keys they missed:
+// labels of different objects never touch, in every room and world state and
+// in the real font of both languages; an item's name under the pointer lies
+// on its own inventory row; a digit is a click on the number pad's button;
+// the help page shows the panel's own verb icons and turns between its parts.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "comfort/markers.h"
+#include "comfort/pointer_names.h"
+#include "comfort/presentation.h"
+#include "host/comfort.h"
+#include "host/pc_keys.h"
+#include "platform/buffers.h"
+#include "platform/dac.h"
+#include "platform/display.h"
+#include "platform/font.h"
+#include "platform/hit_test.h"
+#include "platform/input.h"
+#include "platform/picture.h"
+#include "platform/text_catalogue.h"
+#include "state/state_block.h"
+#include "state/world_data.h"
+
+namespace zalt::comfort {
+namespace {
+
+namespace fs = std::filesystem;
+
+void fixtureFont() {
+    for (int g = 0; g < GLYPH_COUNT; ++g) {
+        glyphWidths[g] = 5;
+        for (int c = 0; c < 8; ++c) glyphTable[g][c] = 0xFF;
+    }
+}
+
+// The game's own font where the game directory has it.
+bool realFont() {
+    std::ifstream in(fs::path(ZALT_GAME_DIR) / "grafik" / "font_vga.lbm", std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    const std::string file = bytes.str();
+    static PictureBuffer sheet;
+    if (file.empty() || !decodePicture(reinterpret_cast<const std::uint8_t*>(file.data()),
+                                       static_cast<std::uint32_t>(file.size()), sheet)) {
+        return false;
+    }
+    buildFont(sheet);
+    return true;
+}
+
+void pointAt(int x, int y) {
+    pointer.pointerX = static_cast<std::int16_t>(x);
+    pointer.pointerY = static_cast<std::int16_t>(y);
+}
+
+bool overlapsOrTouches(const Box& a, const Box& b) {
+    return a.x <= b.x + b.width && b.x <= a.x + a.width && a.y <= b.y + b.height &&
+           b.y <= a.y + a.height;
+}
+
+class OverlayFaults : public ::testing::Test {
+  protected:
+    void SetUp() override { clean(); }
+    void TearDown() override {
+        host::setPresentation(nullptr);
+        setLanguage("de");
+        clean();
+    }
+    static void clean() {
+        resetStateBlock();
+        resetPointer();
+        resetPresentation();
+        resetText();
+        resetDisplay();
+        blackDacColours();
+        fixtureFont();
+    }
+};
+
+constexpr std::int16_t PLAYABLE_ROOMS[] = {3, 4, 5, 7, 8, 9, 10, 11, 12, 13, 14, 15};
+
+// As at the start, with every second object taken away (the odd ones, then
+// the even ones), and with every thing in its next state (doors open, things
+// shown that were hidden).
+enum class World { initial, oddRemoved, evenRemoved, nextStates };
+
+void shape(World world, std::int16_t roomNumber) {
+    resetStateBlock();
+    stateBlock.currentRoom = roomNumber;
+    const RoomRecord& room = stateBlock.rooms[static_cast<std::size_t>(roomNumber)];
+    for (int p = 0; p < room.hotspotCount; ++p) {
+        Hotspot& h = stateBlock.hotspots[static_cast<std::size_t>(room.firstHotspot + p)];
+        if ((world == World::oddRemoved && p % 2 == 1) ||
+            (world == World::evenRemoved && p % 2 == 0)) {
+            h.showMask = MASK_REMOVED;
+        }
+        if (world == World::nextStates && h.thing >= 0 && h.thing < THING_COUNT) {
+            auto& state = stateBlock.things[static_cast<std::size_t>(h.thing)].state;
+            if (state != STATE_GONE) state = static_cast<std::int16_t>(state == 0 ? 1 : 0);
+        }
+    }
+}
+
+TEST_F(OverlayFaults, LabelsOfDifferentObjectsNeverTouch) {
+    struct Font {
+        const char* what;
+        bool real;
+    };
+    const bool haveReal = realFont();
+    fixtureFont();
+    for (const Font font :
+         {Font{"five-column fixture font", false}, Font{"the game's font", true}}) {
+        if (font.real && !haveReal) continue;
+        if (font.real) realFont();
+        for (const char* language : {"de", "en"}) {
+            ASSERT_TRUE(setLanguage(language));
+            for (const World world :
+                 {World::initial, World::oddRemoved, World::evenRemoved, World::nextStates}) {
+                for (const std::int16_t roomNumber : PLAYABLE_ROOMS) {
+                    shape(world, roomNumber);
+                    HotspotMarker markers[MARKER_LIMIT];
+                    const int count = placeHotspotMarkers(markers);
+                    SCOPED_TRACE(::testing::Message()
+                                 << font.what << ", " << language << ", room " << roomNumber
+                                 << ", world " << static_cast<int>(world));
+                    for (int i = 0; i < count; ++i) {
+                        if (!markers[i].labelled) continue;
+                        for (int j = i + 1; j < count; ++j) {
+                            if (!markers[j].labelled) continue;
+                            EXPECT_FALSE(overlapsOrTouches(markers[i].label, markers[j].label))
+                                << std::string(markers[i].name, markers[i].nameLength) << " and "
+                                << std::string(markers[j].name, markers[j].nameLength);
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
+
+// Pointing at an item draws its name over the item's own row: not over the
+// row above, not over the scroll arrows left of the window.
+TEST_F(OverlayFaults, AnItemsNameLiesOnItsOwnRow) {
+    stateBlock.currentRoom = 13;
+    for (const int item : {1, 4, 8, 9, 12, 13, 14})
+        stateBlock.carried[static_cast<std::size_t>(item)] = 1;
+    stateBlock.inventoryTop = 4;
+    const Hotspot& arrow = stateBlock.hotspots[HOTSPOT_SCROLL_UP];
+    for (int row = 0; row < 6; ++row) {
+        const Hotspot& rowSpot =
+            stateBlock.hotspots[static_cast<std::size_t>(HOTSPOT_PANEL_FIRST + 17 + row)];
+        for (const int dx : {1, rowSpot.width / 2, rowSpot.width - 2}) {
+            for (const int dy : {0, rowSpot.height - 1}) {
+                const PointerName name = objectNameAt(rowSpot.x + dx, rowSpot.y + dy);
+                SCOPED_TRACE(::testing::Message() << "row " << row << " at +" << dx << ",+" << dy);
+                ASSERT_GE(name.hotspot, 0);
+                // The ink where the game writes the row's text; the outline one pixel round it.
+                EXPECT_EQ(name.label.y + 1, rowSpot.y);
+                EXPECT_GE(name.label.x, arrow.x + arrow.width);
+                EXPECT_LE(name.label.x + name.label.width, 320);
+            }
+        }
+    }
+}
+
+TEST_F(OverlayFaults, ADigitIsAClickOnThePadsButtonWhileThePadIsShown) {
+    struct Case {
+        const char* what;
+        Decision awaited;
+        host::KeyPress key;
+        const char* button;  // the name of the pad's button the click finds; null: no click
+    };
+    const Case cases[] = {
+        {"3 on the pad", Decision::numberPad, {'3', 0x04}, "3"},
+        {"0 on the pad", Decision::numberPad, {'0', 0x0B}, "0"},
+        {"9 on the pad", Decision::numberPad, {'9', 0x0A}, "9"},
+        {"1 on the pad", Decision::numberPad, {'1', 0x02}, "1"},
+        {"a letter on the pad", Decision::numberPad, {'a', 0x1E}, nullptr},
+        {"Enter on the pad", Decision::numberPad, {13, host::SCAN_ENTER}, nullptr},
+        {"3 in a room", Decision::roomCommand, {'3', 0x04}, nullptr},
+        {"3 in the save dialog", Decision::saveDialog, {'3', 0x04}, nullptr},
+    };
+    for (const Case& c : cases) {
+        awaitDecision(c.awaited);
+        PRESENTATION.atRetrace();
+        std::int16_t x = -1;
+        std::int16_t y = -1;
+        const bool click = PRESENTATION.keyClick(c.key, x, y);
+        ASSERT_EQ(click, c.button != nullptr) << c.what;
+        if (!click) continue;
+        pointAt(x, y);
+        const std::int16_t position = hitTest(HOTSPOT_KEYPAD_FIRST, 12);
+        ASSERT_GE(position, 0) << c.what;
+        EXPECT_STREQ(hotspotName(stateBlock, HOTSPOT_KEYPAD_FIRST + position), c.button) << c.what;
+    }
+    // A frame without a decision (the pad drawn, a message) takes no digit either.
+    PRESENTATION.atRetrace();
+    std::int16_t x = 0;
+    std::int16_t y = 0;
+    EXPECT_FALSE(PRESENTATION.keyClick({'3', 0x04}, x, y));
+}
+
+TEST_F(OverlayFaults, TheHelpPageShowsThePanelsVerbIcons) {
+    host::setPresentation(&PRESENTATION);
+    // A panel of its own on the background page, in a palette of its own.
+    for (int i = 0; i < PAGE_BYTES; ++i)
+        display.background[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i * 7 % 251);
+    std::uint8_t palette[PALETTE_BYTES];
+    for (int i = 0; i < PALETTE_BYTES; ++i) palette[i] = static_cast<std::uint8_t>(i * 13 % 64);
+    setDacColours(palette);
+    stateBlock.currentRoom = 3;
+    awaitDecision(Decision::roomCommand);
+    PRESENTATION.atRetrace();
+    host::ComfortView view;
+    view.page = host::ComfortPage::help;
+    std::vector<std::uint32_t> frame(SCREEN_PIXELS, 0xFF102030u);
+    PRESENTATION.compose(view, frame.data());
+    // Each verb's icon is somewhere on the page, pixel for pixel: find its first row.
+    for (int verb = 0; verb < 9; ++verb) {
+        const Hotspot& button =
+            stateBlock.hotspots[static_cast<std::size_t>(HOTSPOT_PANEL_FIRST + verb)];
+        auto colourAt = [&](int x, int y) {
+            const std::uint8_t* shown = displayPalette();
+            const std::uint8_t index = display.background[static_cast<std::size_t>(y * 320 + x)];
+            std::uint32_t colour = 0xFF000000u;
+            for (int k = 0; k < 3; ++k) {
+                const std::uint32_t v = shown[3 * index + k] & 63u;
+                colour |= (v << 2 | v >> 4) << (16 - 8 * k);
+            }
+            return colour;
+        };
+        bool found = false;
+        for (int y = 0; y + button.height <= 200 && !found; ++y) {
+            for (int x = 0; x + button.width <= 320 && !found; ++x) {
+                bool same = true;
+                for (int r = 0; r < button.height && same; ++r) {
+                    for (int c = 0; c < button.width && same; ++c)
+                        same = frame[static_cast<std::size_t>((y + r) * 320 + x + c)] ==
+                               colourAt(button.x + c, button.y + r);
+                }
+                found = same;
+            }
+        }
+        EXPECT_TRUE(found) << "verb " << verb;
+    }
+}
+
+TEST_F(OverlayFaults, TheHelpPageTurnsBetweenItsParts) {
+    struct Case {
+        const char* what;
+        host::ComfortInput input;
+        int part;  // after it, from the first part; -1: the page closed
+    };
+    const Case cases[] = {
+        {"right", {host::InputKind::key, {0, host::SCAN_RIGHT}, 0, 0, 0, false}, 1},
+        {"page down", {host::InputKind::key, {0, host::SCAN_PAGE_DOWN}, 0, 0, 0, false}, 1},
+        {"left at the first", {host::InputKind::key, {0, host::SCAN_LEFT}, 0, 0, 0, false}, 0},
+        {"the wheel", {host::InputKind::wheel, {}, 160, 100, 1, false}, 1},
+        {"a click on the keys' tab", {host::InputKind::click, {}, 230, 15, 0, false}, 1},
+        {"a click on the verbs' tab", {host::InputKind::click, {}, 80, 15, 0, false}, 0},
+        {"a click elsewhere", {host::InputKind::click, {}, 160, 100, 0, false}, -1},
+        {"a letter", {host::InputKind::key, {'x', 0x2D}, 0, 0, 0, false}, -1},
+    };
+    for (const Case& c : cases) {
+        host::ComfortView view;
+        view.page = host::ComfortPage::help;
+        PRESENTATION.pageInput(view, c.input);
+        if (c.part < 0) {
+            EXPECT_EQ(view.page, host::ComfortPage::none) << c.what;
+            EXPECT_EQ(view.helpPart, 0) << c.what << ": opens at its first part again";
+        } else {
+            EXPECT_EQ(view.page, host::ComfortPage::help) << c.what;
+            EXPECT_EQ(view.helpPart, c.part) << c.what;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace zalt::comfort
