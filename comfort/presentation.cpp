@@ -15,6 +15,7 @@
 #include "comfort/load_question.h"
 #include "comfort/markers.h"
 #include "comfort/pointer_names.h"
+#include "host/comfort_keys.h"
 #include "host/pc_keys.h"
 #include "host/screen.h"
 #include "platform/dac.h"
@@ -124,29 +125,38 @@ void drawCentred(Canvas& canvas, int y, const char* text, std::uint32_t ink) {
                  INK_BLACK);
 }
 
+// The editions a help line belongs to.
+constexpr std::uint8_t IN_WINDOW = 1;
+constexpr std::uint8_t IN_BROWSER = 2;
+constexpr std::uint8_t EVERYWHERE = IN_WINDOW | IN_BROWSER;
+
 struct HelpLine {
     const char* keys;
     const char* what;
+    std::uint8_t editions;
 };
 
 // clang-format off
 constexpr HelpLine HELP_LINES[] = {
-    {PC("Linke Taste, Enter"),      PC("wählen, ausführen")},
-    {PC("Rechte Taste, Leertaste"), PC("zweite Taste")},
-    {PC("Rad über dem Inventar"),   PC("Inventar blättern")},
-    {PC("Tab, mittlere Taste"),     PC("Dinge zeigen (halten)")},
-    {PC("Esc in einem Raum"),       PC("Ende ohne Speichern")},
-    {PC("F1"),                      PC("diese Seite")},
-    {PC("F2"),                      PC("Texte noch einmal lesen")},
-    {PC("F3"),                      PC("Namen am Zeiger an/aus")},
-    {PC("F4"),                      PC("Strafpunkte an/aus")},
-    {PC("0 bis 9"),                 PC("Ziffern am Tastenfeld")},
-    {PC("F5"),                      PC("Hinweise zu offenen Aufgaben")},
-    {PC("F9"),                      PC("gespeichertes Spiel laden")},
-    {PC("F11, Alt+Enter"),          PC("Vollbild an/aus")},
-    {PC("Strg+A"),                  PC("Bild 4:3 / quadratisch")},
-    {PC("F12"),                     PC("Bildschirmfoto")},
-    {PC("Umschalt+F12"),            PC("Foto in 320 x 200")},
+    {PC("Linke Taste, Enter"),      PC("wählen, ausführen"),        EVERYWHERE},
+    {PC("Rechte Taste, Leertaste"), PC("zweite Taste"),             EVERYWHERE},
+    {PC("Tippen"),                  PC("wählen (linke Taste)"),     IN_BROWSER},
+    {PC("Lange drücken"),           PC("Name zeigen, ohne Klick"),  IN_BROWSER},
+    {PC("Rad über dem Inventar"),   PC("Inventar blättern"),        IN_WINDOW},
+    {PC("Tab, mittlere Taste"),     PC("Dinge zeigen (halten)"),    EVERYWHERE},
+    {PC("Esc in einem Raum"),       PC("Ende ohne Speichern"),      EVERYWHERE},
+    {PC("F1"),                      PC("diese Seite"),              EVERYWHERE},
+    {PC("F2"),                      PC("Texte noch einmal lesen"),  EVERYWHERE},
+    {PC("F3"),                      PC("Namen am Zeiger an/aus"),   EVERYWHERE},
+    {PC("F4"),                      PC("Strafpunkte an/aus"),       EVERYWHERE},
+    {PC("0 bis 9"),                 PC("Ziffern am Tastenfeld"),    EVERYWHERE},
+    {PC("F5"),                      PC("Hinweise zu offenen Aufgaben"), EVERYWHERE},
+    {PC("F9"),                      PC("gespeichertes Spiel laden"), EVERYWHERE},
+    {PC("F11, Alt+Enter"),          PC("Vollbild an/aus"),          EVERYWHERE},
+    {PC("Leiste am Bild"),          PC("Tab, F1 bis F5, F9, Vollbild"), IN_BROWSER},
+    {PC("Strg+A"),                  PC("Bild 4:3 / quadratisch"),   IN_WINDOW},
+    {PC("F12"),                     PC("Bildschirmfoto"),           IN_WINDOW},
+    {PC("Umschalt+F12"),            PC("Foto in 320 x 200"),        IN_WINDOW},
 };
 
 // The nine verbs in the panel's order: what follows each verb's name in a
@@ -173,8 +183,34 @@ constexpr int HELP_TAB_Y = 13;
 constexpr int HELP_TAB_HEIGHT = 12;
 constexpr int HELP_VERB_X = 20;
 constexpr int HELP_VERB_TEXT_X = HELP_VERB_X + ICON_WIDTH + 6;
-constexpr int HELP_VERB_FIRST_ROW = 37;
-constexpr int HELP_VERB_ROW_STEP = 16;
+constexpr int HELP_VERB_FIRST_ROW = 36;
+// The icons stand on each other as in the panel, so that the buttons below fit.
+constexpr int HELP_VERB_ROW_STEP = ICON_HEIGHT;
+
+// The buttons at the page's foot open the hint page and the load question,
+// as F5 and F9 do; beside them, how to turn and how to leave the page.
+constexpr int HELP_BUTTON_Y = SCREEN_HEIGHT - 23;
+constexpr int HELP_BUTTON_WIDTH = 60;
+constexpr int HELP_BUTTON_HEIGHT = 13;
+constexpr int HELP_FOOT_X = 18;
+struct HelpButton {
+    host::ComfortPage page;
+    host::ComfortAction action;
+    const char* label;
+    Box box;
+};
+constexpr int HELP_BUTTON_RIGHT = SCREEN_WIDTH - HELP_FOOT_X;
+constexpr HelpButton HELP_BUTTONS[] = {
+    {host::ComfortPage::hints,
+     host::ComfortAction::hints,
+     PC("Hinweise"),
+     {HELP_BUTTON_RIGHT - 2 * HELP_BUTTON_WIDTH - 4, HELP_BUTTON_Y, HELP_BUTTON_WIDTH,
+      HELP_BUTTON_HEIGHT}},
+    {host::ComfortPage::load,
+     host::ComfortAction::load,
+     PC("Spiel laden"),
+     {HELP_BUTTON_RIGHT - HELP_BUTTON_WIDTH, HELP_BUTTON_Y, HELP_BUTTON_WIDTH, HELP_BUTTON_HEIGHT}},
+};
 
 // The two parts' titles, side by side as tabs: a click on one opens it.
 constexpr const char* HELP_TITLES[HELP_PARTS] = {PC("Zalt: Verben und Sätze"),
@@ -227,9 +263,11 @@ void drawVerbsPart(Canvas& canvas) {
     }
 }
 
-void drawKeysPart(Canvas& canvas) {
+void drawKeysPart(Canvas& canvas, host::Edition edition) {
+    const std::uint8_t shown = edition == host::Edition::browser ? IN_BROWSER : IN_WINDOW;
     int y = HELP_FIRST_ROW;
     for (const HelpLine& line : HELP_LINES) {
+        if ((line.editions & shown) == 0) continue;
         std::size_t length = 0;
         const char* keys = inLanguage(line.keys, length);
         drawText(canvas, HELP_KEYS_X, y, keys, length, INK_YELLOW);
@@ -237,6 +275,24 @@ void drawKeysPart(Canvas& canvas) {
         drawText(canvas, HELP_WHAT_X, y, what, length, INK_WHITE);
         y += HELP_ROW_STEP;
     }
+}
+
+// The hints over a game in play; the load question only where the room
+// waits for a command, since its Ja ends the room as Esc does there.
+bool pageCanOpen(host::ComfortPage page) {
+    if (page == host::ComfortPage::hints) return inGame();
+    if (page == host::ComfortPage::load) return inGame() && awaitingCommand;
+    return false;
+}
+
+// A button whose page cannot open now is drawn in outline only.
+void drawHelpButton(Canvas& canvas, const Box& box, const char* label, bool open) {
+    fillBox(canvas, box.x, box.y, box.width, box.height, open ? PAGE_EDGE : PAGE_BACK);
+    frameBox(canvas, box.x, box.y, box.width, box.height, open ? INK_WHITE : PAGE_EDGE);
+    std::size_t length = 0;
+    const char* text = inLanguage(label, length);
+    drawText(canvas, box.x + (box.width - inkWidth(text, length)) / 2, box.y + 3, text, length,
+             open ? INK_BLACK : PAGE_EDGE);
 }
 
 void drawHelp(Canvas& canvas, const host::ComfortView& view) {
@@ -248,10 +304,13 @@ void drawHelp(Canvas& canvas, const host::ComfortView& view) {
     if (part == 0) {
         drawVerbsPart(canvas);
     } else {
-        drawKeysPart(canvas);
+        drawKeysPart(canvas, view.edition);
     }
-    drawCentred(canvas, SCREEN_HEIGHT - 18,
-                PC("Pfeile: blättern. Andere Taste oder Klick: zurück."), PAGE_EDGE);
+    std::size_t length = 0;
+    const char* foot = inLanguage(PC("Pfeile: blättern. Sonst: zurück."), length);
+    drawText(canvas, HELP_FOOT_X, HELP_BUTTON_Y + 3, foot, length, PAGE_EDGE);
+    for (const HelpButton& button : HELP_BUTTONS)
+        drawHelpButton(canvas, button.box, button.label, pageCanOpen(button.page));
 }
 
 // A line too long for the screen keeps its end, where the file's name is.
@@ -447,9 +506,15 @@ bool wheelClick(std::int16_t x, std::int16_t y, int steps, std::int16_t& clickX,
     return true;
 }
 
+void closeHelp(host::ComfortView& view) {
+    view.page = host::ComfortPage::none;
+    view.helpPart = 0;
+}
+
 // The help page: the arrows, Page Up/Down, the wheel and a click on a part's
-// tab turn to the other part; any other key or click closes it, and a key
-// still held from before does nothing.
+// tab turn to the other part; a click on a button closes it and opens the
+// button's page as its key would; any other key or click closes it, and a
+// key still held from before does nothing.
 void helpInput(host::ComfortView& view, const host::ComfortInput& input) {
     int turn = 0;
     if (input.kind == host::InputKind::wheel) {
@@ -458,6 +523,13 @@ void helpInput(host::ComfortView& view, const host::ComfortInput& input) {
         for (int i = 0; i < HELP_PARTS; ++i) {
             if (inside(HELP_TABS[i], input.x, input.y)) {
                 view.helpPart = i;
+                return;
+            }
+        }
+        for (const HelpButton& button : HELP_BUTTONS) {
+            if (inside(button.box, input.x, input.y)) {
+                closeHelp(view);
+                host::applyComfortAction(view, button.action);
                 return;
             }
         }
@@ -471,8 +543,7 @@ void helpInput(host::ComfortView& view, const host::ComfortInput& input) {
         return;
     }
     if (input.kind == host::InputKind::wheel || input.repeat) return;
-    view.page = host::ComfortPage::none;
-    view.helpPart = 0;
+    closeHelp(view);
 }
 
 void pageInput(host::ComfortView& view, const host::ComfortInput& input) {
@@ -508,24 +579,24 @@ bool keyClick(host::KeyPress key, std::int16_t& clickX, std::int16_t& clickY) {
     return false;
 }
 
-// The hints over a game in play; the load question only where the room
-// waits for a command, since its Ja ends the room as Esc does there.
 bool opensPage(host::ComfortPage page, host::ComfortView& view) {
-    if (page == host::ComfortPage::hints && inGame()) {
-        openHints(view, stateBlock);
-        return true;
-    }
-    if (page == host::ComfortPage::load && inGame() && awaitingCommand) {
-        openLoadQuestion();
-        return true;
-    }
-    return false;
+    if (!pageCanOpen(page)) return false;
+    if (page == host::ComfortPage::hints) openHints(view, stateBlock);
+    if (page == host::ComfortPage::load) openLoadQuestion();
+    return true;
 }
 
 }  // namespace
 
 const host::Presentation PRESENTATION{followGame, compose,    wheelClick, pageInput,
                                       quitLoses,  showsNotes, keyClick,   opensPage};
+
+Box helpButtonBox(host::ComfortPage page) {
+    for (const HelpButton& button : HELP_BUTTONS) {
+        if (button.page == page) return button.box;
+    }
+    return {};
+}
 
 void resetPresentation() {
     lastDecisionCount = 0;

@@ -6,11 +6,16 @@
 
 #include <cstdint>
 
+#include "comfort/markers.h"
 #include "host/comfort.h"
 
 namespace zalt::comfort {
 
 extern const host::Presentation PRESENTATION;
+
+// Where the help page's button for the page lies (the hint page, the load
+// question); an empty box for a page it has no button for.
+Box helpButtonBox(host::ComfortPage page);
 
 // Back to the state at program start.
 void resetPresentation();

@@ -73,15 +73,17 @@ int main(int argc, char** argv) {
     placeSavedGame(place);
     // The automatic save of each room entry lies beside the saved game; where
     // there is no place for the saved game there is none for it either.
-    if (place.why.empty()) {
+    const bool autoSaveHasPlace = place.why.empty();
+    if (autoSaveHasPlace) {
         placeAutoSave(autoSavePath(game, std::getenv("XDG_DATA_HOME"), std::getenv("HOME")),
                       place.path);
-        zalt::setAutoSave(true);
     }
 
     // The command line wins over the remembered settings.
     Settings settings;
     loadSettings(settings, stderr);
+    // Switched off, no room entry writes it; one already there is still offered by F9.
+    zalt::setAutoSave(autoSaveHasPlace && settings.autoSave);
     const auto window = makeWindowHost(
         withOptions(settings, options),
         WindowOptions{options.renderer, true, settings.confirmQuit && !options.noConfirm});

@@ -24,6 +24,10 @@ enum class QuitBy : std::uint8_t { escape, closing };
 constexpr std::size_t NOTE_LINE = 64;
 constexpr std::uint32_t NOTE_FRAMES = 140;  // two seconds at 70 frames a second
 
+// Whose keys the help page lists: the window's, or the browser's (no
+// screenshots, no aspect switch, no wheel; a touch screen instead).
+enum class Edition : std::uint8_t { window, browser };
+
 struct ComfortView {
     bool hotspots = false;  // Tab or the middle button is held
     bool paused = false;    // the window lost the focus or was minimised
@@ -46,6 +50,7 @@ struct ComfortView {
     int loadChoice = 0;  // load question: the offered game the buttons point at
     int hintTask = 0;    // hint page: which of the open tasks is shown
     int hintSteps = 0;   // hint page: how many of its steps are uncovered
+    Edition edition = Edition::window;
 
     bool operator==(const ComfortView&) const = default;
 };

@@ -3,6 +3,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
@@ -49,6 +51,17 @@ bool wholeScale(std::string_view value, int& out) {
     return true;
 }
 
+// A line of printable text that fits.
+bool openGlText(std::string_view value, std::array<char, OPENGL_TEXT>& out) {
+    if (value.size() >= out.size()) return false;
+    for (const char c : value) {
+        if (c < 32 || c > 126) return false;
+    }
+    out.fill(0);
+    std::copy(value.begin(), value.end(), out.begin());
+    return true;
+}
+
 // One line; false with the reason when it is not a good setting.
 bool applyLine(std::string_view line, Settings& settings, const char*& why) {
     const std::size_t equals = line.find('=');
@@ -86,9 +99,21 @@ bool applyLine(std::string_view line, Settings& settings, const char*& why) {
         why = "item-notes is yes or no";
         return yesNo(value, settings.itemNotes);
     }
+    if (key == "auto-save") {
+        why = "auto-save is yes or no";
+        return yesNo(value, settings.autoSave);
+    }
     if (key == "scale") {
         why = SCALE_WARNING.text;
         return wholeScale(value, settings.scale);
+    }
+    if (key == "opengl-renderer") {
+        why = "opengl-renderer is printable text of at most 127 characters";
+        return openGlText(value, settings.openGlRenderer);
+    }
+    if (key == "opengl-probed-on") {
+        why = "opengl-probed-on is printable text of at most 127 characters";
+        return openGlText(value, settings.openGlProbedOn);
     }
     why = "unknown key";
     return false;
@@ -160,12 +185,19 @@ std::size_t formatSettings(const Settings& settings, char* out, std::size_t size
         "# Zalt's settings, written by the game.\n"
         "full-screen = %s\naspect = %s\nscale = %d\n"
         "names = %s\npenalty-meter = %s\nconfirm-quit = %s\n"
-        "nothing-notes = %s\nitem-notes = %s\n",
+        "nothing-notes = %s\nitem-notes = %s\nauto-save = %s\n",
         settings.fullScreen ? "yes" : "no", settings.aspect == Aspect::fourThree ? "4:3" : "square",
         settings.scale, settings.names ? "yes" : "no", settings.penalties ? "yes" : "no",
         settings.confirmQuit ? "yes" : "no", settings.nothingNotes ? "yes" : "no",
-        settings.itemNotes ? "yes" : "no");
-    return made > 0 && static_cast<std::size_t>(made) < size ? static_cast<std::size_t>(made) : 0;
+        settings.itemNotes ? "yes" : "no", settings.autoSave ? "yes" : "no");
+    if (made <= 0 || static_cast<std::size_t>(made) >= size) return 0;
+    if (settings.openGlProbedOn[0] == 0) return static_cast<std::size_t>(made);
+    const auto used = static_cast<std::size_t>(made);
+    const int more =
+        std::snprintf(out + used, size - used, "opengl-renderer = %s\nopengl-probed-on = %s\n",
+                      settings.openGlRenderer.data(), settings.openGlProbedOn.data());
+    if (more <= 0 || static_cast<std::size_t>(more) >= size - used) return 0;
+    return used + static_cast<std::size_t>(more);
 }
 
 bool settingsPath(char* out, std::size_t size) {
@@ -203,7 +235,7 @@ bool saveSettings(const Settings& settings) {
 
 bool saveSettings(const Settings& settings, std::FILE* warnings) {
     char path[PATH_LIMIT];
-    char text[256];
+    char text[SETTINGS_FILE_LIMIT];
     const std::size_t length = formatSettings(settings, text, sizeof text);
     if (length == 0 || !settingsPath(path, sizeof path)) return false;
     char* slash = std::strrchr(path, '/');

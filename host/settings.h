@@ -8,10 +8,14 @@
 //   confirm-quit  = yes | no   (ask before Esc or the close button loses a game)
 //   nothing-notes = yes | no   (a note when a command finds nothing to do)
 //   item-notes    = yes | no   (a note for each item gained or lost)
+//   auto-save     = yes | no   (the automatic save of each room entry, zalt-auto.gam)
+//   opengl-renderer  = NAME    (what OpenGL called itself when last asked)
+//   opengl-probed-on = TEXT    (the display and drivers it was asked on)
 // The file is outside input: unknown keys and bad values are skipped with a
 // warning, the rest still counts.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -25,6 +29,7 @@ enum class Aspect : std::uint8_t { square, fourThree };
 constexpr int SCALE_MIN = 1;
 constexpr int SCALE_MAX = 8;
 constexpr int SCALE_START = 3;
+constexpr std::size_t OPENGL_TEXT = 128;  // either OpenGL text with its terminating NUL
 
 // A text with numbers put in for its "%d", made while compiling, so that the
 // warnings and the help say the range the constants give.
@@ -62,6 +67,11 @@ struct Settings {
     bool confirmQuit = true;
     bool nothingNotes = true;
     bool itemNotes = true;
+    // The answer of the OpenGL question, kept so that a start on the same
+    // machine need not ask again; empty where it was never asked.
+    std::array<char, OPENGL_TEXT> openGlRenderer{};
+    std::array<char, OPENGL_TEXT> openGlProbedOn{};
+    bool autoSave = true;
     bool operator==(const Settings&) const = default;
 };
 

@@ -17,9 +17,10 @@ esac
 packages=(cmake make g++ pkg-config libsdl2-dev libx11-dev librsvg2-dev libxml2-dev libpng-dev
           python3 librsvg2-bin)
 
-# The web edition: Emscripten (its optimiser runs on Node with Debian's acorn).
+# The web edition: Emscripten (its optimiser runs on Node with Debian's acorn)
+# and brotli for the precompressed copies of the site's large files.
 if [ "$profile" != play ]; then
-  packages+=(emscripten node-acorn)
+  packages+=(emscripten node-acorn brotli)
   command -v node >/dev/null 2>&1 || packages+=(nodejs)
 fi
 

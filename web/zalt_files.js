@@ -5,7 +5,9 @@
 // game directory before the game starts, and each stored again, as a whole,
 // each time it has been renamed into place.
 // One IndexedDB transaction writes it, so a failed write leaves the previous
-// save, and of two tabs the later save wins whole.
+// save, and of two tabs the later save wins whole. A browser without
+// IndexedDB (some private modes, some embedded browsers) plays all the same;
+// its saves last as long as the page, and the page says so once.
 var ZALT_GAME_DIR = '/zalt';
 // The game looks for its files where the command line says; the page's own
 // arguments (the language) follow.
@@ -23,6 +25,10 @@ Module['preRun'] = [].concat(Module['preRun'] || [], function zaltFiles() {
 
   FS.mkdirTree(GAME_DIR);
   FS.chdir(GAME_DIR);
+  if (typeof window.indexedDB === 'undefined' || !window.indexedDB) {
+    if (Module['onNoStorage']) Module['onNoStorage']();
+    return;
+  }
   FS.mkdir(STORE_DIR);
   FS.mount(IDBFS, {}, STORE_DIR);
 

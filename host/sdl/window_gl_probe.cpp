@@ -4,6 +4,7 @@
 #include "host/sdl/window_gl_probe.h"
 
 #include <SDL.h>
+#include <dirent.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -12,6 +13,9 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <string_view>
 
 namespace zalt::host {
@@ -66,9 +70,11 @@ bool namesSoftwareRasteriser(std::string_view name) {
 
 }  // namespace
 
-bool openGlHasGraphicsCard() {
+std::size_t probeOpenGlRenderer(char* out, std::size_t size) {
+    if (size == 0) return 0;
+    out[0] = 0;
     std::array<int, 2> channel{};
-    if (pipe(channel.data()) != 0) return false;
+    if (pipe(channel.data()) != 0) return 0;
     const pid_t child = fork();
     if (child == 0) {
         close(channel[0]);
@@ -88,7 +94,65 @@ bool openGlHasGraphicsCard() {
         waitpid(child, nullptr, 0);
     }
     close(channel[0]);
-    return length > 0 && !namesSoftwareRasteriser(std::string_view(name.data(), length));
+    // Kept in a text file: printable characters only, one line.
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < length && kept + 1 < size; ++i) {
+        const char c = name[i];
+        out[kept++] = c >= 32 && c < 127 ? c : '?';
+    }
+    out[kept] = 0;
+    return kept;
+}
+
+bool namesGraphicsCard(std::string_view name) {
+    return !name.empty() && !namesSoftwareRasteriser(name);
+}
+
+std::size_t openGlProbedOn(char* out, std::size_t size) {
+    if (size == 0) return 0;
+    std::size_t length = 0;
+    const auto append = [&](std::string_view text) {
+        for (const char c : text) {
+            if (length + 1 >= size) break;
+            out[length++] = c > 32 && c < 127 ? c : '?';
+        }
+        if (length + 1 < size) out[length++] = ' ';
+    };
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    const char* x11 = std::getenv("DISPLAY");
+    const char* chosen = std::getenv("SDL_VIDEODRIVER");
+    append(chosen != nullptr ? chosen : "-");
+    append(wayland != nullptr ? wayland : "-");
+    append(x11 != nullptr ? x11 : "-");
+    // Mesa's own switches change the answer without changing the machine.
+    for (const char* name : {"LIBGL_ALWAYS_SOFTWARE", "GALLIUM_DRIVER",
+                             "MESA_LOADER_DRIVER_OVERRIDE", "__GLX_VENDOR_LIBRARY_NAME"}) {
+        const char* value = std::getenv(name);
+        append(value != nullptr ? value : "-");
+    }
+    // The kernel's driver of each graphics card, in the order the kernel lists them.
+    bool anyCard = false;
+    if (DIR* cards = opendir("/sys/class/drm")) {
+        while (const dirent* entry = readdir(cards)) {
+            const std::string_view card(entry->d_name);
+            if (!card.starts_with("card") || card.find('-') != std::string_view::npos) continue;
+            std::array<char, 320> link{};
+            std::array<char, 256> target{};
+            if (card.size() > 64) continue;
+            std::snprintf(link.data(), link.size(), "/sys/class/drm/%.64s/device/driver",
+                          entry->d_name);
+            const ssize_t got = readlink(link.data(), target.data(), target.size() - 1);
+            if (got <= 0) continue;
+            const std::string_view path(target.data(), static_cast<std::size_t>(got));
+            append(path.substr(path.rfind('/') + 1));
+            anyCard = true;
+        }
+        closedir(cards);
+    }
+    if (!anyCard) append("-");
+    if (length > 0) --length;  // the last blank
+    out[length] = 0;
+    return length;
 }
 
 }  // namespace zalt::host

@@ -3,6 +3,7 @@
 // PC keyboard's codes, a renderer that suits the machine, and the comforts of
 // this edition around the game.
 #include <SDL.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <array>
@@ -37,6 +38,12 @@ constexpr Clock::duration FRAME_PERIOD =
     std::chrono::duration_cast<Clock::duration>(std::chrono::nanoseconds(1'000'000'000 / 70));
 // Late by more than this (a dragged window, a stopped process): start counting afresh.
 constexpr int FRAMES_BEHIND_LIMIT = 4;
+// A picture unchanged for this many frames lets the host sleep through
+// several retraces at once, this many (100 ms); a change the game or an
+// overlay makes by itself shows at most that late, one the player makes at
+// the next retrace.
+constexpr int IDLE_AFTER_FRAMES = 35;
+constexpr int IDLE_SLEEP_FRAMES = 7;
 
 struct SpecialKey {
     SDL_Keycode sym;
@@ -141,9 +148,14 @@ class WindowHost final : public Host {
 
   private:
     void open();
+    bool openGlHasGraphicsCard();
     bool createRenderer(bool software);
     void fitTexture();
-    void pace();
+    void pace(bool standsStill);
+    bool samePageAsComposed(const std::uint8_t* page, const std::uint8_t* palette) const;
+    void waitForEvent(Clock::time_point until);
+    bool owesFrame() const;
+    void startClockAfresh();
     void handleEvents();
     void handleEvent(const SDL_Event& event);
     void handleWindowEvent(const SDL_WindowEvent& event);
@@ -155,10 +167,12 @@ class WindowHost final : public Host {
     void handleText(const char* text);
     void pointAt(int windowX, int windowY);
     void layout();
-    void present(const std::uint8_t* page, const std::uint8_t* palette);
+    void present(const std::uint8_t* page, const std::uint8_t* palette, bool samePage,
+                 bool overlayDue);
     void show();
     void waitWhilePaused(const std::uint8_t* page, const std::uint8_t* palette);
     void toTexture(int firstRow, int endRow);
+    void toWindowSurface(int firstRow, int endRow, bool whole);
     void toggleFullScreen();
     void toggleAspect();
     void takeScreenshot(bool atScale);
@@ -184,22 +198,34 @@ class WindowHost final : public Host {
     bool tabHeld = false;
     bool middleHeld = false;
     bool swallowText = false;  // the key that closed a page may still send its character
+    bool probeToKeep = false;  // the OpenGL answer is new: the settings file keeps it
+    bool trimmed = false;
     // The software renderer gets the picture already at its size, and only
     // the rows that changed: it keeps what it drew, so a present costs the
     // processor in proportion to what moved. A card gets the whole 320 x 200
     // frame and scales it itself.
     bool prescaled = false;
     int textureScale = 0;
+    // With square pixels the software renderer's picture goes straight into
+    // the window's own pixels, which SDL's renderer draws into anyway: no
+    // texture at the window's size (full screen would hold the picture twice).
+    bool intoSurface = false;
     // The frame as last drawn, overlays included: the software renderer
     // redraws only the rows of it that changed.
     std::array<std::uint32_t, PAGE_SIZE> shownPixels{};
 
-    // What the window shows now; a retrace that would show the same again
-    // does nothing, so the idle game costs next to nothing.
+    // What the window shows now was made from these; a retrace with the
+    // same page, palette and view composes nothing, so the idle game costs
+    // next to nothing. The overlays also follow the game by themselves (a
+    // verb's label once the pointer rests), so they are composed afresh at
+    // least every IDLE_SLEEP_FRAMES frames.
     std::array<std::uint8_t, PAGE_SIZE> lastPage{};
     std::array<std::uint8_t, PALETTE_SIZE> lastPalette{};
+    ComfortView composedView;
+    int framesSinceCompose = 0;
     std::array<std::uint32_t, PAGE_SIZE> pixels{};
-    std::array<std::uint32_t, PAGE_SIZE> shot{};
+    // Left as the allocation gives it: memory is taken only once it is used.
+    std::array<std::uint32_t, PAGE_SIZE> shot;
     bool mustRender = true;
 
     // Where the picture lies in the window (in window coordinates and in
@@ -208,8 +234,16 @@ class WindowHost final : public Host {
     double outputPerWindowX = 1.0;
     double outputPerWindowY = 1.0;
 
+    // Frame n of the game is due at frameStart + n / 70 s.
     Clock::time_point frameStart{};
     std::uint64_t framesSinceStart = 0;
+    Clock::time_point frameDue{};
+    // Frames due up to here are owed by a long sleep: they run at once, and
+    // the input that came meanwhile waits for the first frame after them.
+    Clock::time_point owedUntil{};
+    int unchangedFrames = 0;
+    SDL_Event heldEvent{};
+    bool eventHeld = false;
 
     KeyBuffer keys;
     std::uint8_t pendingScan = 0;  // the key whose character is about to arrive
@@ -252,7 +286,7 @@ void WindowHost::open() {
     if (!drawing && window != nullptr && options.renderer == Renderer::automatic)
         drawing = createRenderer(true);
     if (drawing) layout();
-    if (texture == nullptr) {
+    if (texture == nullptr && !intoSurface) {
         std::fprintf(stderr, "zalt: cannot open a window: %s\n", SDL_GetError());
         SDL_Quit();
         std::exit(1);
@@ -260,7 +294,23 @@ void WindowHost::open() {
     SDL_SetWindowMinimumSize(window, SCREEN_WIDTH, SCREEN_HEIGHT);
     // The game draws its own pointer.
     SDL_ShowCursor(SDL_DISABLE);
-    frameStart = Clock::now();
+    // The first retrace is due at once: the window has waited long enough.
+    startClockAfresh();
+    frameStart -= FRAME_PERIOD;
+}
+
+// The answer the settings file keeps while the display and the drivers are
+// the ones it was found on; else the question in a child process, whose
+// answer is written once the first frame is shown.
+bool WindowHost::openGlHasGraphicsCard() {
+    std::array<char, OPENGL_TEXT> probedOn{};
+    openGlProbedOn(probedOn.data(), probedOn.size());
+    if (probedOn != settings.openGlProbedOn) {
+        settings.openGlProbedOn = probedOn;
+        probeOpenGlRenderer(settings.openGlRenderer.data(), settings.openGlRenderer.size());
+        probeToKeep = true;
+    }
+    return namesGraphicsCard(settings.openGlRenderer.data());
 }
 
 bool WindowHost::createRenderer(bool software) {
@@ -275,6 +325,13 @@ bool WindowHost::createRenderer(bool software) {
 
 // A texture for the picture at the scale of the layout (always 1 for a card).
 void WindowHost::fitTexture() {
+    // The window's own pixels need no texture at all.
+    if (intoSurface) {
+        if (texture != nullptr) SDL_DestroyTexture(texture);
+        texture = nullptr;
+        textureScale = 0;
+        return;
+    }
     // The 4:3 picture takes the frame at 1x and makes its own whole scale.
     const int scale = prescaled && settings.aspect == Aspect::square ? target.w / SCREEN_WIDTH : 1;
     if (texture != nullptr && scale == textureScale) return;
@@ -299,32 +356,64 @@ void WindowHost::close() {
 
 void WindowHost::waitRetrace(const std::uint8_t* shownPage, const std::uint8_t* palette) {
     if (window == nullptr) open();
-    pace();
-    handleEvents();
+    // The game's page and palette stay as they are until this returns.
+    const bool samePage = samePageAsComposed(shownPage, palette);
+    pace(unchangedFrames >= IDLE_AFTER_FRAMES && samePage && view == composedView);
+    const bool owed = owesFrame();
+    if (!owed) handleEvents();
     presentation().atRetrace();
-    present(shownPage, palette);
+    // The last frame a long sleep owes looks at the overlays once more
+    // before the next sleep.
+    const bool lastOwed = owed && frameDue + FRAME_PERIOD > owedUntil;
+    present(shownPage, palette, samePage, lastOwed || ++framesSinceCompose >= IDLE_SLEEP_FRAMES);
+    if (probeToKeep) {
+        probeToKeep = false;
+        rememberSettings();
+    }
+    if (!trimmed) {
+        // What starting took and gave back goes back to the system.
+        trimmed = true;
+        malloc_trim(0);
+    }
     if (gameWaits(view)) waitWhilePaused(shownPage, palette);
     if (view.noteFrames > 0) --view.noteFrames;
 }
 
-// Renders when the picture would change: the page, the palette or what lies
-// over it (the overlays follow the game and the pointer from frame to frame).
-void WindowHost::present(const std::uint8_t* page, const std::uint8_t* palette) {
-    std::memcpy(lastPage.data(), page, PAGE_SIZE);
-    std::memcpy(lastPalette.data(), palette, PALETTE_SIZE);
+// Composes when the picture may have changed (the page, the palette, the
+// view, or the overlays' own time is due) and renders when it did.
+void WindowHost::present(const std::uint8_t* page, const std::uint8_t* palette, bool samePage,
+                         bool overlayDue) {
+    if (!mustRender && samePage && view == composedView && !overlayDue) {
+        unchangedFrames = std::min(unchangedFrames + 1, IDLE_AFTER_FRAMES);
+        return;
+    }
+    if (!samePage) {
+        std::memcpy(lastPage.data(), page, PAGE_SIZE);
+        std::memcpy(lastPalette.data(), palette, PALETTE_SIZE);
+    }
+    composedView = view;
+    framesSinceCompose = 0;
     // The overlays go onto this copy only, on its way to the screen.
     presentedFrame(view, page, palette, pixels.data());
-    if (mustRender || pixels != shownPixels) show();
+    if (!mustRender && pixels == shownPixels) {
+        unchangedFrames = std::min(unchangedFrames + 1, IDLE_AFTER_FRAMES);
+        return;
+    }
+    show();
+    unchangedFrames = 0;
+    // Something moves again: the frames a long sleep still owes are let go,
+    // so that it moves at 70 frames a second from here.
+    if (owesFrame()) startClockAfresh();
 }
 
 // The game stands at its retrace while a page is open or the window is away;
 // the host only waits for events, and the game goes on at the frame it left.
 void WindowHost::waitWhilePaused(const std::uint8_t* page, const std::uint8_t* palette) {
     while (gameWaits(view)) {
-        // The game's own pointer stands still meanwhile: where a page takes
-        // clicks, the desktop's pointer shows where they go.
-        const bool clicks = view.page == ComfortPage::quit || view.page == ComfortPage::history ||
-                            view.page == ComfortPage::load || view.page == ComfortPage::hints;
+        // The game's own pointer stands still meanwhile: on a page, which
+        // takes clicks (its buttons, the help page's tabs), the desktop's
+        // pointer shows where they go; over the pause sign it stays hidden.
+        const bool clicks = view.page != ComfortPage::none;
         if (clicks != (SDL_ShowCursor(SDL_QUERY) == SDL_ENABLE))
             SDL_ShowCursor(clicks ? SDL_ENABLE : SDL_DISABLE);
         SDL_Event event;
@@ -336,26 +425,66 @@ void WindowHost::waitWhilePaused(const std::uint8_t* page, const std::uint8_t* p
         } else if (view.noteFrames > 0) {
             --view.noteFrames;
         }
-        present(page, palette);
+        present(page, palette, samePageAsComposed(page, palette), true);
     }
     SDL_ShowCursor(SDL_DISABLE);
-    frameStart = Clock::now();
-    framesSinceStart = 0;
+    startClockAfresh();
 }
 
-// Sleeps until the next 1/70 second on the monotonic clock.
-void WindowHost::pace() {
+// The cheap mark of an unchanged picture: one comparison of the game's
+// 64,000 bytes and its palette, no colours looked up, no overlays drawn.
+bool WindowHost::samePageAsComposed(const std::uint8_t* page, const std::uint8_t* palette) const {
+    return !mustRender && std::memcmp(lastPage.data(), page, PAGE_SIZE) == 0 &&
+           std::memcmp(lastPalette.data(), palette, PALETTE_SIZE) == 0;
+}
+
+void WindowHost::startClockAfresh() {
+    frameStart = Clock::now();
+    framesSinceStart = 0;
+    frameDue = frameStart;
+    owedUntil = Clock::time_point{};
+}
+
+bool WindowHost::owesFrame() const {
+    return options.paced && frameDue <= owedUntil;
+}
+
+// Returns when the next 1/70 second on the monotonic clock is due. While the
+// picture stands still, it sleeps on the event queue up to IDLE_SLEEP_FRAMES
+// frames ahead: woken by the deadline, the frames due meanwhile run at once;
+// woken by input, those due before it run at once, and the input waits for
+// the next, which is due at the next retrace. Either way the game counts
+// every retrace as before.
+void WindowHost::pace(bool standsStill) {
     if (!options.paced) return;
     ++framesSinceStart;
-    const Clock::time_point due =
-        frameStart + FRAME_PERIOD * static_cast<Clock::rep>(framesSinceStart);
+    frameDue = frameStart + FRAME_PERIOD * static_cast<Clock::rep>(framesSinceStart);
+    if (frameDue <= owedUntil) return;
     const Clock::time_point now = Clock::now();
-    if (now > due + FRAME_PERIOD * FRAMES_BEHIND_LIMIT) {
-        frameStart = now;
-        framesSinceStart = 0;
+    if (now > frameDue + FRAME_PERIOD * FRAMES_BEHIND_LIMIT) {
+        startClockAfresh();
         return;
     }
-    std::this_thread::sleep_until(due);
+    if (standsStill && !eventHeld) {
+        const Clock::time_point deadline = frameDue + FRAME_PERIOD * (IDLE_SLEEP_FRAMES - 1);
+        waitForEvent(deadline);
+        owedUntil = eventHeld ? Clock::now() : deadline;
+        if (frameDue <= owedUntil) return;
+    }
+    std::this_thread::sleep_until(frameDue);
+}
+
+// Sleeps until the deadline or the first event, which is kept for the
+// frame that handles input.
+void WindowHost::waitForEvent(Clock::time_point until) {
+    for (Clock::time_point now = Clock::now(); now < until; now = Clock::now()) {
+        // Whole milliseconds, rounded up: never a busy wait just short of the deadline.
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - now);
+        if (SDL_WaitEventTimeout(&heldEvent, static_cast<int>(left.count())) != 0) {
+            eventHeld = true;
+            return;
+        }
+    }
 }
 
 void WindowHost::show() {
@@ -376,6 +505,10 @@ void WindowHost::show() {
     }
     shownPixels = pixels;
     mustRender = false;
+    if (intoSurface) {
+        toWindowSurface(firstRow, endRow, whole);
+        return;
+    }
 
     if (whole) {
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
@@ -398,6 +531,37 @@ void WindowHost::show() {
         }
     }
     SDL_RenderPresent(renderer);
+}
+
+// Rows of the presented frame straight into the window, each game pixel a
+// square of the layout's scale; only those rows go to the screen.
+void WindowHost::toWindowSurface(int firstRow, int endRow, bool whole) {
+    SDL_Surface* surface = SDL_GetWindowSurface(window);
+    if (surface == nullptr || target.x < 0 || target.y < 0 || target.x + target.w > surface->w ||
+        target.y + target.h > surface->h)
+        return;
+    if (whole) SDL_FillRect(surface, nullptr, 0);
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
+    const auto scale = static_cast<std::size_t>(target.h / SCREEN_HEIGHT);
+    const std::size_t stride = static_cast<std::size_t>(surface->pitch) / sizeof(std::uint32_t);
+    const std::size_t rowBytes = SCREEN_WIDTH * scale * sizeof(std::uint32_t);
+    std::uint32_t* row =
+        static_cast<std::uint32_t*>(surface->pixels) + static_cast<std::size_t>(target.y) * stride +
+        static_cast<std::size_t>(target.x) + static_cast<std::size_t>(firstRow) * scale * stride;
+    for (int y = firstRow; y < endRow; ++y) {
+        const std::uint32_t* line = pixels.data() + static_cast<std::size_t>(y) * SCREEN_WIDTH;
+        std::uint32_t* out = row;
+        for (int x = 0; x < SCREEN_WIDTH; ++x) out = std::fill_n(out, scale, line[x]);
+        for (std::size_t copy = 1; copy < scale; ++copy)
+            std::memcpy(row + copy * stride, row, rowBytes);
+        row += scale * stride;
+    }
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    const int rows = static_cast<int>(scale);
+    const SDL_Rect band = whole ? SDL_Rect{0, 0, surface->w, surface->h}
+                                : SDL_Rect{target.x, target.y + firstRow * rows, target.w,
+                                           (endRow - firstRow) * rows};
+    if (band.h > 0) SDL_UpdateWindowSurfaceRects(window, &band, 1);
 }
 
 // Rows of the presented frame into the texture, each game pixel a square of
@@ -465,11 +629,24 @@ void WindowHost::layout() {
                               SCREEN_WIDTH * wholeScale, SCREEN_HEIGHT * wholeScale);
         if (wholeScaled != nullptr) SDL_SetTextureScaleMode(wholeScaled, SDL_ScaleModeLinear);
     }
+    intoSurface = false;
+    if (prescaled && settings.aspect == Aspect::square) {
+        // The window's pixels as toWindowSurface writes them, one to one with the layout's.
+        const SDL_Surface* surface = SDL_GetWindowSurface(window);
+        intoSurface = surface != nullptr && surface->w == outputWidth &&
+                      surface->h == outputHeight && surface->format->BytesPerPixel == 4 &&
+                      surface->format->Rmask == 0x00FF0000 &&
+                      surface->format->Gmask == 0x0000FF00 && surface->format->Bmask == 0x000000FF;
+    }
     fitTexture();
     mustRender = true;
 }
 
 void WindowHost::handleEvents() {
+    if (eventHeld) {
+        eventHeld = false;
+        handleEvent(heldEvent);
+    }
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) handleEvent(event);
 }

@@ -2,9 +2,14 @@
 // palette onto the page's 320x200 canvas (the page scales it up crisply), the
 // browser's mouse, touch and key events become the mouse driver and the
 // keyboard buffer, and a retrace sleeps, handing the browser its turn, so the
-// game's own loops stay as they are. The edition's comforts are those of the
-// window: Tab or the middle button held shows the markers, F1 the help page.
-// The web edition's main links this in place of the SDL window.
+// game's own loops stay as they are. While the picture stands still it sleeps
+// several retraces at once, until a timer or the player's input wakes it. The
+// edition's comforts are those of the window: Tab or the middle button held
+// shows the markers, F1 the help page, the verb names show after a rest, Esc
+// in a room asks before a game is lost. On a touch screen a tap is a click
+// where the finger leaves, and a long press names the object under the finger
+// (as F3 does) without clicking. The web edition's main links this in place
+// of the SDL window.
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
@@ -33,8 +38,18 @@ constexpr double FRAME_PERIOD_MS = 1000.0 / 70.0;
 constexpr int FRAMES_BEHIND_LIMIT = 4;
 // How long the game naps between looks while its tab is hidden.
 constexpr unsigned HIDDEN_NAP_MS = 250;
+// As in the window: a picture unchanged for this many frames lets the host
+// sleep this many at once (100 ms), woken early by input.
+constexpr int IDLE_AFTER_FRAMES = 35;
+constexpr int IDLE_SLEEP_FRAMES = 7;
+// While a page of the edition is open only input changes anything; this is
+// only how often the host looks anyway.
+constexpr double PAGE_NAP_MS = 1000;
 
 constexpr const char* CANVAS = "#canvas";
+
+// A finger held this long names what lies under it instead of clicking.
+constexpr double LONG_PRESS_MS = 450.0;
 
 // clang-format off
 // Where the canvas lies in the browser window, in CSS pixels: left, top,
@@ -56,6 +71,32 @@ EM_JS(void, showOnCanvas, (const std::uint8_t* rgba, int width, int height), {
     if (Module['onFrameShown']) Module['onFrameShown']();
 });
 
+// Sleeps until the time on the clock of emscripten_get_now, or until the
+// player's input comes first: 1 then, else 0. The listeners are the page's
+// own, beside the game's, so every kind of input wakes the game.
+EM_ASYNC_JS(int, sleepUntilInput, (double until), {
+    if (!Module['zaltWakeListening']) {
+        Module['zaltWakeListening'] = true;
+        const wake = () => { if (Module['zaltWake']) Module['zaltWake'](); };
+        for (const type of ['keydown', 'keyup', 'mousedown', 'mousemove', 'mouseup', 'wheel',
+                            'touchstart', 'touchmove', 'touchend', 'touchcancel', 'blur']) {
+            window.addEventListener(type, wake, {capture: true, passive: true});
+        }
+        document.addEventListener('visibilitychange', wake);
+    }
+    return await new Promise((resolve) => {
+        const timer = setTimeout(() => {
+            Module['zaltWake'] = null;
+            resolve(0);
+        }, Math.max(0, until - performance.now()));
+        Module['zaltWake'] = () => {
+            clearTimeout(timer);
+            Module['zaltWake'] = null;
+            resolve(1);
+        };
+    });
+});
+
 EM_JS(void, toggleFullScreen, (), {
     if (Module['toggleFullScreen']) Module['toggleFullScreen']();
 });
@@ -64,12 +105,17 @@ EM_JS(void, toggleFullScreen, (), {
 EM_JS(void, tellGameEnded, (), {
     if (Module['onGameEnded']) Module['onGameEnded']();
 });
+
+// What the comforts show now, for the page's touch bar.
+EM_JS(void, tellComforts, (int hotspots, int names, int penalties), {
+    if (Module['onComforts']) Module['onComforts'](!!hotspots, !!names, !!penalties);
+});
 // clang-format on
 
 class WebHost final : public Host {
   public:
     WebHost();
-    ~WebHost() override { tellGameEnded(); }
+    ~WebHost() override;
 
     void waitRetrace(const std::uint8_t* shownPage, const std::uint8_t* palette) override;
     int mouseButtons() override { return 2; }
@@ -78,6 +124,14 @@ class WebHost final : public Host {
     bool peekKey(KeyPress& key) override { return keys.peek(key); }
     bool readKey(KeyPress& key) override { return keys.pop(key); }
 
+    // Starting afresh now would lose what the player did in a room since the
+    // game was started, loaded or saved (the page asks before the language
+    // buttons start afresh).
+    bool progressWouldBeLost() const {
+        return actedInRoom && presentation().quitLoses(QuitBy::closing);
+    }
+    static WebHost* running;
+
   private:
     static EM_BOOL onKey(int type, const EmscriptenKeyboardEvent* event, void* self);
     static EM_BOOL onKeyUp(int type, const EmscriptenKeyboardEvent* event, void* self);
@@ -85,33 +139,61 @@ class WebHost final : public Host {
     static EM_BOOL onMouse(int type, const EmscriptenMouseEvent* event, void* self);
     static EM_BOOL onTouch(int type, const EmscriptenTouchEvent* event, void* self);
     static EM_BOOL onVisibility(int type, const EmscriptenVisibilityChangeEvent* event, void* self);
+    static void onLongPress(void* self);
 
-    void pace();
-    void present(const std::uint8_t* page, const std::uint8_t* palette);
-    void show(const std::uint8_t* page, const std::uint8_t* palette);
+    void pace(bool standsStill);
+    bool owesFrame() const { return frameDue <= owedUntil; }
+    void startClockAfresh();
+    bool samePageAsShown(const std::uint8_t* page, const std::uint8_t* palette) const;
+    void present(const std::uint8_t* page, const std::uint8_t* palette, bool samePage,
+                 bool overlayDue);
+    void show();
     void updateHotspotsHeld();
     void toPage(const ComfortInput& input);
     void pointAt(double clientX, double clientY);
     void press(unsigned short button, bool down);
+    bool askBeforeQuit();
+    void endLongPress();
+    void notePlayerInput();
 
-    // What the canvas shows now; a retrace that would show the same again
-    // does nothing, so an idle game leaves the browser alone.
+    // What the canvas shows now was made from these; a retrace with the same
+    // page, palette and view composes nothing, and one that composes the
+    // same frame again draws nothing, so an idle game leaves the browser
+    // alone. The overlays follow the game by themselves too (the markers,
+    // the name under the pointer, the meter): they are composed afresh at
+    // least every IDLE_SLEEP_FRAMES frames.
     std::array<std::uint8_t, PAGE_BYTES> lastPage{};
     std::array<std::uint8_t, PALETTE_BYTES> lastPalette{};
     std::array<std::uint32_t, SCREEN_PIXELS> frame{};
+    std::array<std::uint32_t, SCREEN_PIXELS> shownFrame{};
     std::array<std::uint8_t, PAGE_BYTES * 4> rgba{};
     bool mustShow = true;
+    int framesSinceCompose = 0;
+    int unchangedFrames = 0;
 
     // What the player asked to see over the picture, and what the canvas shows of it.
     ComfortView view;
     ComfortView shownView;
-    bool notesShown = false;  // the canvas shows the presentation's own notes
     MadeClicks madeClicks;
     bool tabHeld = false;
     bool middleHeld = false;
 
+    // A finger on the picture: its click waits for it to leave; held long,
+    // it names instead, and the names setting comes back afterwards.
+    bool touching = false;
+    int longPressTimer = 0;
+    bool longPressed = false;
+    bool namesBefore = false;
+
+    // A click or a key in a room of a game no file holds.
+    bool actedInRoom = false;
+
+    // Frame n of the game is due at frameStart + n / 70 s; the frames due up
+    // to owedUntil are owed by a long sleep and run at once.
     double frameStart = 0;
     std::uint64_t framesSinceStart = 0;
+    double frameDue = 0;
+    double owedUntil = -1;
     bool hidden = false;
 
     KeyBuffer keys;
@@ -140,69 +222,117 @@ WebHost::WebHost() {
     emscripten_set_touchend_callback(CANVAS, this, true, onTouch);
     emscripten_set_touchcancel_callback(CANVAS, this, true, onTouch);
     emscripten_set_visibilitychange_callback(this, true, onVisibility);
+    view.verbLabels = true;
+    view.edition = Edition::browser;
+    running = this;
     EmscriptenVisibilityChangeEvent status{};
     if (emscripten_get_visibility_status(&status) == EMSCRIPTEN_RESULT_SUCCESS) {
         hidden = status.hidden != 0;
     }
-    frameStart = emscripten_get_now();
+    startClockAfresh();
+}
+
+WebHost* WebHost::running = nullptr;
+
+WebHost::~WebHost() {
+    if (longPressTimer != 0) emscripten_clear_timeout(longPressTimer);
+    running = nullptr;
+    tellGameEnded();
 }
 
 void WebHost::waitRetrace(const std::uint8_t* shownPage, const std::uint8_t* palette) {
-    pace();
+    // The game's page and palette stay as they are until this returns.
+    const bool samePage = samePageAsShown(shownPage, palette);
+    pace(unchangedFrames >= IDLE_AFTER_FRAMES && samePage && view == shownView);
     presentation().atRetrace();
-    present(shownPage, palette);
-    // While the help page is open the game stands at this frame.
+    // The last frame a long sleep owes looks at the overlays once more
+    // before the next sleep.
+    const bool lastOwed = owesFrame() && frameDue + FRAME_PERIOD_MS > owedUntil;
+    present(shownPage, palette, samePage, lastOwed || ++framesSinceCompose >= IDLE_SLEEP_FRAMES);
+    // While a page of the edition is open the game stands at this frame.
     while (gameWaits(view)) {
-        emscripten_sleep(static_cast<unsigned>(std::lround(FRAME_PERIOD_MS)));
-        present(shownPage, palette);
+        sleepUntilInput(emscripten_get_now() +
+                        (view.noteFrames > 0 ? FRAME_PERIOD_MS : PAGE_NAP_MS));
+        present(shownPage, palette, samePageAsShown(shownPage, palette), true);
     }
     if (view.noteFrames > 0) --view.noteFrames;
 }
 
-// Shows the frame when the picture would change: the page, the palette or
-// what lies over it (the markers, the name under the pointer and the meter
-// follow the game from frame to frame).
-void WebHost::present(const std::uint8_t* page, const std::uint8_t* palette) {
-    const bool notes = presentation().showsNotes(view);
-    const bool notesChange = notes || notesShown;
-    notesShown = notes;
-    if (mustShow || notesChange || view.hotspots || view.names || view.penalties ||
-        !(view == shownView) || std::memcmp(lastPage.data(), page, PAGE_BYTES) != 0 ||
-        std::memcmp(lastPalette.data(), palette, PALETTE_BYTES) != 0) {
-        show(page, palette);
-    }
+bool WebHost::samePageAsShown(const std::uint8_t* page, const std::uint8_t* palette) const {
+    return !mustShow && std::memcmp(lastPage.data(), page, PAGE_BYTES) == 0 &&
+           std::memcmp(lastPalette.data(), palette, PALETTE_BYTES) == 0;
 }
 
-// Sleeps until the next 1/70 second; while the tab is hidden the game waits
+// Composes when the picture may have changed (the page, the palette, the
+// view, or the overlays' own time is due) and draws when it did.
+void WebHost::present(const std::uint8_t* page, const std::uint8_t* palette, bool samePage,
+                      bool overlayDue) {
+    if (!mustShow && samePage && view == shownView && !overlayDue) {
+        unchangedFrames = std::min(unchangedFrames + 1, IDLE_AFTER_FRAMES);
+        return;
+    }
+    if (!samePage) {
+        std::memcpy(lastPage.data(), page, PAGE_BYTES);
+        std::memcpy(lastPalette.data(), palette, PALETTE_BYTES);
+    }
+    shownView = view;
+    framesSinceCompose = 0;
+    // The overlays go onto this copy only, on its way to the canvas.
+    presentedFrame(view, page, palette, frame.data());
+    if (!mustShow && frame == shownFrame) {
+        unchangedFrames = std::min(unchangedFrames + 1, IDLE_AFTER_FRAMES);
+        return;
+    }
+    show();
+    unchangedFrames = 0;
+    // Something moves again: the frames a long sleep still owes are let go.
+    if (owesFrame()) startClockAfresh();
+}
+
+void WebHost::startClockAfresh() {
+    frameStart = emscripten_get_now();
+    framesSinceStart = 0;
+    frameDue = frameStart;
+    owedUntil = -1;
+}
+
+// Returns when the next 1/70 second is due. While the picture stands still
+// it sleeps up to IDLE_SLEEP_FRAMES frames ahead, and the frames due
+// meanwhile run at once (woken by input: those due before it), so the game
+// counts every retrace as before. While the tab is hidden the game waits
 // where it is, and its clock starts afresh when the player comes back.
-void WebHost::pace() {
+void WebHost::pace(bool standsStill) {
     ++framesSinceStart;
-    const double due = frameStart + FRAME_PERIOD_MS * static_cast<double>(framesSinceStart);
+    frameDue = frameStart + FRAME_PERIOD_MS * static_cast<double>(framesSinceStart);
+    if (owesFrame()) return;
     const double now = emscripten_get_now();
-    if (now > due + FRAME_PERIOD_MS * FRAMES_BEHIND_LIMIT) {
+    if (now > frameDue + FRAME_PERIOD_MS * FRAMES_BEHIND_LIMIT) {
         frameStart = now;
         framesSinceStart = 0;
+        frameDue = now;
     }
-    // Even a late frame hands the browser its turn: its events arrive then.
-    const double wait = std::clamp(due - now, 0.0, FRAME_PERIOD_MS);
-    emscripten_sleep(static_cast<unsigned>(std::lround(wait)));
+    bool owed = false;
+    if (standsStill && !hidden) {
+        const double deadline = frameDue + FRAME_PERIOD_MS * (IDLE_SLEEP_FRAMES - 1);
+        owedUntil = sleepUntilInput(deadline) != 0 ? emscripten_get_now() : deadline;
+        owed = owesFrame();
+    }
+    if (!owed) {
+        // Even a late frame hands the browser its turn: its events arrive then.
+        const double wait = std::clamp(frameDue - emscripten_get_now(), 0.0, FRAME_PERIOD_MS);
+        emscripten_sleep(static_cast<unsigned>(std::lround(wait)));
+    }
     // The tab may have been hidden meanwhile: not one more frame then.
     if (hidden) {
         while (hidden) emscripten_sleep(HIDDEN_NAP_MS);
-        frameStart = emscripten_get_now();
-        framesSinceStart = 0;
+        startClockAfresh();
         mustShow = true;
     }
 }
 
-void WebHost::show(const std::uint8_t* page, const std::uint8_t* palette) {
-    std::memcpy(lastPage.data(), page, PAGE_BYTES);
-    std::memcpy(lastPalette.data(), palette, PALETTE_BYTES);
+void WebHost::show() {
     mustShow = false;
-    shownView = view;
-
-    // The overlays go onto this copy only, on its way to the canvas.
-    presentedFrame(view, page, palette, frame.data());
+    shownFrame = frame;
     for (std::size_t i = 0; i < frame.size(); ++i) {
         const std::uint32_t pixel = frame[i];
         rgba[4 * i] = static_cast<std::uint8_t>(pixel >> 16);
@@ -242,9 +372,14 @@ EM_BOOL WebHost::onKey(int, const EmscriptenKeyboardEvent* event, void* self) {
     // F5 is the hint page here, not the browser's reload: a reload would
     // lose the game in play.
     if (const ComfortAction action = comfortActionOf(key); action != ComfortAction::none) {
-        if (event->repeat == 0) applyComfortAction(host.view, action);
+        if (event->repeat == 0) {
+            applyComfortAction(host.view, action);
+            tellComforts(host.view.hotspots, host.view.names, host.view.penalties);
+        }
         return EM_TRUE;
     }
+    // Esc goes on to the game unless it asks first.
+    if (key.scan == SCAN_ESCAPE && host.askBeforeQuit()) return EM_TRUE;
     // A digit, of the number block too, may be a click the presentation asks for.
     const std::string_view code = event->code;
     const KeyPress digit =
@@ -253,6 +388,7 @@ EM_BOOL WebHost::onKey(int, const EmscriptenKeyboardEvent* event, void* self) {
             : key;
     std::int16_t clickX = 0;
     std::int16_t clickY = 0;
+    host.notePlayerInput();
     if (presentation().keyClick(digit, clickX, clickY)) {
         host.madeClicks.push(clickX, clickY);
         return EM_TRUE;
@@ -261,8 +397,9 @@ EM_BOOL WebHost::onKey(int, const EmscriptenKeyboardEvent* event, void* self) {
     return EM_TRUE;
 }
 
-// A page's input; a Ja to the load question sends the Esc that ends the
-// room, and the game loads the chosen game in its place.
+// A page's input. A Ja to the quit question lets the Esc it held back go on;
+// a Ja to the load question sends the Esc that ends the room, and the game
+// loads the chosen game in its place.
 void WebHost::toPage(const ComfortInput& input) {
     presentation().pageInput(view, input);
     if (!view.quitConfirmed) return;
@@ -290,6 +427,25 @@ EM_BOOL WebHost::onBlur(int, const EmscriptenFocusEvent*, void* self) {
 
 void WebHost::updateHotspotsHeld() {
     view.hotspots = tabHeld || middleHeld;
+    tellComforts(view.hotspots, view.names, view.penalties);
+}
+
+// Whether the player's input made progress a file does not hold: a game
+// saved, or not begun, holds none.
+void WebHost::notePlayerInput() {
+    if (!presentation().quitLoses(QuitBy::closing)) {
+        actedInRoom = false;
+    } else if (presentation().quitLoses(QuitBy::escape)) {
+        actedInRoom = true;
+    }
+}
+
+// Opens the quit question when Esc would lose the game; true then.
+bool WebHost::askBeforeQuit() {
+    if (view.page != ComfortPage::none || !presentation().quitLoses(QuitBy::escape)) return false;
+    view.page = ComfortPage::quit;
+    view.quitBy = QuitBy::escape;
+    return true;
 }
 
 EM_BOOL WebHost::onMouse(int type, const EmscriptenMouseEvent* event, void* self) {
@@ -301,7 +457,8 @@ EM_BOOL WebHost::onMouse(int type, const EmscriptenMouseEvent* event, void* self
     return type == EMSCRIPTEN_EVENT_MOUSEDOWN ? EM_TRUE : EM_FALSE;
 }
 
-// A finger is the left button: down where it touches, up where it leaves.
+// A finger is the left button, clicked where it leaves the picture; one held
+// still names the object under it instead, and that click never comes.
 EM_BOOL WebHost::onTouch(int type, const EmscriptenTouchEvent* event, void* self) {
     auto& host = *static_cast<WebHost*>(self);
     const int count = std::clamp(event->numTouches, 0, 32);
@@ -309,13 +466,40 @@ EM_BOOL WebHost::onTouch(int type, const EmscriptenTouchEvent* event, void* self
         const EmscriptenTouchPoint& touch = event->touches[i];
         if (touch.isChanged == 0) continue;
         host.pointAt(static_cast<double>(touch.clientX), static_cast<double>(touch.clientY));
-        if (type == EMSCRIPTEN_EVENT_TOUCHSTART) host.press(0, true);
-        if (type == EMSCRIPTEN_EVENT_TOUCHEND || type == EMSCRIPTEN_EVENT_TOUCHCANCEL)
-            host.press(0, false);
+        if (type == EMSCRIPTEN_EVENT_TOUCHSTART && !host.touching) {
+            host.touching = true;
+            host.longPressTimer = emscripten_set_timeout(onLongPress, LONG_PRESS_MS, self);
+        } else if (type == EMSCRIPTEN_EVENT_TOUCHEND && host.touching) {
+            const bool named = host.longPressed;
+            host.endLongPress();
+            if (!named) {
+                host.press(0, true);
+                host.press(0, false);
+            }
+        } else if (type == EMSCRIPTEN_EVENT_TOUCHCANCEL) {
+            host.endLongPress();
+        }
         break;
     }
     // No scrolling, no zoom, no mouse events made up from the touch.
     return EM_TRUE;
+}
+
+void WebHost::onLongPress(void* self) {
+    auto& host = *static_cast<WebHost*>(self);
+    host.longPressTimer = 0;
+    if (!host.touching || host.view.page != ComfortPage::none) return;
+    host.longPressed = true;
+    host.namesBefore = host.view.names;
+    host.view.names = true;
+}
+
+void WebHost::endLongPress() {
+    if (longPressTimer != 0) emscripten_clear_timeout(longPressTimer);
+    longPressTimer = 0;
+    if (longPressed) view.names = namesBefore;
+    longPressed = false;
+    touching = false;
 }
 
 EM_BOOL WebHost::onVisibility(int, const EmscriptenVisibilityChangeEvent* event, void* self) {
@@ -346,6 +530,7 @@ void WebHost::press(unsigned short button, bool down) {
         toPage(ComfortInput{InputKind::click, {}, mouse.x, mouse.y, 0});
         return;
     }
+    if (down) notePlayerInput();
     if (button == 0 || button == 2) mouse.button(button == 0, down);
 }
 
@@ -360,6 +545,12 @@ void WebHost::setMousePosition(std::int16_t x, std::int16_t y) {
 }
 
 }  // namespace
+
+// For the page: 1 when starting afresh now would lose what the player did
+// since the last save.
+extern "C" EMSCRIPTEN_KEEPALIVE int zalt_progress_would_be_lost() {
+    return WebHost::running != nullptr && WebHost::running->progressWouldBeLost() ? 1 : 0;
+}
 
 // The page sizes the picture and keeps full screen itself, and the browser
 // draws it: no setting or renderer of the native window's applies here.

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "comfort/load_question.h"
+#include "comfort/presentation.h"
 #include "fixtures/temp_dir.h"
 #include "frame/auto_save.h"
 #include "frame/game_reset.h"
@@ -138,6 +139,22 @@ TEST_F(LoadAnyTime, F9LoadsTheSavedGameMidGameWithoutTitleOrDialog) {
     EXPECT_EQ(loaded.idleDecisions.back(), Decision::roomCommand);
     const auto frames = [](const std::string& line) { return std::stoul(field(line, "frame")); };
     EXPECT_LT(frames(loaded.lines[1]) - frames(loaded.lines[0]), frames(fresh.lines.front()));
+}
+
+TEST_F(LoadAnyTime, TheHelpPagesButtonLoadsAsF9Does) {
+    const host::ScriptResult saved = play(playFile("saved_game_1.zs"));
+    ASSERT_TRUE(fs::exists(dir / SAVED_GAME_FILE));
+    const comfort::Box button = comfort::helpButtonBox(host::ComfortPage::load);
+    const std::string onButton = "pageclick " + std::to_string(button.x + button.width / 2) + " " +
+                                 std::to_string(button.y + button.height / 2) + "\n";
+    const host::ScriptResult byKey = play(NEW_GAME + TAKE_PUMP + "state\n" + LOAD);
+    const host::ScriptResult byButton =
+        play(NEW_GAME + TAKE_PUMP + "state\ncomfort F1\n" + onButton + "comfort j\nidle\nstate\n");
+    ASSERT_GE(byButton.lines.size(), 2u);
+    ASSERT_GE(byKey.lines.size(), 2u);
+    EXPECT_EQ(field(byButton.lines[1], "room"), field(saved.lines.front(), "room"));
+    EXPECT_EQ(byButton.lines[1], byKey.lines[1]) << "the same game, at the same frame";
+    EXPECT_FALSE(byButton.programEnded);
 }
 
 TEST_F(LoadAnyTime, WithoutASavedGameF9SaysSoAndTheGamePlaysOn) {

@@ -2,7 +2,8 @@
 // labels of different objects never touch, in every room and world state and
 // in the real font of both languages; an item's name under the pointer lies
 // on its own inventory row; a digit is a click on the number pad's button;
-// the help page shows the panel's own verb icons and turns between its parts.
+// the help page shows the panel's own verb icons, turns between its parts and
+// opens the hint page and the load question from its buttons as their keys do.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -15,6 +16,7 @@
 #include "comfort/pointer_names.h"
 #include "comfort/presentation.h"
 #include "host/comfort.h"
+#include "host/comfort_keys.h"
 #include "host/pc_keys.h"
 #include "platform/buffers.h"
 #include "platform/dac.h"
@@ -277,6 +279,126 @@ TEST_F(OverlayFaults, TheHelpPageTurnsBetweenItsParts) {
         } else {
             EXPECT_EQ(view.page, host::ComfortPage::help) << c.what;
             EXPECT_EQ(view.helpPart, c.part) << c.what;
+        }
+    }
+}
+
+// Where the game stands when the help page opens: over the title, in a room
+// waiting for a command, in a game while the hero walks (no command awaited).
+enum class Moment { title, roomWaits, walking };
+
+void reach(Moment moment) {
+    resetPointer();
+    resetPresentation();
+    if (moment == Moment::title) return;
+    awaitDecision(Decision::roomCommand);
+    PRESENTATION.atRetrace();
+    if (moment == Moment::walking) PRESENTATION.atRetrace();
+}
+
+host::ComfortInput clickAt(int x, int y) {
+    return {host::InputKind::click,       {}, static_cast<std::int16_t>(x),
+            static_cast<std::int16_t>(y), 0,  false};
+}
+
+host::ComfortInput clickOn(host::ComfortPage page) {
+    const Box box = helpButtonBox(page);
+    return clickAt(box.x + box.width / 2, box.y + box.height / 2);
+}
+
+TEST_F(OverlayFaults, TheHelpPagesButtonsOpenTheirPagesWhereTheirKeysWould) {
+    host::setPresentation(&PRESENTATION);
+    using host::ComfortAction;
+    using host::ComfortPage;
+    const Box hints = helpButtonBox(ComfortPage::hints);
+    const Box load = helpButtonBox(ComfortPage::load);
+    ASSERT_GT(hints.width, 0);
+    ASSERT_GT(load.width, 0);
+    struct Case {
+        const char* what;
+        Moment moment;
+        host::ComfortInput input;
+        ComfortAction key;  // the key the click stands for, or none
+        ComfortPage page;   // open after the click
+    };
+    const Case cases[] = {
+        {"Hinweise in a room", Moment::roomWaits, clickOn(ComfortPage::hints), ComfortAction::hints,
+         ComfortPage::hints},
+        {"Spiel laden in a room", Moment::roomWaits, clickOn(ComfortPage::load),
+         ComfortAction::load, ComfortPage::load},
+        {"the first pixel of Hinweise", Moment::roomWaits, clickAt(hints.x, hints.y),
+         ComfortAction::hints, ComfortPage::hints},
+        {"the last pixel of Spiel laden", Moment::roomWaits,
+         clickAt(load.x + load.width - 1, load.y + load.height - 1), ComfortAction::load,
+         ComfortPage::load},
+        {"just left of Hinweise", Moment::roomWaits, clickAt(hints.x - 1, hints.y + 3),
+         ComfortAction::none, ComfortPage::none},
+        {"between the buttons", Moment::roomWaits, clickAt(hints.x + hints.width, hints.y + 3),
+         ComfortAction::none, ComfortPage::none},
+        {"just below Spiel laden", Moment::roomWaits, clickAt(load.x + 3, load.y + load.height),
+         ComfortAction::none, ComfortPage::none},
+        {"the middle of the page", Moment::roomWaits, clickAt(160, 100), ComfortAction::none,
+         ComfortPage::none},
+        {"Hinweise while the hero walks", Moment::walking, clickOn(ComfortPage::hints),
+         ComfortAction::hints, ComfortPage::hints},
+        {"Spiel laden while the hero walks", Moment::walking, clickOn(ComfortPage::load),
+         ComfortAction::load, ComfortPage::none},
+        {"Hinweise over the title", Moment::title, clickOn(ComfortPage::hints),
+         ComfortAction::hints, ComfortPage::none},
+        {"Spiel laden over the title", Moment::title, clickOn(ComfortPage::load),
+         ComfortAction::load, ComfortPage::none},
+    };
+    for (const Case& c : cases) {
+        reach(c.moment);
+        host::ComfortView view;
+        view.page = ComfortPage::help;
+        view.helpPart = 1;
+        PRESENTATION.pageInput(view, c.input);
+        EXPECT_EQ(view.page, c.page) << c.what;
+        EXPECT_EQ(view.helpPart, 0) << c.what << ": the help page opens at its first part again";
+        if (c.key == ComfortAction::none) continue;
+        // Its key, pressed at the same moment over the game, opens the same.
+        reach(c.moment);
+        host::ComfortView byKey;
+        host::applyComfortAction(byKey, c.key);
+        EXPECT_EQ(byKey.page, c.page) << c.what << ": as its key";
+    }
+}
+
+// The buttons and the line beside them fit the page's foot in the game's font,
+// in both languages, and each button's page opens only where it can.
+TEST_F(OverlayFaults, TheHelpPagesFootFitsAndShowsWhichButtonsWork) {
+    if (!realFont()) GTEST_SKIP() << "the game directory has no font";
+    const Box hints = helpButtonBox(host::ComfortPage::hints);
+    const Box load = helpButtonBox(host::ComfortPage::load);
+    EXPECT_LT(hints.x + hints.width, load.x) << "the buttons do not touch";
+    EXPECT_LE(load.x + load.width, 310 - 4) << "inside the page";
+    EXPECT_LE(load.y + load.height, 192 - 2) << "inside the page";
+    for (const char* language : {"de", "en"}) {
+        ASSERT_TRUE(setLanguage(language));
+        for (const bool inRoom : {true, false}) {
+            reach(inRoom ? Moment::roomWaits : Moment::title);
+            host::ComfortView view;
+            view.page = host::ComfortPage::help;
+            std::vector<std::uint32_t> frame(SCREEN_PIXELS, 0xFF000000u);
+            PRESENTATION.compose(view, frame.data());
+            const auto at = [&](int x, int y) {
+                return frame[static_cast<std::size_t>(y * 320 + x)];
+            };
+            // The foot's text ends before the first button, with room to spare.
+            for (int y = hints.y; y < hints.y + hints.height; ++y) {
+                for (int x = hints.x - 4; x < hints.x; ++x)
+                    EXPECT_EQ(at(x, y), PAGE_BACK) << language << " at " << x << "," << y;
+            }
+            // A label inside its button: its edge columns are the button's own.
+            for (const Box& box : {hints, load}) {
+                for (int y = box.y + 1; y < box.y + box.height - 1; ++y) {
+                    EXPECT_EQ(at(box.x + 1, y), at(box.x + 1, box.y + 1)) << language;
+                    EXPECT_EQ(at(box.x + box.width - 2, y), at(box.x + 1, box.y + 1)) << language;
+                }
+                // Filled where its page opens, in outline where it does not.
+                EXPECT_EQ(at(box.x + 1, box.y + 1) == PAGE_BACK, !inRoom) << language;
+            }
         }
     }
 }

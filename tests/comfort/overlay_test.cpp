@@ -4,6 +4,7 @@
 // as a click on the scroll arrows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <set>
@@ -281,6 +282,34 @@ TEST_F(Overlay, TheHelpPageClosesOnAKeyOrAClick) {
         PRESENTATION.pageInput(view, c.input);
         EXPECT_EQ(view.page == host::ComfortPage::none, c.closes) << c.what;
         EXPECT_FALSE(view.paused) << c.what;
+    }
+}
+
+// The help page lists the keys of the edition it is shown in: the browser's
+// has no screenshots, no aspect switch and no wheel, and says how touch plays.
+TEST_F(Overlay, TheHelpPageListsTheKeysOfItsEdition) {
+    struct Case {
+        host::Edition edition;
+        int rows;
+    };
+    for (const Case c : {Case{host::Edition::window, 16}, Case{host::Edition::browser, 15}}) {
+        host::ComfortView view;
+        view.page = host::ComfortPage::help;
+        view.helpPart = 1;  // the keys
+        view.edition = c.edition;
+        Pixels pixels;
+        host::presentedFrame(view, display.pages[0].data(), std::array<std::uint8_t, 768>{}.data(),
+                             pixels.frame.data());
+        // A row of the key column has ink where the page's back shows beside it.
+        std::vector<bool> inked;
+        for (int y = 30; y < 30 + 17 * 9; y += 9) {
+            const auto at = [&](int x) {
+                return pixels.frame[static_cast<std::size_t>((y + 3) * 320 + x)];
+            };
+            inked.push_back(at(23) != at(19));
+        }
+        EXPECT_EQ(std::count(inked.begin(), inked.end(), true), c.rows);
+        EXPECT_TRUE(std::all_of(inked.begin(), inked.begin() + c.rows, [](bool b) { return b; }));
     }
 }
 

@@ -5,6 +5,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +13,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -58,6 +60,21 @@ Settings notes(bool nothing, bool items) {
     return settings;
 }
 
+// The OpenGL answer kept from the last start.
+Settings probed(std::string_view renderer, std::string_view on) {
+    Settings settings;
+    std::copy(renderer.begin(), renderer.end(), settings.openGlRenderer.begin());
+    std::copy(on.begin(), on.end(), settings.openGlProbedOn.begin());
+    return settings;
+}
+
+// The automatic save of each room entry.
+Settings autoSaved(bool on) {
+    Settings settings;
+    settings.autoSave = on;
+    return settings;
+}
+
 TEST(Settings, EveryLineCountsOrIsSkippedWithAWarning) {
     const ParseCase cases[] = {
         {"", START, 0},
@@ -84,6 +101,15 @@ TEST(Settings, EveryLineCountsOrIsSkippedWithAWarning) {
         // The notes are on unless the file says otherwise.
         {"nothing-notes = no\nitem-notes = off\n", notes(false, false), 0},
         {"item-notes = no\nnothing-notes = maybe\n", notes(true, false), 1},
+        {"opengl-renderer = llvmpipe (LLVM 15.0.6)\nopengl-probed-on = - - :0 i915\n",
+         probed("llvmpipe (LLVM 15.0.6)", "- - :0 i915"), 0},
+        {"opengl-renderer =\nopengl-probed-on = x11", probed("", "x11"), 0},
+        {"opengl-renderer = " + std::string(OPENGL_TEXT, 'x') + "\nopengl-probed-on = a\tb\n",
+         START, 2},
+        // So is the automatic save; a bad value leaves it on.
+        {"auto-save = no\n", autoSaved(false), 0},
+        {"auto-save = off\nauto-save = yes\n", START, 0},
+        {"auto-save = never\nautosave = no\nauto-save: no\n", START, 3},
     };
     for (const ParseCase& c : cases) {
         Settings settings;
@@ -143,8 +169,9 @@ TEST(Settings, WhatIsWrittenReadsBackTheSame) {
     for (const Settings& s :
          {START, with(true, Aspect::fourThree, SCALE_MAX), with(false, Aspect::fourThree, 1),
           comforts(true, false, false), comforts(false, true, true), notes(false, true),
-          notes(true, false)}) {
-        char text[256];
+          notes(true, false), autoSaved(false),
+          probed(std::string(OPENGL_TEXT - 1, 'r'), std::string(OPENGL_TEXT - 1, 'p'))}) {
+        char text[SETTINGS_FILE_LIMIT];
         const std::size_t length = formatSettings(s, text, sizeof text);
         ASSERT_GT(length, 0u);
         Settings back{true, Aspect::square, 9};

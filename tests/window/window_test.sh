@@ -170,6 +170,12 @@ shot_until() {
   return 1
 }
 
+# The window shows something else than the shot of that name.
+differs_from() {
+  shot now
+  [ "$(compare -metric AE "$work/$1.png" "$work/now.png" null: 2>&1 || true)" != 0 ]
+}
+
 # From the title into the first room, at rest, with the notary's speech cut short.
 reach_first_room() {
   reach_start_dialog
@@ -385,6 +391,50 @@ case $check in
     xdotool mousemove --window "$window" $((10 * scale)) $((190 * scale)) click 1
     shot_until 20 clicked rows_differ help clicked $((128 * scale)) $((72 * scale)) 1000 || true
     [ "$(differ_in_rows help clicked $((128 * scale)) $((72 * scale)))" -gt 1000 ] || fail "a click did not close the help page"
+    # Its buttons at the foot open the hint page and the load question, as F5
+    # and F9 do; each closes again with Esc, back to the room as it was.
+    for button in 208 272; do
+      xdotool key F1
+      sleep 0.3
+      xdotool mousemove --window "$window" $((button * scale)) $((183 * scale)) click 1
+      sleep 0.5
+      shot opened-$button
+      [ "$(differ_in_rows help opened-$button 0 $((200 * scale)))" -gt 1000 ] || fail "the button at x $button left the help page"
+      [ "$(differ_in_rows plain opened-$button 0 $((200 * scale)))" -gt 1000 ] || fail "the button at x $button opened nothing"
+      [ -n "${ZALT_WINDOW_TEST_SHOTS:-}" ] && cp "$work/opened-$button.png" "$ZALT_WINDOW_TEST_SHOTS/help-button-$button.png"
+      xdotool key Escape
+      # The game's pointer back where it stood for the plain shot.
+      xdotool mousemove --window "$window" $((160 * scale)) $((60 * scale))
+      sleep 0.5
+      kill -0 "$pid" 2>/dev/null || fail "the Esc that closed the page of the button at x $button quit the game"
+      shot back-$button
+      [ "$(differ_in_rows plain back-$button 0 $((200 * scale)))" = 0 ] || fail "the page of the button at x $button stayed after Esc"
+    done
+    [ "$(differ_in_rows opened-208 opened-272 0 $((200 * scale)))" -gt 1000 ] || fail "both buttons opened the same page"
+    ;;
+
+  auto-save)
+    # Each room entry is saved to zalt-auto.gam beside the saved game, never
+    # to zalt.gam; auto-save = no in the settings turns it off, and the file
+    # keeps the key when the game rewrites it.
+    need_pictures display.lbm font_vga.lbm haus.lbm
+    start_game
+    xdotool windowfocus --sync "$window"
+    reach_first_room
+    wait_for 20 test -s "$work/zalt-auto.gam" || fail "entering the first room wrote no zalt-auto.gam"
+    [ ! -e "$work/zalt.gam" ] || fail "the automatic save wrote zalt.gam"
+    stop_game
+    rm "$work/zalt-auto.gam"
+    mkdir -p "$XDG_CONFIG_HOME/zalt"
+    printf 'auto-save = no\n' > "$XDG_CONFIG_HOME/zalt/zalt.conf"
+    start_game
+    xdotool windowfocus --sync "$window"
+    reach_first_room
+    sleep 1
+    [ ! -e "$work/zalt-auto.gam" ] || fail "with auto-save = no a room entry wrote zalt-auto.gam"
+    xdotool key F3
+    wait_for 20 grep -q '^names = yes$' "$XDG_CONFIG_HOME/zalt/zalt.conf" || fail "F3 was not remembered"
+    grep -q '^auto-save = no$' "$XDG_CONFIG_HOME/zalt/zalt.conf" || fail "the rewritten settings lost auto-save = no"
     ;;
 
   settings)
@@ -520,6 +570,22 @@ case $check in
     pid=
     [ "$status" -eq 0 ] || fail "exit status $status"
     [ ! -e "$work/zalt.gam" ] || fail "closing the window wrote zalt.gam"
+    ;;
+
+  idle-wakes)
+    # Standing still the window sleeps through several retraces at once; a
+    # change the player makes and one that comes by itself still show.
+    need_pictures display.lbm font_vga.lbm haus.lbm
+    start_game
+    reach_first_room
+    sleep 1
+    shot still
+    # The player: the pointer onto the verb "Gehe zu".
+    xdotool mousemove --window "$window" $((139 * scale)) $((151 * scale))
+    wait_for 10 differs_from still || fail "the pointer moved in the idle window never showed"
+    shot pointed
+    # By itself: the verb's name once the pointer has rested on it.
+    wait_for 30 differs_from pointed || fail "the verb's name never showed over the resting pointer"
     ;;
 
   idle-cpu)

@@ -146,8 +146,10 @@ test('while the tab is hidden the game sleeps; an idle game draws nothing', asyn
   await visibility(false);
   await player.waitForFrame('walked');
 
-  // The hero stands, the mouse rests: not one frame is drawn.
-  await page.waitForTimeout(500);
+  // The hero stands, the mouse rests: once the verb's name over the button under
+  // the pointer has come and a note on the command has gone (two seconds), not
+  // one frame is drawn.
+  await page.waitForTimeout(2500);
   const drawnIdle = await page.evaluate(() => window.zaltDrawn);
   await page.waitForTimeout(2000);
   expect(await page.evaluate(() => window.zaltDrawn)).toBe(drawnIdle);
@@ -176,7 +178,9 @@ test('keys: Enter clicks at the pointer, Esc ends the game, the browser keeps it
   await player.move(241, 164);
   await page.keyboard.press('Enter');  // Neu
   await player.waitForFrame('villa', { meanwhile: () => page.keyboard.press('x') });
+  // A key typed in the room is progress: Esc asks first, and Ja (J) ends the game.
   await page.keyboard.press('Escape');
+  await page.keyboard.press('j');
   await expect(page.locator('#status')).toContainText('Zalt ist beendet.');
   await expect(page.locator('#status button')).toHaveText('Noch einmal spielen');
 });

@@ -16,6 +16,7 @@ module.exports = async () => {
   // The second script starts the program again and loads what the first saved.
   // The English edition's frames are named ..._en.
   for (const [script, options] of [['reference_new_game.zs', []], ['reference_load.zs', []],
+                                   ['reference_touch.zs', []],
                                    ['reference_english.zs', ['--lang', 'en']]]) {
     execFileSync(runner, [...options, path.join(__dirname, script)], { cwd: dir, stdio: 'ignore' });
   }
