@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: the unit and play tests, the window
-# tests under Xvfb, the installed game and its Debian package, the same suite
+# tests under Xvfb (side by side, each on an X server of its own; once, in the
+# GCC build), the installed game and its Debian package, the same suite
 # built by clang in Release, with AddressSanitizer and
 # UndefinedBehaviorSanitizer, the fuzzers for a bounded time, the web
 # edition in a real browser, and the Windows edition cross-built and played
@@ -23,7 +24,10 @@ ctest --test-dir build --output-on-failure -j"$jobs"
 echo "== build and test with clang in Release"
 cmake -S . -B build-clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Release "$strict" >/dev/null
 cmake --build build-clang -j"$jobs"
-ctest --test-dir build-clang --output-on-failure -j"$jobs" -LE install
+# The window tests run once, in the GCC build above: they check the window the
+# player sees, not the compiler, and the window host is built (warnings as
+# errors) here as well. The installed game is checked once too.
+ctest --test-dir build-clang --output-on-failure -j"$jobs" -LE 'install|window'
 
 echo "== build and test with sanitizers"
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DZALT_SANITIZE=ON -DZALT_WINDOW=OFF "$strict" >/dev/null
@@ -34,7 +38,10 @@ echo "== fuzz"
 cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
       -DZALT_FUZZ=ON -DZALT_WINDOW=OFF -DZALT_FUZZ_GRAFIK="$PWD/build/game/grafik" "$strict" >/dev/null
 cmake --build build-fuzz -j"$jobs" --target fuzz-all
-ctest --test-dir build-fuzz --output-on-failure -L fuzz
+# All side by side: each fuzzer has its minute of the clock; on a machine with
+# fewer cores than fuzzers each makes fewer runs in it.
+fuzzers=$(ctest --test-dir build-fuzz -N -L fuzz | grep -c 'Test #' || true)
+ctest --test-dir build-fuzz --output-on-failure -L fuzz -j"$((fuzzers > 0 ? fuzzers : 1))"
 
 echo "== web edition in the browser"
 web/test.sh

@@ -3,28 +3,27 @@
 
 #include <algorithm>
 
+#include "host/screen.h"
 #include "platform/font.h"
 
 namespace zalt::comfort {
 
 namespace {
 
-constexpr int WIDTH = 320;
-
 void plot(Canvas& canvas, int x, int y, std::uint32_t colour) {
-    if (x < 0 || x >= WIDTH || y < canvas.top || y >= canvas.bottom) return;
-    canvas.pixels[y * WIDTH + x] = colour;
+    if (x < 0 || x >= SCREEN_WIDTH || y < canvas.top || y >= canvas.bottom) return;
+    canvas.pixels[y * SCREEN_WIDTH + x] = colour;
 }
 
 template <typename Paint>
 void eachPixel(Canvas& canvas, int x, int y, int width, int height, Paint paint) {
     const int left = std::max(x, 0);
-    const int right = std::min(x + width, WIDTH);
+    const int right = std::min(x + width, SCREEN_WIDTH);
     const int top = std::max(y, canvas.top);
     const int bottom = std::min(y + height, canvas.bottom);
     for (int row = top; row < bottom; ++row) {
         for (int column = left; column < right; ++column)
-            paint(canvas.pixels[row * WIDTH + column]);
+            paint(canvas.pixels[row * SCREEN_WIDTH + column]);
     }
 }
 

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "host/screen.h"
+
 namespace zalt::comfort {
 
 constexpr std::uint32_t INK_WHITE = 0xFFFFFFFFu;
@@ -18,8 +20,8 @@ constexpr int TEXT_HEIGHT = 8;
 
 struct Canvas {
     std::uint32_t* pixels = nullptr;
-    int top = 0;       // first row drawn on
-    int bottom = 200;  // first row below the band
+    int top = 0;                 // first row drawn on
+    int bottom = SCREEN_HEIGHT;  // first row below the band
 };
 
 // The advance of count characters of PC text, as the game's textWidth counts

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "comfort/markers.h"
+#include "host/screen.h"
 #include "platform/silent_commands.h"
 #include "platform/text_catalogue.h"
 #include "state/pc_text.h"
@@ -18,7 +19,6 @@ namespace zalt::comfort {
 
 namespace {
 
-constexpr int WIDTH = 320;
 constexpr int NOTE_TOP = 3;
 constexpr int LINE_STEP = 10;
 constexpr std::uint32_t INK_GAINED = 0xFF9BE57Au;
@@ -84,10 +84,10 @@ int rowOf(int item) {
 // a bar at its left edge says which row it is.
 void markRow(Canvas& canvas, int row) {
     const int top = ROW_TOP + ROW_STEP * row - 1;
-    const std::uint32_t back = canvas.pixels[(ROW_TOP - 2) * WIDTH + INVENTORY_LEFT + 1];
+    const std::uint32_t back = canvas.pixels[(ROW_TOP - 2) * SCREEN_WIDTH + INVENTORY_LEFT + 1];
     for (int y = top; y < top + ROW_STEP + 1 && y < canvas.bottom; ++y) {
         for (int x = INVENTORY_LEFT + 1; x < INVENTORY_LEFT + INVENTORY_WIDTH - 1; ++x) {
-            std::uint32_t& pixel = canvas.pixels[y * WIDTH + x];
+            std::uint32_t& pixel = canvas.pixels[y * SCREEN_WIDTH + x];
             if (pixel == back) pixel = ROW_MARK;
         }
     }
@@ -173,12 +173,12 @@ void drawGameNotes(Canvas& canvas, const host::ComfortView& view) {
     Canvas room = canvas;
     room.bottom = std::min(canvas.bottom, ROOM_VIEW_HEIGHT);
     const int width = widest + 10;
-    const int x = (WIDTH - width) / 2;
+    const int x = (SCREEN_WIDTH - width) / 2;
     shadeBox(room, x, NOTE_TOP - 2, width, LINE_STEP * shown + 3);
     for (int i = 0; i < shown; ++i) {
         const std::size_t length = std::strlen(texts[i]);
-        drawOutlined(room, (WIDTH - inkWidth(texts[i], length)) / 2, NOTE_TOP + LINE_STEP * i,
-                     texts[i], length, inks[i], INK_BLACK);
+        drawOutlined(room, (SCREEN_WIDTH - inkWidth(texts[i], length)) / 2,
+                     NOTE_TOP + LINE_STEP * i, texts[i], length, inks[i], INK_BLACK);
     }
     if (markedItem >= 0 && stateBlock.carried[static_cast<std::size_t>(markedItem)] != 0) {
         const int row = rowOf(markedItem);

@@ -9,6 +9,7 @@
 
 #include "comfort/page_text.h"
 #include "host/pc_keys.h"
+#include "host/screen.h"
 #include "platform/text_catalogue.h"
 #include "state/pc_text.h"
 #include "state/world_things.h"
@@ -149,12 +150,10 @@ const HintTask HINT_TASKS[HINT_TASK_COUNT] = {
 
 namespace {
 
-constexpr int WIDTH = 320;
-constexpr int HEIGHT = 200;
 constexpr int PAGE_X = 8;
 constexpr int PAGE_Y = 6;
-constexpr int PAGE_WIDTH = WIDTH - 16;
-constexpr int PAGE_HEIGHT = HEIGHT - 12;
+constexpr int PAGE_WIDTH = SCREEN_WIDTH - 16;
+constexpr int PAGE_HEIGHT = SCREEN_HEIGHT - 12;
 constexpr int TEXT_X = PAGE_X + 10;
 constexpr int TEXT_WIDTH = PAGE_WIDTH - 20;
 constexpr int LINE_STEP = 9;
@@ -223,7 +222,7 @@ void openHints(host::ComfortView& view, const StateBlock& block) {
 }
 
 int drawHints(Canvas& canvas, const host::ComfortView& view, const StateBlock& block) {
-    shadeBox(canvas, 0, 0, WIDTH, HEIGHT);
+    shadeBox(canvas, 0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
     fillBox(canvas, PAGE_X, PAGE_Y, PAGE_WIDTH, PAGE_HEIGHT, PAGE_BACK);
     frameBox(canvas, PAGE_X, PAGE_Y, PAGE_WIDTH, PAGE_HEIGHT, PAGE_EDGE);
     drawCentredLine(canvas, PAGE_Y + 6, PC("Hinweise"), INK_YELLOW);

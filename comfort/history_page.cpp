@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "host/pc_keys.h"
+#include "host/screen.h"
 #include "platform/text_catalogue.h"
 #include "platform/text_history.h"
 #include "state/pc_text.h"
@@ -13,8 +14,6 @@ namespace zalt::comfort {
 
 namespace {
 
-constexpr int WIDTH = 320;
-constexpr int HEIGHT = 200;
 constexpr int FIRST_LINE_Y = 28;
 constexpr int WHEEL_LINES = 3;
 constexpr std::size_t PAUSE_BLANKS = 3;
@@ -92,11 +91,11 @@ int historyScrollLimit() {
 }
 
 void drawHistory(Canvas& canvas, const host::ComfortView& view) {
-    shadeBox(canvas, 0, 0, WIDTH, HEIGHT);
+    shadeBox(canvas, 0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
     fillBox(canvas, HISTORY_LEFT, HISTORY_TOP, HISTORY_WIDTH, HISTORY_HEIGHT, PAGE_BACK);
     frameBox(canvas, HISTORY_LEFT, HISTORY_TOP, HISTORY_WIDTH, HISTORY_HEIGHT, PAGE_EDGE);
     const char* title = localized(PC("Was der Ticker zeigte"));
-    drawOutlined(canvas, (WIDTH - inkWidth(title, std::strlen(title))) / 2, 14, title,
+    drawOutlined(canvas, (SCREEN_WIDTH - inkWidth(title, std::strlen(title))) / 2, 14, title,
                  std::strlen(title), INK_YELLOW, INK_BLACK);
     const int total = static_cast<int>(historyLineCount());
     const int scroll = std::clamp(view.historyScroll, 0, historyScrollLimit());
@@ -121,7 +120,7 @@ void drawHistory(Canvas& canvas, const host::ComfortView& view) {
     }
     const char* hint =
         localized(PC("Rad, Pfeile, Bild auf/ab: blättern. Taste oder Klick: zurück."));
-    drawText(canvas, (WIDTH - inkWidth(hint, std::strlen(hint))) / 2,
+    drawText(canvas, (SCREEN_WIDTH - inkWidth(hint, std::strlen(hint))) / 2,
              HISTORY_TOP + HISTORY_HEIGHT - 14, hint, std::strlen(hint), PAGE_EDGE);
 }
 

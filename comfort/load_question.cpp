@@ -4,6 +4,7 @@
 
 #include "comfort/page_text.h"
 #include "host/auto_save_file.h"
+#include "host/screen.h"
 #include "platform/game_files.h"
 #include "platform/input.h"
 #include "state/pc_text.h"
@@ -14,8 +15,6 @@ namespace zalt::comfort {
 
 namespace {
 
-constexpr int WIDTH = 320;
-constexpr int HEIGHT = 200;
 constexpr int BOX_X = 24;
 constexpr int BOX_Y = 46;
 constexpr int BOX_WIDTH = 272;
@@ -69,7 +68,7 @@ const LoadOffer& loadOffer() {
 }
 
 void drawLoadQuestion(Canvas& canvas) {
-    shadeBox(canvas, 0, 0, WIDTH, HEIGHT);
+    shadeBox(canvas, 0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
     fillBox(canvas, BOX_X, BOX_Y, BOX_WIDTH, BOX_HEIGHT, PAGE_BACK);
     frameBox(canvas, BOX_X, BOX_Y, BOX_WIDTH, BOX_HEIGHT, PAGE_EDGE);
     const bool any = offer.saved || offer.last;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "host/screen.h"
 #include "platform/hit_test.h"
 #include "platform/text_catalogue.h"
 #include "state/state_block.h"
@@ -13,7 +14,6 @@ namespace zalt::comfort {
 
 namespace {
 
-constexpr int WIDTH = 320;
 constexpr int LABEL_GAP = 2;      // between a marker and its label
 constexpr int LABEL_SPACING = 2;  // at least this much picture between two labels
 
@@ -37,7 +37,7 @@ bool clickPoint(const RoomRecord& room, int position, const Hotspot& hotspot, in
                 int& outY) {
     const int left = std::max<int>(hotspot.x, 0);
     const int top = std::max<int>(hotspot.y, 0);
-    const int right = std::min(hotspot.x + hotspot.width, WIDTH);
+    const int right = std::min(hotspot.x + hotspot.width, SCREEN_WIDTH);
     const int bottom = std::min(hotspot.y + hotspot.height, ROOM_VIEW_HEIGHT);
     if (left >= right || top >= bottom) return false;
     const int centreX = (left + right - 1) / 2;
@@ -75,9 +75,9 @@ bool clickPoint(const RoomRecord& room, int position, const Hotspot& hotspot, in
 bool placeLabel(HotspotMarker& marker, const HotspotMarker* markers, int count, int self) {
     const int width = inkWidth(marker.name, marker.nameLength) + 2;
     const int height = TEXT_HEIGHT + 2;
-    if (width <= 2 || width > WIDTH) return false;
+    if (width <= 2 || width > SCREEN_WIDTH) return false;
     auto isFree = [&](const Box& box) {
-        if (box.x < 0 || box.y < 0 || box.x + box.width > WIDTH ||
+        if (box.x < 0 || box.y < 0 || box.x + box.width > SCREEN_WIDTH ||
             box.y + box.height > ROOM_VIEW_HEIGHT) {
             return false;
         }
@@ -92,8 +92,8 @@ bool placeLabel(HotspotMarker& marker, const HotspotMarker* markers, int count, 
         return true;
     };
     auto clampedAt = [&](int x, int y) {
-        return Box{std::clamp(x, 0, WIDTH - width), std::clamp(y, 0, ROOM_VIEW_HEIGHT - height),
-                   width, height};
+        return Box{std::clamp(x, 0, SCREEN_WIDTH - width),
+                   std::clamp(y, 0, ROOM_VIEW_HEIGHT - height), width, height};
     };
     const int near = MARKER_RADIUS + LABEL_GAP;
     const Box preferred[] = {
@@ -111,7 +111,7 @@ bool placeLabel(HotspotMarker& marker, const HotspotMarker* markers, int count, 
     // Otherwise the free place nearest the marker.
     long best = -1;
     for (int y = 0; y + height <= ROOM_VIEW_HEIGHT; y += 2) {
-        for (int x = 0; x + width <= WIDTH; x += 4) {
+        for (int x = 0; x + width <= SCREEN_WIDTH; x += 4) {
             const long dx = x + width / 2 - marker.x;
             const long dy = y + height / 2 - marker.y;
             const long distance = dx * dx + dy * dy;

@@ -6,10 +6,10 @@
 #include <cstdint>
 
 #include "comfort/canvas.h"
+#include "platform/buffers.h"
 
 namespace zalt::comfort {
 
-constexpr int ROOM_VIEW_HEIGHT = 128;
 constexpr int MARKER_LIMIT = 48;
 constexpr int MARKER_RADIUS = 3;  // the marker is 7 x 7 around its point
 

@@ -2,13 +2,12 @@
 
 #include <cstring>
 
+#include "host/screen.h"
 #include "platform/text_catalogue.h"
 
 namespace zalt::comfort {
 
-namespace {
-constexpr int WIDTH = 320;
-}
+namespace {}
 
 const char* inPlayersLanguage(const char* german, std::size_t& length) {
     const char* text = localized(german);
@@ -31,7 +30,8 @@ int drawWrapped(Canvas& canvas, int x, int y, int width, int lineStep, const cha
 void drawCentredLine(Canvas& canvas, int y, const char* german, std::uint32_t ink) {
     std::size_t length = 0;
     const char* text = inPlayersLanguage(german, length);
-    drawOutlined(canvas, (WIDTH - inkWidth(text, length)) / 2, y, text, length, ink, INK_BLACK);
+    drawOutlined(canvas, (SCREEN_WIDTH - inkWidth(text, length)) / 2, y, text, length, ink,
+                 INK_BLACK);
 }
 
 void drawLabelledButton(Canvas& canvas, const PageBox& box, const char* german) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "host/screen.h"
 #include "platform/hit_test.h"
 #include "platform/text_catalogue.h"
 #include "state/state_block.h"
@@ -13,8 +14,6 @@ namespace zalt::comfort {
 
 namespace {
 
-constexpr int WIDTH = 320;
-constexpr int HEIGHT = 200;
 constexpr std::int16_t PANEL_BUTTONS = 23;
 constexpr std::int16_t VERB_BUTTONS = 9;
 constexpr std::int16_t INVENTORY_ROW_FIRST = 17;
@@ -54,8 +53,8 @@ PointerName named(int hotspot) {
 Box labelBox(const PointerName& name, int centreX, int bottom) {
     const int width = inkWidth(name.name, name.nameLength) + 2;
     const int height = TEXT_HEIGHT + 2;
-    return {std::clamp(centreX - width / 2, 0, WIDTH - width),
-            std::clamp(bottom - height, 0, HEIGHT - height), width, height};
+    return {std::clamp(centreX - width / 2, 0, SCREEN_WIDTH - width),
+            std::clamp(bottom - height, 0, SCREEN_HEIGHT - height), width, height};
 }
 
 }  // namespace
@@ -79,7 +78,7 @@ PointerName objectNameAt(int x, int y) {
             const Hotspot& row =
                 stateBlock.hotspots[static_cast<std::size_t>(HOTSPOT_PANEL_FIRST + button)];
             const int width = inkWidth(out.name, out.nameLength) + 2;
-            out.label = {std::clamp(row.x - 1, 0, WIDTH - width), row.y - 1, width,
+            out.label = {std::clamp(row.x - 1, 0, SCREEN_WIDTH - width), row.y - 1, width,
                          TEXT_HEIGHT + 2};
             out.ink = INK_YELLOW;
             return out;
@@ -89,7 +88,7 @@ PointerName objectNameAt(int x, int y) {
     out.label = labelBox(out, x, y - ABOVE_POINTER);
     // No room above: below the pointer instead.
     if (y - ABOVE_POINTER - out.label.height < 0)
-        out.label.y = std::min(y + POINTER_HEIGHT + 1, HEIGHT - out.label.height);
+        out.label.y = std::min(y + POINTER_HEIGHT + 1, SCREEN_HEIGHT - out.label.height);
     return out;
 }
 

@@ -17,6 +17,7 @@
 #include "comfort/pointer_names.h"
 #include "host/comfort_keys.h"
 #include "host/pc_keys.h"
+#include "host/screen.h"
 #include "platform/dac.h"
 #include "platform/display.h"
 #include "platform/game_files.h"
@@ -31,9 +32,6 @@
 namespace zalt::comfort {
 
 namespace {
-
-constexpr int WIDTH = 320;
-constexpr int HEIGHT = 200;
 
 // The inventory window, where the wheel scrolls.
 constexpr int INVENTORY_LEFT = 217;
@@ -75,9 +73,9 @@ void takeVerbIcons() {
             stateBlock.hotspots[static_cast<std::size_t>(HOTSPOT_PANEL_FIRST + verb)];
         for (int y = 0; y < ICON_HEIGHT; ++y) {
             for (int x = 0; x < ICON_WIDTH; ++x) {
-                const int px = std::clamp(button.x + x, 0, WIDTH - 1);
-                const int py = std::clamp(button.y + y, 0, HEIGHT - 1);
-                verbIcons.pixels[out++] = dacColour(panel[py * WIDTH + px]);
+                const int px = std::clamp(button.x + x, 0, SCREEN_WIDTH - 1);
+                const int py = std::clamp(button.y + y, 0, SCREEN_HEIGHT - 1);
+                verbIcons.pixels[out++] = dacColour(panel[py * SCREEN_WIDTH + px]);
             }
         }
     }
@@ -123,7 +121,8 @@ const char* inLanguage(const char* german, std::size_t& length) {
 void drawCentred(Canvas& canvas, int y, const char* text, std::uint32_t ink) {
     std::size_t count = 0;
     text = inLanguage(text, count);
-    drawOutlined(canvas, (WIDTH - inkWidth(text, count)) / 2, y, text, count, ink, INK_BLACK);
+    drawOutlined(canvas, (SCREEN_WIDTH - inkWidth(text, count)) / 2, y, text, count, ink,
+                 INK_BLACK);
 }
 
 // The editions a help line belongs to.
@@ -190,7 +189,7 @@ constexpr int HELP_VERB_ROW_STEP = ICON_HEIGHT;
 
 // The buttons at the page's foot open the hint page and the load question,
 // as F5 and F9 do; beside them, how to turn and how to leave the page.
-constexpr int HELP_BUTTON_Y = HEIGHT - 23;
+constexpr int HELP_BUTTON_Y = SCREEN_HEIGHT - 23;
 constexpr int HELP_BUTTON_WIDTH = 60;
 constexpr int HELP_BUTTON_HEIGHT = 13;
 constexpr int HELP_FOOT_X = 18;
@@ -200,7 +199,7 @@ struct HelpButton {
     const char* label;
     Box box;
 };
-constexpr int HELP_BUTTON_RIGHT = WIDTH - HELP_FOOT_X;
+constexpr int HELP_BUTTON_RIGHT = SCREEN_WIDTH - HELP_FOOT_X;
 constexpr HelpButton HELP_BUTTONS[] = {
     {host::ComfortPage::hints,
      host::ComfortAction::hints,
@@ -297,9 +296,9 @@ void drawHelpButton(Canvas& canvas, const Box& box, const char* label, bool open
 }
 
 void drawHelp(Canvas& canvas, const host::ComfortView& view) {
-    shadeBox(canvas, 0, 0, WIDTH, HEIGHT);
-    fillBox(canvas, 10, 8, WIDTH - 20, HEIGHT - 16, PAGE_BACK);
-    frameBox(canvas, 10, 8, WIDTH - 20, HEIGHT - 16, PAGE_EDGE);
+    shadeBox(canvas, 0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
+    fillBox(canvas, 10, 8, SCREEN_WIDTH - 20, SCREEN_HEIGHT - 16, PAGE_BACK);
+    frameBox(canvas, 10, 8, SCREEN_WIDTH - 20, SCREEN_HEIGHT - 16, PAGE_EDGE);
     const int part = helpPartOf(view);
     drawHelpTabs(canvas, part);
     if (part == 0) {
@@ -320,13 +319,13 @@ void drawNoteLine(Canvas& canvas, int y, const char* text, std::uint32_t ink) {
     const char* from = text;
     const int dots = inkWidth("...", 3) + 1;
     bool cut = false;
-    while (count > 0 && inkWidth(from, count) + (cut ? dots : 0) > WIDTH - 4) {
+    while (count > 0 && inkWidth(from, count) + (cut ? dots : 0) > SCREEN_WIDTH - 4) {
         ++from;
         --count;
         cut = true;
     }
     const int width = inkWidth(from, count) + (cut ? dots : 0);
-    int x = (WIDTH - width) / 2;
+    int x = (SCREEN_WIDTH - width) / 2;
     if (cut) {
         drawOutlined(canvas, x, y, "...", 3, ink, INK_BLACK);
         x += dots;
@@ -336,7 +335,7 @@ void drawNoteLine(Canvas& canvas, int y, const char* text, std::uint32_t ink) {
 
 void drawNote(Canvas& canvas, const host::ComfortView& view) {
     const int lines = view.note[1][0] != 0 ? 2 : 1;
-    shadeBox(canvas, 0, 0, WIDTH, 4 + 10 * lines);
+    shadeBox(canvas, 0, 0, SCREEN_WIDTH, 4 + 10 * lines);
     for (int i = 0; i < lines; ++i) {
         drawNoteLine(canvas, 3 + 10 * i, view.note[i],
                      view.noteIsError && i == 0 ? INK_RED : INK_WHITE);
@@ -344,7 +343,7 @@ void drawNote(Canvas& canvas, const host::ComfortView& view) {
 }
 
 void drawPause(Canvas& canvas) {
-    shadeBox(canvas, 0, 0, WIDTH, HEIGHT);
+    shadeBox(canvas, 0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
     drawCentred(canvas, 56, PC("Pause"), INK_YELLOW);
     drawCentred(canvas, 68, PC("Ein Klick ins Fenster spielt weiter."), INK_WHITE);
 }
@@ -352,12 +351,12 @@ void drawPause(Canvas& canvas) {
 // The penalty meter: one cell per point up to the five that end the game,
 // filled in the colour of the save dialog's bar.
 constexpr std::uint8_t PENALTY_BAR_COLOUR = 33;
-constexpr int PENALTY_CELLS = 5;
+constexpr int PENALTY_CELLS = PENALTY_LIMIT;
 constexpr int CELL_WIDTH = 7;
 constexpr int CELL_HEIGHT = 5;
 constexpr int METER_WIDTH = PENALTY_CELLS * (CELL_WIDTH + 1) + 3;
 constexpr int METER_HEIGHT = CELL_HEIGHT + 4;
-constexpr int METER_X = WIDTH - METER_WIDTH - 3;
+constexpr int METER_X = SCREEN_WIDTH - METER_WIDTH - 3;
 constexpr int METER_Y = 3;
 
 std::uint32_t dacColour(std::uint8_t index) {
@@ -401,7 +400,7 @@ void drawButton(Canvas& canvas, const Box& box, const char* label) {
 }
 
 void drawQuit(Canvas& canvas) {
-    shadeBox(canvas, 0, 0, WIDTH, HEIGHT);
+    shadeBox(canvas, 0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
     fillBox(canvas, QUIT_X, QUIT_Y, QUIT_WIDTH, QUIT_HEIGHT, PAGE_BACK);
     frameBox(canvas, QUIT_X, QUIT_Y, QUIT_WIDTH, QUIT_HEIGHT, PAGE_EDGE);
     // The question on one line, or in two after its first sentence.
@@ -424,10 +423,10 @@ void drawQuit(Canvas& canvas) {
     }
     const int lines = secondLength > 0 ? 2 : 1;
     const int top = QUIT_Y + (lines == 2 ? 8 : 13);
-    drawOutlined(canvas, (WIDTH - inkWidth(text, split)) / 2, top, text, split, INK_YELLOW,
+    drawOutlined(canvas, (SCREEN_WIDTH - inkWidth(text, split)) / 2, top, text, split, INK_YELLOW,
                  INK_BLACK);
     if (lines == 2) {
-        drawOutlined(canvas, (WIDTH - inkWidth(second, secondLength)) / 2, top + 12, second,
+        drawOutlined(canvas, (SCREEN_WIDTH - inkWidth(second, secondLength)) / 2, top + 12, second,
                      secondLength, INK_WHITE, INK_BLACK);
     }
     drawButton(canvas, QUIT_YES, PC("Ja"));
@@ -469,7 +468,7 @@ bool quitLoses(host::QuitBy by) {
 }
 
 void compose(const host::ComfortView& view, std::uint32_t* frame) {
-    Canvas canvas{frame, 0, HEIGHT};
+    Canvas canvas{frame, 0, SCREEN_HEIGHT};
     if (view.hotspots && awaitingCommand) {
         HotspotMarker markers[MARKER_LIMIT];
         const int count = placeHotspotMarkers(markers);
@@ -591,10 +590,6 @@ bool opensPage(host::ComfortPage page, host::ComfortView& view) {
 
 const host::Presentation PRESENTATION{followGame, compose,    wheelClick, pageInput,
                                       quitLoses,  showsNotes, keyClick,   opensPage};
-
-bool roomAwaitsCommand() {
-    return awaitingCommand;
-}
 
 Box helpButtonBox(host::ComfortPage page) {
     for (const HelpButton& button : HELP_BUTTONS) {

@@ -13,10 +13,6 @@ namespace zalt::comfort {
 
 extern const host::Presentation PRESENTATION;
 
-// The game waited for a room command in the frame being presented: the room
-// view shows the room and a click there would go to its hit test.
-bool roomAwaitsCommand();
-
 // Where the help page's button for the page lies (the hint page, the load
 // question); an empty box for a page it has no button for.
 Box helpButtonBox(host::ComfortPage page);

@@ -45,7 +45,7 @@ const char* const WITH_LOLITA = PC("Du hast das Herz von Lolita erobert.");
 
 consteval bool headFramesFitTheSheet() {
     for (std::size_t i = 0; i + 1 < HEAD_FRAMES.size(); ++i) {
-        if (HEAD_FRAMES[i] < 1 || HEAD_FRAMES[i] > HeadFrameRects.size()) return false;
+        if (HEAD_FRAMES[i] < 1 || HEAD_FRAMES[i] > HEAD_FRAME_RECTS.size()) return false;
     }
     return HEAD_FRAMES.back() == HEAD_FRAMES_END;
 }
@@ -63,7 +63,7 @@ std::uint16_t talkingHead(const char* text) {
             counter = 0;
             f = HEAD_FRAMES[0];
         }
-        blitOpaque(*buffers.overlayBuffer, blitFrom(HeadFrameRects[f - 1u], HEAD_SCREEN));
+        blitOpaque(*buffers.overlayBuffer, blitFrom(HEAD_FRAME_RECTS[f - 1u], HEAD_SCREEN));
         ++counter;
         tickerStep();
         presentFrame();

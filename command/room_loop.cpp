@@ -67,9 +67,6 @@ constexpr std::array<int, VERB_BUTTONS> VERB_SLOTS_BY_BUTTON = {
 
 // Position code of an inventory item: 128 + item, never a room hit.
 constexpr std::int16_t POSITION_ITEM = 128;
-constexpr std::int16_t MASK_TAKEABLE = 4;
-constexpr std::int16_t SCENE_VERDICT = 2;
-constexpr std::int16_t PENALTY_LIMIT = 5;
 constexpr std::int16_t SENTENCE_Y = 131;
 
 struct SentenceObject {

@@ -33,7 +33,7 @@ constexpr std::int16_t FIRST_ROOM = 1;
 constexpr std::int16_t LAST_ROOM = 16;
 
 // One scene routine per room; room 0 does not exist.
-constexpr std::array<SceneRoutine, ROOM_COUNT> SceneHandlerTable{
+constexpr std::array<SceneRoutine, ROOM_COUNT> SCENE_HANDLER_TABLE{
     nullptr,             // 0
     notaryIntroScene,    // 1
     notaryVerdictScene,  // 2
@@ -82,7 +82,7 @@ SceneRoutine sceneRoutine(std::int16_t room) {
     if (!isRoom(room)) {
         return nullptr;
     }
-    return SceneHandlerTable[static_cast<std::size_t>(room)];
+    return SCENE_HANDLER_TABLE[static_cast<std::size_t>(room)];
 }
 
 void drawPanel() {
@@ -137,14 +137,13 @@ namespace {
 
 // The program's start: the buffers, the screen, the mouse, the font, the
 // title (only at the very first start), the panel.
-bool startUp(BufferAllocator allocate, bool withTitle, int* videoMode) {
+bool startUp(BufferAllocator allocate, bool withTitle) {
     resetStateBlock();
     if (!allocate()) {
         return false;
     }
     // The buffers are new: no room's pictures are in them yet.
     forgetRoomPictures();
-    if (videoMode != nullptr) *videoMode = saveVideoMode();
     initDisplay();
     initMouse();
     // The font is built even from a sheet that could not be read.
@@ -171,8 +170,7 @@ bool loadChosenGame(const char* file) {
 }  // namespace
 
 int runGame(BufferAllocator allocate) {
-    int videoMode = 0;
-    if (!startUp(allocate, true, &videoMode)) {
+    if (!startUp(allocate, true)) {
         return 0;
     }
     const char* chosen = nullptr;
@@ -194,13 +192,12 @@ int runGame(BufferAllocator allocate) {
         // A new start of the program, without the title, that keeps the
         // host, the window and the player's settings.
         resetGame();
-        if (!startUp(allocate, false, nullptr)) {
+        if (!startUp(allocate, false)) {
             return 0;
         }
     }
 
     stopPointer();
-    restoreVideoMode(videoMode);
     freeBuffers();
     return 0;
 }

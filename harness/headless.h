@@ -18,8 +18,6 @@ class HeadlessHost final : public Host {
     using FrameHook = std::function<void(std::uint64_t frame, const std::uint8_t* page,
                                          const std::uint8_t* palette)>;
 
-    // Frames come 70 times a second on the virtual clock.
-    static constexpr std::uint64_t FRAMES_PER_SECOND = 70;
     void waitRetrace(const std::uint8_t* shownPage, const std::uint8_t* palette) override;
     int mouseButtons() override { return mouseButtonCount; }
     MouseReading readMouse() override { return mouse; }
@@ -31,9 +29,6 @@ class HeadlessHost final : public Host {
     bool pushKey(KeyPress key) { return keys.push(key); }
     std::size_t keysWaiting() const { return keys.waiting(); }
     void clearKeys() { keys.clear(); }
-
-    // Microseconds of virtual time since the host was made.
-    std::uint64_t virtualMicroseconds() const { return frame * 1000000 / FRAMES_PER_SECOND; }
 
     // The last page and palette presented (null before the first retrace).
     const std::uint8_t* lastPage() const { return shownPage_; }

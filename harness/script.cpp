@@ -16,6 +16,7 @@
 #include "harness/headless.h"
 #include "host/comfort_keys.h"
 #include "host/pc_keys.h"
+#include "host/utf8.h"
 #include "platform/blit.h"
 #include "platform/buffers.h"
 #include "platform/display.h"
@@ -139,16 +140,7 @@ std::optional<std::uint32_t> number(std::string_view word, std::uint32_t max) {
 
 // One UTF-8 character that the PC character set can type.
 std::optional<KeyPress> typedKey(std::string_view word) {
-    char32_t codePoint = 0;
-    const auto lead = static_cast<unsigned char>(word[0]);
-    if (word.size() == 1 && lead < 0x80) {
-        codePoint = lead;
-    } else if (word.size() == 2 && (lead & 0xE0) == 0xC0) {
-        codePoint = (char32_t{lead} & 0x1F) << 6 | (static_cast<unsigned char>(word[1]) & 0x3F);
-    } else {
-        return std::nullopt;
-    }
-    const std::uint8_t character = pcCharacter(codePoint);
+    const std::uint8_t character = pcCharacter(host::onlyCharacter(word));
     if (character == 0 || character == ' ') {
         return std::nullopt;
     }
@@ -477,10 +469,10 @@ void ScriptPlayer::toPage(const ComfortInput& input) {
 
 bool ScriptPlayer::writeShot(const Command& c) {
     if (!options.writeShot || page == nullptr || palette == nullptr) return false;
-    std::vector<std::uint32_t> seen(FRAME_PIXELS);
+    std::vector<std::uint32_t> seen(SCREEN_PIXELS);
     presentedFrame(host.comfort, page, palette, seen.data());
-    std::vector<std::uint8_t> rgb(static_cast<std::size_t>(FRAME_PIXELS * 3));
-    for (std::size_t i = 0; i < FRAME_PIXELS; ++i) {
+    std::vector<std::uint8_t> rgb(static_cast<std::size_t>(SCREEN_PIXELS * 3));
+    for (std::size_t i = 0; i < SCREEN_PIXELS; ++i) {
         for (std::size_t k = 0; k < 3; ++k)
             rgb[i * 3 + k] = static_cast<std::uint8_t>(seen[i] >> (16 - 8 * k));
     }

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "host/pc_keys.h"
+#include "host/utf8.h"
 
 namespace zalt::host {
 
@@ -42,16 +43,11 @@ const Presentation* installed = &NO_PRESENTATION;
 // UTF-8 into the PC character set the font draws.
 void toPcLine(const char* utf8, char (&line)[NOTE_LINE]) {
     std::size_t out = 0;
-    const auto* in = reinterpret_cast<const unsigned char*>(utf8 != nullptr ? utf8 : "");
-    while (*in != 0 && out + 1 < NOTE_LINE) {
-        char32_t codePoint = *in++;
-        if (codePoint >= 0x80) {
-            int more = codePoint >= 0xF0 ? 3 : codePoint >= 0xE0 ? 2 : codePoint >= 0xC0 ? 1 : 0;
-            codePoint &= more == 3 ? 0x07u : more == 2 ? 0x0Fu : 0x1Fu;
-            for (; more > 0 && (*in & 0xC0) == 0x80; --more)
-                codePoint = codePoint << 6 | (*in++ & 0x3Fu);
-            if (more != 0) codePoint = 0;
-        }
+    for (std::string_view rest(utf8 != nullptr ? utf8 : "");
+         !rest.empty() && out + 1 < NOTE_LINE;) {
+        const Utf8Character next = firstCharacter(rest);
+        rest.remove_prefix(next.length);
+        const char32_t codePoint = next.codePoint;
         std::uint8_t pc =
             codePoint < 0x80 ? static_cast<std::uint8_t>(codePoint) : pcCharacter(codePoint);
         if (pc < 32 || pc > 159) pc = '?';
@@ -87,7 +83,7 @@ void pageToFrame(const std::uint8_t* page, const std::uint8_t* palette, std::uin
         }
         colours[i] = colour;
     }
-    for (std::size_t i = 0; i < FRAME_PIXELS; ++i) frame[i] = colours[page[i]];
+    for (std::size_t i = 0; i < SCREEN_PIXELS; ++i) frame[i] = colours[page[i]];
 }
 
 void presentedFrame(const ComfortView& view, const std::uint8_t* page, const std::uint8_t* palette,

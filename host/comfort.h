@@ -12,10 +12,6 @@
 
 namespace zalt::host {
 
-constexpr int FRAME_WIDTH = 320;
-constexpr int FRAME_HEIGHT = 200;
-constexpr int FRAME_PIXELS = FRAME_WIDTH * FRAME_HEIGHT;
-
 // A page of the edition that covers the picture; the game waits while one is open.
 // load asks to load a saved game mid-game; hints offers help for the open tasks.
 enum class ComfortPage : std::uint8_t { none, help, history, quit, load, hints };

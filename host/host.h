@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "host/screen.h"
+
 namespace zalt::host {
 
 // One key as the PC keyboard delivers it: the character code in the PC

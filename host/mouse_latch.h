@@ -10,10 +10,6 @@
 
 namespace zalt::host {
 
-// The mouse driver's range.
-constexpr int MOUSE_MAX_X = 319;
-constexpr int MOUSE_MAX_Y = 192;
-
 struct MouseLatch : MouseReading {
     bool leftPressed = false;
     bool rightPressed = false;
@@ -41,8 +37,8 @@ struct MouseLatch : MouseReading {
     // The game moves its pointer; the player's cursor stays where it is until
     // the player moves the mouse.
     void moveTo(std::int16_t toX, std::int16_t toY) {
-        x = std::clamp<std::int16_t>(toX, 0, MOUSE_MAX_X);
-        y = std::clamp<std::int16_t>(toY, 0, MOUSE_MAX_Y);
+        x = std::clamp<std::int16_t>(toX, 0, POINTER_MAX_X);
+        y = std::clamp<std::int16_t>(toY, 0, POINTER_MAX_Y);
     }
 };
 

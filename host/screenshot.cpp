@@ -36,7 +36,7 @@ png_voidp arenaAlloc(png_structp, png_alloc_size_t size) {
 void arenaFree(png_structp, png_voidp) {}
 
 // One row of the largest picture, in red, green, blue bytes.
-unsigned char rowBytes[FRAME_WIDTH * SHOT_SCALE_MAX * 3];
+unsigned char rowBytes[SCREEN_WIDTH * SHOT_SCALE_MAX * 3];
 
 // Hands out the rows of the picture, scaled.
 struct RowSource {
@@ -45,8 +45,8 @@ struct RowSource {
     int scale = 1;
     void fill(int sourceRow) const {
         std::size_t out = 0;
-        for (int x = 0; x < FRAME_WIDTH; ++x) {
-            const std::size_t at = static_cast<std::size_t>(sourceRow * FRAME_WIDTH + x);
+        for (int x = 0; x < SCREEN_WIDTH; ++x) {
+            const std::size_t at = static_cast<std::size_t>(sourceRow * SCREEN_WIDTH + x);
             unsigned char colour[3];
             if (frame != nullptr) {
                 colour[0] = static_cast<unsigned char>(frame[at] >> 16);
@@ -76,12 +76,12 @@ bool writePng(std::FILE* file, const RowSource& source) {
         return false;
     }
     png_init_io(png, file);
-    const auto width = static_cast<png_uint_32>(FRAME_WIDTH * source.scale);
-    const auto height = static_cast<png_uint_32>(FRAME_HEIGHT * source.scale);
+    const auto width = static_cast<png_uint_32>(SCREEN_WIDTH * source.scale);
+    const auto height = static_cast<png_uint_32>(SCREEN_HEIGHT * source.scale);
     png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
-    for (int y = 0; y < FRAME_HEIGHT; ++y) {
+    for (int y = 0; y < SCREEN_HEIGHT; ++y) {
         source.fill(y);
         for (int k = 0; k < source.scale; ++k) png_write_row(png, rowBytes);
     }

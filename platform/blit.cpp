@@ -28,7 +28,7 @@ int planeOf(int x) {
 }
 
 bool onScreen(int x, int y) {
-    return x >= 0 && x < 320 && y >= 0 && y < 200;
+    return x >= 0 && x < SCREEN_WIDTH && y >= 0 && y < SCREEN_HEIGHT;
 }
 
 // The part [first, last) of 0..length-1 for which both a + i and b + i lie in 0..limit-1.
@@ -45,14 +45,15 @@ Range commonRange(int length, int a, int b, int limit) {
 
 void copyPicture(const PictureBuffer& source, int sx, int sy, int width, int height, int dx, int dy,
                  bool transparent) {
-    const Range columns = commonRange(width, sx, dx, 320);
-    const Range rows = commonRange(height, sy, dy, 200);
+    const Range columns = commonRange(width, sx, dx, SCREEN_WIDTH);
+    const Range rows = commonRange(height, sy, dy, SCREEN_HEIGHT);
     const int count = columns.last - columns.first;
     if (count <= 0) return;
     std::uint8_t* page = drawPagePixels();
     for (int r = rows.first; r < rows.last; ++r) {
-        const std::uint8_t* from = source.pixels.data() + 320 * (sy + r) + sx + columns.first;
-        std::uint8_t* to = page + 320 * (dy + r) + dx + columns.first;
+        const std::uint8_t* from =
+            source.pixels.data() + SCREEN_WIDTH * (sy + r) + sx + columns.first;
+        std::uint8_t* to = page + SCREEN_WIDTH * (dy + r) + dx + columns.first;
         if (!transparent) {
             std::memcpy(to, from, static_cast<std::size_t>(count));
             continue;
@@ -66,8 +67,8 @@ void copyPicture(const PictureBuffer& source, int sx, int sy, int width, int hei
 // One byte write of the planar screen: the fill colour into the group's
 // pixels whose plane bits are set.
 void writeGroup(int y, int group, std::uint8_t mask) {
-    if (y < 0 || y >= 200 || group < 0 || group >= GROUPS_PER_ROW) return;
-    std::uint8_t* pixels = drawPagePixels() + 320 * y + 4 * group;
+    if (y < 0 || y >= SCREEN_HEIGHT || group < 0 || group >= GROUPS_PER_ROW) return;
+    std::uint8_t* pixels = drawPagePixels() + SCREEN_WIDTH * y + 4 * group;
     for (int plane = 0; plane < 4; ++plane) {
         if (mask & (1u << plane)) pixels[plane] = fillColour;
     }
@@ -97,14 +98,14 @@ void blitOpaque(const PictureBuffer& source, const BlitRect& rect) {
 }
 
 void blitTransparent(const PictureBuffer& source, BlitRect& rect) {
-    clipAxis(rect.sx, rect.width, rect.dx, 320);
-    clipAxis(rect.sy, rect.height, rect.dy, 200);
+    clipAxis(rect.sx, rect.width, rect.dx, SCREEN_WIDTH);
+    clipAxis(rect.sy, rect.height, rect.dy, SCREEN_HEIGHT);
     if (rect.width <= 0 || rect.height <= 0) return;
     copyPicture(source, rect.sx, rect.sy, rect.width, rect.height, rect.dx, rect.dy, true);
 }
 
 void showPicture(const PictureBuffer& source) {
-    blitOpaque(source, BlitRect{0, 0, 320, 200, 0, 0});
+    blitOpaque(source, BlitRect{0, 0, SCREEN_WIDTH, SCREEN_HEIGHT, 0, 0});
 }
 
 void copyShownToDraw() {
@@ -123,14 +124,14 @@ void restoreRect(std::int16_t x, std::int16_t y, std::int16_t width, std::int16_
     if (from >= to) return;
     const std::uint8_t* background = backgroundPagePixels();
     std::uint8_t* page = drawPagePixels();
-    for (int row = std::max<int>(y, 0); row < std::min(y + height, 200); ++row) {
-        const int offset = 320 * row + 4 * from;
+    for (int row = std::max<int>(y, 0); row < std::min(y + height, SCREEN_HEIGHT); ++row) {
+        const int offset = SCREEN_WIDTH * row + 4 * from;
         std::memcpy(page + offset, background + offset, static_cast<std::size_t>(4 * (to - from)));
     }
 }
 
 void restoreScreen() {
-    restoreRect(0, 0, 320, 200);
+    restoreRect(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
 }
 
 void setFillColour(std::uint8_t colour) {
@@ -138,7 +139,7 @@ void setFillColour(std::uint8_t colour) {
 }
 
 void plotPixel(std::int16_t x, std::int16_t y) {
-    if (onScreen(x, y)) drawPagePixels()[320 * y + x] = fillColour;
+    if (onScreen(x, y)) drawPagePixels()[SCREEN_WIDTH * y + x] = fillColour;
 }
 
 void drawHLine(std::int16_t x1, std::int16_t y, std::int16_t x2) {
@@ -168,14 +169,14 @@ void fillRect(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2
 }
 
 void clearRows(int count) {
-    if (count < 1 || count > 200) return;
-    std::memset(drawPagePixels(), 0, static_cast<std::size_t>(320 * count));
+    if (count < 1 || count > SCREEN_HEIGHT) return;
+    std::memset(drawPagePixels(), 0, static_cast<std::size_t>(SCREEN_WIDTH * count));
 }
 
 void clearScreens() {
-    clearRows(200);
+    clearRows(SCREEN_HEIGHT);
     flipPages();
-    clearRows(200);
+    clearRows(SCREEN_HEIGHT);
 }
 
 }  // namespace zalt

@@ -5,17 +5,21 @@
 #include <array>
 #include <cstdint>
 
+#include "host/screen.h"
+
 namespace zalt {
 
-constexpr int SCREEN_WIDTH = 320;
-constexpr int SCREEN_HEIGHT = 200;
 constexpr int ROOM_VIEW_HEIGHT = 128;
 
 // 320 x 200 palette indices, row by row: pixel (x, y) at 320 * y + x.
 struct PictureBuffer {
-    std::array<std::uint8_t, 64000> pixels{};
-    std::uint8_t& at(int x, int y) { return pixels[static_cast<std::size_t>(320 * y + x)]; }
-    std::uint8_t at(int x, int y) const { return pixels[static_cast<std::size_t>(320 * y + x)]; }
+    std::array<std::uint8_t, SCREEN_PIXELS> pixels{};
+    std::uint8_t& at(int x, int y) {
+        return pixels[static_cast<std::size_t>(SCREEN_WIDTH * y + x)];
+    }
+    std::uint8_t at(int x, int y) const {
+        return pixels[static_cast<std::size_t>(SCREEN_WIDTH * y + x)];
+    }
 };
 
 // Source x, source y, width, height, destination x, destination y.

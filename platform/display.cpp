@@ -45,7 +45,7 @@ struct PointerSpan {
 
 PointerSpan clipPointer(int x) {
     if (x < 0) return {0, POINTER_WIDTH + x, -x};
-    if (x > 320 - POINTER_WIDTH) return {x, 320 - x, 0};
+    if (x > SCREEN_WIDTH - POINTER_WIDTH) return {x, SCREEN_WIDTH - x, 0};
     return {x, POINTER_WIDTH, 0};
 }
 
@@ -74,8 +74,8 @@ void copyPointerGroups(int x, int y, std::uint16_t slot, bool toSlot) {
     std::uint8_t* page = drawPagePixels();
     for (int row = 0; row < POINTER_HEIGHT; ++row) {
         const int pageRow = y + row;
-        if (pageRow < 0 || pageRow >= 200) continue;
-        std::uint8_t* onPage = page + 320 * pageRow + groups.first;
+        if (pageRow < 0 || pageRow >= SCREEN_HEIGHT) continue;
+        std::uint8_t* onPage = page + SCREEN_WIDTH * pageRow + groups.first;
         std::uint8_t* inSlot = saved + row * groups.pixels;
         if (toSlot) {
             std::memcpy(inSlot, onPage, static_cast<std::size_t>(groups.pixels));
@@ -95,8 +95,8 @@ void drawPointer(int x, int y) {
             POINTER_IMAGE.data() + POINTER_HEIGHT * (span.imageColumn + column);
         for (int row = 0; row < POINTER_HEIGHT; ++row) {
             const int pageRow = y + row;
-            if (image[row] == 0 || pageRow < 0 || pageRow >= 200) continue;
-            page[320 * pageRow + span.x + column] = image[row];
+            if (image[row] == 0 || pageRow < 0 || pageRow >= SCREEN_HEIGHT) continue;
+            page[SCREEN_WIDTH * pageRow + span.x + column] = image[row];
         }
     }
 }
@@ -121,7 +121,6 @@ void resetDisplay() {
     display.pointerSaveArea.fill(0);
     display.drawPage = 0;
     display.shownPage = 1;
-    display.videoMode = 3;
     restoreStartValue(pointerOverlay);
 }
 
@@ -138,7 +137,6 @@ std::uint8_t* backgroundPagePixels() {
 }
 
 void initDisplay() {
-    display.videoMode = 0x13;
     waitRetrace();  // the palette goes black as the mode is set
     blackDacColours();
     display.shownPage = 0;
@@ -157,14 +155,6 @@ void flipPages() {
 
 void waitRetrace() {
     host::current().waitRetrace(shownPagePixels(), displayPalette());
-}
-
-int saveVideoMode() {
-    return display.videoMode & 0x7F;
-}
-
-void restoreVideoMode(int mode) {
-    display.videoMode = mode;
 }
 
 void initPointer() {

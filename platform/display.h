@@ -4,9 +4,11 @@
 #include <array>
 #include <cstdint>
 
+#include "host/screen.h"
+
 namespace zalt {
 
-constexpr int PAGE_BYTES = 320 * 200;
+constexpr int PAGE_BYTES = SCREEN_PIXELS;
 constexpr int POINTER_WIDTH = 16;
 constexpr int POINTER_HEIGHT = 8;
 constexpr std::uint16_t POINTER_SLOT_BYTES = 128;  // one slot: 8 rows of at most 5 groups
@@ -15,7 +17,7 @@ constexpr std::uint16_t POINTER_SLOT_BYTES = 128;  // one slot: 8 rows of at mos
 // drawPage and shownPage are always one 0 and the other 1.
 struct Display {
     // Out of line, so the 193 KB of the one display object are zeros in the
-    // program file and the three numbers below are set as the program starts.
+    // program file and the two numbers below are set as the program starts.
     Display();
 
     std::array<std::array<std::uint8_t, PAGE_BYTES>, 2> pages{};
@@ -24,7 +26,6 @@ struct Display {
     std::array<std::uint8_t, 2 * 4 * POINTER_SLOT_BYTES> pointerSaveArea{};
     int drawPage = 0;
     int shownPage = 1;
-    int videoMode = 3;  // the text mode a PC starts in
 };
 extern Display display;
 
@@ -50,8 +51,6 @@ void resetDisplay();
 void initDisplay();
 void flipPages();
 void waitRetrace();
-int saveVideoMode();
-void restoreVideoMode(int mode);
 void initPointer();
 void presentFrame();
 void latchInput();

@@ -9,8 +9,8 @@
 
 namespace zalt {
 
-std::uint8_t glyphTable[128][8];
-std::uint8_t glyphWidths[128];
+std::uint8_t glyphTable[GLYPH_COUNT][8];
+std::uint8_t glyphWidths[GLYPH_COUNT];
 TextState textState;
 
 namespace {
@@ -82,11 +82,12 @@ void drawChar(std::uint8_t code) {
     std::uint8_t* page = drawPagePixels();
     for (int column = 0; column < width; ++column) {
         const int x = x0 + column;
-        if (x < 0 || x >= 320) continue;
+        if (x < 0 || x >= SCREEN_WIDTH) continue;
         for (int row = 0; row < 8; ++row) {
             const int y = y0 + row;
-            if ((glyphTable[glyph][column] & (0x80u >> row)) == 0 || y < 0 || y >= 200) continue;
-            page[320 * y + x] = textState.colour;
+            if ((glyphTable[glyph][column] & (0x80u >> row)) == 0 || y < 0 || y >= SCREEN_HEIGHT)
+                continue;
+            page[SCREEN_WIDTH * y + x] = textState.colour;
         }
     }
 }

@@ -11,8 +11,8 @@ constexpr int GLYPH_COUNT = 128;  // character codes 32 to 159
 constexpr std::uint8_t FIRST_GLYPH_CODE = 32;
 constexpr std::uint8_t FONT_INK = 7;  // ink on the font sheet
 
-extern std::uint8_t glyphTable[128][8];
-extern std::uint8_t glyphWidths[128];
+extern std::uint8_t glyphTable[GLYPH_COUNT][8];
+extern std::uint8_t glyphWidths[GLYPH_COUNT];
 
 // The text cursor and ink.
 struct TextState {

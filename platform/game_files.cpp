@@ -7,6 +7,8 @@
 #include <cstring>
 
 #include "host/host.h"
+#include "host/screen.h"
+#include "platform/buffers.h"
 #include "platform/file_block.h"
 #include "state/world_data.h"
 
@@ -29,7 +31,7 @@ bool isRoomOrNone(int room) {
 // Where walking can take the hero's feet: inside the room view, above the
 // panel (a hero standing lower would be drawn over the verb buttons).
 bool isHeroPlace(int x, int y) {
-    return inRange(x, 0, 319) && inRange(y, 0, 127);
+    return inRange(x, 0, SCREEN_WIDTH - 1) && inRange(y, 0, ROOM_VIEW_HEIGHT - 1);
 }
 bool isKeyOrNone(TextKey key, TextKind kind) {
     return key == 0 || textKind(key) == kind;
@@ -68,11 +70,11 @@ constexpr Rule<Hotspot> HOTSPOT_RULES[] = {
      [](const Hotspot& h) { return isHeroPlace(h.arriveX, h.arriveY) && isHeroPlace(h.walkX, h.walkY); }},
     {"a hotspot's piece lies inside the 320x200 overlay picture",
      [](const Hotspot& h) {
-         return inRange(h.width, 0, 320) && inRange(h.height, 0, 200) &&
-                inRange(h.pieceX, 0, 320 - h.width) && inRange(h.pieceY, 0, 200 - h.height);
+         return inRange(h.width, 0, SCREEN_WIDTH) && inRange(h.height, 0, SCREEN_HEIGHT) &&
+                inRange(h.pieceX, 0, SCREEN_WIDTH - h.width) && inRange(h.pieceY, 0, SCREEN_HEIGHT - h.height);
      }},
     {"a hotspot's screen place is within x -320..640, y -200..400, so its edges stay sane numbers",
-     [](const Hotspot& h) { return inRange(h.x, -320, 640) && inRange(h.y, -200, 400); }},
+     [](const Hotspot& h) { return inRange(h.x, -SCREEN_WIDTH, 2 * SCREEN_WIDTH) && inRange(h.y, -SCREEN_HEIGHT, 2 * SCREEN_HEIGHT); }},
 };
 
 constexpr Rule<RoomRecord> ROOM_RULES[] = {
@@ -98,7 +100,7 @@ constexpr Rule<StateBlock> GLOBAL_RULES[] = {
     {"currentRoom is a room 1..16, the scene loop enters it",
      [](const StateBlock& b) { return inRange(b.currentRoom, 1, ROOM_COUNT - 1); }},
     {"penaltyCount is 0..4: five points end the game, so no saved game holds more",
-     [](const StateBlock& b) { return inRange(b.penaltyCount, 0, 4); }},
+     [](const StateBlock& b) { return inRange(b.penaltyCount, 0, PENALTY_LIMIT - 1); }},
     {"deedBits holds only the deeds 0..12 and lolitaBits only its four bits",
      [](const StateBlock& b) { return (b.deedBits & ~0x1FFF) == 0 && (b.lolitaBits & ~0xF) == 0; }},
     {"the hero stands at a hero place (x 0..319, y 0..127)",

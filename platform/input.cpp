@@ -16,20 +16,25 @@ Decision awaited = Decision::none;
 Decision lastAwaited = Decision::none;
 std::uint32_t awaitedCount = 0;
 
-// The arrow keys move the pointer in steps of 8, within 0..312 and 0..192.
+// The arrow keys move the pointer in steps of 8, within 0..312 and 0..192
+// (the last step of 8 on the screen and the driver's range).
 struct ArrowMove {
     std::uint8_t scan;
     bool vertical;
     int step;
 };
 constexpr ArrowMove ARROW_MOVES[] = {
-    {0x4B, false, -8}, {0x4D, false, 8}, {0x48, true, -8}, {0x50, true, 8}};
+    {host::SCAN_LEFT, false, -8},
+    {host::SCAN_RIGHT, false, 8},
+    {host::SCAN_UP, true, -8},
+    {host::SCAN_DOWN, true, 8},
+};
 
 void moveByArrow(std::uint8_t scan) {
     for (const ArrowMove& move : ARROW_MOVES) {
         if (move.scan != scan) continue;
         std::int16_t& value = move.vertical ? pointer.pointerY : pointer.pointerX;
-        const int farLimit = move.vertical ? 192 : 312;
+        const int farLimit = move.vertical ? POINTER_MAX_Y : SCREEN_WIDTH - 8;
         const bool room = move.step < 0 ? value > 7 : value < farLimit;
         if (room) value = static_cast<std::int16_t>(value + move.step);
     }
@@ -52,11 +57,11 @@ void initMouse() {
 
 void centrePointer() {
     if (pointer.mousePresent) {
-        host::current().setMousePosition((320 + 16) / 2, (200 + 16) / 2);
+        host::current().setMousePosition((SCREEN_WIDTH + 16) / 2, (SCREEN_HEIGHT + 16) / 2);
         return;
     }
-    pointer.pointerX = (320 / 2) & ~7;
-    pointer.pointerY = (200 / 2) & ~7;
+    pointer.pointerX = (SCREEN_WIDTH / 2) & ~7;
+    pointer.pointerY = (SCREEN_HEIGHT / 2) & ~7;
 }
 
 void updatePointer() {

@@ -3,15 +3,19 @@
 
 #include <cstdint>
 
+#include "host/pc_keys.h"
+#include "host/screen.h"
+
 namespace zalt {
 
 constexpr std::uint16_t KEY_ENTER = 13;
 constexpr std::uint16_t KEY_ESCAPE = 27;
 constexpr std::uint16_t KEY_SPACE = 32;
-constexpr std::uint16_t KEY_UP = 256 + 0x48;
-constexpr std::uint16_t KEY_LEFT = 256 + 0x4B;
-constexpr std::uint16_t KEY_RIGHT = 256 + 0x4D;
-constexpr std::uint16_t KEY_DOWN = 256 + 0x50;
+// A key without a character polls as 256 + its scan code.
+constexpr std::uint16_t KEY_UP = 256 + host::SCAN_UP;
+constexpr std::uint16_t KEY_LEFT = 256 + host::SCAN_LEFT;
+constexpr std::uint16_t KEY_RIGHT = 256 + host::SCAN_RIGHT;
+constexpr std::uint16_t KEY_DOWN = 256 + host::SCAN_DOWN;
 
 struct PointerState {
     std::uint8_t mousePresent = 0;
@@ -23,11 +27,6 @@ struct PointerState {
     std::uint8_t prevRightDown = 0;
 };
 extern PointerState pointer;
-
-// The mouse driver's range: the pointer never goes below row 192, so the
-// 8-row pointer always fits on the screen.
-constexpr std::int16_t POINTER_MAX_X = 319;
-constexpr std::int16_t POINTER_MAX_Y = 192;
 
 // The pointer and buttons as before initMouse; no decision awaited.
 void resetPointer();

@@ -53,9 +53,9 @@ struct PictureLayout {
 };
 
 bool withinLimits(const PictureLayout& layout) {
-    if (layout.height > 200) return false;
-    if (layout.chunky) return layout.width == 320;
-    return layout.width % 16 == 0 && layout.width <= 320;
+    if (layout.height > SCREEN_HEIGHT) return false;
+    if (layout.chunky) return layout.width == SCREEN_WIDTH;
+    return layout.width % 16 == 0 && layout.width <= SCREEN_WIDTH;
 }
 
 bool findLayout(const FileImage& file, PictureLayout& layout) {
@@ -110,9 +110,10 @@ bool unpackBody(const PictureLayout& layout, PictureBuffer* dest) {
     for (int y = 0; y < layout.height; ++y) {
         std::uint8_t* row = dest != nullptr ? &dest->at(0, y) : nullptr;
         if (layout.chunky) {
-            const bool whole = unpackRow(in, layout.end, 320, [row](int i, std::uint8_t byte) {
-                if (row != nullptr) row[i] = byte;
-            });
+            const bool whole =
+                unpackRow(in, layout.end, SCREEN_WIDTH, [row](int i, std::uint8_t byte) {
+                    if (row != nullptr) row[i] = byte;
+                });
             if (!whole) return false;
             continue;
         }

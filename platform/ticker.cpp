@@ -56,7 +56,7 @@ void drawStrip() {
         const int x = TICKER_X + (i - ticker.writePosition + TICKER_COLUMNS) % TICKER_COLUMNS;
         const auto& column = ticker.ring[static_cast<std::size_t>(i)];
         for (int row = 0; row < 8; ++row) {
-            page[320 * (TICKER_Y + row) + x] = column[static_cast<std::size_t>(row)];
+            page[SCREEN_WIDTH * (TICKER_Y + row) + x] = column[static_cast<std::size_t>(row)];
         }
     }
 }
@@ -129,7 +129,7 @@ bool askYesNo(const char* question) {
     std::int16_t answer = -1;
     showMessage(question);
     while (answer != ANSWER_YES && answer != ANSWER_NO) {
-        setTextPos(static_cast<std::int16_t>((320 - textWidth(prompt)) / 2), TICKER_Y);
+        setTextPos(static_cast<std::int16_t>((SCREEN_WIDTH - textWidth(prompt)) / 2), TICKER_Y);
         drawText(prompt);
         presentFrame();
         awaitDecision(Decision::yesNo);

@@ -22,7 +22,7 @@ constexpr int CYCLE_LENGTH = 12;
 constexpr std::uint8_t MIRRORED = 128;
 
 // The twelve frames of each facing's walk cycle; 128 added means drawn mirrored.
-constexpr std::array<std::array<std::uint8_t, CYCLE_LENGTH>, 4> HeroCycleTable = {{
+constexpr std::array<std::array<std::uint8_t, CYCLE_LENGTH>, 4> HERO_CYCLE_TABLE = {{
     {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11},                        // left
     {128, 129, 130, 131, 132, 133, 134, 135, 136, 137, 138, 139},  // right
     {18, 19, 20, 21, 22, 23, 146, 147, 148, 149, 150, 151},        // away
@@ -134,9 +134,9 @@ void drawHero() {
     }
     // The hero's size in 128ths: smaller toward the back of the floor.
     const auto scale = static_cast<std::int16_t>(block.perspectiveBase + block.heroY - 128);
-    const std::uint8_t entry = HeroCycleTable[static_cast<std::size_t>(block.heroFacing)]
-                                             [static_cast<std::size_t>(block.heroStep / 2)];
-    const SheetRect& frame = HeroFrameRects[entry & 127];
+    const std::uint8_t entry = HERO_CYCLE_TABLE[static_cast<std::size_t>(block.heroFacing)]
+                                               [static_cast<std::size_t>(block.heroStep / 2)];
+    const SheetRect& frame = HERO_FRAME_RECTS[entry & 127];
     // Products of 16 bits, as the scale table was worked out with.
     const auto width =
         static_cast<std::int16_t>(static_cast<std::int16_t>(frame.width * scale) >> 7);

@@ -64,7 +64,8 @@ constexpr BlitRect blitFrom(const SheetRect& rect, ScreenPoint to) {
 // ---- grafik\display.lbm: the panel, the two dialogs and the number pad ----
 
 // The top 72 rows become the command panel, screen rows 128 to 199.
-constexpr BlitRect PANEL_BLIT{0, 0, 320, 72, 0, 128};
+constexpr BlitRect PANEL_BLIT{
+    .sx = 0, .sy = 0, .width = SCREEN_WIDTH, .height = 72, .dx = 0, .dy = ROOM_VIEW_HEIGHT};
 // The dialogs and the pad are all shown over the inventory window.
 constexpr ScreenPoint DIALOG_SCREEN{217, 143};
 constexpr SheetRect START_DIALOG_RECT{126, 76, 88, 54};
@@ -91,7 +92,7 @@ constexpr std::int16_t PENALTY_BAR_MAX_POINTS = 4;
 // ---- grafik\held.lbm and grafik\held_s.lbm: the hero's 24 walk frames ----
 
 constexpr std::int16_t HERO_FRAME_HEIGHT = 66;
-constexpr std::array<SheetRect, 24> HeroFrameRects{{
+constexpr std::array<SheetRect, 24> HERO_FRAME_RECTS{{
     {1, 0, 46, 66},     {48, 0, 38, 66},    {87, 0, 24, 66},    {112, 0, 28, 66},
     {141, 0, 26, 66},   {168, 0, 38, 66},   {207, 0, 46, 66},   {254, 0, 38, 66},
     {293, 0, 24, 66},   {1, 67, 28, 66},    {30, 67, 26, 66},   {57, 67, 38, 66},
@@ -108,23 +109,24 @@ constexpr std::array<std::uint8_t, 92> HEAD_FRAMES{
     1, 5, 6, 9, 9, 1, 2, 3, 4, 5, 6, 9, 4, 5, 3, 2, 1, 2, 9, 9, 1, 2, 3, 6, 4, 4, 3, 1, 7, 8,  8,
     8, 8, 8, 8, 1, 2, 3, 6, 5, 4, 9, 4, 5, 6, 4, 5, 1, 3, 5, 6, 4, 2, 9, 1, 2, 5, 6, 3, 4, 255};
 constexpr std::uint8_t HEAD_FRAMES_END = 255;
-// Head frame f (1 to 9) is HeadFrameRects[f - 1], drawn opaque at HEAD_SCREEN.
-constexpr auto HeadFrameRects = frameGrid<9>(5, 47, 50, 47, 50);
+// Head frame f (1 to 9) is HEAD_FRAME_RECTS[f - 1], drawn opaque at HEAD_SCREEN.
+constexpr auto HEAD_FRAME_RECTS = frameGrid<9>(5, 47, 50, 47, 50);
 constexpr ScreenPoint HEAD_SCREEN{89, 7};
 
 // ---- grafik\ozon.lbm, ozon_a1.lbm, ozon_a2.lbm: the penalty animations ----
 
-constexpr BlitRect OZONE_BACKDROP_BLIT{0, 0, 320, 128, 0, 0};
+constexpr BlitRect OZONE_BACKDROP_BLIT{
+    .sx = 0, .sy = 0, .width = SCREEN_WIDTH, .height = ROOM_VIEW_HEIGHT, .dx = 0, .dy = 0};
 // The climate animation (ozon_a2.lbm), drawn opaque at CLIMATE_SCREEN.
-constexpr auto ClimateFrameRects = frameGrid<8>(4, 80, 44, 80, 43);
+constexpr auto CLIMATE_FRAME_RECTS = frameGrid<8>(4, 80, 44, 80, 43);
 constexpr ScreenPoint CLIMATE_SCREEN{120, 82};
 // The ozone-layer animation (ozon_a1.lbm), drawn opaque at OZONE_SCREEN.
-constexpr auto OzoneFrameRects = frameGrid<5>(2, 160, 45, 160, 44);
+constexpr auto OZONE_FRAME_RECTS = frameGrid<5>(2, 160, 45, 160, 44);
 constexpr ScreenPoint OZONE_SCREEN{96, 63};
 
 // ---- grafik\auto.lbm: the cars of the traffic jam ----
 
-constexpr std::array<SheetRect, 4> CarRects{{
+constexpr std::array<SheetRect, 4> CAR_RECTS{{
     {0, 144, 25, 11},
     {80, 144, 34, 15},
     {160, 144, 56, 26},
@@ -134,12 +136,12 @@ constexpr std::array<SheetRect, 4> CarRects{{
 // ---- grafik\fahrrada.lbm: the bicycle ride and the washing ----
 
 // Frames 0-3 mount the bicycle at BICYCLE_SCREEN, 5-10 ride off; 4 is never shown.
-constexpr auto BicycleFrameRects = frameGrid<11>(6, 50, 54, 50, 53, 0, 3);
+constexpr auto BICYCLE_FRAME_RECTS = frameGrid<11>(6, 50, 54, 50, 53, 0, 3);
 constexpr ScreenPoint BICYCLE_SCREEN{153, 60};
 constexpr int BICYCLE_UNUSED_FRAME = 4;
 // Drawn unscaled with the hero's feet at the bottom centre: at
 // (heroX - WASH_FOOT_X, heroY - WASH_FOOT_Y).
-constexpr auto WashFrameRects = frameGrid<9>(9, 32, 0, 32, 70, 0, 115);
+constexpr auto WASH_FRAME_RECTS = frameGrid<9>(9, 32, 0, 32, 70, 0, 115);
 constexpr std::int16_t WASH_FOOT_X = 16;
 constexpr std::int16_t WASH_FOOT_Y = 70;
 
@@ -152,50 +154,64 @@ struct BusRideLayout {
     std::int16_t wheelY;
     std::int16_t frontWheel;  // wheel x offsets from the body's x
     std::int16_t rearWheel;
-    std::int16_t arrivalStop;     // arrives from x 320 while x > arrivalStop
+    std::int16_t arrivalStop;     // arrives from BUS_ARRIVAL_START while x > arrivalStop
     std::int16_t departureStart;  // departs from here while x > departureStop
     std::int16_t departureStop;
     std::int16_t wheelPhase;  // added to x for the wheel phase while departing
 };
-constexpr std::int16_t BUS_ARRIVAL_START = 320;
+constexpr std::int16_t BUS_ARRIVAL_START = SCREEN_WIDTH;  // just off the right edge
 constexpr std::int16_t BUS_STEP = 4;
 constexpr BusRideLayout BUS_RIDE_FROM_VILLA{
-    {0, 0, 156, 61}, 67, frameGrid<4>(4, 19, 0, 13, 11, 1, 67), 112, 20, 111, 280, 280, -170, 200};
-constexpr BusRideLayout BUS_RIDE_FROM_TOWN{{0, 79, 221, 88},
-                                           40,
-                                           frameGrid<4>(4, 25, 0, 19, 15, 0, 180),
-                                           106,
-                                           28,
-                                           157,
-                                           120,
-                                           120,
-                                           -230,
-                                           240};
+    .body = {0, 0, 156, 61},
+    .bodyY = 67,
+    .wheels = frameGrid<4>(4, 19, 0, 13, 11, 1, 67),
+    .wheelY = 112,
+    .frontWheel = 20,
+    .rearWheel = 111,
+    .arrivalStop = 280,
+    .departureStart = 280,
+    .departureStop = -170,
+    .wheelPhase = 200,
+};
+constexpr BusRideLayout BUS_RIDE_FROM_TOWN{
+    .body = {0, 79, 221, 88},
+    .bodyY = 40,
+    .wheels = frameGrid<4>(4, 25, 0, 19, 15, 0, 180),
+    .wheelY = 106,
+    .frontWheel = 28,
+    .rearWheel = 157,
+    .arrivalStop = 120,
+    .departureStart = 120,
+    .departureStop = -230,
+    .wheelPhase = 240,
+};
 
 // ---- frames of the household sequences, cut from the room overlays ----
 
 // garten_o.lbm: lying in the sun (opaque) and the burning leaf heap (opaque).
-constexpr auto SunbatheFrameRects = frameGrid<8>(4, 80, 20, 79, 19, 0, 150);
+constexpr auto SUNBATHE_FRAME_RECTS = frameGrid<8>(4, 80, 20, 79, 19, 0, 150);
 constexpr ScreenPoint SUNBATHE_SCREEN{104, 95};
-constexpr auto BurnFrameRects = frameGrid<8>(4, 48, 74, 47, 73);
+constexpr auto BURN_FRAME_RECTS = frameGrid<8>(4, 48, 74, 47, 73);
 constexpr ScreenPoint BURN_SCREEN{113, 24};
 // garten_o.lbm: the Lolita ending's figure, transparent.
-constexpr BlitRect LOLITA_BLIT{194, 0, 77, 67, 111, 50};
+constexpr BlitRect LOLITA_BLIT{.sx = 194, .sy = 0, .width = 77, .height = 67, .dx = 111, .dy = 50};
 // keller_o.lbm: the electric heater; frame n shows picture n mod 3 (transparent).
-constexpr auto CellarHeaterFrameRects = frameGrid<3>(3, 71, 0, 57, 61, 82, 9);
+constexpr auto CELLAR_HEATER_FRAME_RECTS = frameGrid<3>(3, 71, 0, 57, 61, 82, 9);
 constexpr ScreenPoint CELLAR_HEATER_SCREEN{249, 57};
 // comput_o.lbm: the window opened in the heat (opaque) and the bird (transparent).
 // Bird frame 0 is the live bird's piece of hotspot 110.
-constexpr auto WindowFrameRects = frameGrid<6>(6, 48, 0, 48, 48, 0, 144);
+constexpr auto WINDOW_FRAME_RECTS = frameGrid<6>(6, 48, 0, 48, 48, 0, 144);
 constexpr ScreenPoint WINDOW_SCREEN{165, 56};
-constexpr auto BirdFrameRects = frameGrid<3>(1, 0, 17, 26, 15, 164, 5);
+constexpr auto BIRD_FRAME_RECTS = frameGrid<3>(1, 0, 17, 26, 15, 164, 5);
 constexpr ScreenPoint BIRD_SCREEN{150, 51};
 
 // wohnzi_o.lbm: the solid table bought in town replaces hotspot 82's piece.
-constexpr BlitRect NEW_TABLE_PIECE{171, 39, 93, 30, 108, 81};
+constexpr BlitRect NEW_TABLE_PIECE{
+    .sx = 171, .sy = 39, .width = 93, .height = 30, .dx = 108, .dy = 81};
 
 // ---- grafik\telebuch.lbm: the phone-book page ----
 
-constexpr BlitRect PHONE_BOOK_BLIT{0, 0, 320, 128, 0, 0};
+constexpr BlitRect PHONE_BOOK_BLIT{
+    .sx = 0, .sy = 0, .width = SCREEN_WIDTH, .height = ROOM_VIEW_HEIGHT, .dx = 0, .dy = 0};
 
 }  // namespace zalt

@@ -44,7 +44,7 @@ void playFrames(const Frames& frames, int frameCount, int stepsPerFrame, Draw dr
 
 // The window opens into the heat; the hero stays in front of it.
 void windowSequence() {
-    playFrames(WindowFrameRects, static_cast<int>(WindowFrameRects.size()), 3,
+    playFrames(WINDOW_FRAME_RECTS, static_cast<int>(WINDOW_FRAME_RECTS.size()), 3,
                [](const SheetRect& frame) {
                    drawOpaque(*buffers.overlayBuffer, frame, WINDOW_SCREEN);
                    drawHero();
@@ -58,14 +58,14 @@ void sunbathe(std::int16_t) {
     const PictureBuffer& frames = *buffers.overlayBuffer;
     stateBlock.heroVisible = 0;
     bool gotUp = false;
-    for (std::size_t n = 0; n < SunbatheFrameRects.size() && !gotUp; ++n) {
+    for (std::size_t n = 0; n < SUNBATHE_FRAME_RECTS.size() && !gotUp; ++n) {
         for (int step = 0; step < SUNBATHE_STEPS; ++step) {
             if (pollInput() == KEY_ENTER) {
                 gotUp = true;
                 break;
             }
             animationStep([&] {
-                drawOpaque(frames, SunbatheFrameRects[n], SUNBATHE_SCREEN);
+                drawOpaque(frames, SUNBATHE_FRAME_RECTS[n], SUNBATHE_SCREEN);
                 tickerStep();
                 setTextPos(static_cast<std::int16_t>((SCREEN_WIDTH - textWidth(prompt)) >> 1),
                            MESSAGE_LINE_Y);
@@ -81,7 +81,7 @@ void cellarHeater(std::int16_t) {
     ThingRecord& heater = world::thing(THING_ELEKTROHEIZUNG);
     heater.state = HEATER_SHOWN;
     stateBlock.heroVisible = 0;
-    playFrames(CellarHeaterFrameRects, HEATER_FRAMES, 2, [](const SheetRect& frame) {
+    playFrames(CELLAR_HEATER_FRAME_RECTS, HEATER_FRAMES, 2, [](const SheetRect& frame) {
         drawTransparent(*buffers.overlayBuffer, frame, CELLAR_HEATER_SCREEN);
     });
     heater.state = HEATER_HIDDEN;
@@ -103,15 +103,15 @@ void washClothes(std::int16_t) {
     stateBlock.heroVisible = 0;
     const auto wash = [](std::size_t n) {
         animationStep([n] {
-            drawTransparent(*buffers.backgroundBuffer, WashFrameRects[n],
+            drawTransparent(*buffers.backgroundBuffer, WASH_FRAME_RECTS[n],
                             at(stateBlock.heroX - WASH_FOOT_X, stateBlock.heroY - WASH_FOOT_Y));
         });
     };
-    for (std::size_t n = 0; n < WashFrameRects.size(); ++n) {
+    for (std::size_t n = 0; n < WASH_FRAME_RECTS.size(); ++n) {
         for (int step = 0; step < WASH_STEPS; ++step) wash(n);
     }
     showMessage(PC("Deine Kleidung ist sauber."));
-    for (std::size_t n = WashFrameRects.size(); n-- > 0;) {
+    for (std::size_t n = WASH_FRAME_RECTS.size(); n-- > 0;) {
         for (int step = 0; step < WASH_STEPS; ++step) wash(n);
     }
     stateBlock.heroDirty = 0;
@@ -124,7 +124,7 @@ void burnLeafHeap(std::int16_t) {
     if (stateBlock.currentRoom != GARDEN) return;
     stateBlock.heroVisible = 0;
     playFrames(
-        BurnFrameRects, static_cast<int>(BurnFrameRects.size()), 6,
+        BURN_FRAME_RECTS, static_cast<int>(BURN_FRAME_RECTS.size()), 6,
         [](const SheetRect& frame) { drawOpaque(*buffers.overlayBuffer, frame, BURN_SCREEN); });
     stateBlock.heroVisible = 1;
     penalizeClimate(PC("Auf dem Kompost wäre das Gras klimafreundlich entsorgt worden!"),
@@ -132,7 +132,7 @@ void burnLeafHeap(std::int16_t) {
 }
 
 void birdDies(std::int16_t) {
-    playFrames(BirdFrameRects, static_cast<int>(BirdFrameRects.size()), 4,
+    playFrames(BIRD_FRAME_RECTS, static_cast<int>(BIRD_FRAME_RECTS.size()), 4,
                [](const SheetRect& frame) {
                    drawTransparent(*buffers.overlayBuffer, frame, BIRD_SCREEN);
                });

@@ -21,7 +21,6 @@ namespace zalt {
 namespace {
 
 constexpr int FRAMES_PER_PICTURE = 10;
-constexpr std::int16_t GAME_OVER_POINTS = 5;
 
 constexpr int JAM_START_RETRACES = 70;
 constexpr int JAM_CARS = 90;
@@ -51,7 +50,7 @@ void penaltyAnimation(const char* framesFile, std::span<const SheetRect> frames,
     }
     if (const char* text = pendingPenalty.pendingPenaltyMessage) showMessage(text);
     pendingPenalty.pendingPenaltyMessage = nullptr;
-    if (stateBlock.penaltyCount < GAME_OVER_POINTS) {
+    if (stateBlock.penaltyCount < PENALTY_LIMIT) {
         for (int page = 0; page < 2; ++page) {
             restoreRect(0, 0, SCREEN_WIDTH, ROOM_VIEW_HEIGHT);
             presentFrame();
@@ -66,11 +65,11 @@ void waitRetraces(int count) {
 }  // namespace
 
 void climateAnimation() {
-    penaltyAnimation(CLIMATE_FRAMES_PICTURE, ClimateFrameRects, CLIMATE_SCREEN);
+    penaltyAnimation(CLIMATE_FRAMES_PICTURE, CLIMATE_FRAME_RECTS, CLIMATE_SCREEN);
 }
 
 void ozoneAnimation() {
-    penaltyAnimation(OZONE_FRAMES_PICTURE, OzoneFrameRects, OZONE_SCREEN);
+    penaltyAnimation(OZONE_FRAMES_PICTURE, OZONE_FRAME_RECTS, OZONE_SCREEN);
 }
 
 std::int16_t trafficJamScene() {
@@ -79,12 +78,12 @@ std::int16_t trafficJamScene() {
     waitRetraces(JAM_START_RETRACES);
     for (int n = 0; n < JAM_CARS; ++n) {
         waitRetraces(JAM_RETRACES_PER_CAR);
-        car = (car + 1) % CarRects.size();
+        car = (car + 1) % CAR_RECTS.size();
         const ScreenPoint place = at(seed % 352 - 32, seed % 96);
         seed = static_cast<std::uint16_t>(seed * 5 + 1);
         // Nothing is ever erased: the cars pile up on both pages.
         for (int page = 0; page < 2; ++page) {
-            drawTransparent(*buffers.overlayBuffer, CarRects[car], place);
+            drawTransparent(*buffers.overlayBuffer, CAR_RECTS[car], place);
             presentFrame();
         }
     }

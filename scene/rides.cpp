@@ -54,7 +54,7 @@ void bicycleRide(std::int16_t hotspot) {
     for (int n = 0; n < MOUNT_FRAMES; ++n) {
         for (int step = 0; step < STEPS_PER_MOUNT_FRAME; ++step) {
             animationStep([&] {
-                drawTransparent(frames, BicycleFrameRects[static_cast<std::size_t>(n)],
+                drawTransparent(frames, BICYCLE_FRAME_RECTS[static_cast<std::size_t>(n)],
                                 BICYCLE_SCREEN);
             });
         }
@@ -62,7 +62,7 @@ void bicycleRide(std::int16_t hotspot) {
     for (int t = 0; t <= RIDE_DISTANCE; t += RIDE_STEP) {
         const auto n = static_cast<std::size_t>(t / 8 % RIDING_FRAMES + FIRST_RIDING_FRAME);
         animationStep([&] {
-            drawTransparent(frames, BicycleFrameRects[n],
+            drawTransparent(frames, BICYCLE_FRAME_RECTS[n],
                             at(BICYCLE_SCREEN.x - t, BICYCLE_SCREEN.y));
         });
     }

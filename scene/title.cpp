@@ -17,7 +17,7 @@
 
 namespace zalt {
 
-const std::array<const char*, TITLE_PAGE_COUNT> TitlePages{
+const std::array<const char*, TITLE_PAGE_COUNT> TITLE_PAGES{
     PC("Das Orvanis\n"
        "präsentiert\n"
        "\n"
@@ -81,7 +81,7 @@ void titleSequence() {
     fadeIn(paletteTable);
 
     std::uint16_t code = pollInput();
-    for (const char* page : TitlePages) {
+    for (const char* page : TITLE_PAGES) {
         if (code != 0) break;
         code = showPage(page);
     }

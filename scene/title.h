@@ -10,6 +10,6 @@ void titleSequence();
 
 // The pages' texts: up to five lines each, separated by line feeds.
 constexpr int TITLE_PAGE_COUNT = 5;
-extern const std::array<const char*, TITLE_PAGE_COUNT> TitlePages;
+extern const std::array<const char*, TITLE_PAGE_COUNT> TITLE_PAGES;
 
 }  // namespace zalt

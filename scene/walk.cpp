@@ -11,9 +11,9 @@ namespace zalt {
 
 namespace {
 
-constexpr int FOOT_LEFT = 20;   // columns of the footprint left of heroX
-constexpr int FOOT_RIGHT = 18;  // and right of it
-constexpr int FLOOR_END = 128;  // the room view ends above this row
+constexpr int FOOT_LEFT = 20;                // columns of the footprint left of heroX
+constexpr int FOOT_RIGHT = 18;               // and right of it
+constexpr int FLOOR_END = ROOM_VIEW_HEIGHT;  // the room view ends above this row
 
 }  // namespace
 
@@ -21,7 +21,7 @@ bool isStandable(std::int16_t x, std::int16_t y) {
     if (y >= FLOOR_END) return false;
     for (int c = x - FOOT_LEFT; c <= x + FOOT_RIGHT; ++c) {
         // Beyond the screen counts as closed floor.
-        if (c < 0 || c >= 320) return false;
+        if (c < 0 || c >= SCREEN_WIDTH) return false;
         if (y < walkColumns[c]) return false;
     }
     return true;

@@ -3,10 +3,12 @@
 #include <array>
 #include <cstdint>
 
+#include "platform/buffers.h"
+
 namespace zalt {
 
 // Minimum y of the floor in every screen column, for the current room.
-extern std::int16_t walkColumns[320];
+extern std::int16_t walkColumns[SCREEN_WIDTH];
 
 // The hero's move per walk step in each facing: 2 pixels across, 1 up or down.
 struct FacingStep {

@@ -23,8 +23,12 @@ constexpr std::int16_t THING_PASSAGE = 1;
 constexpr std::int16_t THING_CONVEYANCE = 2;
 constexpr std::int16_t STATE_OPEN = 128;
 constexpr std::int16_t STATE_GONE = 5;
+constexpr std::int16_t MASK_TAKEABLE = 4;  // a piece the hero may take; taken, it is removed
 constexpr std::int16_t MASK_REMOVED = 5;
 constexpr std::int16_t MASK_DECOR = 9;
+
+// Five penalty points end the game.
+constexpr std::int16_t PENALTY_LIMIT = 5;
 
 // Facings of the hero.
 constexpr std::int16_t FACING_LEFT = 0;
@@ -32,7 +36,9 @@ constexpr std::int16_t FACING_RIGHT = 1;
 constexpr std::int16_t FACING_AWAY = 2;
 constexpr std::int16_t FACING_TOWARD = 3;
 
-// Scene codes besides room numbers 1..16.
+// The room whose scene is the notary's verdict, and the scene codes besides
+// room numbers 1..16.
+constexpr std::int16_t SCENE_VERDICT = 2;
 constexpr std::int16_t SCENE_RESTART = 17;
 constexpr std::int16_t SCENE_QUIT = 18;
 

@@ -486,10 +486,6 @@ const char* textForKey(TextKey key) {
     return findText(ENTRY_MESSAGES, key);
 }
 
-bool isTextKey(TextKey key) {
-    return textForKey(key) != nullptr;
-}
-
 std::span<const WalkPair> walkTableForKey(WalkKey key) {
     for (const WalkEntry& e : WALK_TABLES) {
         if (e.key == key) return e.table;

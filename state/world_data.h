@@ -29,7 +29,6 @@ std::span<const WalkKey> listedWalkKeys();
 // The constant text a TextKey names, in the PC character set, or nullptr for
 // key 0 and for every key that is not listed.
 const char* textForKey(TextKey key);
-bool isTextKey(TextKey key);
 
 // The WalkTable a WalkKey names (empty for 0 and unlisted keys).
 std::span<const WalkPair> walkTableForKey(WalkKey key);

@@ -11,7 +11,7 @@ alone on the road for one second. Then the game drops 90 cars anywhere on
 it, up to the top rows and in no order of size, so the road is seen flat
 and the four cars stand for four kinds of vehicle, not for distance. The
 layers `frame-car-0` to `frame-car-3` are drawn in sheet coordinates where
-CarRects keeps them (rows 144-175): a small red hatchback, a blue saloon, a
+CAR_RECTS keeps them (rows 144-175): a small red hatchback, a blue saloon, a
 white camper van and a lorry, all heading right, seen from above with their
 near side.
 """

@@ -21,17 +21,16 @@
 #include "host/pc_keys.h"
 #include "host/screenshot.h"
 #include "host/sdl/window_gl_probe.h"
+#include "host/utf8.h"
 #include "host/window.h"
 
 namespace zalt::host {
 
 namespace {
 
-constexpr int LOGICAL_WIDTH = 320;
-constexpr int LOGICAL_HEIGHT = 200;
 // Each of the 200 rows 1.2 times as tall: the picture of the monitors the game was made for.
 constexpr int TALL_HEIGHT = 240;
-constexpr int PAGE_SIZE = LOGICAL_WIDTH * LOGICAL_HEIGHT;
+constexpr int PAGE_SIZE = SCREEN_PIXELS;
 constexpr int PALETTE_SIZE = 768;
 
 using Clock = std::chrono::steady_clock;
@@ -75,35 +74,6 @@ constexpr std::array<KeypadArrow, 4> KEYPAD_ARROWS{{
     {SDLK_KP_4, SCAN_LEFT},
     {SDLK_KP_6, SCAN_RIGHT},
 }};
-
-// Decodes one UTF-8 character; returns the bytes it took (0 at the end).
-std::size_t nextCodePoint(const char* text, char32_t& codePoint) {
-    const auto lead = static_cast<unsigned char>(text[0]);
-    if (lead == 0) return 0;
-    std::size_t length = 1;
-    if (lead >= 0xF0) {
-        length = 4;
-        codePoint = lead & 0x07u;
-    } else if (lead >= 0xE0) {
-        length = 3;
-        codePoint = lead & 0x0Fu;
-    } else if (lead >= 0xC0) {
-        length = 2;
-        codePoint = lead & 0x1Fu;
-    } else {
-        codePoint = lead;
-        return 1;
-    }
-    for (std::size_t i = 1; i < length; ++i) {
-        const auto next = static_cast<unsigned char>(text[i]);
-        if ((next & 0xC0) != 0x80) {
-            codePoint = 0;
-            return i;
-        }
-        codePoint = codePoint << 6 | (next & 0x3Fu);
-    }
-    return length;
-}
 
 // F1 to F10 as the PC knows them; no key for any other.
 KeyPress functionKey(SDL_Keycode sym) {
@@ -293,7 +263,7 @@ WindowHost::~WindowHost() {
 }
 
 int pictureHeight(Aspect aspect) {
-    return aspect == Aspect::fourThree ? TALL_HEIGHT : LOGICAL_HEIGHT;
+    return aspect == Aspect::fourThree ? TALL_HEIGHT : SCREEN_HEIGHT;
 }
 
 void WindowHost::open() {
@@ -307,7 +277,7 @@ void WindowHost::open() {
     }
     const int scale = std::clamp(settings.scale, SCALE_MIN, SCALE_MAX);
     window = SDL_CreateWindow(
-        "Zalt", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, LOGICAL_WIDTH * scale,
+        "Zalt", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, SCREEN_WIDTH * scale,
         pictureHeight(settings.aspect) * scale,
         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
             (settings.fullScreen ? static_cast<Uint32>(SDL_WINDOW_FULLSCREEN_DESKTOP) : 0u));
@@ -321,7 +291,7 @@ void WindowHost::open() {
         SDL_Quit();
         std::exit(1);
     }
-    SDL_SetWindowMinimumSize(window, LOGICAL_WIDTH, LOGICAL_HEIGHT);
+    SDL_SetWindowMinimumSize(window, SCREEN_WIDTH, SCREEN_HEIGHT);
     // The game draws its own pointer.
     SDL_ShowCursor(SDL_DISABLE);
     // The first retrace is due at once: the window has waited long enough.
@@ -363,7 +333,7 @@ void WindowHost::fitTexture() {
         return;
     }
     // The 4:3 picture takes the frame at 1x and makes its own whole scale.
-    const int scale = prescaled && settings.aspect == Aspect::square ? target.w / LOGICAL_WIDTH : 1;
+    const int scale = prescaled && settings.aspect == Aspect::square ? target.w / SCREEN_WIDTH : 1;
     if (texture != nullptr && scale == textureScale) return;
     if (texture != nullptr) SDL_DestroyTexture(texture);
     // The window's own format where it lays out its 32 bits as toTexture
@@ -371,8 +341,8 @@ void WindowHost::fitTexture() {
     const Uint32 format = SDL_GetWindowPixelFormat(window) == SDL_PIXELFORMAT_RGB888
                               ? SDL_PIXELFORMAT_RGB888
                               : SDL_PIXELFORMAT_ARGB8888;
-    texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING,
-                                LOGICAL_WIDTH * scale, LOGICAL_HEIGHT * scale);
+    texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING, SCREEN_WIDTH * scale,
+                                SCREEN_HEIGHT * scale);
     textureScale = texture != nullptr ? scale : 0;
     // The picture is opaque: copied, never blended.
     if (texture != nullptr) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
@@ -523,12 +493,12 @@ void WindowHost::show() {
     const bool banded = prescaled && wholeScaled == nullptr;
     const bool whole = mustRender || !banded;
     int firstRow = 0;
-    int endRow = LOGICAL_HEIGHT;
+    int endRow = SCREEN_HEIGHT;
     if (!whole) {
         const auto rowDiffers = [&](int row) {
-            const std::size_t offset = static_cast<std::size_t>(row) * LOGICAL_WIDTH;
+            const std::size_t offset = static_cast<std::size_t>(row) * SCREEN_WIDTH;
             return std::memcmp(shownPixels.data() + offset, pixels.data() + offset,
-                               LOGICAL_WIDTH * sizeof(std::uint32_t)) != 0;
+                               SCREEN_WIDTH * sizeof(std::uint32_t)) != 0;
         };
         while (firstRow < endRow && !rowDiffers(firstRow)) ++firstRow;
         while (endRow > firstRow && !rowDiffers(endRow - 1)) --endRow;
@@ -552,9 +522,9 @@ void WindowHost::show() {
             SDL_SetRenderTarget(renderer, nullptr);
             SDL_RenderCopy(renderer, wholeScaled, nullptr, &target);
         } else {
-            const SDL_Rect band{0, firstRow * textureScale, LOGICAL_WIDTH * textureScale,
+            const SDL_Rect band{0, firstRow * textureScale, SCREEN_WIDTH * textureScale,
                                 (endRow - firstRow) * textureScale};
-            const int scale = target.h / LOGICAL_HEIGHT;
+            const int scale = target.h / SCREEN_HEIGHT;
             const SDL_Rect onScreen{target.x, target.y + firstRow * scale, target.w,
                                     (endRow - firstRow) * scale};
             SDL_RenderCopy(renderer, texture, &band, &onScreen);
@@ -572,16 +542,16 @@ void WindowHost::toWindowSurface(int firstRow, int endRow, bool whole) {
         return;
     if (whole) SDL_FillRect(surface, nullptr, 0);
     if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
-    const auto scale = static_cast<std::size_t>(target.h / LOGICAL_HEIGHT);
+    const auto scale = static_cast<std::size_t>(target.h / SCREEN_HEIGHT);
     const std::size_t stride = static_cast<std::size_t>(surface->pitch) / sizeof(std::uint32_t);
-    const std::size_t rowBytes = LOGICAL_WIDTH * scale * sizeof(std::uint32_t);
+    const std::size_t rowBytes = SCREEN_WIDTH * scale * sizeof(std::uint32_t);
     std::uint32_t* row =
         static_cast<std::uint32_t*>(surface->pixels) + static_cast<std::size_t>(target.y) * stride +
         static_cast<std::size_t>(target.x) + static_cast<std::size_t>(firstRow) * scale * stride;
     for (int y = firstRow; y < endRow; ++y) {
-        const std::uint32_t* line = pixels.data() + static_cast<std::size_t>(y) * LOGICAL_WIDTH;
+        const std::uint32_t* line = pixels.data() + static_cast<std::size_t>(y) * SCREEN_WIDTH;
         std::uint32_t* out = row;
-        for (int x = 0; x < LOGICAL_WIDTH; ++x) out = std::fill_n(out, scale, line[x]);
+        for (int x = 0; x < SCREEN_WIDTH; ++x) out = std::fill_n(out, scale, line[x]);
         for (std::size_t copy = 1; copy < scale; ++copy)
             std::memcpy(row + copy * stride, row, rowBytes);
         row += scale * stride;
@@ -597,19 +567,19 @@ void WindowHost::toWindowSurface(int firstRow, int endRow, bool whole) {
 // Rows of the presented frame into the texture, each game pixel a square of
 // the texture's scale.
 void WindowHost::toTexture(int firstRow, int endRow) {
-    const SDL_Rect rows{0, firstRow * textureScale, LOGICAL_WIDTH * textureScale,
+    const SDL_Rect rows{0, firstRow * textureScale, SCREEN_WIDTH * textureScale,
                         (endRow - firstRow) * textureScale};
     void* locked = nullptr;
     int pitch = 0;
     if (SDL_LockTexture(texture, &rows, &locked, &pitch) != 0) return;
     const auto scale = static_cast<std::size_t>(textureScale);
     const std::size_t stride = static_cast<std::size_t>(pitch) / sizeof(std::uint32_t);
-    const std::size_t rowBytes = LOGICAL_WIDTH * scale * sizeof(std::uint32_t);
+    const std::size_t rowBytes = SCREEN_WIDTH * scale * sizeof(std::uint32_t);
     std::uint32_t* row = static_cast<std::uint32_t*>(locked);
     for (int y = firstRow; y < endRow; ++y) {
-        const std::uint32_t* line = pixels.data() + static_cast<std::size_t>(y) * LOGICAL_WIDTH;
+        const std::uint32_t* line = pixels.data() + static_cast<std::size_t>(y) * SCREEN_WIDTH;
         std::uint32_t* out = row;
-        for (int x = 0; x < LOGICAL_WIDTH; ++x) out = std::fill_n(out, scale, line[x]);
+        for (int x = 0; x < SCREEN_WIDTH; ++x) out = std::fill_n(out, scale, line[x]);
         for (std::size_t copy = 1; copy < scale; ++copy)
             std::memcpy(row + copy * stride, row, rowBytes);
         row += scale * stride;
@@ -629,16 +599,16 @@ void WindowHost::layout() {
     SDL_GetWindowSize(window, &windowWidth, &windowHeight);
     if (settings.aspect == Aspect::square) {
         const int scale =
-            std::max(1, std::min(outputWidth / LOGICAL_WIDTH, outputHeight / LOGICAL_HEIGHT));
-        target.w = LOGICAL_WIDTH * scale;
-        target.h = LOGICAL_HEIGHT * scale;
+            std::max(1, std::min(outputWidth / SCREEN_WIDTH, outputHeight / SCREEN_HEIGHT));
+        target.w = SCREEN_WIDTH * scale;
+        target.h = SCREEN_HEIGHT * scale;
         wholeScale = scale;
     } else {
-        const double fit = std::min(static_cast<double>(outputWidth) / LOGICAL_WIDTH,
+        const double fit = std::min(static_cast<double>(outputWidth) / SCREEN_WIDTH,
                                     static_cast<double>(outputHeight) / TALL_HEIGHT);
-        target.w = std::max(1, static_cast<int>(LOGICAL_WIDTH * fit + 0.5));
+        target.w = std::max(1, static_cast<int>(SCREEN_WIDTH * fit + 0.5));
         target.h = std::max(1, static_cast<int>(TALL_HEIGHT * fit + 0.5));
-        wholeScale = std::clamp(std::min(target.w / LOGICAL_WIDTH, target.h / LOGICAL_HEIGHT), 1,
+        wholeScale = std::clamp(std::min(target.w / SCREEN_WIDTH, target.h / SCREEN_HEIGHT), 1,
                                 SHOT_SCALE_MAX);
     }
     target.x = (outputWidth - target.w) / 2;
@@ -649,14 +619,14 @@ void WindowHost::layout() {
     const bool tall = settings.aspect == Aspect::fourThree && SDL_RenderTargetSupported(renderer);
     int width = 0;
     if (wholeScaled != nullptr) SDL_QueryTexture(wholeScaled, nullptr, nullptr, &width, nullptr);
-    if (wholeScaled != nullptr && (!tall || width != LOGICAL_WIDTH * wholeScale)) {
+    if (wholeScaled != nullptr && (!tall || width != SCREEN_WIDTH * wholeScale)) {
         SDL_DestroyTexture(wholeScaled);
         wholeScaled = nullptr;
     }
     if (tall && wholeScaled == nullptr) {
         wholeScaled =
             SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                              LOGICAL_WIDTH * wholeScale, LOGICAL_HEIGHT * wholeScale);
+                              SCREEN_WIDTH * wholeScale, SCREEN_HEIGHT * wholeScale);
         if (wholeScaled != nullptr) SDL_SetTextureScaleMode(wholeScaled, SDL_ScaleModeLinear);
     }
     intoSurface = false;
@@ -896,11 +866,11 @@ void WindowHost::handleKey(const SDL_KeyboardEvent& event) {
 }
 
 void WindowHost::handleText(const char* text) {
-    char32_t codePoint = 0;
-    while (const std::size_t length = nextCodePoint(text, codePoint)) {
-        text += length;
+    for (std::string_view rest(text != nullptr ? text : ""); !rest.empty();) {
+        const Utf8Character next = firstCharacter(rest);
+        rest.remove_prefix(next.length);
         // Space came with its key already.
-        const std::uint8_t character = codePoint == U' ' ? 0 : pcCharacter(codePoint);
+        const std::uint8_t character = next.codePoint == U' ' ? 0 : pcCharacter(next.codePoint);
         if (character != 0) {
             const std::uint8_t scan =
                 pendingScan != 0 ? pendingScan : scanCodeForCharacter(character);
@@ -914,10 +884,10 @@ void WindowHost::pointAt(int windowX, int windowY) {
     if (target.w <= 0 || target.h <= 0) return;
     const double outputX = windowX * outputPerWindowX - target.x;
     const double outputY = windowY * outputPerWindowY - target.y;
-    const int x = static_cast<int>(std::floor(outputX * LOGICAL_WIDTH / target.w));
-    const int y = static_cast<int>(std::floor(outputY * LOGICAL_HEIGHT / target.h));
-    mouse.x = static_cast<std::int16_t>(std::clamp(x, 0, MOUSE_MAX_X));
-    mouse.y = static_cast<std::int16_t>(std::clamp(y, 0, MOUSE_MAX_Y));
+    const int x = static_cast<int>(std::floor(outputX * SCREEN_WIDTH / target.w));
+    const int y = static_cast<int>(std::floor(outputY * SCREEN_HEIGHT / target.h));
+    mouse.x = static_cast<std::int16_t>(std::clamp(x, 0, int{POINTER_MAX_X}));
+    mouse.y = static_cast<std::int16_t>(std::clamp(y, 0, int{POINTER_MAX_Y}));
 }
 
 MouseReading WindowHost::readMouse() {
@@ -952,7 +922,7 @@ void WindowHost::toggleAspect() {
     settings.aspect = settings.aspect == Aspect::square ? Aspect::fourThree : Aspect::square;
     const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
     if (!full) {
-        SDL_SetWindowSize(window, LOGICAL_WIDTH * settings.scale,
+        SDL_SetWindowSize(window, SCREEN_WIDTH * settings.scale,
                           pictureHeight(settings.aspect) * settings.scale);
     }
     layout();
@@ -984,7 +954,7 @@ void WindowHost::rememberSettings() {
         int width = 0;
         int height = 0;
         SDL_GetWindowSize(window, &width, &height);
-        now.scale = std::clamp(std::min(width / LOGICAL_WIDTH, height / pictureHeight(now.aspect)),
+        now.scale = std::clamp(std::min(width / SCREEN_WIDTH, height / pictureHeight(now.aspect)),
                                SCALE_MIN, SCALE_MAX);
     }
     settings = now;

@@ -30,9 +30,7 @@ namespace zalt::host {
 
 namespace {
 
-constexpr int LOGICAL_WIDTH = 320;
-constexpr int LOGICAL_HEIGHT = 200;
-constexpr int PAGE_BYTES = LOGICAL_WIDTH * LOGICAL_HEIGHT;
+constexpr int PAGE_BYTES = SCREEN_PIXELS;
 constexpr int PALETTE_BYTES = 768;
 
 constexpr double FRAME_PERIOD_MS = 1000.0 / 70.0;
@@ -166,8 +164,8 @@ class WebHost final : public Host {
     // least every IDLE_SLEEP_FRAMES frames.
     std::array<std::uint8_t, PAGE_BYTES> lastPage{};
     std::array<std::uint8_t, PALETTE_BYTES> lastPalette{};
-    std::array<std::uint32_t, FRAME_PIXELS> frame{};
-    std::array<std::uint32_t, FRAME_PIXELS> shownFrame{};
+    std::array<std::uint32_t, SCREEN_PIXELS> frame{};
+    std::array<std::uint32_t, SCREEN_PIXELS> shownFrame{};
     std::array<std::uint8_t, PAGE_BYTES * 4> rgba{};
     bool mustShow = true;
     int framesSinceCompose = 0;
@@ -342,7 +340,7 @@ void WebHost::show() {
         rgba[4 * i + 2] = static_cast<std::uint8_t>(pixel);
         rgba[4 * i + 3] = 255;
     }
-    showOnCanvas(rgba.data(), LOGICAL_WIDTH, LOGICAL_HEIGHT);
+    showOnCanvas(rgba.data(), SCREEN_WIDTH, SCREEN_HEIGHT);
 }
 
 EM_BOOL WebHost::onKey(int, const EmscriptenKeyboardEvent* event, void* self) {
@@ -514,10 +512,10 @@ void WebHost::pointAt(double clientX, double clientY) {
     readCanvasRect(rect.data());
     const auto [left, top, width, height] = rect;
     if (width <= 0 || height <= 0) return;
-    const double x = std::floor((clientX - left) * LOGICAL_WIDTH / width);
-    const double y = std::floor((clientY - top) * LOGICAL_HEIGHT / height);
-    mouse.x = static_cast<std::int16_t>(std::clamp(x, 0.0, static_cast<double>(MOUSE_MAX_X)));
-    mouse.y = static_cast<std::int16_t>(std::clamp(y, 0.0, static_cast<double>(MOUSE_MAX_Y)));
+    const double x = std::floor((clientX - left) * SCREEN_WIDTH / width);
+    const double y = std::floor((clientY - top) * SCREEN_HEIGHT / height);
+    mouse.x = static_cast<std::int16_t>(std::clamp(x, 0.0, static_cast<double>(POINTER_MAX_X)));
+    mouse.y = static_cast<std::int16_t>(std::clamp(y, 0.0, static_cast<double>(POINTER_MAX_Y)));
 }
 
 // Buttons as the browser numbers them: 0 left, 1 middle, 2 right. A click

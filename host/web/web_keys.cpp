@@ -3,6 +3,7 @@
 #include <array>
 
 #include "host/pc_keys.h"
+#include "host/utf8.h"
 
 namespace zalt::host {
 
@@ -45,34 +46,6 @@ int functionKeyNumber(std::string_view key) {
     return number <= FUNCTION_KEYS ? number : 0;
 }
 
-// The one character a key name holds, or 0 when it holds more (a name) or
-// is not well-formed UTF-8.
-char32_t onlyCodePoint(std::string_view text) {
-    if (text.empty()) return 0;
-    const auto lead = static_cast<unsigned char>(text[0]);
-    std::size_t length = 1;
-    char32_t codePoint = lead;
-    if (lead >= 0xF0 && lead < 0xF8) {
-        length = 4;
-        codePoint = lead & 0x07u;
-    } else if (lead >= 0xE0) {
-        length = 3;
-        codePoint = lead & 0x0Fu;
-    } else if (lead >= 0xC0) {
-        length = 2;
-        codePoint = lead & 0x1Fu;
-    } else if (lead >= 0x80) {
-        return 0;
-    }
-    if (text.size() != length) return 0;
-    for (std::size_t i = 1; i < length; ++i) {
-        const auto next = static_cast<unsigned char>(text[i]);
-        if ((next & 0xC0) != 0x80) return 0;
-        codePoint = codePoint << 6 | (next & 0x3Fu);
-    }
-    return codePoint;
-}
-
 }  // namespace
 
 KeyPress browserKey(std::string_view key) {
@@ -82,7 +55,7 @@ KeyPress browserKey(std::string_view key) {
     if (const int number = functionKeyNumber(key); number > 0) {
         return KeyPress{0, static_cast<std::uint8_t>(SCAN_F1 + number - 1)};
     }
-    const std::uint8_t character = pcCharacter(onlyCodePoint(key));
+    const std::uint8_t character = pcCharacter(onlyCharacter(key));
     return character != 0 ? characterKey(character) : KeyPress{};
 }
 

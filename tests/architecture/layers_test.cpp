@@ -1,10 +1,9 @@
 // The layers of the game, read from its includes. Each folder may include its
 // own headers and those of the folders listed beside it, all of them lower
-// down; nothing includes upward. The two places where a lower part reaches a
-// higher one go through the constant routine tables, not an include: the
-// room loop and the sequences call verb routines through the VerbHandlerTable
-// (declared in state/, filled by world/verb_table.cpp), the scene loop runs
-// rooms through the SceneHandlerTable at the top.
+// down; nothing includes upward. Where a lower part reaches a higher one it
+// goes through a table or a pointer set from above, never an include:
+// ARCHITECTURE.md lists each (the VERB_HANDLER_TABLE declared in state/ and
+// filled by world/verb_table.cpp, the Presentation of host/comfort.h, ...).
 //
 //   frame          start-up, scene loop, room entry: the top
 //   comfort        what the player sees that the game does not draw, over a

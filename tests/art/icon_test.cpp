@@ -6,6 +6,7 @@
 #include <fstream>
 #include <string>
 
+#include "fixtures/temp_dir.h"
 #include "tools/art/icon.h"
 
 namespace zalt::art {
@@ -16,12 +17,10 @@ namespace fs = std::filesystem;
 class Icon : public ::testing::Test {
   protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "zalt-icon-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
+        dir = folder.path();
+        ASSERT_FALSE(dir.empty());
         ASSERT_EQ(readGpl(std::string(ZALT_SOURCE_DIR) + "/assets/palette.gpl", colours), "");
     }
-    void TearDown() override { fs::remove_all(dir); }
 
     // A 4 x 4 icon with the given body; master colours 255 (white) and 1 (near black).
     std::string write(const std::string& body, const char* size = "width=\"4\" height=\"4\"") {
@@ -31,6 +30,7 @@ class Icon : public ::testing::Test {
         return path;
     }
 
+    zalt::testing::TempFolder folder;
     fs::path dir;
     Colours colours{};
 };

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "fixtures/temp_dir.h"
 #include "tools/art/compose.h"
 #include "tools/art/svg_document.h"
 
@@ -15,14 +16,12 @@ namespace {
 class SvgSource : public ::testing::Test {
   protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zalt-art-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
+        dir = folder.path();
+        ASSERT_FALSE(dir.empty());
         std::filesystem::create_directories(dir / "rooms");
         std::filesystem::copy_file(std::filesystem::path(ZALT_SOURCE_DIR) / "assets/palette.gpl",
                                    dir / "palette.gpl");
     }
-    void TearDown() override { std::filesystem::remove_all(dir); }
 
     void write(const std::string& name, const std::string& body,
                const char* size = "width=\"320\" height=\"200\"") {
@@ -30,6 +29,7 @@ class SvgSource : public ::testing::Test {
                                   << " viewBox=\"0 0 320 200\">" << body << "</svg>";
     }
 
+    zalt::testing::TempFolder folder;
     std::filesystem::path dir;
 };
 

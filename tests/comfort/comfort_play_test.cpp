@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "fixtures/temp_dir.h"
 #include "harness/script.h"
 #include "platform/text_history.h"
 
@@ -27,9 +28,8 @@ class ComfortPlay : public ::testing::Test {
         if (!fs::exists(game / "grafik" / "haus.lbm") || !fs::exists(game / "zalt.dat")) {
             GTEST_SKIP() << "the game directory " << game << " has no pictures";
         }
-        std::string pattern = (fs::temp_directory_path() / "zalt-comfort-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
+        dir = folder.path();
+        ASSERT_FALSE(dir.empty());
         fs::copy_file(game / "zalt.dat", dir / "zalt.dat");
         fs::create_directory_symlink(game / "grafik", dir / "grafik");
         // Into the kitchen with the note, the whisk and the bowl: a game
@@ -38,9 +38,6 @@ class ComfortPlay : public ::testing::Test {
                          "win_without_lolita.zs");
         std::string line;
         for (int n = 1; n < 85 && std::getline(in, line); ++n) opening += line + "\n";
-    }
-    void TearDown() override {
-        if (!dir.empty()) fs::remove_all(dir);
     }
 
     // Plays the opening and then more; the shots by name.
@@ -64,6 +61,7 @@ class ComfortPlay : public ::testing::Test {
         return n;
     }
 
+    zalt::testing::TempFolder folder;
     fs::path dir;
     std::string opening;
 };

@@ -181,9 +181,9 @@ TEST_F(GameNotes, TheyStayInTheRoomViewAndTheNewItemsRowAndTheSettingsHideThem) 
         view.nothingNotes = c.nothingNotes;
         view.itemNotes = c.itemNotes;
         EXPECT_EQ(PRESENTATION.showsNotes(view), c.roomView) << c.what;
-        std::vector<std::uint32_t> frame(host::FRAME_PIXELS, BACK);
+        std::vector<std::uint32_t> frame(SCREEN_PIXELS, BACK);
         host::presentedFrame(view, display.pages[0].data(), displayPalette(), frame.data());
-        std::vector<std::uint32_t> plain(host::FRAME_PIXELS, BACK);
+        std::vector<std::uint32_t> plain(SCREEN_PIXELS, BACK);
         host::pageToFrame(display.pages[0].data(), displayPalette(), plain.data());
         std::size_t inRoom = 0;
         std::size_t inRow = 0;

@@ -17,6 +17,7 @@
 
 #include "comfort/load_question.h"
 #include "comfort/presentation.h"
+#include "fixtures/temp_dir.h"
 #include "frame/auto_save.h"
 #include "frame/game_reset.h"
 #include "harness/script.h"
@@ -81,17 +82,13 @@ class LoadAnyTime : public ::testing::Test {
         if (!fs::exists(game / "grafik" / "haus.lbm") || !fs::exists(game / "zalt.dat")) {
             GTEST_SKIP() << "the game directory " << game << " has no pictures";
         }
-        std::string pattern = (fs::temp_directory_path() / "zalt-load-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
+        dir = folder.path();
+        ASSERT_FALSE(dir.empty());
         fs::copy_file(game / "zalt.dat", dir / "zalt.dat");
         fs::create_directory_symlink(game / "grafik", dir / "grafik");
         host::placeAutoSave("", "");
     }
-    void TearDown() override {
-        setAutoSave(false);
-        if (!dir.empty()) fs::remove_all(dir);
-    }
+    void TearDown() override { setAutoSave(false); }
 
     host::ScriptResult play(const std::string& script) {
         host::ScriptOptions options;
@@ -109,6 +106,7 @@ class LoadAnyTime : public ::testing::Test {
         return textOf(fs::path(ZALT_SOURCE_DIR) / "tests" / "play_games" / name);
     }
 
+    zalt::testing::TempFolder folder;
     fs::path dir;
     // At each state line: the automatic save's inode (0: none), its room,
     // and whether a saved game is there.

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "comfort/game_notes.h"
+#include "fixtures/temp_dir.h"
 #include "harness/script.h"
 #include "world/telephone.h"
 
@@ -43,14 +44,10 @@ class NotesPlay : public ::testing::Test {
         if (!fs::exists(game / "grafik" / "haus.lbm") || !fs::exists(game / "zalt.dat")) {
             GTEST_SKIP() << "the game directory " << game << " has no pictures";
         }
-        std::string pattern = (fs::temp_directory_path() / "zalt-notes-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
+        dir = folder.path();
+        ASSERT_FALSE(dir.empty());
         fs::copy_file(game / "zalt.dat", dir / "zalt.dat");
         fs::create_directory_symlink(game / "grafik", dir / "grafik");
-    }
-    void TearDown() override {
-        if (!dir.empty()) fs::remove_all(dir);
     }
 
     // Plays the script; the notes counted up to its last state line.
@@ -60,6 +57,7 @@ class NotesPlay : public ::testing::Test {
         return host::runScript(text, dir.string(), options);
     }
 
+    zalt::testing::TempFolder folder;
     fs::path dir;
 };
 

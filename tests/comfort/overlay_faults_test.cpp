@@ -221,7 +221,7 @@ TEST_F(OverlayFaults, TheHelpPageShowsThePanelsVerbIcons) {
     PRESENTATION.atRetrace();
     host::ComfortView view;
     view.page = host::ComfortPage::help;
-    std::vector<std::uint32_t> frame(host::FRAME_PIXELS, 0xFF102030u);
+    std::vector<std::uint32_t> frame(SCREEN_PIXELS, 0xFF102030u);
     PRESENTATION.compose(view, frame.data());
     // Each verb's icon is somewhere on the page, pixel for pixel: find its first row.
     for (int verb = 0; verb < 9; ++verb) {
@@ -380,7 +380,7 @@ TEST_F(OverlayFaults, TheHelpPagesFootFitsAndShowsWhichButtonsWork) {
             reach(inRoom ? Moment::roomWaits : Moment::title);
             host::ComfortView view;
             view.page = host::ComfortPage::help;
-            std::vector<std::uint32_t> frame(host::FRAME_PIXELS, 0xFF000000u);
+            std::vector<std::uint32_t> frame(SCREEN_PIXELS, 0xFF000000u);
             PRESENTATION.compose(view, frame.data());
             const auto at = [&](int x, int y) {
                 return frame[static_cast<std::size_t>(y * 320 + x)];

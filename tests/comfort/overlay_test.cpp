@@ -171,7 +171,7 @@ TEST_F(Overlay, LabelsNameTheirObject) {
 }
 
 struct Pixels {
-    std::vector<std::uint32_t> frame = std::vector<std::uint32_t>(host::FRAME_PIXELS, 0xFF102030u);
+    std::vector<std::uint32_t> frame = std::vector<std::uint32_t>(SCREEN_PIXELS, 0xFF102030u);
     std::size_t changedBelow(int row) const {
         std::size_t n = 0;
         for (std::size_t i = static_cast<std::size_t>(row) * 320; i < frame.size(); ++i)

@@ -15,6 +15,7 @@
 #include "comfort/markers.h"
 #include "comfort/pointer_names.h"
 #include "comfort/presentation.h"
+#include "fixtures/temp_dir.h"
 #include "host/comfort.h"
 #include "platform/dac.h"
 #include "platform/display.h"
@@ -154,7 +155,7 @@ TEST_F(SecondComforts, AVerbsLabelAfterHalfASecondOnItsButton) {
     const int x = button.x + 2;
     const int y = button.y + 2;
     auto drawnAboveButton = [&] {
-        std::vector<std::uint32_t> frame(host::FRAME_PIXELS, 0xFF102030u);
+        std::vector<std::uint32_t> frame(SCREEN_PIXELS, 0xFF102030u);
         PRESENTATION.compose(view, frame.data());
         std::size_t changed = 0;
         std::size_t elsewhere = 0;
@@ -313,16 +314,15 @@ class QuitQuestion : public SecondComforts {
     void SetUp() override {
         SecondComforts::SetUp();
         home = fs::current_path();
-        std::string pattern = (fs::temp_directory_path() / "zalt-quit-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
+        dir = folder.path();
+        ASSERT_FALSE(dir.empty());
         fs::current_path(dir);
     }
     void TearDown() override {
         fs::current_path(home);
-        fs::remove_all(dir);
         SecondComforts::TearDown();
     }
+    zalt::testing::TempFolder folder;
     fs::path home;
     fs::path dir;
 };
@@ -374,7 +374,7 @@ TEST_F(SecondComforts, ThePenaltyMeterFollowsTheCountInTheRoomViewsCorner) {
     setDacColours(colours.data());
     for (std::int16_t points = 0; points <= 6; ++points) {
         stateBlock.penaltyCount = points;
-        std::vector<std::uint32_t> frame(host::FRAME_PIXELS, 0xFF102030u);
+        std::vector<std::uint32_t> frame(SCREEN_PIXELS, 0xFF102030u);
         PRESENTATION.compose(view, frame.data());
         std::size_t changed = 0;
         std::size_t outside = 0;
@@ -397,9 +397,9 @@ TEST_F(SecondComforts, ThePenaltyMeterFollowsTheCountInTheRoomViewsCorner) {
     resetPointer();
     resetPresentation();
     PRESENTATION.atRetrace();
-    std::vector<std::uint32_t> frame(host::FRAME_PIXELS, 0xFF102030u);
+    std::vector<std::uint32_t> frame(SCREEN_PIXELS, 0xFF102030u);
     PRESENTATION.compose(view, frame.data());
-    EXPECT_EQ(std::count(frame.begin(), frame.end(), 0xFF102030u), host::FRAME_PIXELS);
+    EXPECT_EQ(std::count(frame.begin(), frame.end(), 0xFF102030u), SCREEN_PIXELS);
     EXPECT_FALSE(host::ComfortView{}.penalties);
 }
 
@@ -419,7 +419,7 @@ TEST_F(SecondComforts, TheGamesPagesAndStateStayAsTheyWere) {
         for (int frame = 0; frame < 40; ++frame) {
             pointAt(150 + frame % 2, 60);
             awaitCommandFrame();
-            std::vector<std::uint32_t> pixels(host::FRAME_PIXELS);
+            std::vector<std::uint32_t> pixels(SCREEN_PIXELS);
             host::presentedFrame(view, display.pages[0].data(), displayPalette(), pixels.data());
         }
         PRESENTATION.quitLoses(host::QuitBy::closing);

@@ -19,8 +19,8 @@ class NotaryTest : public SequenceTest {
         SequenceTest::SetUp();
         solidFont();
         // Head frame f is painted in colour f.
-        for (std::size_t f = 1; f <= HeadFrameRects.size(); ++f) {
-            paintRect(overlay(), HeadFrameRects[f - 1], static_cast<std::uint8_t>(f));
+        for (std::size_t f = 1; f <= HEAD_FRAME_RECTS.size(); ++f) {
+            paintRect(overlay(), HEAD_FRAME_RECTS[f - 1], static_cast<std::uint8_t>(f));
         }
         watch([this](int, const std::uint8_t* page) {
             heads.push_back(pixelOf(page, HEAD_SCREEN.x + 20, HEAD_SCREEN.y + 20));

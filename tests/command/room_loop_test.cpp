@@ -369,7 +369,7 @@ TEST_F(RoomLoop, GameEndsAfterTheCommandThatWonOrLostIt) {
     };
     const char* heater = PC("Wer im Keller heizt, ist selbst schuld!");
     const Case cases[] = {
-        {"the certificate", [] { stateBlock.gameFinished = 1; }, false, 0, 2},
+        {"the certificate", [] { stateBlock.gameFinished = 1; }, false, 0, SCENE_VERDICT},
         {"five points", [heater] { penalizeClimate(heater, 5); }, false, 0, SCENE_RESTART},
         {"five points while riding off", [heater] { penalizeClimate(heater, 5); }, true, 0,
          SCENE_RESTART},

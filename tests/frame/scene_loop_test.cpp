@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "fixtures/temp_dir.h"
 #include "frame/scene_loop.h"
 #include "harness/headless.h"
 #include "harness/script.h"
@@ -34,16 +35,12 @@ constexpr std::int16_t NEW_GAME_MARK = 0x0081;
 class GameDirectory : public ::testing::Test {
   protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "zalt-frame-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
+        dir = folder.path();
+        ASSERT_FALSE(dir.empty());
         fs::create_directories(dir / "grafik");
         StateBlock newGame = initialStateBlock();
         newGame.deedBits = NEW_GAME_MARK;
         writeBlock("zalt.dat", newGame);
-    }
-    void TearDown() override {
-        if (!dir.empty()) fs::remove_all(dir);
     }
 
     void writeBlock(const char* name, const StateBlock& block) {
@@ -62,6 +59,7 @@ class GameDirectory : public ::testing::Test {
         return host::runScript(script, dir.string(), options);
     }
 
+    zalt::testing::TempFolder folder;
     fs::path dir;
 };
 
@@ -79,7 +77,7 @@ bool leftTheDialog(const ScriptResult& result) {
     return result.idleDecisions[1] != Decision::startDialog;
 }
 
-TEST(SceneHandlerTable, NamesARoutineForEveryRoomAndNoneOutside) {
+TEST(SCENE_HANDLER_TABLE, NamesARoutineForEveryRoomAndNoneOutside) {
     for (std::int16_t room = 1; room <= 16; ++room) {
         EXPECT_NE(sceneRoutine(room), nullptr) << room;
     }

@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 
+#include "fixtures/temp_dir.h"
 #include "state/state_block.h"
 #include "state/world_data.h"
 
@@ -22,17 +23,13 @@ class ZaltScriptTool : public ::testing::Test {
     void SetUp() override {
         tool = fs::path(ZALT_GAME_DIR) / "zalt-script";
         if (!fs::exists(tool)) GTEST_SKIP() << "zalt-script is not built";
-        std::string pattern = (fs::temp_directory_path() / "zalt-script-tool-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
+        dir = folder.path();
+        ASSERT_FALSE(dir.empty());
         zalt::StateBytes bytes;
         zalt::toBytes(zalt::initialStateBlock(), bytes);
         std::ofstream(dir / "zalt.dat", std::ios::binary)
             .write(reinterpret_cast<const char*>(bytes.data()),
                    static_cast<std::streamsize>(bytes.size()));
-    }
-    void TearDown() override {
-        if (!dir.empty()) fs::remove_all(dir);
     }
 
     static std::string readText(const fs::path& file) {
@@ -54,6 +51,7 @@ class ZaltScriptTool : public ::testing::Test {
     }
 
     fs::path tool;
+    zalt::testing::TempFolder folder;
     fs::path dir;
     std::string output;
     std::string errors;

@@ -42,10 +42,10 @@ std::optional<Picture> readPng(const fs::path& file) {
 }
 
 std::vector<std::uint32_t> testFrame() {
-    std::vector<std::uint32_t> frame(FRAME_PIXELS);
-    for (int y = 0; y < FRAME_HEIGHT; ++y) {
-        for (int x = 0; x < FRAME_WIDTH; ++x) {
-            frame[static_cast<std::size_t>(y * FRAME_WIDTH + x)] =
+    std::vector<std::uint32_t> frame(SCREEN_PIXELS);
+    for (int y = 0; y < SCREEN_HEIGHT; ++y) {
+        for (int x = 0; x < SCREEN_WIDTH; ++x) {
+            frame[static_cast<std::size_t>(y * SCREEN_WIDTH + x)] =
                 0xFF000000u | static_cast<std::uint32_t>(x) << 16 |
                 static_cast<std::uint32_t>(y) << 8 | 0x5Au;
         }

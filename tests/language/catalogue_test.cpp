@@ -10,6 +10,7 @@
 #include <set>
 #include <string>
 
+#include "fixtures/temp_dir.h"
 #include "host/host.h"
 #include "language_fixture.h"
 #include "platform/font.h"
@@ -191,9 +192,9 @@ TEST_F(LanguageRequestTest, TheStrongestLocaleVariableSpeaks) {
 // The pictures with English labels lie in grafik/en/; the others are shared.
 TEST_F(LanguageTest, PicturesAreReadFromTheLanguageFolderFirst) {
     namespace fs = std::filesystem;
-    std::string pattern = (fs::temp_directory_path() / "zalt-language-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    const fs::path dir = pattern;
+    const zalt::testing::TempFolder folder;
+    const fs::path& dir = folder.path();
+    ASSERT_FALSE(dir.empty());
     fs::create_directories(dir / "grafik" / "en");
     std::ofstream(dir / "grafik" / "both.lbm") << "german";
     std::ofstream(dir / "grafik" / "en" / "both.lbm") << "english";
@@ -219,7 +220,6 @@ TEST_F(LanguageTest, PicturesAreReadFromTheLanguageFolderFirst) {
     ASSERT_TRUE(setLanguage(GERMAN));
     EXPECT_EQ(read("grafik\\both.lbm"), "german");
     fs::current_path(before);
-    fs::remove_all(dir);
 }
 
 }  // namespace

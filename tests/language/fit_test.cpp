@@ -183,7 +183,7 @@ TEST_F(FitTest, ThePlaceOfNamesAndTitlePagesIsTheOneTheGameUses) {
                                              : "sentence line";
             EXPECT_EQ(placeOf[name.text], expected) << code << ": " << name.text;
         }
-        for (const char* page : TitlePages) EXPECT_EQ(placeOf[page], "title page") << code;
+        for (const char* page : TITLE_PAGES) EXPECT_EQ(placeOf[page], "title page") << code;
     }
 }
 

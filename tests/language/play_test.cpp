@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "fixtures/temp_dir.h"
 #include "harness/script.h"
 #include "language_fixture.h"
 #include "platform/text_catalogue.h"
@@ -29,20 +30,12 @@ class EnglishPlay : public LanguageTest {
     void SetUp() override {
         ASSERT_TRUE(fs::exists(fs::path(ZALT_GAME_DIR) / "zalt.dat"));
         for (fs::path* dir : {&german, &english}) {
-            std::string pattern =
-                (fs::temp_directory_path() / "zalt-language-play-XXXXXX").string();
-            ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-            *dir = pattern;
+            ASSERT_FALSE(dir->empty());
             fs::copy_file(fs::path(ZALT_GAME_DIR) / "zalt.dat", *dir / "zalt.dat");
             fs::create_directory_symlink(fs::path(ZALT_GAME_DIR) / "grafik", *dir / "grafik");
         }
     }
-    void TearDown() override {
-        for (const fs::path& dir : {german, english}) {
-            if (!dir.empty()) fs::remove_all(dir);
-        }
-        LanguageTest::TearDown();
-    }
+    void TearDown() override { LanguageTest::TearDown(); }
 
     static host::ScriptResult play(const std::string& script, const fs::path& dir,
                                    const char* language) {
@@ -56,7 +49,8 @@ class EnglishPlay : public LanguageTest {
         return result;
     }
 
-    fs::path german, english;
+    zalt::testing::TempFolder germanFolder, englishFolder;
+    fs::path german = germanFolder.path(), english = englishFolder.path();
 };
 
 class EnglishGame : public EnglishPlay, public ::testing::WithParamInterface<const char*> {};

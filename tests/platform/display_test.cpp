@@ -163,14 +163,5 @@ TEST_F(DisplayTest, StopPointerLeavesBothPagesWithoutPointer) {
     EXPECT_EQ(firstDifference(drawPagePixels(), 3, -100, 0), -1);
 }
 
-TEST_F(DisplayTest, VideoModeSavedAtStartIsTheOneRestored) {
-    resetDisplay();
-    const int mode = saveVideoMode();
-    initDisplay();
-    EXPECT_EQ(saveVideoMode(), 0x13);
-    restoreVideoMode(mode);
-    EXPECT_EQ(saveVideoMode(), 3);
-}
-
 }  // namespace
 }  // namespace zalt::testing

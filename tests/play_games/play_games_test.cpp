@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "fixtures/temp_dir.h"
 #include "harness/script.h"
 #include "platform/input.h"
 
@@ -24,14 +25,10 @@ class PlayGame : public ::testing::Test {
         const fs::path game(ZALT_GAME_DIR);
         ASSERT_TRUE(fs::exists(game / "zalt.dat"))
             << "the game directory " << game << " is not built";
-        std::string pattern = (fs::temp_directory_path() / "zalt-play-game-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
+        dir = folder.path();
+        ASSERT_FALSE(dir.empty());
         fs::copy_file(game / "zalt.dat", dir / "zalt.dat");
         fs::create_directory_symlink(game / "grafik", dir / "grafik");
-    }
-    void TearDown() override {
-        if (!dir.empty()) fs::remove_all(dir);
     }
 
     host::ScriptResult play(const std::string& name) {
@@ -62,6 +59,7 @@ class PlayGame : public ::testing::Test {
         EXPECT_EQ(result.idleDecisions.back(), Decision::startDialog);
     }
 
+    zalt::testing::TempFolder folder;
     fs::path dir;
 };
 

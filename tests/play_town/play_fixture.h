@@ -11,6 +11,7 @@
 #include <fstream>
 #include <string>
 
+#include "fixtures/temp_dir.h"
 #include "harness/script.h"
 #include "platform/game_files.h"
 #include "state/state_block.h"
@@ -116,15 +117,11 @@ class PlayScript {
 class PlayTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "zalt-play-town-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
+        dir = folder.path();
+        ASSERT_FALSE(dir.empty());
         fs::create_directories(dir / "grafik");
         writeBlock("zalt.dat", initialStateBlock());
         saved = initialStateBlock();
-    }
-    void TearDown() override {
-        if (!dir.empty()) fs::remove_all(dir);
     }
 
     // The saved game starts with the hero standing at the arrival of a door
@@ -156,6 +153,7 @@ class PlayTest : public ::testing::Test {
     }
 
     StateBlock saved;
+    zalt::testing::TempFolder folder;
     fs::path dir;
 
   private:

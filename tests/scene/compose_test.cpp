@@ -173,7 +173,7 @@ class HeroFrameTest : public SceneTest, public ::testing::WithParamInterface<Fra
 // sheet's rectangle, turned round where the cycle mirrors it.
 TEST_P(HeroFrameTest, DrawsTheCycleFrameAtItsFeet) {
     const FrameCase& c = GetParam();
-    const SheetRect& frame = HeroFrameRects[c.frame];
+    const SheetRect& frame = HERO_FRAME_RECTS[c.frame];
     paint(heroSheet(), [](int x, int y) { return 1 + (x * 7 + y * 3) % 254; });
     placeHero(160, 100, 156, c.facing, c.step);  // 156 + 100 - 128 = 128
     drawHero();

@@ -34,10 +34,11 @@ class PenaltyAnimationTest : public SequenceTest {
         SequenceTest::SetUp();
         writePicture("ozon.lbm", [](int, int) { return BACKDROP; });
         writePicture("ozon_a2.lbm", [](int x, int y) {
-            return frameColour(ClimateFrameRects, CLIMATE_FIRST, x, y);
+            return frameColour(CLIMATE_FRAME_RECTS, CLIMATE_FIRST, x, y);
         });
-        writePicture("ozon_a1.lbm",
-                     [](int x, int y) { return frameColour(OzoneFrameRects, OZONE_FIRST, x, y); });
+        writePicture("ozon_a1.lbm", [](int x, int y) {
+            return frameColour(OZONE_FRAME_RECTS, OZONE_FIRST, x, y);
+        });
         fillPages(0, 127, ROOM);
     }
 
@@ -80,7 +81,8 @@ TEST_F(PenaltyAnimationTest, FramesTextAndWhatStays) {
         fillPages(0, 127, ROOM);
         const bool climate = c.kind == PenaltyKind::PENALTY_CLIMATE;
         const std::uint8_t first = climate ? CLIMATE_FIRST : OZONE_FIRST;
-        const std::size_t pictures = climate ? ClimateFrameRects.size() : OzoneFrameRects.size();
+        const std::size_t pictures =
+            climate ? CLIMATE_FRAME_RECTS.size() : OZONE_FRAME_RECTS.size();
         stateBlock.penaltyCount = c.pointsBefore;
         (climate ? penalizeClimate : penalizeOzone)(text, c.points);
         const int message = c.keyWaiting ? 3 : messageFrames(text);
@@ -134,8 +136,8 @@ class TrafficJamTest : public PenaltyAnimationTest {
         fillPages(0, 199, 0);
         // auto.lbm: car k in colour 200 + k.
         paint(*buffers.overlayBuffer, [](int x, int y) {
-            for (std::size_t k = 0; k < CarRects.size(); ++k) {
-                const SheetRect& r = CarRects[k];
+            for (std::size_t k = 0; k < CAR_RECTS.size(); ++k) {
+                const SheetRect& r = CAR_RECTS[k];
                 if (x >= r.x && x < r.x + r.width && y >= r.y && y < r.y + r.height)
                     return static_cast<int>(200 + k);
             }
@@ -176,7 +178,7 @@ TEST_F(TrafficJamTest, CarsPileUpAndTheGameEnds) {
     ASSERT_EQ(firstPages.size(), 4u);
     for (std::size_t n = 0; n < 4; ++n) {
         const Car& car = FIRST_CARS[n];
-        const SheetRect& r = CarRects[static_cast<std::size_t>(car.k)];
+        const SheetRect& r = CAR_RECTS[static_cast<std::size_t>(car.k)];
         const auto colour = static_cast<std::uint8_t>(200 + car.k);
         SCOPED_TRACE(n);
         const std::vector<std::uint8_t>& page = firstPages[n];

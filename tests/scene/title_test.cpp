@@ -37,7 +37,7 @@ class TitleTest : public SequenceTest {
         writePicture("titel.lbm", [](int, int) { return PICTURE_COLOUR; });
         // How each page looks over the picture, drawn once beforehand.
         setTextColour(255);
-        for (const char* page : TitlePages) {
+        for (const char* page : TITLE_PAGES) {
             std::memset(drawPagePixels(), PICTURE_COLOUR, PAGE_BYTES);
             setTextPos(80, 155);
             drawText(page);
@@ -69,7 +69,7 @@ TEST_F(TitleTest, EveryLineFitsOnTheScreen) {
     if (!std::filesystem::exists(font)) GTEST_SKIP() << "the game's pictures are not built";
     ASSERT_TRUE(loadPicture(font.c_str(), *buffers.backgroundBuffer));
     buildFont(*buffers.backgroundBuffer);
-    for (const char* page : TitlePages) {
+    for (const char* page : TITLE_PAGES) {
         std::string text(page);
         int lines = 0;
         for (std::size_t from = 0; from <= text.size(); ++lines) {

@@ -6,12 +6,9 @@
 # check keeps its screenshots in ZALT_WINDOW_TEST_SHOTS, if that names a directory.
 set -euo pipefail
 
-if [ -z "${ZALT_WINDOW_TEST_XVFB:-}" ]; then
-  # Start the search for a free display somewhere random, so that checks
-  # started at the same moment elsewhere do not pick the same one.
-  ZALT_WINDOW_TEST_XVFB=1 exec xvfb-run -a -n $((100 + RANDOM % 800)) \
-    -s "-screen 0 1280x1024x24" "$0" "$@"
-fi
+# ImageMagick would take every core for each picture it looks at; the checks
+# run side by side, so one thread each.
+export MAGICK_THREAD_LIMIT=1
 
 check=$1
 zalt=$2
@@ -26,9 +23,11 @@ export HOME="$work/home" XDG_CONFIG_HOME="$work/config"
 mkdir -p "$HOME" "$XDG_CONFIG_HOME"
 pid=
 wm_pid=
+xvfb_pid=
 cleanup() {
   if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill "$pid"; wait "$pid" 2>/dev/null || true; fi
   if [ -n "$wm_pid" ]; then kill "$wm_pid" 2>/dev/null || true; wait "$wm_pid" 2>/dev/null || true; fi
+  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; fi
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -61,7 +60,8 @@ start_game() {
   "$zalt" --data "$work" "$@" 2>"$work/stderr" &
   pid=$!
   window=
-  for _ in $(seq 200); do
+  # Up to a minute: on a machine busy with other tests the first picture may be slow.
+  for _ in $(seq 600); do
     window=$(xdotool search --onlyvisible --name '^Zalt$' 2>/dev/null | head -1) || true
     [ -n "$window" ] && break
     if ! kill -0 "$pid" 2>/dev/null; then
@@ -99,11 +99,14 @@ start_dialog_shows() {
 }
 
 # A click in the room area ends the title (after its fade-in) and does nothing
-# in the start dialog, so click until the dialog is there.
+# in the start dialog, so click until the dialog is there, at rest (a frame of
+# the title's fade may look like it for a moment).
 reach_start_dialog() {
   for _ in $(seq 30); do
     xdotool mousemove --window "$window" $((160 * scale)) $((100 * scale)) click 1
-    if wait_for 10 start_dialog_shows; then return 0; fi
+    if wait_for 10 start_dialog_shows && wait_for 10 screen_is_still && start_dialog_shows; then
+      return 0
+    fi
   done
   fail "the start dialog never appeared"
 }
@@ -121,6 +124,8 @@ screen_is_still() {
   import -window "$window" "$work/still-b.png" 2>/dev/null
   [ "$(compare -metric AE "$work/still-a.png" "$work/still-b.png" null: 2>&1)" = "0" ]
 }
+
+screen_moves() { ! screen_is_still; }
 
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$pid/stat"; }
 
@@ -147,6 +152,22 @@ differ_in_rows() {
   convert "$work/$1.png" -crop "${width}x${height}+0+${from}" +repage "$work/band-a.png"
   convert "$work/$2.png" -crop "${width}x${height}+0+${from}" +repage "$work/band-b.png"
   compare -metric AE "$work/band-a.png" "$work/band-b.png" null: 2>&1 || true
+}
+rows_differ() { [ "$(differ_in_rows "$1" "$2" "$3" "$4")" -gt "$5" ]; }
+rows_differ_less() { [ "$(differ_in_rows "$1" "$2" "$3" "$4")" -lt "$5" ]; }
+rows_same() { [ "$(differ_in_rows "$1" "$2" "$3" "$4")" = 0 ]; }
+whole_same() { rows_same "$1" "$2" 0 $((200 * scale)); }
+# Takes the shot NAME until the test after it holds, for at most the given
+# tenths of a second; the checks after it then say what did not happen.
+shot_until() {
+  local tenths=$1 name=$2
+  shift 2
+  for _ in $(seq "$tenths"); do
+    shot "$name"
+    if "$@"; then return 0; fi
+    sleep 0.1
+  done
+  return 1
 }
 
 # The window shows something else than the shot of that name.
@@ -186,6 +207,40 @@ tall_dialog_shows() { ! tall_room_shows && tall_shows 0 128 320 72 && tall_shows
 newest_png() { find "$1" -maxdepth 1 -name 'zalt-*.png' 2>/dev/null | sort | tail -1; }
 # For wait_for, which must look again each time: whether the folder holds N shots.
 has_pngs() { [ "$(find "$1" -maxdepth 1 -name 'zalt-*.png' 2>/dev/null | wc -l)" -ge "$2" ]; }
+# The newest shot in a folder is whole (the game may still be writing it) and
+# of the given size; with a third argument, it is one of that many shots.
+newest_png_is() {
+  local file
+  file=$(newest_png "$1")
+  [ -n "$file" ] && [ "$(identify -format '%wx%h' "$file" 2>/dev/null)" = "$2" ] \
+    && { [ -z "${3:-}" ] || [ "$(find "$1" -maxdepth 1 -name 'zalt-*.png' | wc -l)" = "$3" ]; }
+}
+
+# An X server of this check's own, so that the checks run side by side. A
+# display another server holds makes Xvfb give up at once; then another
+# number is tried. Xvfb names its display on fd 3 when it takes connections.
+start_xvfb() {
+  for _ in $(seq 20); do
+    local number=$((100 + RANDOM % 800))
+    : >"$work/xvfb-ready"
+    Xvfb ":$number" -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 \
+      3>"$work/xvfb-ready" 2>"$work/xvfb.log" &
+    xvfb_pid=$!
+    for _ in $(seq 100); do
+      if [ -s "$work/xvfb-ready" ]; then
+        export DISPLAY=":$number"
+        return 0
+      fi
+      kill -0 "$xvfb_pid" 2>/dev/null || break
+      sleep 0.1
+    done
+    kill "$xvfb_pid" 2>/dev/null || true
+    wait "$xvfb_pid" 2>/dev/null || true
+    xvfb_pid=
+  done
+  fail "no X server could be started: $(cat "$work/xvfb.log")"
+}
+start_xvfb
 
 case $check in
   hotspots)
@@ -196,21 +251,17 @@ case $check in
     reach_first_room
     shot plain
     xdotool keydown Tab
-    sleep 0.5
-    shot tab
+    shot_until 20 tab rows_differ plain tab 0 $((128 * scale)) 500 || true
     xdotool keyup Tab
-    sleep 0.3
-    shot released
+    shot_until 20 released whole_same plain released || true
     room=$(differ_in_rows plain tab 0 $((128 * scale)))
     [ "$room" -gt 500 ] || fail "holding Tab changed only $room pixels of the room view"
     [ "$(differ_in_rows plain tab $((128 * scale)) $((72 * scale)))" = 0 ] || fail "holding Tab drew over the panel"
     [ "$(differ_in_rows plain released 0 $((200 * scale)))" = 0 ] || fail "the markers stayed after Tab was let go"
     xdotool mousedown 2
-    sleep 0.5
-    shot middle
+    shot_until 20 middle whole_same tab middle || true
     xdotool mouseup 2
-    sleep 0.3
-    shot middle-released
+    shot_until 20 middle-released whole_same plain middle-released || true
     [ "$(differ_in_rows tab middle 0 $((200 * scale)))" = 0 ] || fail "the middle button shows other markers than Tab"
     [ "$(differ_in_rows plain middle-released 0 $((200 * scale)))" = 0 ] || fail "the markers stayed after the middle button"
     ;;
@@ -225,8 +276,9 @@ case $check in
     reach_first_room
     shot plain
     xdotool key F12
-    wait_for 30 has_pngs "$HOME/Bilder/zalt" 1 || fail "F12 wrote nothing into ~/Bilder/zalt"
+    wait_for 30 newest_png_is "$HOME/Bilder/zalt" 960x600 || true
     first=$(newest_png "$HOME/Bilder/zalt")
+    [ -n "$first" ] || fail "F12 wrote nothing into ~/Bilder/zalt"
     [ "$(identify -format '%wx%h' "$first")" = 960x600 ] || fail "F12 wrote $(identify -format '%wx%h' "$first"), not 960x600"
     shot note
     [ "$(differ_in_rows plain note 0 $((24 * scale)))" -gt 100 ] || fail "no note over the picture after F12"
@@ -236,7 +288,8 @@ case $check in
     [ "$(differ_in_rows plain later 0 $((200 * scale)))" = 0 ] || fail "the note is still there after 2.5 s"
     sleep 1  # a new second, a new name
     xdotool key shift+F12
-    wait_for 30 has_pngs "$HOME/Bilder/zalt" 2 || fail "Shift+F12 wrote no second file"
+    wait_for 30 newest_png_is "$HOME/Bilder/zalt" 320x200 2 || true
+    [ "$(find "$HOME/Bilder/zalt" -name 'zalt-*.png' | wc -l)" = 2 ] || fail "Shift+F12 wrote no second file"
     second=$(newest_png "$HOME/Bilder/zalt")
     [ "$(identify -format '%wx%h' "$second")" = 320x200 ] || fail "Shift+F12 wrote $(identify -format '%wx%h' "$second"), not 320x200"
     convert "$first" -sample 320x200 "$work/first-1x.png"
@@ -307,15 +360,13 @@ case $check in
     screen_is_still && fail "the ticker does not run while the notary reads"
     root=$(xdotool search --maxdepth 0 --name "" | head -1)
     xdotool windowfocus "$root"
-    sleep 0.5
-    screen_is_still || fail "the game goes on without the focus"
+    wait_for 20 screen_is_still || fail "the game goes on without the focus"
     before=$(cpu_ticks)
     sleep 3
     after=$(cpu_ticks)
     [ $((after - before)) -le 3 ] || fail "paused, the game took $((after - before)) ticks in 3 s"
     xdotool windowfocus --sync "$window"
-    sleep 0.3
-    screen_is_still && fail "the game did not go on when the focus came back"
+    wait_for 20 screen_moves || fail "the game did not go on when the focus came back"
     ;;
 
   help)
@@ -327,21 +378,18 @@ case $check in
     reach_first_room
     shot plain
     xdotool key F1
-    sleep 0.5
-    shot help
+    shot_until 20 help rows_differ plain help $((128 * scale)) $((72 * scale)) 1000 || true
     [ "$(differ_in_rows plain help $((128 * scale)) $((72 * scale)))" -gt 1000 ] || fail "F1 showed no page over the panel"
     xdotool key Escape
-    sleep 0.5
+    shot_until 20 closed whole_same plain closed || true
     kill -0 "$pid" 2>/dev/null || fail "the Esc that closed the help page quit the game"
-    shot closed
     [ "$(differ_in_rows plain closed 0 $((200 * scale)))" = 0 ] || fail "the help page stayed after Esc"
     # While the page is open, the notary's speech would not go on: the game waits.
     xdotool key F1
-    sleep 0.3
+    shot_until 20 help-again rows_differ plain help-again $((128 * scale)) $((72 * scale)) 1000 || fail "F1 did not open the help page again"
     wait_for 10 screen_is_still || fail "the help page does not stand still"
     xdotool mousemove --window "$window" $((10 * scale)) $((190 * scale)) click 1
-    sleep 0.5
-    shot clicked
+    shot_until 20 clicked rows_differ help clicked $((128 * scale)) $((72 * scale)) 1000 || true
     [ "$(differ_in_rows help clicked $((128 * scale)) $((72 * scale)))" -gt 1000 ] || fail "a click did not close the help page"
     # Its buttons at the foot open the hint page and the load question, as F5
     # and F9 do; each closes again with Esc, back to the room as it was.
@@ -421,27 +469,24 @@ case $check in
     reach_first_room
     shot plain
     xdotool key Escape
-    sleep 0.5
+    shot_until 20 asked rows_differ plain asked 0 $((200 * scale)) 1000 || true
     kill -0 "$pid" 2>/dev/null || fail "Esc in a room quit without asking"
-    shot asked
     [ -n "${ZALT_WINDOW_TEST_SHOTS:-}" ] && cp "$work/asked.png" "$ZALT_WINDOW_TEST_SHOTS/quit-question.png"
     [ "$(differ_in_rows plain asked 0 $((200 * scale)))" -gt 1000 ] || fail "Esc showed no question"
     xdotool key n
-    sleep 0.5
+    shot_until 20 declined whole_same plain declined || true
     kill -0 "$pid" 2>/dev/null || fail "Nein quit the game"
-    shot declined
     [ "$(differ_in_rows plain declined 0 $((200 * scale)))" = 0 ] || fail "after Nein the picture is not as it was"
     "$close_window" "$window"
-    sleep 0.5
+    shot_until 20 asked-again rows_differ plain asked-again 0 $((200 * scale)) 1000 || fail "the close button did not ask"
     kill -0 "$pid" 2>/dev/null || fail "the close button quit without asking"
     # The Nein button, clicked.
     xdotool mousemove --window "$window" $((210 * scale)) $((98 * scale)) click 1
-    sleep 0.5
+    shot_until 20 clicked rows_differ_less plain clicked 0 $((200 * scale)) 1000 || true
     kill -0 "$pid" 2>/dev/null || fail "a click on Nein quit the game"
-    shot clicked
     [ "$(differ_in_rows plain clicked 0 $((200 * scale)))" -lt 1000 ] || fail "a click on Nein left the question open"
     xdotool key Escape
-    sleep 0.5
+    shot_until 20 asked-third rows_differ plain asked-third 0 $((200 * scale)) 1000 || fail "Esc did not ask again"
     xdotool key Return
     wait_for 50 bash -c "! kill -0 $pid 2>/dev/null" || fail "Ja (Enter) did not quit"
     status=0; wait "$pid" || status=$?

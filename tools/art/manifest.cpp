@@ -175,8 +175,8 @@ class Builder {
 
     void addHero() {
         for (const char* sheet : {HERO_PICTURE, DIRTY_HERO_PICTURE})
-            for (std::size_t f = 0; f < HeroFrameRects.size(); ++f) {
-                const SheetRect& r = HeroFrameRects[f];
+            for (std::size_t f = 0; f < HERO_FRAME_RECTS.size(); ++f) {
+                const SheetRect& r = HERO_FRAME_RECTS[f];
                 add(pictureNameOfFile(sheet), r, std::to_string(f), "frame-" + std::to_string(f),
                     ScreenPoint{r.x, r.y});
             }
@@ -218,15 +218,15 @@ class Builder {
     }
 
     void addFrames() {
-        frames(roomPicture(1, true), HeadFrameRects, "head", "head", &HEAD_SCREEN, true, 1);
-        frames(pictureNameOfFile(CLIMATE_FRAMES_PICTURE), ClimateFrameRects, "climate", "c",
+        frames(roomPicture(1, true), HEAD_FRAME_RECTS, "head", "head", &HEAD_SCREEN, true, 1);
+        frames(pictureNameOfFile(CLIMATE_FRAMES_PICTURE), CLIMATE_FRAME_RECTS, "climate", "c",
                &CLIMATE_SCREEN, true);
-        frames(pictureNameOfFile(OZONE_FRAMES_PICTURE), OzoneFrameRects, "ozone", "o",
+        frames(pictureNameOfFile(OZONE_FRAMES_PICTURE), OZONE_FRAME_RECTS, "ozone", "o",
                &OZONE_SCREEN, true);
-        frames(roomPicture(16, true), CarRects, "car", "car", nullptr, false);
-        frames(pictureNameOfFile(BICYCLE_PICTURE), BicycleFrameRects, "bicycle", "b", nullptr,
+        frames(roomPicture(16, true), CAR_RECTS, "car", "car", nullptr, false);
+        frames(pictureNameOfFile(BICYCLE_PICTURE), BICYCLE_FRAME_RECTS, "bicycle", "b", nullptr,
                false, 0, BICYCLE_UNUSED_FRAME);
-        frames(pictureNameOfFile(BICYCLE_PICTURE), WashFrameRects, "wash", "w", nullptr, false);
+        frames(pictureNameOfFile(BICYCLE_PICTURE), WASH_FRAME_RECTS, "wash", "w", nullptr, false);
         int ride = 1;
         for (const BusRideLayout* bus : {&BUS_RIDE_FROM_VILLA, &BUS_RIDE_FROM_TOWN}) {
             const std::string name = "bus" + std::to_string(ride++);
@@ -236,17 +236,17 @@ class Builder {
                    nullptr, false);
         }
         const std::string garden = roomPicture(5, true);
-        frames(garden, SunbatheFrameRects, "sunbathe", "s", &SUNBATHE_SCREEN, true);
-        frames(garden, BurnFrameRects, "fire", "f", &BURN_SCREEN, true);
+        frames(garden, SUNBATHE_FRAME_RECTS, "sunbathe", "s", &SUNBATHE_SCREEN, true);
+        frames(garden, BURN_FRAME_RECTS, "fire", "f", &BURN_SCREEN, true);
         add(roomPicture(6, true),
             SheetRect{LOLITA_BLIT.sx, LOLITA_BLIT.sy, LOLITA_BLIT.width, LOLITA_BLIT.height},
             "lolita", "frame-lolita", ScreenPoint{LOLITA_BLIT.dx, LOLITA_BLIT.dy});
-        frames(roomPicture(8, true), CellarHeaterFrameRects, "heater", "h", &CELLAR_HEATER_SCREEN,
-               false);
+        frames(roomPicture(8, true), CELLAR_HEATER_FRAME_RECTS, "heater", "h",
+               &CELLAR_HEATER_SCREEN, false);
         const std::string upstairs = roomPicture(9, true);
-        frames(upstairs, WindowFrameRects, "window", "win", &WINDOW_SCREEN, true);
+        frames(upstairs, WINDOW_FRAME_RECTS, "window", "win", &WINDOW_SCREEN, true);
         // Bird frame 0 is the live bird's piece; 1 and 2 must cover it wholly.
-        frames(upstairs, BirdFrameRects, "bird", "bird", &BIRD_SCREEN, true);
+        frames(upstairs, BIRD_FRAME_RECTS, "bird", "bird", &BIRD_SCREEN, true);
     }
 
     const StateBlock& world_;
