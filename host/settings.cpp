@@ -186,7 +186,8 @@ std::size_t formatSettings(const Settings& settings, char* out, std::size_t size
         settings.confirmQuit ? "yes" : "no", settings.nothingNotes ? "yes" : "no",
         settings.itemNotes ? "yes" : "no", settings.autoSave ? "yes" : "no");
     if (made <= 0 || static_cast<std::size_t>(made) >= size) return 0;
-    if (settings.openGlProbedOn[0] == 0) return static_cast<std::size_t>(made);
+    if (settings.openGlRenderer[0] == 0 && settings.openGlProbedOn[0] == 0)
+        return static_cast<std::size_t>(made);
     const auto used = static_cast<std::size_t>(made);
     const int more =
         std::snprintf(out + used, size - used, "opengl-renderer = %s\nopengl-probed-on = %s\n",

@@ -170,7 +170,8 @@ TEST(Settings, WhatIsWrittenReadsBackTheSame) {
          {START, with(true, Aspect::fourThree, SCALE_MAX), with(false, Aspect::fourThree, 1),
           comforts(true, false, false), comforts(false, true, true), notes(false, true),
           notes(true, false), autoSaved(false),
-          probed(std::string(OPENGL_TEXT - 1, 'r'), std::string(OPENGL_TEXT - 1, 'p'))}) {
+          probed(std::string(OPENGL_TEXT - 1, 'r'), std::string(OPENGL_TEXT - 1, 'p')),
+          probed("llvmpipe", "")}) {
         char text[SETTINGS_FILE_LIMIT];
         const std::size_t length = formatSettings(s, text, sizeof text);
         ASSERT_GT(length, 0u);
