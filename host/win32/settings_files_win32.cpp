@@ -35,7 +35,7 @@ void loadSettings(Settings& settings, std::FILE* warnings) {
 
 bool saveSettings(const Settings& settings) {
     char path[PATH_LIMIT];
-    char text[256];
+    char text[SETTINGS_FILE_LIMIT];
     const std::size_t length = formatSettings(settings, text, sizeof text);
     if (length == 0 || !settingsPath(path, sizeof path)) return false;
     char* slash = std::strrchr(path, '\\');

@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(settings.scale >= zalt::host::SCALE_MIN && settings.scale <= zalt::host::SCALE_MAX);
     require(settings.aspect == zalt::host::Aspect::square ||
             settings.aspect == zalt::host::Aspect::fourThree);
-    char text[256];
+    char text[zalt::host::SETTINGS_FILE_LIMIT];
     const std::size_t length = zalt::host::formatSettings(settings, text, sizeof text);
     require(length > 0);
     zalt::host::Settings back{!settings.fullScreen, zalt::host::Aspect::square, 1};
