@@ -64,7 +64,9 @@ test('a new build takes over at the next start, and a broken one never', async (
     // A whole new build: found at this start, in charge from the next one, the old one gone.
     serve(original.replace(/const BUILD = "[0-9a-f]+"/, 'const BUILD = "next"'));
     page = await visit(context);
-    expect(await lookForUpdate(page)).toBe('installed');
+    // The refused build may still be on its way out when this page looks:
+    // its end is no answer about the new one, so look again.
+    await expect.poll(() => lookForUpdate(page), { timeout: 20_000 }).toBe('installed');
     // This page goes on with the build it started with.
     expect(await keptBuilds(page)).toEqual([`zalt-${build}`, 'zalt-next'].sort());
     await page.close();
