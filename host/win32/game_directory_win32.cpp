@@ -3,6 +3,9 @@
 // files in the player's folder.
 #include <windows.h>
 
+#include <cstring>
+
+#include "host/auto_save_file.h"
 #include "host/game_directory.h"
 #include "host/win32/win32_paths.h"
 
@@ -10,6 +13,8 @@ namespace zalt::host {
 namespace {
 
 constexpr const char* SAVED_GAME_FILE = "zalt.gam";
+
+bool gameDirectoryWritable = true;
 
 DWORD attributesOf(const std::string& path) {
     WidePath wide;
@@ -81,11 +86,40 @@ GameDirectory findGameDirectory(const char* dataOption, const std::string& progr
 }
 
 // Windows has no XDG folders: the saved game goes into the player's folder,
-// which is the program's own only for the portable zip.
-std::string savedGamePath(const GameDirectory&, const char*, const char*) {
+// which is the game directory itself only for the portable zip (then the
+// plain name, as for a game directory of the player's own on Linux).
+SavedGamePlace savedGamePlace(const GameDirectory& game, const char*, const char*) {
+    SavedGamePlace place;
     const std::string& folder = playerFolder();
-    if (folder.empty()) return "";
-    return folder + "\\" + SAVED_GAME_FILE;
+    if (folder.empty()) {
+        place.why = "Windows names no folder for the player's files";
+    } else if (folder != game.path) {
+        place.path = folder + "\\" + SAVED_GAME_FILE;
+    }
+    return place;
+}
+
+std::string savedGamePath(const GameDirectory& game, const char* xdgDataHome, const char* home) {
+    return savedGamePlace(game, xdgDataHome, home).path;
+}
+
+void placeSavedGame(const SavedGamePlace& place) {
+    gameDirectoryWritable = place.path.empty() && place.why.empty();
+    if (place.why.empty()) {
+        placeFile(SAVED_GAME_FILE, place.path);
+    } else {
+        refuseFile(SAVED_GAME_FILE, place.why.c_str());
+    }
+}
+
+bool mayWriteGameDirectory() {
+    return gameDirectoryWritable;
+}
+
+std::string autoSavePath(const GameDirectory& game, const char* xdgDataHome, const char* home) {
+    std::string path = savedGamePath(game, xdgDataHome, home);
+    if (path.empty()) return path;
+    return path.substr(0, path.size() - std::strlen(SAVED_GAME_FILE)) + AUTO_SAVE_NAME;
 }
 
 bool enterDirectory(const std::string& path) {

@@ -5,6 +5,8 @@
 
 #include <cstdio>
 #include <cstring>
+#include <ctime>
+#include <cwchar>
 
 #include "host/game_directory.h"
 #include "host/host.h"
@@ -16,22 +18,27 @@ namespace {
 constexpr char NEW_PREFIX[] = ".new-";
 constexpr int NEW_NAME_LETTERS = 6;
 constexpr int NEW_NAME_TRIES = 100;
+// A kept copy: the name, the suffix, "-YYYY-MM-DD-HHMMSS" and "-2" .. "-9".
+constexpr int KEPT_NAME_TRIES = 9;
 
-// One game file kept elsewhere than the game directory: the saved game, in
-// the player's folder.
+// One game file kept elsewhere than the game directory (the saved game, in
+// the player's folder), or refused altogether when there is no place for it.
 struct PlacedFile {
     char name[16]{};
     WidePath path;
+    bool refused = false;
+    char why[160]{};
 };
 PlacedFile placed;
 
 bool isPlaced(const char* name) {
-    return placed.path.length > 0 && std::strcmp(name, placed.name) == 0;
+    return (placed.path.length > 0 || placed.refused) && std::strcmp(name, placed.name) == 0;
 }
 
 bool toHostPath(const char* name, WidePath& path) {
     if (name == nullptr || name[0] == 0) return false;
     if (isPlaced(name)) {
+        if (placed.refused) return false;
         path = placed.path;
         return true;
     }
@@ -55,41 +62,6 @@ void makeParentFolders(const WidePath& path) {
         ::CreateDirectoryW(dir.text, nullptr);
         dir.text[i] = L'\\';
     }
-}
-
-// Opens for reading and keeps the handle only for a plain file on a disk: a
-// folder, a pipe or a device (NUL, CON, COM1) counts as a file that cannot be
-// opened. Others may read and replace it meanwhile, as a save does.
-HANDLE openPlainFile(const WidePath& path) {
-    const HANDLE file = ::CreateFileW(
-        path.text, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-        OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return INVALID_HANDLE_VALUE;
-    BY_HANDLE_FILE_INFORMATION info{};
-    if (::GetFileType(file) != FILE_TYPE_DISK || ::GetFileInformationByHandle(file, &info) == 0 ||
-        (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
-        ::CloseHandle(file);
-        return INVALID_HANDLE_VALUE;
-    }
-    return file;
-}
-
-long readPath(const WidePath& path, std::uint8_t* dest, std::uint32_t count) {
-    const HANDLE file = openPlainFile(path);
-    if (file == INVALID_HANDLE_VALUE) return -1;
-    std::uint32_t done = 0;
-    bool failed = false;
-    while (done < count) {
-        DWORD got = 0;
-        if (::ReadFile(file, dest + done, count - done, &got, nullptr) == 0) {
-            failed = true;  // an I/O error: nothing usable was read
-            break;
-        }
-        if (got == 0) break;  // a short file fills only its own length
-        done += got;
-    }
-    ::CloseHandle(file);
-    return failed ? -1 : static_cast<long>(done);
 }
 
 // Six letters that differ from run to run and from call to call; the
@@ -144,6 +116,83 @@ bool writeAll(HANDLE file, const std::uint8_t* src, std::uint32_t count) {
     return true;
 }
 
+// The folder part of a path ending in a separator, and the last name.
+void splitPath(const WidePath& path, WidePath& folder, const wchar_t*& leaf) {
+    folder = path;
+    std::size_t cut = path.length;
+    while (cut > 0 && path.text[cut - 1] != L'\\' && path.text[cut - 1] != L':') --cut;
+    folder.text[cut] = 0;
+    folder.length = cut;
+    leaf = path.text + cut;
+}
+
+bool joinWide(WidePath& out, const WidePath& folder, const wchar_t* a, const wchar_t* b,
+              const wchar_t* c = L"") {
+    const std::size_t la = std::wcslen(a);
+    const std::size_t lb = std::wcslen(b);
+    const std::size_t lc = std::wcslen(c);
+    if (folder.length + la + lb + lc >= WIDE_PATH_LIMIT) return false;
+    out = folder;
+    std::wmemcpy(out.text + out.length, a, la);
+    std::wmemcpy(out.text + out.length + la, b, lb);
+    std::wmemcpy(out.text + out.length + la + lb, c, lc + 1);
+    out.length += la + lb + lc;
+    return true;
+}
+
+// The highest number among the copies kept this second (the first has none
+// and counts as 1), 0 when there are none: a new copy takes the next, so that
+// a name freed by dropOldCopies is never taken again by a newer copy.
+int highestCopyNumber(const WidePath& folder, const wchar_t* base) {
+    WidePath pattern;
+    if (!joinWide(pattern, folder, base, L"*")) return 0;
+    WIN32_FIND_DATAW entry{};
+    const HANDLE found = ::FindFirstFileW(pattern.text, &entry);
+    if (found == INVALID_HANDLE_VALUE) return 0;
+    const std::size_t baseLength = std::wcslen(base);
+    int highest = 0;
+    do {
+        if (std::wcsncmp(entry.cFileName, base, baseLength) != 0) continue;
+        const wchar_t* rest = entry.cFileName + baseLength;
+        int number = 0;
+        if (rest[0] == 0) {
+            number = 1;
+        } else if (rest[0] == L'-' && rest[1] >= L'2' && rest[1] <= L'9' && rest[2] == 0) {
+            number = rest[1] - L'0';
+        }
+        if (number > highest) highest = number;
+    } while (::FindNextFileW(found, &entry) != 0);
+    ::FindClose(found);
+    return highest;
+}
+
+// Drops the oldest kept copies (their dated names sort by age) until at most
+// `most` are left.
+void dropOldCopies(const WidePath& folder, const wchar_t* prefix, int most) {
+    WidePath pattern;
+    if (!joinWide(pattern, folder, prefix, L"*")) return;
+    const std::size_t prefixLength = std::wcslen(prefix);
+    for (;;) {
+        WIN32_FIND_DATAW entry{};
+        const HANDLE found = ::FindFirstFileW(pattern.text, &entry);
+        if (found == INVALID_HANDLE_VALUE) return;
+        int count = 0;
+        wchar_t oldest[MAX_PATH] = L"";
+        do {
+            // The pattern's * also matches the short 8.3 names; only the real one counts.
+            if (std::wcsncmp(entry.cFileName, prefix, prefixLength) != 0) continue;
+            ++count;
+            if (oldest[0] == 0 || std::wcscmp(entry.cFileName, oldest) < 0)
+                std::wcsncpy(oldest, entry.cFileName, MAX_PATH - 1);
+        } while (::FindNextFileW(found, &entry) != 0);
+        ::FindClose(found);
+        WidePath drop;
+        if (count <= most || oldest[0] == 0 || !joinWide(drop, folder, oldest, L"") ||
+            ::DeleteFileW(drop.text) == 0)
+            return;
+    }
+}
+
 constexpr char PICTURE_FOLDER[] = "grafik\\";
 constexpr std::size_t PICTURE_FOLDER_LENGTH = sizeof(PICTURE_FOLDER) - 1;
 constexpr std::size_t LANGUAGE_CODE_LIMIT = 8;
@@ -165,9 +214,23 @@ bool languagePicture(const char* name, WidePath& path) {
 
 void placeFile(const char* name, const std::string& hostPath) {
     placed = PlacedFile{};
+    if (name == nullptr || hostPath.empty() || std::strlen(name) >= sizeof placed.name) return;
+    std::strcpy(placed.name, name);
+    if (!widen(hostPath, placed.path)) {
+        placed.path = WidePath{};
+        placed.refused = true;
+        std::snprintf(placed.why, sizeof placed.why,
+                      "its path is %zu bytes long or no UTF-8, more than Windows takes",
+                      hostPath.size());
+    }
+}
+
+void refuseFile(const char* name, const char* why) {
+    placed = PlacedFile{};
     if (name == nullptr || std::strlen(name) >= sizeof placed.name) return;
-    if (!widen(hostPath, placed.path)) placed.path = WidePath{};
-    if (placed.path.length > 0) std::strcpy(placed.name, name);
+    std::strcpy(placed.name, name);
+    placed.refused = true;
+    std::snprintf(placed.why, sizeof placed.why, "%s", why != nullptr ? why : "");
 }
 
 void setPictureLanguage(const char* code) {
@@ -181,11 +244,16 @@ void setPictureLanguage(const char* code) {
 long readFileCount(const char* name, std::uint8_t* dest, std::uint32_t count) {
     WidePath path;
     if (languagePicture(name, path)) {
-        const long read = readPath(path, dest, count);
+        const long read = readPlainPath(path, dest, count);
         if (read >= 0) return read;
     }
     if (!toHostPath(name, path)) return -1;
-    return readPath(path, dest, count);
+    return readPlainPath(path, dest, count);
+}
+
+bool isUnreadableFile(const char* name) {
+    WidePath path;
+    return toHostPath(name, path) && isUnreadablePlainPath(path);
 }
 
 int readFile(const char* name, std::uint8_t* dest, std::uint32_t count) {
@@ -204,10 +272,7 @@ FileKind fileKind(const char* name) {
     if ((attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)) != 0)
         return FileKind::other;
     // A reserved device name (NUL, CON) shows as a plain file until it is opened.
-    const HANDLE file = openPlainFile(path);
-    if (file == INVALID_HANDLE_VALUE) return FileKind::other;
-    ::CloseHandle(file);
-    return FileKind::plain;
+    return readPlainPath(path, nullptr, 0) >= 0 ? FileKind::plain : FileKind::other;
 }
 
 int keepFileAs(const char* name, const char* suffix) {
@@ -221,9 +286,50 @@ int keepFileAs(const char* name, const char* suffix) {
                : -1;
 }
 
+int keepFileCopy(const char* name, const char* suffix, int most) {
+    WidePath path;
+    WidePath wideSuffix;
+    if (!toHostPath(name, path) || suffix == nullptr || !widen(suffix, wideSuffix)) return -1;
+    WidePath folder;
+    const wchar_t* leaf = nullptr;
+    splitPath(path, folder, leaf);
+    SYSTEMTIME local{};
+    ::GetLocalTime(&local);
+    wchar_t stamp[40];
+    std::swprintf(stamp, 40, L"-%04u-%02u-%02u-%02u%02u%02u", local.wYear, local.wMonth, local.wDay,
+                  local.wHour, local.wMinute, local.wSecond);
+    WidePath prefix;
+    WidePath base;
+    if (!joinWide(prefix, WidePath{}, leaf, wideSuffix.text, L"-") ||
+        !joinWide(base, WidePath{}, leaf, wideSuffix.text, stamp))
+        return -1;
+    bool moved = false;
+    for (int attempt = highestCopyNumber(folder, base.text) + 1;
+         attempt <= KEPT_NAME_TRIES && !moved; ++attempt) {
+        wchar_t number[4] = L"";
+        if (attempt > 1) std::swprintf(number, 4, L"-%d", attempt);
+        WidePath kept;
+        if (!joinWide(kept, folder, base.text, number)) return -1;
+        // Without MOVEFILE_REPLACE_EXISTING the move never goes over another file.
+        if (::MoveFileExW(path.text, kept.text, MOVEFILE_WRITE_THROUGH) != 0) {
+            moved = true;
+        } else if (const DWORD error = ::GetLastError();
+                   error != ERROR_ALREADY_EXISTS && error != ERROR_FILE_EXISTS) {
+            return -1;
+        }
+    }
+    if (!moved) return -1;
+    dropOldCopies(folder, prefix.text, most);
+    return 0;
+}
+
 int replaceFile(const char* name, const std::uint8_t* src, std::uint32_t count) {
     WidePath path;
-    if (!toHostPath(name, path)) return -1;
+    if (!toHostPath(name, path)) {
+        if (name != nullptr && isPlaced(name))
+            std::fprintf(stderr, "zalt: cannot save %s: %s\n", name, placed.why);
+        return -1;
+    }
     if (isPlaced(name)) makeParentFolders(path);
     WidePath next;
     const HANDLE file = createNewFileBeside(path, next);

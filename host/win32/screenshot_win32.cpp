@@ -110,9 +110,21 @@ bool writeFile(const char* path, const RowSource& source) {
     return false;
 }
 
-// dir\zalt-YYYY-MM-DD-HHMMSS.png, or with -2 .. -9 when that is taken; a
-// name is taken by creating it, so no other file is ever written over.
+// dir\zalt-YYYY-MM-DD-HHMMSS.png, or with -2 .. -9 when that is taken. The
+// picture is written whole under a name of its own first and then moved to
+// its dated name, which never goes over another file: whoever sees the dated
+// name sees the whole picture.
 bool writeNamed(const std::string& dir, const RowSource& source, char* path, std::size_t size) {
+    LARGE_INTEGER tick{};
+    ::QueryPerformanceCounter(&tick);
+    char draft[1100];
+    const int drafted =
+        std::snprintf(draft, sizeof draft, "%s\\.zalt-shot-%lu-%llx.new", dir.c_str(),
+                      ::GetCurrentProcessId(), static_cast<unsigned long long>(tick.QuadPart));
+    WidePath wideDraft;
+    if (drafted <= 0 || static_cast<std::size_t>(drafted) >= sizeof draft ||
+        !gameFilePath(draft, wideDraft) || !writeFile(draft, source))
+        return false;
     SYSTEMTIME now{};
     ::GetLocalTime(&now);
     for (int attempt = 1; attempt <= 9; ++attempt) {
@@ -121,19 +133,13 @@ bool writeNamed(const std::string& dir, const RowSource& source, char* path, std
         const int made = std::snprintf(path, size, "%s\\zalt-%04d-%02d-%02d-%02d%02d%02d%s.png",
                                        dir.c_str(), now.wYear, now.wMonth, now.wDay, now.wHour,
                                        now.wMinute, now.wSecond, suffix);
-        if (made <= 0 || static_cast<std::size_t>(made) >= size) return false;
         WidePath wide;
-        if (!gameFilePath(path, wide)) return false;
-        const HANDLE claim = ::CreateFileW(wide.text, GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                           FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (claim == INVALID_HANDLE_VALUE) {
-            const DWORD error = ::GetLastError();
-            if (error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS) continue;
-            return false;
-        }
-        ::CloseHandle(claim);
-        return writeFile(path, source);
+        if (made <= 0 || static_cast<std::size_t>(made) >= size || !gameFilePath(path, wide)) break;
+        if (::MoveFileExW(wideDraft.text, wide.text, MOVEFILE_WRITE_THROUGH) != 0) return true;
+        const DWORD error = ::GetLastError();
+        if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS) break;
     }
+    ::DeleteFileW(wideDraft.text);
     return false;
 }
 

@@ -28,12 +28,18 @@ void loadSettings(Settings& settings, std::FILE* warnings) {
     if (!settingsPath(path, sizeof path)) return;
     // One byte more than we read tells a file that is too long.
     char text[SETTINGS_FILE_LIMIT + 1];
-    const long length = readFileCount(path, reinterpret_cast<std::uint8_t*>(text), sizeof text);
-    if (length <= 0) return;
+    const long length = readPlainFile(path, text, sizeof text);
+    if (length < 0) return;
     parseSettings(text, static_cast<std::size_t>(length), settings, warnings);
 }
 
 bool saveSettings(const Settings& settings) {
+    return saveSettings(settings, nullptr);
+}
+
+// The player's folder is the user's own on Windows (its rights are the
+// profile's), so it is only made, not looked into.
+bool saveSettings(const Settings& settings, std::FILE*) {
     char path[PATH_LIMIT];
     char text[SETTINGS_FILE_LIMIT];
     const std::size_t length = formatSettings(settings, text, sizeof text);

@@ -62,6 +62,13 @@ KeyPress pageKey(unsigned virtualKey) {
     return KeyPress{};
 }
 
+std::uint8_t digitOfKey(unsigned virtualKey) {
+    if (virtualKey >= '0' && virtualKey <= '9') return static_cast<std::uint8_t>(virtualKey);
+    if (virtualKey >= 0x60 && virtualKey <= 0x69)  // VK_NUMPAD0 .. VK_NUMPAD9
+        return static_cast<std::uint8_t>('0' + (virtualKey - 0x60));
+    return 0;
+}
+
 bool isModifierKey(unsigned virtualKey) {
     switch (virtualKey) {
         case VKEY_SHIFT:

@@ -33,6 +33,10 @@ KeyPress functionKey(unsigned virtualKey);
 // special keys, the function keys, letters and digits.
 KeyPress pageKey(unsigned virtualKey);
 
+// The digit of a digit key, of the top row or the number block ('0' to
+// '9'), or 0: a digit may be a click the game's pictures ask for.
+std::uint8_t digitOfKey(unsigned virtualKey);
+
 // Shift, Ctrl, Alt, the Windows keys and the locks: they never reach a page.
 bool isModifierKey(unsigned virtualKey);
 

@@ -30,6 +30,13 @@ std::string narrow(const wchar_t* wide);
 // are Windows' own, and a forward slash becomes one too.
 bool gameFilePath(const char* name, WidePath& out);
 
+// The one reader of the program (host/folders.h's readPlainFile) on a path
+// already in UTF-16: up to count bytes of a plain file on a disk, or -1.
+long readPlainPath(const WidePath& path, void* dest, std::size_t count);
+// Whether a plain file lies there that Windows keeps from us (no right to
+// read it, or another program holds it shut): out of reach, not damaged.
+bool isUnreadablePlainPath(const WidePath& path);
+
 // Where the player's own files go (the saved game, the settings): beside the
 // program when portable.txt lies there (the portable zip), else the Zalt
 // folder of the roaming application data. Empty when neither is known.

@@ -36,6 +36,12 @@ constexpr int ICON_RESOURCE = 1;
 constexpr int FRAMES_PER_SECOND = 70;
 // Late by more than this (a dragged window, a stopped process): start counting afresh.
 constexpr int FRAMES_BEHIND_LIMIT = 4;
+// A picture unchanged for this many frames lets the host sleep through
+// several retraces at once, this many (100 ms); a change the game or an
+// overlay makes by itself shows at most that late, one the player makes at
+// the next retrace.
+constexpr int IDLE_AFTER_FRAMES = 35;
+constexpr int IDLE_SLEEP_FRAMES = 7;
 // Not in every SDK's headers: a timer with the resolution of the clock, not of the scheduler.
 constexpr DWORD HIGH_RESOLUTION_TIMER = 0x00000002;
 
@@ -84,9 +90,14 @@ class WindowHost final : public Host {
   private:
     LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void open();
-    void pace();
+    void pace(bool standsStill);
+    bool sleepUntil(std::int64_t deadline);
     void pump();
-    void present(const std::uint8_t* page, const std::uint8_t* palette);
+    void present(const std::uint8_t* page, const std::uint8_t* palette, bool samePage,
+                 bool overlayDue);
+    bool samePageAsComposed(const std::uint8_t* page, const std::uint8_t* palette) const;
+    bool owesFrame() const;
+    void startClockAfresh();
     void show(HDC dc);
     void showNow();
     void drawBorders(HDC dc);
@@ -116,6 +127,14 @@ class WindowHost final : public Host {
     std::int64_t ticksPerSecond = 1;
     std::int64_t frameStart = 0;
     std::uint64_t framesSinceStart = 0;
+    std::int64_t frameDue = 0;
+    // Frames due up to here are owed by a long sleep: they run at once, and
+    // the input that came meanwhile waits in the queue for the first frame
+    // after them.
+    std::int64_t owedUntil = 0;
+    int unchangedFrames = 0;
+    int framesSinceCompose = 0;
+    ComfortView composedView;  // the view the shown picture was composed with
 
     Settings settings;
     Settings written;  // as the settings file holds them, or the start if it was not written
@@ -240,10 +259,17 @@ void WindowHost::close() {
 
 void WindowHost::waitRetrace(const std::uint8_t* shownPage, const std::uint8_t* palette) {
     if (window == nullptr) open();
-    pace();
-    pump();
+    // The game's page and palette stay as they are until this returns.
+    const bool samePage = samePageAsComposed(shownPage, palette);
+    pace(unchangedFrames >= IDLE_AFTER_FRAMES && samePage && view == composedView);
+    const bool owed = owesFrame();
+    if (!owed) pump();
     presentation().atRetrace();
-    present(shownPage, palette);
+    // The last frame a long sleep owes looks at the overlays once more
+    // before the next sleep.
+    const std::int64_t period = ticksPerSecond / FRAMES_PER_SECOND;
+    const bool lastOwed = owed && frameDue + period > owedUntil;
+    present(shownPage, palette, samePage, lastOwed || ++framesSinceCompose >= IDLE_SLEEP_FRAMES);
     if (gameWaits(view)) waitWhilePaused(shownPage, palette);
     if (view.noteFrames > 0) --view.noteFrames;
 }
@@ -257,42 +283,95 @@ void WindowHost::pump() {
     }
 }
 
-// Waits for the next 1/70 second on the timer, taking the window's messages
-// as they come; no busy wait.
-void WindowHost::pace() {
+// Frame n of the game is due at frameStart + n / 70 s. Returns when the
+// next one is due, waiting on the timer and taking the window's messages as
+// they come; no busy wait. While the picture stands still it sleeps up to
+// IDLE_SLEEP_FRAMES frames ahead: woken by the deadline, the frames due
+// meanwhile run at once; woken by input, those due before it run at once and
+// the input waits for the next. Either way the game counts every retrace.
+void WindowHost::pace(bool standsStill) {
     if (!options.paced) return;
     ++framesSinceStart;
+    frameDue = frameStart +
+               static_cast<std::int64_t>(framesSinceStart) * ticksPerSecond / FRAMES_PER_SECOND;
+    if (frameDue <= owedUntil) return;
     const std::int64_t period = ticksPerSecond / FRAMES_PER_SECOND;
-    const std::int64_t due = frameStart + static_cast<std::int64_t>(framesSinceStart) *
-                                              ticksPerSecond / FRAMES_PER_SECOND;
-    std::int64_t now = clockNow();
-    if (now > due + period * FRAMES_BEHIND_LIMIT) {
-        frameStart = now;
-        framesSinceStart = 0;
+    if (clockNow() > frameDue + period * FRAMES_BEHIND_LIMIT) {
+        startClockAfresh();
         return;
     }
-    while (now < due) {
-        // In units of 100 ns, negative for a time from now.
-        LARGE_INTEGER wait{};
-        wait.QuadPart = -std::max<std::int64_t>(1, (due - now) * 10'000'000 / ticksPerSecond);
-        if (timer == nullptr || ::SetWaitableTimer(timer, &wait, 0, nullptr, nullptr, FALSE) == 0) {
-            ::Sleep(static_cast<DWORD>((due - now) * 1000 / ticksPerSecond));
-        } else {
-            ::MsgWaitForMultipleObjectsEx(1, &timer, INFINITE, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
-        }
+    if (standsStill) {
+        const std::int64_t deadline = frameDue + period * (IDLE_SLEEP_FRAMES - 1);
+        owedUntil = sleepUntil(deadline) ? clockNow() : deadline;
+        if (frameDue <= owedUntil) return;
+    }
+    while (clockNow() < frameDue) {
+        sleepUntil(frameDue);
         pump();
-        now = clockNow();
     }
 }
 
-// Renders when the picture would change: the page, the palette or what lies
-// over it (the overlays follow the game and the pointer from frame to frame).
-void WindowHost::present(const std::uint8_t* page, const std::uint8_t* palette) {
-    std::memcpy(lastPage.data(), page, PAGE_SIZE);
-    std::memcpy(lastPalette.data(), palette, PALETTE_SIZE);
+// Sleeps on the timer until the deadline; true when input came first (it
+// stays in the queue).
+bool WindowHost::sleepUntil(std::int64_t deadline) {
+    for (std::int64_t now = clockNow(); now < deadline; now = clockNow()) {
+        // In units of 100 ns, negative for a time from now.
+        LARGE_INTEGER wait{};
+        wait.QuadPart = -std::max<std::int64_t>(1, (deadline - now) * 10'000'000 / ticksPerSecond);
+        if (timer == nullptr || ::SetWaitableTimer(timer, &wait, 0, nullptr, nullptr, FALSE) == 0) {
+            ::Sleep(static_cast<DWORD>((deadline - now) * 1000 / ticksPerSecond + 1));
+            continue;
+        }
+        if (::MsgWaitForMultipleObjectsEx(1, &timer, INFINITE, QS_ALLINPUT, MWMO_INPUTAVAILABLE) ==
+            WAIT_OBJECT_0 + 1)
+            return true;
+    }
+    return false;
+}
+
+// The cheap mark of an unchanged picture: one comparison of the game's
+// 64,000 bytes and its palette, no colours looked up, no overlays drawn.
+bool WindowHost::samePageAsComposed(const std::uint8_t* page, const std::uint8_t* palette) const {
+    return !mustRender && std::memcmp(lastPage.data(), page, PAGE_SIZE) == 0 &&
+           std::memcmp(lastPalette.data(), palette, PALETTE_SIZE) == 0;
+}
+
+bool WindowHost::owesFrame() const {
+    return options.paced && frameDue <= owedUntil;
+}
+
+void WindowHost::startClockAfresh() {
+    frameStart = clockNow();
+    framesSinceStart = 0;
+    frameDue = frameStart;
+    owedUntil = 0;
+}
+
+// Composes when the picture may have changed (the page, the palette, the
+// view, or the overlays' own time is due) and draws when it did.
+void WindowHost::present(const std::uint8_t* page, const std::uint8_t* palette, bool samePage,
+                         bool overlayDue) {
+    if (!mustRender && samePage && view == composedView && !overlayDue) {
+        unchangedFrames = std::min(unchangedFrames + 1, IDLE_AFTER_FRAMES);
+        return;
+    }
+    if (!samePage) {
+        std::memcpy(lastPage.data(), page, PAGE_SIZE);
+        std::memcpy(lastPalette.data(), palette, PALETTE_SIZE);
+    }
+    composedView = view;
+    framesSinceCompose = 0;
     // The overlays go onto this copy only, on its way to the screen.
     presentedFrame(view, page, palette, pixels.data());
-    if (mustRender || pixels != shownPixels) showNow();
+    if (!mustRender && pixels == shownPixels) {
+        unchangedFrames = std::min(unchangedFrames + 1, IDLE_AFTER_FRAMES);
+        return;
+    }
+    showNow();
+    unchangedFrames = 0;
+    // Something moves again: the frames a long sleep still owes are let go,
+    // so that it moves at 70 frames a second from here.
+    if (owesFrame()) startClockAfresh();
 }
 
 void WindowHost::showNow() {
@@ -398,10 +477,9 @@ void WindowHost::waitWhilePaused(const std::uint8_t* page, const std::uint8_t* p
         } else {
             pump();
         }
-        present(page, palette);
+        present(page, palette, samePageAsComposed(page, palette), true);
     }
-    frameStart = clockNow();
-    framesSinceStart = 0;
+    startClockAfresh();
 }
 
 // Square pixels: the largest whole scale that fits, centred with black
@@ -630,13 +708,16 @@ bool WindowHost::handleComfortKey(unsigned virtualKey, bool repeat) {
     return true;
 }
 
-// A page's input; a Ja to the quit question does what the question held back.
+// A page's input; a Ja to the quit question does what the question held back
+// (the load question's Ja, too, ends the room by Esc).
 void WindowHost::toPage(const ComfortInput& input) {
     presentation().pageInput(view, input);
     mustRender = true;
     if (!view.quitConfirmed) return;
     view.quitConfirmed = false;
     if (view.quitBy == QuitBy::closing) close();
+    // Keys typed before the answer would reach the room before its Esc.
+    keys.clear();
     keys.push(KeyPress{27, SCAN_ESCAPE});
 }
 
@@ -666,6 +747,17 @@ void WindowHost::handleKey(unsigned virtualKey, bool repeat) {
     }
     if (handleComfortKey(virtualKey, repeat)) return;
     if (held(VK_CONTROL) || held(VK_MENU) || held(VK_LWIN) || held(VK_RWIN)) return;
+    // A digit, of the number block too, may be a click the presentation asks for.
+    if (const std::uint8_t digit = digitOfKey(virtualKey);
+        digit != 0 && arrowClickCount < arrowClicks.size()) {
+        ArrowClick click;
+        if (presentation().keyClick(KeyPress{digit, scanCodeForCharacter(digit)}, click.x,
+                                    click.y)) {
+            arrowClicks[arrowClickCount++] = click;
+            swallowText = true;
+            return;
+        }
+    }
     // A printable key's character follows as WM_CHAR, which knows the
     // keyboard layout and the dead keys.
     if (const KeyPress special = specialKey(virtualKey); special.scan != 0) keys.push(special);

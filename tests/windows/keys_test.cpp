@@ -50,6 +50,11 @@ TEST(Win32Keys, APageGetsLettersDigitsAndSpecialKeys) {
     EXPECT_EQ(pageKey(0x1B).scan, SCAN_ESCAPE);
     EXPECT_EQ(pageKey(0x70).scan, SCAN_F1);
     EXPECT_EQ(pageKey(0xBA).scan, 0);  // a layout's punctuation key: nothing
+    EXPECT_EQ(digitOfKey('0'), '0');
+    EXPECT_EQ(digitOfKey(0x60), '0');  // the number block's digits too
+    EXPECT_EQ(digitOfKey(0x69), '9');
+    EXPECT_EQ(digitOfKey(0x6A), 0);  // its * is no digit
+    EXPECT_EQ(digitOfKey('A'), 0);
     EXPECT_TRUE(isModifierKey(0x10));
     EXPECT_TRUE(isModifierKey(0xA5));  // right Alt, AltGr's half
     EXPECT_FALSE(isModifierKey('A'));

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 
+#include "host/auto_save_file.h"
 #include "host/folders.h"
 #include "host/game_directory.h"
 #include "host/host.h"
@@ -144,6 +145,96 @@ TEST_F(Win32Files, ThePlacedSaveMakesItsFolder) {
     std::uint8_t read[4]{};
     EXPECT_EQ(readFileCount(path.c_str(), read, sizeof read), 2);
     placeFile("zalt.gam", "");
+}
+
+int countMatching(const std::string& pattern, std::wstring* highest = nullptr) {
+    WidePath wide;
+    widen(pattern, wide);
+    WIN32_FIND_DATAW found{};
+    const HANDLE search = ::FindFirstFileW(wide.text, &found);
+    if (search == INVALID_HANDLE_VALUE) return 0;
+    int count = 0;
+    do {
+        ++count;
+        if (highest != nullptr && std::wstring(found.cFileName) > *highest)
+            *highest = found.cFileName;
+    } while (::FindNextFileW(search, &found) != 0);
+    ::FindClose(search);
+    return count;
+}
+
+TEST_F(Win32Files, DamagedSavesAreKeptUnderDatedNamesTheNewestFive) {
+    const std::string name = at("zalt.gam");
+    // More copies in one second than are kept: none goes over another.
+    for (std::uint8_t i = 1; i <= 7; ++i) {
+        ASSERT_EQ(replaceFile(name.c_str(), &i, 1), 0);
+        ASSERT_EQ(keepFileCopy(name.c_str(), ".damaged", 5), 0);
+        EXPECT_EQ(fileKind(name.c_str()), FileKind::missing);
+    }
+    std::wstring newest;
+    EXPECT_EQ(countMatching(at("zalt.gam.damaged-*"), &newest), 5);
+    std::uint8_t last = 0;
+    EXPECT_EQ(readFileCount((folder + "\\" + narrow(newest.c_str())).c_str(), &last, 1), 1);
+    EXPECT_EQ(last, 7);
+    EXPECT_EQ(keepFileCopy(name.c_str(), ".damaged", 5), -1);  // nothing to keep
+}
+
+TEST_F(Win32Files, ARefusedSaveIsNeitherReadNorWritten) {
+    const std::uint8_t game[] = {1, 2};
+    refuseFile("zalt.gam", "no place for it");
+    EXPECT_EQ(replaceFile("zalt.gam", game, sizeof game), -1);
+    std::uint8_t read[2]{};
+    EXPECT_EQ(readFileCount("zalt.gam", read, sizeof read), -1);
+    placeFile("zalt.gam", "");
+}
+
+TEST_F(Win32Files, AFileHeldShutIsUnreadableNotDamaged) {
+    const std::string name = at("zalt.gam");
+    const std::uint8_t game[] = {3};
+    ASSERT_EQ(replaceFile(name.c_str(), game, sizeof game), 0);
+    EXPECT_FALSE(isUnreadableFile(name.c_str()));
+    EXPECT_FALSE(isUnreadableFile(at("sub").c_str()));
+    EXPECT_FALSE(isUnreadableFile(at("nothing").c_str()));
+    WidePath wide;
+    widen(name, wide);
+    // Another program that shares it with nobody.
+    const HANDLE held =
+        ::CreateFileW(wide.text, GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    std::uint8_t read[1]{};
+    EXPECT_EQ(readFileCount(name.c_str(), read, sizeof read), -1);
+    EXPECT_TRUE(isUnreadableFile(name.c_str()));
+    ::CloseHandle(held);
+}
+
+void setWriteTime(const std::string& path, std::uint64_t ticks) {
+    WidePath wide;
+    widen(path, wide);
+    const HANDLE file = ::CreateFileW(wide.text, FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ, nullptr,
+                                      OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(file, INVALID_HANDLE_VALUE);
+    FILETIME when{static_cast<DWORD>(ticks), static_cast<DWORD>(ticks >> 32)};
+    ::SetFileTime(file, nullptr, nullptr, &when);
+    ::CloseHandle(file);
+}
+
+TEST_F(Win32Files, TheAutomaticSaveIsOfferedWhenNewer) {
+    const std::string autoSave = at("deep\\zalt-auto.gam");
+    const std::string saved = at("deep\\zalt.gam");
+    placeAutoSave(autoSave, saved);
+    EXPECT_FALSE(autoSaveIsNewer());
+    makeAutoSaveDirectory();
+    const std::uint8_t game[] = {5};
+    ASSERT_EQ(replaceFile(autoSave.c_str(), game, sizeof game), 0);
+    EXPECT_TRUE(autoSaveIsNewer());  // no saved game beside it
+    ASSERT_EQ(replaceFile(saved.c_str(), game, sizeof game), 0);
+    constexpr std::uint64_t SOME_DAY = 133'000'000'000'000'000u;
+    setWriteTime(autoSave, SOME_DAY);
+    setWriteTime(saved, SOME_DAY + 1);
+    EXPECT_FALSE(autoSaveIsNewer());
+    setWriteTime(autoSave, SOME_DAY + 2);
+    EXPECT_TRUE(autoSaveIsNewer());
+    placeAutoSave("", "");
 }
 
 }  // namespace

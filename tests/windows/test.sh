@@ -28,7 +28,10 @@ version=$(sed -n 's/^project(zalt VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.
 close_window=$native/tests/window/close-window
 scale=3
 work=$(mktemp -d)
-export WINEPREFIX="$work/prefix" WINEDEBUG=-all
+# A home of its own: Wine links the prefix's Pictures to the home's (or to
+# the home itself), where other runs' screenshots would lie.
+mkdir -p "$work/home"
+export HOME="$work/home" WINEPREFIX="$work/prefix" WINEDEBUG=-all
 # No prompts for the .NET and HTML runtimes the game does not use.
 export WINEDLLOVERRIDES="mscoree,mshtml="
 pid=
@@ -161,13 +164,17 @@ reach_start_dialog() {
   fail "the start dialog never appeared"
 }
 
-# Neu, the villa as the native game shows it, and a save into the player's folder.
+# Neu, the villa as the native game shows it, its automatic save and a save
+# into the player's folder.
 new_game_saved_into() {
   local save=$1
   reach_start_dialog
   click 241 164
   wait_for 600 shows_frame villa.png 241 164 ||
     fail "the villa differs from the native frame in $(differ_outside_pointer "$work/now.png" "$reference/villa.png" 241 164) pixels (besides the pointer)"
+  # Entering the villa saved it automatically, beside the saved game.
+  wait_for 100 test -s "$(dirname "$save")/zalt-auto.gam" ||
+    fail "entering the villa wrote no zalt-auto.gam beside $save"
   click 175 169
   sleep 1
   click 281 165
@@ -187,7 +194,7 @@ game="$work/game"
 cp -r "$win/game" "$game"
 start_game "$game" --lang de
 new_game_saved_into "$appdata/Zalt/zalt.gam"
-pass "a new game shows the villa as the native game does and saves into AppData\\Roaming\\Zalt"
+pass "a new game shows the villa as the native game does, saves it automatically and on Speichern into AppData\\Roaming\\Zalt"
 [ ! -e "$game/zalt.gam" ] || fail "the game without portable.txt saved beside zalt.exe"
 close_game
 pass "closing the window ends the game"
