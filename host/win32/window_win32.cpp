@@ -16,6 +16,7 @@
 #include "host/key_buffer.h"
 #include "host/mouse_latch.h"
 #include "host/pc_keys.h"
+#include "host/screen.h"
 #include "host/screenshot.h"
 #include "host/win32/win32_keys.h"
 #include "host/window.h"
@@ -24,11 +25,8 @@ namespace zalt::host {
 
 namespace {
 
-constexpr int LOGICAL_WIDTH = 320;
-constexpr int LOGICAL_HEIGHT = 200;
 // Each of the 200 rows 1.2 times as tall: the picture of the monitors the game was made for.
 constexpr int TALL_HEIGHT = 240;
-constexpr int PAGE_SIZE = LOGICAL_WIDTH * LOGICAL_HEIGHT;
 constexpr int PALETTE_SIZE = 768;
 constexpr wchar_t CLASS_NAME[] = L"Zalt";
 // The program's icon in its resources (windows/zalt.rc).
@@ -58,7 +56,7 @@ bool held(int virtualKey) {
 }
 
 int pictureHeight(Aspect aspect) {
-    return aspect == Aspect::fourThree ? TALL_HEIGHT : LOGICAL_HEIGHT;
+    return aspect == Aspect::fourThree ? TALL_HEIGHT : SCREEN_HEIGHT;
 }
 
 std::int64_t clockNow() {
@@ -148,11 +146,11 @@ class WindowHost final : public Host {
 
     // What the window shows now; a retrace that would show the same again
     // does nothing, so the idle game costs next to nothing.
-    std::array<std::uint8_t, PAGE_SIZE> lastPage{};
+    std::array<std::uint8_t, SCREEN_PIXELS> lastPage{};
     std::array<std::uint8_t, PALETTE_SIZE> lastPalette{};
-    std::array<std::uint32_t, PAGE_SIZE> pixels{};
-    std::array<std::uint32_t, PAGE_SIZE> shownPixels{};
-    std::array<std::uint32_t, PAGE_SIZE> shot{};
+    std::array<std::uint32_t, SCREEN_PIXELS> pixels{};
+    std::array<std::uint32_t, SCREEN_PIXELS> shownPixels{};
+    std::array<std::uint32_t, SCREEN_PIXELS> shot{};
     bool mustRender = true;
 
     // Where the picture lies in the window's client area (in pixels: the
@@ -221,7 +219,7 @@ void WindowHost::open() {
     int scale = std::clamp(settings.scale, SCALE_MIN, SCALE_MAX);
     RECT frame{};
     for (;; --scale) {
-        frame = RECT{0, 0, LOGICAL_WIDTH * scale, pictureHeight(settings.aspect) * scale};
+        frame = RECT{0, 0, SCREEN_WIDTH * scale, pictureHeight(settings.aspect) * scale};
         ::AdjustWindowRectEx(&frame, STYLE, FALSE, 0);
         if (scale == SCALE_MIN || (frame.right - frame.left <= work.right - work.left &&
                                    frame.bottom - frame.top <= work.bottom - work.top))
@@ -332,7 +330,7 @@ bool WindowHost::sleepUntil(std::int64_t deadline) {
 // The cheap mark of an unchanged picture: one comparison of the game's
 // 64,000 bytes and its palette, no colours looked up, no overlays drawn.
 bool WindowHost::samePageAsComposed(const std::uint8_t* page, const std::uint8_t* palette) const {
-    return !mustRender && std::memcmp(lastPage.data(), page, PAGE_SIZE) == 0 &&
+    return !mustRender && std::memcmp(lastPage.data(), page, SCREEN_PIXELS) == 0 &&
            std::memcmp(lastPalette.data(), palette, PALETTE_SIZE) == 0;
 }
 
@@ -356,7 +354,7 @@ void WindowHost::present(const std::uint8_t* page, const std::uint8_t* palette, 
         return;
     }
     if (!samePage) {
-        std::memcpy(lastPage.data(), page, PAGE_SIZE);
+        std::memcpy(lastPage.data(), page, SCREEN_PIXELS);
         std::memcpy(lastPalette.data(), palette, PALETTE_SIZE);
     }
     composedView = view;
@@ -385,13 +383,13 @@ void WindowHost::showNow() {
 void WindowHost::show(HDC dc) {
     if (::IsIconic(window) != 0 || target.right <= target.left) return;
     int firstRow = 0;
-    int endRow = LOGICAL_HEIGHT;
+    int endRow = SCREEN_HEIGHT;
     const bool whole = mustRender;
     if (!whole) {
         const auto rowDiffers = [&](int y) {
-            const std::size_t at = static_cast<std::size_t>(y) * LOGICAL_WIDTH;
+            const std::size_t at = static_cast<std::size_t>(y) * SCREEN_WIDTH;
             return std::memcmp(pixels.data() + at, shownPixels.data() + at,
-                               LOGICAL_WIDTH * sizeof(std::uint32_t)) != 0;
+                               SCREEN_WIDTH * sizeof(std::uint32_t)) != 0;
         };
         while (firstRow < endRow && !rowDiffers(firstRow)) ++firstRow;
         while (endRow > firstRow && !rowDiffers(endRow - 1)) --endRow;
@@ -407,16 +405,16 @@ void WindowHost::show(HDC dc) {
     // The rows as a picture of their own (top-down: the first row first).
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = LOGICAL_WIDTH;
+    info.bmiHeader.biWidth = SCREEN_WIDTH;
     info.bmiHeader.biHeight = -(endRow - firstRow);
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
-    const int scale = (target.bottom - target.top) / LOGICAL_HEIGHT;
+    const int scale = (target.bottom - target.top) / SCREEN_HEIGHT;
     ::SetStretchBltMode(dc, COLORONCOLOR);
     ::StretchDIBits(dc, target.left, target.top + firstRow * scale, target.right - target.left,
-                    (endRow - firstRow) * scale, 0, 0, LOGICAL_WIDTH, endRow - firstRow,
-                    pixels.data() + static_cast<std::size_t>(firstRow) * LOGICAL_WIDTH, &info,
+                    (endRow - firstRow) * scale, 0, 0, SCREEN_WIDTH, endRow - firstRow,
+                    pixels.data() + static_cast<std::size_t>(firstRow) * SCREEN_WIDTH, &info,
                     DIB_RGB_COLORS, SRCCOPY);
 }
 
@@ -444,25 +442,25 @@ void WindowHost::drawTall(HDC dc) {
             ::DeleteObject(wholeBitmap);
         }
         wholeBitmap =
-            ::CreateCompatibleBitmap(dc, LOGICAL_WIDTH * wholeScale, LOGICAL_HEIGHT * wholeScale);
+            ::CreateCompatibleBitmap(dc, SCREEN_WIDTH * wholeScale, SCREEN_HEIGHT * wholeScale);
         wholeOld = ::SelectObject(wholeDc, wholeBitmap);
         wholeBitmapScale = wholeScale;
     }
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = LOGICAL_WIDTH;
-    info.bmiHeader.biHeight = -LOGICAL_HEIGHT;
+    info.bmiHeader.biWidth = SCREEN_WIDTH;
+    info.bmiHeader.biHeight = -SCREEN_HEIGHT;
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
     ::SetStretchBltMode(wholeDc, COLORONCOLOR);
-    ::StretchDIBits(wholeDc, 0, 0, LOGICAL_WIDTH * wholeScale, LOGICAL_HEIGHT * wholeScale, 0, 0,
-                    LOGICAL_WIDTH, LOGICAL_HEIGHT, pixels.data(), &info, DIB_RGB_COLORS, SRCCOPY);
+    ::StretchDIBits(wholeDc, 0, 0, SCREEN_WIDTH * wholeScale, SCREEN_HEIGHT * wholeScale, 0, 0,
+                    SCREEN_WIDTH, SCREEN_HEIGHT, pixels.data(), &info, DIB_RGB_COLORS, SRCCOPY);
     ::SetStretchBltMode(dc, HALFTONE);
     ::SetBrushOrgEx(dc, 0, 0, nullptr);
     ::StretchBlt(dc, target.left, target.top, target.right - target.left,
-                 target.bottom - target.top, wholeDc, 0, 0, LOGICAL_WIDTH * wholeScale,
-                 LOGICAL_HEIGHT * wholeScale, SRCCOPY);
+                 target.bottom - target.top, wholeDc, 0, 0, SCREEN_WIDTH * wholeScale,
+                 SCREEN_HEIGHT * wholeScale, SRCCOPY);
 }
 
 // The game stands at its retrace while a page is open or the window is away;
@@ -493,17 +491,17 @@ void WindowHost::layout() {
     int height = 0;
     if (settings.aspect == Aspect::square) {
         const int scale =
-            std::max(1, std::min(clientWidth / LOGICAL_WIDTH, clientHeight / LOGICAL_HEIGHT));
-        width = LOGICAL_WIDTH * scale;
-        height = LOGICAL_HEIGHT * scale;
+            std::max(1, std::min(clientWidth / SCREEN_WIDTH, clientHeight / SCREEN_HEIGHT));
+        width = SCREEN_WIDTH * scale;
+        height = SCREEN_HEIGHT * scale;
         wholeScale = scale;
     } else {
-        const double fit = std::min(static_cast<double>(clientWidth) / LOGICAL_WIDTH,
+        const double fit = std::min(static_cast<double>(clientWidth) / SCREEN_WIDTH,
                                     static_cast<double>(clientHeight) / TALL_HEIGHT);
-        width = std::max(1, static_cast<int>(LOGICAL_WIDTH * fit + 0.5));
+        width = std::max(1, static_cast<int>(SCREEN_WIDTH * fit + 0.5));
         height = std::max(1, static_cast<int>(TALL_HEIGHT * fit + 0.5));
         wholeScale =
-            std::clamp(std::min(width / LOGICAL_WIDTH, height / LOGICAL_HEIGHT), 1, SHOT_SCALE_MAX);
+            std::clamp(std::min(width / SCREEN_WIDTH, height / SCREEN_HEIGHT), 1, SHOT_SCALE_MAX);
     }
     target.left = (clientWidth - width) / 2;
     target.top = (clientHeight - height) / 2;
@@ -553,7 +551,7 @@ LRESULT WindowHost::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         }
         case WM_GETMINMAXINFO: {
-            RECT frame{0, 0, LOGICAL_WIDTH, LOGICAL_HEIGHT};
+            RECT frame{0, 0, SCREEN_WIDTH, SCREEN_HEIGHT};
             ::AdjustWindowRectEx(&frame, WS_OVERLAPPEDWINDOW, FALSE, 0);
             auto* limits = reinterpret_cast<MINMAXINFO*>(lParam);
             limits->ptMinTrackSize.x = frame.right - frame.left;
@@ -772,11 +770,11 @@ void WindowHost::pointAt(int clientX, int clientY) {
     const int height = target.bottom - target.top;
     if (width <= 0 || height <= 0) return;
     const int x = static_cast<int>(
-        std::floor(static_cast<double>(clientX - target.left) * LOGICAL_WIDTH / width));
+        std::floor(static_cast<double>(clientX - target.left) * SCREEN_WIDTH / width));
     const int y = static_cast<int>(
-        std::floor(static_cast<double>(clientY - target.top) * LOGICAL_HEIGHT / height));
-    mouse.x = static_cast<std::int16_t>(std::clamp(x, 0, MOUSE_MAX_X));
-    mouse.y = static_cast<std::int16_t>(std::clamp(y, 0, MOUSE_MAX_Y));
+        std::floor(static_cast<double>(clientY - target.top) * SCREEN_HEIGHT / height));
+    mouse.x = static_cast<std::int16_t>(std::clamp(x, 0, static_cast<int>(POINTER_MAX_X)));
+    mouse.y = static_cast<std::int16_t>(std::clamp(y, 0, static_cast<int>(POINTER_MAX_Y)));
 }
 
 MouseReading WindowHost::readMouse() {
@@ -832,7 +830,7 @@ void WindowHost::setFullScreen(bool on) {
 void WindowHost::toggleAspect() {
     settings.aspect = settings.aspect == Aspect::square ? Aspect::fourThree : Aspect::square;
     if (!fullScreen) {
-        RECT frame{0, 0, LOGICAL_WIDTH * settings.scale,
+        RECT frame{0, 0, SCREEN_WIDTH * settings.scale,
                    pictureHeight(settings.aspect) * settings.scale};
         ::AdjustWindowRectEx(&frame, WS_OVERLAPPEDWINDOW, FALSE, 0);
         ::SetWindowPos(window, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
@@ -864,7 +862,7 @@ void WindowHost::rememberSettings() {
     now.fullScreen = fullScreen;
     if (!fullScreen && ::IsIconic(window) == 0 && ::IsZoomed(window) == 0) {
         now.scale = std::clamp(
-            std::min(clientWidth / LOGICAL_WIDTH, clientHeight / pictureHeight(now.aspect)),
+            std::min(clientWidth / SCREEN_WIDTH, clientHeight / pictureHeight(now.aspect)),
             SCALE_MIN, SCALE_MAX);
     }
     settings = now;
