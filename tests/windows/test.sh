@@ -218,6 +218,8 @@ pass "F12 writes a PNG of the picture into Pictures\\Zalt"
 xdotool key --window "$window" F3 2>/dev/null
 wait_for 50 grep -q '^names = yes' "$appdata/Zalt/zalt.conf" 2>/dev/null ||
   fail "F3 was not remembered in AppData\\Roaming\\Zalt\\zalt.conf"
+# Written whole, with the keys after it (the notes, the automatic save).
+grep -q '^auto-save = yes' "$appdata/Zalt/zalt.conf" || fail "zalt.conf lacks its later keys"
 pass "the settings are kept in AppData\\Roaming\\Zalt\\zalt.conf"
 xdotool key --window "$window" F3 2>/dev/null
 wait_for 50 grep -q '^names = no' "$appdata/Zalt/zalt.conf" || fail "F3 did not switch the names off"
