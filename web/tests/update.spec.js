@@ -44,7 +44,11 @@ async function lookForUpdate(page) {
   });
 }
 
-test('a new build takes over at the next start, and a broken one never', async ({ context }) => {
+// A browser of its own: the workers earlier tests' pages left behind in the
+// shared one must not take part in which build this page finds.
+test('a new build takes over at the next start, and a broken one never', async ({ playwright, baseURL }, testInfo) => {
+  const browser = await playwright.chromium.launch(testInfo.project.use.launchOptions);
+  const context = await browser.newContext({ baseURL });
   const original = fs.readFileSync(WORKER, 'utf8');
   const build = original.match(/const BUILD = "([0-9a-f]+)"/)[1];
   const serve = (text) => fs.writeFileSync(WORKER, text);
@@ -75,5 +79,6 @@ test('a new build takes over at the next start, and a broken one never', async (
     await page.close();
   } finally {
     serve(original);
+    await browser.close();
   }
 });
