@@ -19,6 +19,7 @@
 #include "host/key_buffer.h"
 #include "host/mouse_latch.h"
 #include "host/pc_keys.h"
+#include "host/retrace_pace.h"
 #include "host/screenshot.h"
 #include "host/sdl/window_gl_probe.h"
 #include "host/utf8.h"
@@ -36,14 +37,6 @@ constexpr int PALETTE_SIZE = 768;
 using Clock = std::chrono::steady_clock;
 constexpr Clock::duration FRAME_PERIOD =
     std::chrono::duration_cast<Clock::duration>(std::chrono::nanoseconds(1'000'000'000 / 70));
-// Late by more than this (a dragged window, a stopped process): start counting afresh.
-constexpr int FRAMES_BEHIND_LIMIT = 4;
-// A picture unchanged for this many frames lets the host sleep through
-// several retraces at once, this many (100 ms); a change the game or an
-// overlay makes by itself shows at most that late, one the player makes at
-// the next retrace.
-constexpr int IDLE_AFTER_FRAMES = 35;
-constexpr int IDLE_SLEEP_FRAMES = 7;
 
 struct SpecialKey {
     SDL_Keycode sym;

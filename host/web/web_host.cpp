@@ -23,6 +23,7 @@
 #include "host/comfort_keys.h"
 #include "host/key_buffer.h"
 #include "host/mouse_latch.h"
+#include "host/retrace_pace.h"
 #include "host/web/web_keys.h"
 #include "host/window.h"
 
@@ -34,14 +35,8 @@ constexpr int PAGE_BYTES = SCREEN_PIXELS;
 constexpr int PALETTE_BYTES = 768;
 
 constexpr double FRAME_PERIOD_MS = 1000.0 / 70.0;
-// Late by more than this (a busy browser, a laptop woken up): count afresh.
-constexpr int FRAMES_BEHIND_LIMIT = 4;
 // How long the game naps between looks while its tab is hidden.
 constexpr unsigned HIDDEN_NAP_MS = 250;
-// As in the window: a picture unchanged for this many frames lets the host
-// sleep this many at once (100 ms), woken early by input.
-constexpr int IDLE_AFTER_FRAMES = 35;
-constexpr int IDLE_SLEEP_FRAMES = 7;
 // While a page of the edition is open only input changes anything; this is
 // only how often the host looks anyway.
 constexpr double PAGE_NAP_MS = 1000;

@@ -16,6 +16,7 @@
 #include "host/key_buffer.h"
 #include "host/mouse_latch.h"
 #include "host/pc_keys.h"
+#include "host/retrace_pace.h"
 #include "host/screen.h"
 #include "host/screenshot.h"
 #include "host/win32/win32_keys.h"
@@ -32,14 +33,6 @@ constexpr wchar_t CLASS_NAME[] = L"Zalt";
 // The program's icon in its resources (windows/zalt.rc).
 constexpr int ICON_RESOURCE = 1;
 constexpr int FRAMES_PER_SECOND = 70;
-// Late by more than this (a dragged window, a stopped process): start counting afresh.
-constexpr int FRAMES_BEHIND_LIMIT = 4;
-// A picture unchanged for this many frames lets the host sleep through
-// several retraces at once, this many (100 ms); a change the game or an
-// overlay makes by itself shows at most that late, one the player makes at
-// the next retrace.
-constexpr int IDLE_AFTER_FRAMES = 35;
-constexpr int IDLE_SLEEP_FRAMES = 7;
 // Not in every SDK's headers: a timer with the resolution of the clock, not of the scheduler.
 constexpr DWORD HIGH_RESOLUTION_TIMER = 0x00000002;
 
