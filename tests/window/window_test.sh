@@ -175,6 +175,11 @@ differs_from() {
   shot now
   [ "$(compare -metric AE "$work/$1.png" "$work/now.png" null: 2>&1 || true)" != 0 ]
 }
+# The command line's rows (game rows 128 to 143, above the verb buttons).
+command_line_differs_from() {
+  shot now
+  rows_differ "$1" now $((128 * scale)) $((16 * scale)) 0
+}
 
 # From the title into the first room, at rest, with the notary's speech cut short.
 reach_first_room() {
@@ -280,7 +285,8 @@ case $check in
     first=$(newest_png "$HOME/Bilder/zalt")
     [ -n "$first" ] || fail "F12 wrote nothing into ~/Bilder/zalt"
     [ "$(identify -format '%wx%h' "$first")" = 960x600 ] || fail "F12 wrote $(identify -format '%wx%h' "$first"), not 960x600"
-    shot note
+    # The note lasts about two seconds: looked for at once, on a busy machine too.
+    shot_until 10 note rows_differ plain note 0 $((24 * scale)) 100 || true
     [ "$(differ_in_rows plain note 0 $((24 * scale)))" -gt 100 ] || fail "no note over the picture after F12"
     [ "$(differ_in_rows plain note $((40 * scale)) $((160 * scale)))" = 0 ] || fail "the note covers more than the top of the picture"
     sleep 2.5
@@ -583,9 +589,10 @@ case $check in
     # The player: the pointer onto the verb "Gehe zu".
     xdotool mousemove --window "$window" $((139 * scale)) $((151 * scale))
     wait_for 10 differs_from still || fail "the pointer moved in the idle window never showed"
-    shot pointed
-    # By itself: the verb's name once the pointer has rested on it.
-    wait_for 30 differs_from pointed || fail "the verb's name never showed over the resting pointer"
+    # By itself: the verb's name over the command line once the pointer has
+    # rested on its button. Looked for in the line itself, which was empty,
+    # since a slow shot of the moved pointer may already show it.
+    wait_for 30 command_line_differs_from still || fail "the verb's name never showed over the resting pointer"
     ;;
 
   idle-cpu)
