@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "fixtures/temp_dir.h"
+#include "fixtures/game_copy.h"
 #include "harness/script.h"
 #include "platform/text_history.h"
 
@@ -21,17 +21,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class ComfortPlay : public ::testing::Test {
+class ComfortPlay : public zalt::testing::WithGameCopy {
   protected:
     void SetUp() override {
-        const fs::path game(ZALT_GAME_DIR);
-        if (!fs::exists(game / "grafik" / "haus.lbm") || !fs::exists(game / "zalt.dat")) {
-            GTEST_SKIP() << "the game directory " << game << " has no pictures";
-        }
-        dir = folder.path();
-        ASSERT_FALSE(dir.empty());
-        fs::copy_file(game / "zalt.dat", dir / "zalt.dat");
-        fs::create_directory_symlink(game / "grafik", dir / "grafik");
+        WithGameCopy::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         // Into the kitchen with the note, the whisk and the bowl: a game
         // that reaches its first rooms and fills the inventory.
         std::ifstream in(fs::path(ZALT_SOURCE_DIR) / "tests" / "play_games" /
@@ -61,8 +55,6 @@ class ComfortPlay : public ::testing::Test {
         return n;
     }
 
-    zalt::testing::TempFolder folder;
-    fs::path dir;
     std::string opening;
 };
 

@@ -19,18 +19,14 @@
 #include "platform/silent_commands.h"
 #include "platform/text_catalogue.h"
 #include "state/state_block.h"
+#include "tests/comfort/overlay_fixture.h"
 
 namespace zalt::comfort {
 namespace {
 
-constexpr std::uint32_t BACK = 0xFF102030u;
+using testing::cleanOverlayState;
 
-void fixtureFont() {
-    for (int g = 0; g < GLYPH_COUNT; ++g) {
-        glyphWidths[g] = 5;
-        for (int c = 0; c < 8; ++c) glyphTable[g][c] = 0xFF;
-    }
-}
+constexpr std::uint32_t BACK = 0xFF102030u;
 
 // One frame in which the room loop waited for a command.
 void commandFrame() {
@@ -59,12 +55,8 @@ class GameNotes : public ::testing::Test {
         clean();
     }
     static void clean() {
-        resetStateBlock();
-        resetPointer();
-        resetPresentation();
+        cleanOverlayState();
         resetSilentCommands();
-        resetText();
-        fixtureFont();
         stateBlock.currentRoom = 7;
     }
 };

@@ -17,7 +17,7 @@
 
 #include "comfort/load_question.h"
 #include "comfort/presentation.h"
-#include "fixtures/temp_dir.h"
+#include "fixtures/game_copy.h"
 #include "frame/auto_save.h"
 #include "frame/game_reset.h"
 #include "harness/script.h"
@@ -75,17 +75,11 @@ const std::string INTO_THE_HOUSE =
     "click 139 151\nidle\nclick 174 70\nidle\nclick 175 187\nidle\n";
 const std::string LOAD = "comfort F9\ncomfort j\nidle\nstate\n";
 
-class LoadAnyTime : public ::testing::Test {
+class LoadAnyTime : public zalt::testing::WithGameCopy {
   protected:
     void SetUp() override {
-        const fs::path game(ZALT_GAME_DIR);
-        if (!fs::exists(game / "grafik" / "haus.lbm") || !fs::exists(game / "zalt.dat")) {
-            GTEST_SKIP() << "the game directory " << game << " has no pictures";
-        }
-        dir = folder.path();
-        ASSERT_FALSE(dir.empty());
-        fs::copy_file(game / "zalt.dat", dir / "zalt.dat");
-        fs::create_directory_symlink(game / "grafik", dir / "grafik");
+        WithGameCopy::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         host::placeAutoSave("", "");
     }
     void TearDown() override { setAutoSave(false); }
@@ -106,8 +100,6 @@ class LoadAnyTime : public ::testing::Test {
         return textOf(fs::path(ZALT_SOURCE_DIR) / "tests" / "play_games" / name);
     }
 
-    zalt::testing::TempFolder folder;
-    fs::path dir;
     // At each state line: the automatic save's inode (0: none), its room,
     // and whether a saved game is there.
     std::vector<ino_t> autoSaves;

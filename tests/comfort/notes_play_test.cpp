@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "comfort/game_notes.h"
-#include "fixtures/temp_dir.h"
+#include "fixtures/game_copy.h"
 #include "harness/script.h"
 #include "world/telephone.h"
 
@@ -37,28 +37,14 @@ std::vector<std::string> withoutFrames(std::vector<std::string> lines) {
     return lines;
 }
 
-class NotesPlay : public ::testing::Test {
+class NotesPlay : public zalt::testing::WithGameCopy {
   protected:
-    void SetUp() override {
-        const fs::path game(ZALT_GAME_DIR);
-        if (!fs::exists(game / "grafik" / "haus.lbm") || !fs::exists(game / "zalt.dat")) {
-            GTEST_SKIP() << "the game directory " << game << " has no pictures";
-        }
-        dir = folder.path();
-        ASSERT_FALSE(dir.empty());
-        fs::copy_file(game / "zalt.dat", dir / "zalt.dat");
-        fs::create_directory_symlink(game / "grafik", dir / "grafik");
-    }
-
     // Plays the script; the notes counted up to its last state line.
     host::ScriptResult play(const std::string& text, comfort::GameNoteCounts& counts) {
         host::ScriptOptions options;
         options.onLine = [&counts](const std::string&) { counts = comfort::gameNoteCounts(); };
         return host::runScript(text, dir.string(), options);
     }
-
-    zalt::testing::TempFolder folder;
-    fs::path dir;
 };
 
 TEST_F(NotesPlay, AWholeWonGamePlaysTheSameWithTheNotesShownOrHidden) {

@@ -28,18 +28,17 @@
 #include "platform/text_catalogue.h"
 #include "state/state_block.h"
 #include "state/world_data.h"
+#include "tests/comfort/overlay_fixture.h"
 
 namespace zalt::comfort {
 namespace {
 
-namespace fs = std::filesystem;
+using testing::cleanOverlayState;
+using testing::fixtureFont;
+using testing::PLAYABLE_ROOMS;
+using testing::pointAt;
 
-void fixtureFont() {
-    for (int g = 0; g < GLYPH_COUNT; ++g) {
-        glyphWidths[g] = 5;
-        for (int c = 0; c < 8; ++c) glyphTable[g][c] = 0xFF;
-    }
-}
+namespace fs = std::filesystem;
 
 // The game's own font where the game directory has it.
 bool realFont() {
@@ -56,11 +55,6 @@ bool realFont() {
     return true;
 }
 
-void pointAt(int x, int y) {
-    pointer.pointerX = static_cast<std::int16_t>(x);
-    pointer.pointerY = static_cast<std::int16_t>(y);
-}
-
 bool overlapsOrTouches(const Box& a, const Box& b) {
     return a.x <= b.x + b.width && b.x <= a.x + a.width && a.y <= b.y + b.height &&
            b.y <= a.y + a.height;
@@ -75,17 +69,11 @@ class OverlayFaults : public ::testing::Test {
         clean();
     }
     static void clean() {
-        resetStateBlock();
-        resetPointer();
-        resetPresentation();
-        resetText();
+        cleanOverlayState();
         resetDisplay();
         blackDacColours();
-        fixtureFont();
     }
 };
-
-constexpr std::int16_t PLAYABLE_ROOMS[] = {3, 4, 5, 7, 8, 9, 10, 11, 12, 13, 14, 15};
 
 // As at the start, with every second object taken away (the odd ones, then
 // the even ones), and with every thing in its next state (doors open, things

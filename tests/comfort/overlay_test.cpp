@@ -19,17 +19,13 @@
 #include "platform/input.h"
 #include "platform/text_catalogue.h"
 #include "state/state_block.h"
+#include "tests/comfort/overlay_fixture.h"
 
 namespace zalt::comfort {
 namespace {
 
-// Every glyph five columns of ink: labels have the widths of a real font.
-void fixtureFont() {
-    for (int g = 0; g < GLYPH_COUNT; ++g) {
-        glyphWidths[g] = 5;
-        for (int c = 0; c < 8; ++c) glyphTable[g][c] = 0xFF;
-    }
-}
+using testing::cleanOverlayState;
+using testing::PLAYABLE_ROOMS;
 
 // The game in a room, waiting for a command at this retrace.
 void awaitingCommandIn(std::int16_t room) {
@@ -74,11 +70,7 @@ void shape(World world, std::int16_t roomNumber) {
 class Overlay : public ::testing::Test {
   protected:
     void SetUp() override {
-        resetStateBlock();
-        resetPointer();
-        resetPresentation();
-        resetText();
-        fixtureFont();
+        cleanOverlayState();
         host::setPresentation(&PRESENTATION);
     }
     void TearDown() override {
@@ -89,8 +81,6 @@ class Overlay : public ::testing::Test {
         resetText();
     }
 };
-
-constexpr std::int16_t PLAYABLE_ROOMS[] = {3, 4, 5, 7, 8, 9, 10, 11, 12, 13, 14, 15};
 
 TEST_F(Overlay, MarkersLieWhereTheHitTestAnswersTheirObjectAndMissNone) {
     for (const World world : {World::initial, World::halfRemoved, World::firstCoversAll}) {

@@ -29,24 +29,16 @@
 #include "state/pc_text.h"
 #include "state/state_block.h"
 #include "state/world_data.h"
+#include "tests/comfort/overlay_fixture.h"
 
 namespace zalt::comfort {
 namespace {
 
+using testing::cleanOverlayState;
+using testing::PLAYABLE_ROOMS;
+using testing::pointAt;
+
 namespace fs = std::filesystem;
-
-// Every glyph five columns of ink: names have the widths of a real font.
-void fixtureFont() {
-    for (int g = 0; g < GLYPH_COUNT; ++g) {
-        glyphWidths[g] = 5;
-        for (int c = 0; c < 8; ++c) glyphTable[g][c] = 0xFF;
-    }
-}
-
-void pointAt(int x, int y) {
-    pointer.pointerX = static_cast<std::int16_t>(x);
-    pointer.pointerY = static_cast<std::int16_t>(y);
-}
 
 // One retrace of a frame in which the room loop waited for a command.
 void awaitCommandFrame() {
@@ -62,17 +54,11 @@ class SecondComforts : public ::testing::Test {
         clean();
     }
     static void clean() {
-        resetStateBlock();
-        resetPointer();
-        resetPresentation();
-        resetText();
+        cleanOverlayState();
         resetTicker();
         resetTextHistory();
-        fixtureFont();
     }
 };
-
-constexpr std::int16_t PLAYABLE_ROOMS[] = {3, 4, 5, 7, 8, 9, 10, 11, 12, 13, 14, 15};
 
 TEST_F(SecondComforts, TheNameUnderThePointerIsWhatTheHitTestAnswers) {
     for (const std::int16_t roomNumber : PLAYABLE_ROOMS) {
