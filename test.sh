@@ -12,16 +12,18 @@ cd "$(dirname "$0")"
 tools/install-deps.sh test
 jobs="$(nproc)"
 strict=-DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+# Each stage says when it starts, so a slow machine shows where its time goes.
+stage() { printf '== %s (at %dm%02ds)\n' "$1" $((SECONDS / 60)) $((SECONDS % 60)); }
 
-echo "== format"
+stage "format"
 tools/check_format.sh
 
-echo "== build and test"
+stage "build and test"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo "$strict" >/dev/null
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
 
-echo "== build and test with clang in Release"
+stage "build and test with clang in Release"
 cmake -S . -B build-clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Release "$strict" >/dev/null
 cmake --build build-clang -j"$jobs"
 # The window tests run once, in the GCC build above: they check the window the
@@ -29,12 +31,12 @@ cmake --build build-clang -j"$jobs"
 # errors) here as well. The installed game is checked once too.
 ctest --test-dir build-clang --output-on-failure -j"$jobs" -LE 'install|window'
 
-echo "== build and test with sanitizers"
+stage "build and test with sanitizers"
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DZALT_SANITIZE=ON -DZALT_WINDOW=OFF "$strict" >/dev/null
 cmake --build build-sanitize -j"$jobs"
 ctest --test-dir build-sanitize --output-on-failure -j"$jobs" -LE window
 
-echo "== fuzz"
+stage "fuzz"
 cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
       -DZALT_FUZZ=ON -DZALT_WINDOW=OFF -DZALT_FUZZ_GRAFIK="$PWD/build/game/grafik" "$strict" >/dev/null
 cmake --build build-fuzz -j"$jobs" --target fuzz-all
@@ -43,9 +45,10 @@ cmake --build build-fuzz -j"$jobs" --target fuzz-all
 fuzzers=$(ctest --test-dir build-fuzz -N -L fuzz | grep -c 'Test #' || true)
 ctest --test-dir build-fuzz --output-on-failure -L fuzz -j"$((fuzzers > 0 ? fuzzers : 1))"
 
-echo "== web edition in the browser"
+stage "web edition in the browser"
 web/test.sh
 
-echo "== Windows edition under Wine"
+stage "Windows edition under Wine"
 tools/build-windows.sh "$strict"
 tests/windows/test.sh
+stage "done"
