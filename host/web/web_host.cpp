@@ -68,11 +68,13 @@ EM_JS(void, showOnCanvas, (const std::uint8_t* rgba, int width, int height), {
 
 // Sleeps until the time on the clock of emscripten_get_now, or until the
 // player's input comes first: 1 then, else 0. The listeners are the page's
-// own, beside the game's, so every kind of input wakes the game.
+// own, beside the game's, so every kind of input wakes the game. They listen
+// first, so the wake waits for a task of its own: by then the game's handlers
+// have taken the input, and the frame it shows holds what a tap on a page did.
 EM_ASYNC_JS(int, sleepUntilInput, (double until), {
     if (!Module['zaltWakeListening']) {
         Module['zaltWakeListening'] = true;
-        const wake = () => { if (Module['zaltWake']) Module['zaltWake'](); };
+        const wake = () => setTimeout(() => { if (Module['zaltWake']) Module['zaltWake'](); }, 0);
         for (const type of ['keydown', 'keyup', 'mousedown', 'mousemove', 'mouseup', 'wheel',
                             'touchstart', 'touchmove', 'touchend', 'touchcancel', 'blur']) {
             window.addEventListener(type, wake, {capture: true, passive: true});

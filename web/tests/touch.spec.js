@@ -136,6 +136,45 @@ test('the touch bar gives markers, help, history, names, the penalty meter, hint
   }
 });
 
+// While a page is open the game looks by itself only once a second: a tap
+// that acts where the finger is shows well before that, or it did not wake it.
+const TAP_SHOWS_MS = 500;
+
+test('a tap on a page acts where the finger is, and shows at once', async ({ browser }) => {
+  const context = await touchContext(browser, SCREENS[2]);
+  const page = await context.newPage();
+  const player = new Player(page);
+  await player.open();
+  await newGameByTaps(player);
+  await tapAt(player, 160, 134);
+  await player.waitForFrame('villa');
+  const villa = reference('villa');
+  const bar = (n) => page.locator('#bar button').nth(n);
+  const showsAtOnce = async (what, test) => {
+    await expect.poll(test, { message: what, timeout: TAP_SHOWS_MS, intervals: [20] }).toBe(true);
+  };
+
+  // The help page: a tap on the other part's title turns to it, one on the page closes it.
+  await bar(1).tap();
+  await expect.poll(async () => frames.differingPixels(await player.frame(), villa)).toBeGreaterThan(10_000);
+  const firstPart = await player.frame();
+  const titles = { x: 0, y: 0, width: frames.WIDTH, height: 30 };
+  await tapAt(player, 234, 16);
+  await showsAtOnce('the keys part after one tap on its title',
+                    async () => frames.differingPixels(await player.frame(), firstPart, titles) > 500);
+  await tapAt(player, 160, 100);
+  await showsAtOnce('the villa after a tap on the help page',
+                    async () => frames.differingPixels(await player.frame(), villa) <= POINTER_TOLERANCE);
+
+  // The load question: one tap on its right button closes it.
+  await bar(6).tap();
+  await expect.poll(async () => frames.differingPixels(await player.frame(), villa)).toBeGreaterThan(10_000);
+  await tapAt(player, 246, 111);
+  await showsAtOnce('the villa after a tap on the load question\'s button',
+                    async () => frames.differingPixels(await player.frame(), villa) <= POINTER_TOLERANCE);
+  await context.close();
+});
+
 test('a long press names the object under the finger and does not click; taps alone lead to the first look',
   async ({ browser }) => {
     const context = await touchContext(browser, SCREENS[0]);
