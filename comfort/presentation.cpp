@@ -333,11 +333,23 @@ void drawNoteLine(Canvas& canvas, int y, const char* text, std::uint32_t ink) {
     drawOutlined(canvas, x, y, from, count, ink, INK_BLACK);
 }
 
+// The notes a window gives, in German as it writes them: shown in the
+// player's language. Any other line (a file's name) is shown as it is.
+constexpr const char* WINDOW_NOTES[] = {PC("Bildschirmfoto gespeichert:"),
+                                        PC("Bildschirmfoto nicht gespeichert:")};
+
+const char* noteInLanguage(const char* line) {
+    for (const char* german : WINDOW_NOTES) {
+        if (std::strcmp(line, german) == 0) return localized(german);
+    }
+    return line;
+}
+
 void drawNote(Canvas& canvas, const host::ComfortView& view) {
     const int lines = view.note[1][0] != 0 ? 2 : 1;
     shadeBox(canvas, 0, 0, SCREEN_WIDTH, 4 + 10 * lines);
     for (int i = 0; i < lines; ++i) {
-        drawNoteLine(canvas, 3 + 10 * i, view.note[i],
+        drawNoteLine(canvas, 3 + 10 * i, noteInLanguage(view.note[i]),
                      view.noteIsError && i == 0 ? INK_RED : INK_WHITE);
     }
 }

@@ -8,6 +8,17 @@
 
 namespace zalt::host {
 
+ComfortView startingView(const Settings& settings, Edition edition) {
+    ComfortView view;
+    view.names = settings.names;
+    view.penalties = settings.penalties;
+    view.nothingNotes = settings.nothingNotes;
+    view.itemNotes = settings.itemNotes;
+    view.verbLabels = true;
+    view.edition = edition;
+    return view;
+}
+
 namespace {
 
 void followNothing() {}

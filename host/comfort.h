@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "host/host.h"
+#include "host/settings.h"
 
 namespace zalt::host {
 
@@ -54,6 +55,10 @@ struct ComfortView {
 
     bool operator==(const ComfortView&) const = default;
 };
+
+// The comforts as the player's settings start them, in every edition; a
+// verb's name over a resting pointer is always on.
+ComfortView startingView(const Settings& settings, Edition edition);
 
 // The game waits at its retrace while this holds.
 inline bool gameWaits(const ComfortView& view) {

@@ -123,13 +123,10 @@ constexpr std::size_t ARROW_CLICK_LIMIT = 4;
 class WindowHost final : public Host {
   public:
     WindowHost(const Settings& start, WindowOptions chosen)
-        : options(chosen), settings(start), written(start) {
-        view.names = start.names;
-        view.penalties = start.penalties;
-        view.nothingNotes = start.nothingNotes;
-        view.itemNotes = start.itemNotes;
-        view.verbLabels = true;
-    }
+        : options(chosen),
+          settings(start),
+          written(start),
+          view(startingView(start, Edition::window)) {}
     ~WindowHost() override;
 
     void waitRetrace(const std::uint8_t* shownPage, const std::uint8_t* palette) override;

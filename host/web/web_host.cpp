@@ -219,8 +219,8 @@ WebHost::WebHost() {
     emscripten_set_touchend_callback(CANVAS, this, true, onTouch);
     emscripten_set_touchcancel_callback(CANVAS, this, true, onTouch);
     emscripten_set_visibilitychange_callback(this, true, onVisibility);
-    view.verbLabels = true;
-    view.edition = Edition::browser;
+    // The browser keeps no settings file: the comforts start as a new player's.
+    view = startingView(Settings{}, Edition::browser);
     running = this;
     EmscriptenVisibilityChangeEvent status{};
     if (emscripten_get_visibility_status(&status) == EMSCRIPTEN_RESULT_SUCCESS) {

@@ -61,11 +61,10 @@ std::int64_t clockNow() {
 class WindowHost final : public Host {
   public:
     WindowHost(const Settings& start, WindowOptions chosen)
-        : options(chosen), settings(start), written(start) {
-        view.names = start.names;
-        view.penalties = start.penalties;
-        view.verbLabels = true;
-    }
+        : options(chosen),
+          settings(start),
+          written(start),
+          view(startingView(start, Edition::window)) {}
     ~WindowHost() override;
 
     void waitRetrace(const std::uint8_t* shownPage, const std::uint8_t* palette) override;

@@ -10,6 +10,7 @@
 #include <set>
 #include <vector>
 
+#include "comfort/canvas.h"
 #include "comfort/markers.h"
 #include "comfort/presentation.h"
 #include "host/comfort.h"
@@ -215,6 +216,41 @@ TEST_F(Overlay, MarkersOnlyWhileTheGameWaitsForACommand) {
         PRESENTATION.compose(view, pixels.frame.data());
         EXPECT_EQ(pixels.changed() > 0, c.shown) << c.what;
     }
+}
+
+// The window writes its screenshot note in German; the player reads it in
+// the game's language, the file's name as it is.
+TEST_F(Overlay, AWindowsNoteIsShownInThePlayersLanguage) {
+    // The columns a note line's ink spans, from its rows of the frame.
+    const auto inkColumns = [](const host::ComfortView& view, int fromRow) {
+        Pixels pixels;
+        host::presentedFrame(view, display.pages[0].data(), std::array<std::uint8_t, 768>{}.data(),
+                             pixels.frame.data());
+        int first = SCREEN_WIDTH, last = -1;
+        for (int y = fromRow; y < fromRow + 8; ++y) {
+            for (int x = 0; x < SCREEN_WIDTH; ++x) {
+                const std::uint32_t colour =
+                    pixels.frame[static_cast<std::size_t>(y * SCREEN_WIDTH + x)];
+                if (colour != INK_WHITE && colour != INK_RED) continue;
+                first = std::min(first, x);
+                last = std::max(last, x);
+            }
+        }
+        return last - first;
+    };
+    for (const bool saved : {true, false}) {
+        host::ComfortView note;
+        host::setNote(note,
+                      saved ? "Bildschirmfoto gespeichert:" : "Bildschirmfoto nicht gespeichert:",
+                      "~/Bilder/zalt/a.png", !saved);
+        ASSERT_TRUE(setLanguage("de"));
+        const int germanFirst = inkColumns(note, 3);
+        const int germanSecond = inkColumns(note, 13);
+        ASSERT_TRUE(setLanguage("en"));
+        EXPECT_LT(inkColumns(note, 3), germanFirst - 20) << saved;
+        EXPECT_EQ(inkColumns(note, 13), germanSecond) << saved;
+    }
+    setLanguage("de");
 }
 
 TEST_F(Overlay, HelpNoteAndPauseCoverThePictureOnlyWhenAsked) {

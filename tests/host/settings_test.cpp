@@ -24,6 +24,7 @@
 #include "fixtures/alarm.h"
 #include "fixtures/as_player.h"
 #include "fixtures/player_folders.h"
+#include "host/comfort.h"
 #include "host/settings.h"
 
 namespace zalt::host {
@@ -117,6 +118,32 @@ TEST(Settings, EveryLineCountsOrIsSkippedWithAWarning) {
         EXPECT_EQ(warnings, c.warnings) << c.text;
         EXPECT_TRUE(settings == c.expected) << c.text;
     }
+}
+
+// Every edition's window starts its comforts from the file: a key the file
+// switches off stays off, whichever host reads it.
+TEST(Settings, TheComfortsStartAsTheFileSaysThem) {
+    const struct {
+        std::string text;
+        bool names, penalties, nothingNotes, itemNotes;
+    } cases[] = {
+        {"", false, false, true, true},
+        {"names = yes\npenalty-meter = yes\n", true, true, true, true},
+        {"nothing-notes = no\n", false, false, false, true},
+        {"item-notes = no\n", false, false, true, false},
+    };
+    for (const auto& c : cases) {
+        Settings settings;
+        ASSERT_EQ(parseSettings(c.text.data(), c.text.size(), settings, nullptr), 0) << c.text;
+        const ComfortView view = startingView(settings, Edition::window);
+        EXPECT_EQ(view.names, c.names) << c.text;
+        EXPECT_EQ(view.penalties, c.penalties) << c.text;
+        EXPECT_EQ(view.nothingNotes, c.nothingNotes) << c.text;
+        EXPECT_EQ(view.itemNotes, c.itemNotes) << c.text;
+        EXPECT_TRUE(view.verbLabels) << c.text;
+        EXPECT_EQ(view.page, ComfortPage::none) << c.text;
+    }
+    EXPECT_EQ(startingView(Settings{}, Edition::browser).edition, Edition::browser);
 }
 
 TEST(Settings, WarningsNameTheLine) {
