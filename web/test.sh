@@ -6,5 +6,10 @@ set -euo pipefail
 cd "$(dirname "$0")"
 ./build.sh
 export PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1
+# A port no other server of this machine holds (another checkout's tests, say).
+if [ -z "${ZALT_WEB_TEST_PORT:-}" ]; then
+  ZALT_WEB_TEST_PORT=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+  export ZALT_WEB_TEST_PORT
+fi
 npm ci --no-audit --no-fund --loglevel=error
 npx playwright test

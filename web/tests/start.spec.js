@@ -5,7 +5,7 @@
 const path = require('path');
 const { test, expect, Player } = require('./zalt');
 
-const SITE = path.join(__dirname, '..', '..', 'build-web', 'site');
+const SITE = path.join(process.env.ZALT_WEB_BUILD || path.join(__dirname, '..', '..', 'build-web'), 'site');
 
 const cases = [
   { what: 'zalt.data blocked', file: 'zalt.data', block: 'abort', says: /„zalt\.data“ nicht laden\. Ist die Verbindung da\?/ },

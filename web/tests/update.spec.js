@@ -5,7 +5,7 @@ const fs = require('fs');
 const path = require('path');
 const { test, expect, Player } = require('./zalt');
 
-const WORKER = path.join(__dirname, '..', '..', 'build-web', 'site', 'sw.js');
+const WORKER = path.join(process.env.ZALT_WEB_BUILD || path.join(__dirname, '..', '..', 'build-web'), 'site', 'sw.js');
 
 async function keptBuilds(page) {
   return page.evaluate(async () => (await caches.keys()).filter((name) => name.startsWith('zalt-')).sort());
