@@ -528,6 +528,11 @@ LRESULT WindowHost::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
                 rememberSettings();
             }
             return 0;
+        case WM_MOUSEACTIVATE:
+            // A click that brings the waiting window back wakes the game and
+            // nothing more, as in the other windows: Windows does not pass it on.
+            if (view.paused) return MA_ACTIVATEANDEAT;
+            break;
         case WM_ACTIVATE:
             // Away from the window the game waits; back, it goes on.
             view.paused = LOWORD(wParam) == WA_INACTIVE || HIWORD(wParam) != 0;
