@@ -20,6 +20,16 @@ struct GameDirectory {
     std::string error;  // why none was found, naming every directory searched
 };
 
+// The saved game's plain name, as the game asks for it.
+constexpr const char* SAVED_GAME_NAME = "zalt.gam";
+
+// For each host's findGameDirectory: what a directory lacks of the game's
+// files (told the host's way, with its separator after grafik), or null when
+// it holds them; a directory found; none, saying what was missing where.
+const char* missingGamePart(bool newGameReadable, bool picturesReadable, char separator);
+GameDirectory foundGameDirectory(const std::string& path, GameDirectoryKind kind);
+GameDirectory noGameDirectory(const std::string& what, const std::string& searched);
+
 // The directory of the running program; empty when the system does not say.
 std::string programDirectory();
 

@@ -12,6 +12,7 @@
 #include <ctime>
 
 #include "host/comfort.h"
+#include "host/file_rules.h"
 #include "host/folders.h"
 #include "host/game_directory.h"
 
@@ -180,12 +181,11 @@ bool writeNamed(const char* dir, const RowSource& source, char* path, std::size_
     if (partialLength <= 0 || static_cast<std::size_t>(partialLength) >= sizeof partial)
         return false;
     if (!writeFile(partial, source, true)) return false;
+    const CalendarTime at{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+                          local.tm_hour,        local.tm_min,     local.tm_sec};
     bool named = false;
-    for (int attempt = 1; attempt <= 9 && !named; ++attempt) {
-        char suffix[4] = "";
-        if (attempt > 1) std::snprintf(suffix, sizeof suffix, "-%d", attempt);
-        const int made = std::snprintf(path, size, "%s/zalt-%s%s.png", dir, stamp, suffix);
-        if (made <= 0 || static_cast<std::size_t>(made) >= size) break;
+    for (int attempt = 1; attempt <= SHOT_NAME_TRIES && !named; ++attempt) {
+        if (!screenshotPath(dir, '/', at, attempt, path, size)) break;
         named = nameWithoutReplacing(partial, path);
         if (!named && errno != EEXIST) break;
     }
@@ -235,13 +235,7 @@ bool saveScreenshot(const std::uint32_t* frame, int scale, char* shown, std::siz
         std::snprintf(shown, size, "%s", std::strerror(errno));
         return false;
     }
-    const char* home = std::getenv("HOME");
-    const std::size_t homeLength = home != nullptr ? std::strlen(home) : 0;
-    if (homeLength > 1 && std::strncmp(path, home, homeLength) == 0 && path[homeLength] == '/') {
-        std::snprintf(shown, size, "~%s", path + homeLength);
-    } else {
-        std::snprintf(shown, size, "%s", path);
-    }
+    shownScreenshotPath(path, std::getenv("HOME"), shown, size);
     return true;
 }
 

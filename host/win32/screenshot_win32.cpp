@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "host/file_rules.h"
 #include "host/folders.h"
 #include "host/screenshot.h"
 #include "host/win32/win32_paths.h"
@@ -127,14 +128,11 @@ bool writeNamed(const std::string& dir, const RowSource& source, char* path, std
         return false;
     SYSTEMTIME now{};
     ::GetLocalTime(&now);
-    for (int attempt = 1; attempt <= 9; ++attempt) {
-        char suffix[4] = "";
-        if (attempt > 1) std::snprintf(suffix, sizeof suffix, "-%d", attempt);
-        const int made = std::snprintf(path, size, "%s\\zalt-%04d-%02d-%02d-%02d%02d%02d%s.png",
-                                       dir.c_str(), now.wYear, now.wMonth, now.wDay, now.wHour,
-                                       now.wMinute, now.wSecond, suffix);
+    const CalendarTime at{now.wYear, now.wMonth, now.wDay, now.wHour, now.wMinute, now.wSecond};
+    for (int attempt = 1; attempt <= SHOT_NAME_TRIES; ++attempt) {
         WidePath wide;
-        if (made <= 0 || static_cast<std::size_t>(made) >= size || !gameFilePath(path, wide)) break;
+        if (!screenshotPath(dir.c_str(), '\\', at, attempt, path, size) || !gameFilePath(path, wide))
+            break;
         if (::MoveFileExW(wideDraft.text, wide.text, MOVEFILE_WRITE_THROUGH) != 0) return true;
         const DWORD error = ::GetLastError();
         if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS) break;
