@@ -28,7 +28,9 @@ bool fitted(int made, std::size_t size) {
     return made > 0 && static_cast<std::size_t>(made) < size;
 }
 
-bool joined(char* out, std::size_t size, const char* a, const char* b, const char* c) {
+}  // namespace
+
+bool joinNames(char* out, std::size_t size, const char* a, const char* b, const char* c) {
     const std::size_t la = std::strlen(a);
     const std::size_t lb = std::strlen(b);
     const std::size_t lc = std::strlen(c);
@@ -38,8 +40,6 @@ bool joined(char* out, std::size_t size, const char* a, const char* b, const cha
     std::memcpy(out + la + lb, c, lc + 1);
     return true;
 }
-
-}  // namespace
 
 void placeGameFile(const char* name, const std::string& hostPath, const char* refusal) {
     placed = PlacedFile{};
@@ -52,8 +52,7 @@ void placeGameFile(const char* name, const std::string& hostPath, const char* re
     }
     if (hostPath.size() >= sizeof placed.path) {
         placed.refused = true;
-        std::snprintf(placed.why, sizeof placed.why, "its path is %zu bytes long",
-                      hostPath.size());
+        std::snprintf(placed.why, sizeof placed.why, "its path is %zu bytes long", hostPath.size());
         return;
     }
     std::memcpy(placed.path, hostPath.c_str(), hostPath.size() + 1);
@@ -134,7 +133,7 @@ void newFileSuffix(std::uint64_t seed, bool caseMatters, char (&out)[NEW_SUFFIX_
 }
 
 bool keptCopyPrefix(const char* name, const char* suffix, char* out, std::size_t size) {
-    return name != nullptr && suffix != nullptr && joined(out, size, name, suffix, "-");
+    return name != nullptr && suffix != nullptr && joinNames(out, size, name, suffix, "-");
 }
 
 bool keptCopyBase(const char* name, const char* suffix, const CalendarTime& at, char* out,
@@ -144,25 +143,25 @@ bool keptCopyBase(const char* name, const char* suffix, const CalendarTime& at, 
                               at.month, at.day, at.hour, at.minute, at.second),
                 sizeof stamp))
         return false;
-    return name != nullptr && suffix != nullptr && joined(out, size, name, suffix, stamp);
+    return name != nullptr && suffix != nullptr && joinNames(out, size, name, suffix, stamp);
 }
 
 bool keptCopyName(const char* base, int number, char* out, std::size_t size) {
     if (number < 1 || number > KEPT_NAME_TRIES) return false;
     char count[4] = "";
     if (number > 1) std::snprintf(count, sizeof count, "-%d", number);
-    return joined(out, size, base, count, "");
+    return joinNames(out, size, base, count, "");
 }
 
-bool screenshotPath(const char* dir, char separator, const CalendarTime& at, int attempt,
-                    char* out, std::size_t size) {
+bool screenshotPath(const char* dir, char separator, const CalendarTime& at, int attempt, char* out,
+                    std::size_t size) {
     if (attempt < 1 || attempt > SHOT_NAME_TRIES) return false;
     char count[4] = "";
     if (attempt > 1) std::snprintf(count, sizeof count, "-%d", attempt);
-    return fitted(std::snprintf(out, size, "%s%czalt-%04d-%02d-%02d-%02d%02d%02d%s.png", dir,
-                                separator, at.year, at.month, at.day, at.hour, at.minute,
-                                at.second, count),
-                  size);
+    return fitted(
+        std::snprintf(out, size, "%s%czalt-%04d-%02d-%02d-%02d%02d%02d%s.png", dir, separator,
+                      at.year, at.month, at.day, at.hour, at.minute, at.second, count),
+        size);
 }
 
 void shownScreenshotPath(const char* path, const char* home, char* shown, std::size_t size) {

@@ -20,6 +20,10 @@ struct CalendarTime {
     int second = 0;
 };
 
+// a, b and c one after the other in out, a name or a path: false when they
+// do not fit (out is then not a name).
+bool joinNames(char* out, std::size_t size, const char* a, const char* b, const char* c = "");
+
 // From now on the game file `name` is read from and written to hostPath, or,
 // when refusal is not empty, refused with that reason (the host's word on a
 // path it cannot take). A null or too long name, or an empty hostPath, places
@@ -110,8 +114,8 @@ int keptCopyNumber(const Char* entry, const Char* base) {
 // A screenshot: dir, the separator, "zalt-YYYY-MM-DD-HHMMSS.png", with "-2" ..
 // "-9" before ".png" for the later tries of one second.
 constexpr int SHOT_NAME_TRIES = 9;
-bool screenshotPath(const char* dir, char separator, const CalendarTime& at, int attempt,
-                    char* out, std::size_t size);
+bool screenshotPath(const char* dir, char separator, const CalendarTime& at, int attempt, char* out,
+                    std::size_t size);
 // The screenshot's path as the note shows it: "~" for the home when the path
 // lies below it (a home of "/" or null shortens nothing), else as it is.
 void shownScreenshotPath(const char* path, const char* home, char* shown, std::size_t size);

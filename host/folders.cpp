@@ -21,17 +21,6 @@ bool madeOrThere(const char* path, unsigned mode) {
     return ::mkdir(path, static_cast<mode_t>(mode)) == 0 || errno == EEXIST;
 }
 
-bool joined(char* out, std::size_t size, const char* a, const char* b, const char* c = "") {
-    const std::size_t la = std::strlen(a);
-    const std::size_t lb = std::strlen(b);
-    const std::size_t lc = std::strlen(c);
-    if (la + lb + lc >= size) return false;
-    std::memcpy(out, a, la);
-    std::memcpy(out + la, b, lb);
-    std::memcpy(out + la + lb, c, lc + 1);
-    return true;
-}
-
 bool writeAll(int fd, const void* src, std::size_t count) {
     const auto* bytes = static_cast<const std::uint8_t*>(src);
     std::size_t done = 0;
@@ -222,7 +211,7 @@ struct FolderReplacement {
                (static_cast<std::uint64_t>(::getpid()) << 40);
     }
     NewFile create(const char* suffix) {
-        if (!joined(next, sizeof next, name, suffix)) return NewFile::failed;
+        if (!joinNames(next, sizeof next, name, suffix)) return NewFile::failed;
         fd = ::openat(folder, next, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd >= 0) return NewFile::made;
         return errno == EEXIST || errno == EINTR ? NewFile::taken : NewFile::failed;

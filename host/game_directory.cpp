@@ -6,7 +6,6 @@
 
 #include <array>
 
-
 namespace zalt::host {
 namespace {
 
@@ -53,7 +52,8 @@ GameDirectory findGameDirectory(const char* dataOption, const std::string& progr
         return noGameDirectory("the program cannot tell where it lies", "no directory");
     // zalt.dat beside the program: this is its game directory, complete or not.
     if (isReadableFile(programDir + "/" + NEW_GAME_FILE)) {
-        if (const char* missing = missingPart(programDir)) return noGameDirectory(missing, programDir);
+        if (const char* missing = missingPart(programDir))
+            return noGameDirectory(missing, programDir);
         return foundGameDirectory(programDir, GameDirectoryKind::Beside);
     }
     // ../share/zalt (bin/ and share/) or ../share/games/zalt (Debian's

@@ -3,7 +3,6 @@
 // files in the player's folder.
 #include <windows.h>
 
-
 #include "host/game_directory.h"
 #include "host/win32/win32_paths.h"
 

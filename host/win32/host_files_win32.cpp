@@ -5,8 +5,8 @@
 
 #include <cstdio>
 #include <cstring>
-#include <string_view>
 #include <cwchar>
+#include <string_view>
 
 #include "host/file_rules.h"
 #include "host/game_directory.h"

@@ -131,7 +131,8 @@ bool writeNamed(const std::string& dir, const RowSource& source, char* path, std
     const CalendarTime at{now.wYear, now.wMonth, now.wDay, now.wHour, now.wMinute, now.wSecond};
     for (int attempt = 1; attempt <= SHOT_NAME_TRIES; ++attempt) {
         WidePath wide;
-        if (!screenshotPath(dir.c_str(), '\\', at, attempt, path, size) || !gameFilePath(path, wide))
+        if (!screenshotPath(dir.c_str(), '\\', at, attempt, path, size) ||
+            !gameFilePath(path, wide))
             break;
         if (::MoveFileExW(wideDraft.text, wide.text, MOVEFILE_WRITE_THROUGH) != 0) return true;
         const DWORD error = ::GetLastError();
