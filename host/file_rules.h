@@ -120,4 +120,27 @@ bool screenshotPath(const char* dir, char separator, const CalendarTime& at, int
 // lies below it (a home of "/" or null shortens nothing), else as it is.
 void shownScreenshotPath(const char* path, const char* home, char* shown, std::size_t size);
 
+// Every host's order for a screenshot: into the game's own folder among the
+// player's pictures, else into the folder the host falls back on; the note
+// gets the file as the player reads it, or the host's reason. Shot gives:
+//   bool picturesFolder(char* dir, std::size_t size);  (made when missing)
+//   bool fallbackFolder(char* dir, std::size_t size);
+//   bool write(const char* dir, char* path, std::size_t size);
+//   void show(const char* path, char* shown, std::size_t size);
+//   void sayWhyNot(char* shown, std::size_t size);
+template <typename Shot>
+bool saveShotInOrder(Shot& shot, char* shown, std::size_t size) {
+    char dir[1024];
+    char path[1100];
+    bool written = shot.picturesFolder(dir, sizeof dir) && shot.write(dir, path, sizeof path);
+    if (!written)
+        written = shot.fallbackFolder(dir, sizeof dir) && shot.write(dir, path, sizeof path);
+    if (!written) {
+        shot.sayWhyNot(shown, size);
+        return false;
+    }
+    shot.show(path, shown, size);
+    return true;
+}
+
 }  // namespace zalt::host

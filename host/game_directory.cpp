@@ -43,13 +43,8 @@ std::string programDirectory() {
 }
 
 GameDirectory findGameDirectory(const char* dataOption, const std::string& programDir) {
-    if (dataOption != nullptr) {
-        const std::string dir = dataOption;
-        if (const char* missing = missingPart(dir)) return noGameDirectory(missing, dir);
-        return foundGameDirectory(dir, GameDirectoryKind::Given);
-    }
-    if (programDir.empty())
-        return noGameDirectory("the program cannot tell where it lies", "no directory");
+    if (GameDirectory given; givenGameDirectory(dataOption, programDir, missingPart, given))
+        return given;
     // zalt.dat beside the program: this is its game directory, complete or not.
     if (isReadableFile(programDir + "/" + NEW_GAME_FILE)) {
         if (const char* missing = missingPart(programDir))

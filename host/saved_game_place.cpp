@@ -1,5 +1,5 @@
-// What the hosts' game directories share: the messages of a search, and the
-// saved game's place once each host has worked it out.
+// What the hosts' game directories share: the first steps and the messages
+// of a search, and the saved game's place once each host has worked it out.
 #include <cstring>
 
 #include "host/auto_save_file.h"
@@ -31,6 +31,20 @@ GameDirectory noGameDirectory(const std::string& what, const std::string& search
     GameDirectory game;
     game.error = what + " in " + searched;
     return game;
+}
+
+bool givenGameDirectory(const char* dataOption, const std::string& programDir,
+                        const char* (*missingPart)(const std::string& dir), GameDirectory& game) {
+    if (dataOption != nullptr) {
+        const std::string dir = dataOption;
+        const char* missing = missingPart(dir);
+        game = missing != nullptr ? noGameDirectory(missing, dir)
+                                  : foundGameDirectory(dir, GameDirectoryKind::Given);
+        return true;
+    }
+    if (!programDir.empty()) return false;
+    game = noGameDirectory("the program cannot tell where it lies", "no directory");
+    return true;
 }
 
 std::string savedGamePath(const GameDirectory& game, const char* xdgDataHome, const char* home) {

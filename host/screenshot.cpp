@@ -214,29 +214,40 @@ bool picturesDirectory(char* out, std::size_t size) {
     return made > 0 && static_cast<std::size_t>(made) < size;
 }
 
+namespace {
+
+// Into the pictures folder's zalt/, else into the game directory when it is
+// the player's own.
+struct ShotPlaces {
+    const RowSource& source;
+
+    static bool picturesFolder(char* dir, std::size_t size) {
+        if (!picturesDirectory(dir, size - 8)) return false;
+        std::strcat(dir, "/zalt");
+        return makeFolders(dir);
+    }
+    static bool fallbackFolder(char* dir, std::size_t size) {
+        return mayWriteGameDirectory() && ::getcwd(dir, size) != nullptr;
+    }
+    bool write(const char* dir, char* path, std::size_t size) const {
+        return writeNamed(dir, source, path, size);
+    }
+    static void show(const char* path, char* shown, std::size_t size) {
+        shownScreenshotPath(path, std::getenv("HOME"), shown, size);
+    }
+    static void sayWhyNot(char* shown, std::size_t size) {
+        std::snprintf(shown, size, "%s", std::strerror(errno));
+    }
+};
+
+}  // namespace
+
 bool saveScreenshot(const std::uint32_t* frame, int scale, char* shown, std::size_t size) {
     if (scale < 1) scale = 1;
     if (scale > SHOT_SCALE_MAX) scale = SHOT_SCALE_MAX;
     const RowSource source{frame, nullptr, scale};
-    char dir[1024];
-    char path[1100];
-    bool written = false;
-    if (picturesDirectory(dir, sizeof dir - 8)) {
-        std::strcat(dir, "/zalt");
-        written = makeFolders(dir) && writeNamed(dir, source, path, sizeof path);
-    }
-    // The game directory only when it is the player's own.
-    if (!written && mayWriteGameDirectory()) {
-        char here[1024];
-        written =
-            ::getcwd(here, sizeof here) != nullptr && writeNamed(here, source, path, sizeof path);
-    }
-    if (!written) {
-        std::snprintf(shown, size, "%s", std::strerror(errno));
-        return false;
-    }
-    shownScreenshotPath(path, std::getenv("HOME"), shown, size);
-    return true;
+    ShotPlaces places{source};
+    return saveShotInOrder(places, shown, size);
 }
 
 }  // namespace zalt::host

@@ -52,13 +52,8 @@ std::string programDirectory() {
 }
 
 GameDirectory findGameDirectory(const char* dataOption, const std::string& programDir) {
-    if (dataOption != nullptr) {
-        const std::string dir = dataOption;
-        if (const char* missing = missingPart(dir)) return noGameDirectory(missing, dir);
-        return foundGameDirectory(dir, GameDirectoryKind::Given);
-    }
-    if (programDir.empty())
-        return noGameDirectory("the program cannot tell where it lies", "no directory");
+    if (GameDirectory given; givenGameDirectory(dataOption, programDir, missingPart, given))
+        return given;
     if (const char* missing = missingPart(programDir)) return noGameDirectory(missing, programDir);
     return foundGameDirectory(programDir, GameDirectoryKind::Beside);
 }

@@ -168,28 +168,41 @@ bool picturesDirectory(char* out, std::size_t size) {
     return true;
 }
 
+namespace {
+
 // Into Pictures\Zalt, else into the player's folder.
+struct ShotPlaces {
+    const RowSource& source;
+
+    static bool picturesFolder(char* dir, std::size_t size) {
+        if (!picturesDirectory(dir, size - 8)) return false;
+        std::strcat(dir, "\\Zalt");
+        return makeFolders(dir);
+    }
+    static bool fallbackFolder(char* dir, std::size_t size) {
+        if (playerFolder().empty()) return false;
+        std::snprintf(dir, size, "%s", playerFolder().c_str());
+        return makeFolders(dir);
+    }
+    bool write(const char* dir, char* path, std::size_t size) const {
+        return writeNamed(dir, source, path, size);
+    }
+    static void show(const char* path, char* shown, std::size_t size) {
+        shownScreenshotPath(path, nullptr, shown, size);
+    }
+    static void sayWhyNot(char* shown, std::size_t size) {
+        std::snprintf(shown, size, "Windows error %lu", ::GetLastError());
+    }
+};
+
+}  // namespace
+
 bool saveScreenshot(const std::uint32_t* frame, int scale, char* shown, std::size_t size) {
     if (scale < 1) scale = 1;
     if (scale > SHOT_SCALE_MAX) scale = SHOT_SCALE_MAX;
     const RowSource source{frame, nullptr, scale};
-    char dir[1024];
-    char path[1100];
-    bool written = false;
-    if (picturesDirectory(dir, sizeof dir - 8)) {
-        std::strcat(dir, "\\Zalt");
-        written = makeFolders(dir) && writeNamed(dir, source, path, sizeof path);
-    }
-    if (!written && !playerFolder().empty()) {
-        std::snprintf(dir, sizeof dir, "%s", playerFolder().c_str());
-        written = makeFolders(dir) && writeNamed(dir, source, path, sizeof path);
-    }
-    if (!written) {
-        std::snprintf(shown, size, "Windows error %lu", ::GetLastError());
-        return false;
-    }
-    std::snprintf(shown, size, "%s", path);
-    return true;
+    ShotPlaces places{source};
+    return saveShotInOrder(places, shown, size);
 }
 
 }  // namespace zalt::host

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -172,7 +173,8 @@ struct ScriptedSteps {
 
     std::uint64_t seed() const { return 7; }
     NewFile create(const char* suffix) {
-        done.push_back(std::string("create ") + (std::strncmp(suffix, ".new-", 5) == 0 ? "new" : "?"));
+        done.push_back(std::string("create ") +
+                       (std::strncmp(suffix, ".new-", 5) == 0 ? "new" : "?"));
         if (createFails) return NewFile::failed;
         if (taken > 0) {
             --taken;
@@ -336,13 +338,63 @@ TEST(Screenshots, TheNoteShortensTheHomeOnly) {
     }
 }
 
+// Screenshot places that answer as told: a folder that is missing or cannot
+// be written into, and the folder a shot went to.
+struct ScriptedShot {
+    bool pictures = true;
+    bool picturesWritable = true;
+    bool fallback = true;
+    bool fallbackWritable = true;
+
+    bool picturesFolder(char* dir, std::size_t size) const {
+        std::snprintf(dir, size, "pictures");
+        return pictures;
+    }
+    bool fallbackFolder(char* dir, std::size_t size) const {
+        std::snprintf(dir, size, "fallback");
+        return fallback;
+    }
+    bool write(const char* dir, char* path, std::size_t size) const {
+        std::snprintf(path, size, "%s/shot.png", dir);
+        return std::strcmp(dir, "pictures") == 0 ? picturesWritable : fallbackWritable;
+    }
+    static void show(const char* path, char* shown, std::size_t size) {
+        if (std::snprintf(shown, size, "shown %s", path) < 0) shown[0] = 0;
+    }
+    static void sayWhyNot(char* shown, std::size_t size) { std::snprintf(shown, size, "why"); }
+};
+
+TEST(Screenshots, GoToThePicturesFirstAndElseToTheFallback) {
+    struct Case {
+        const char* what;
+        ScriptedShot shot;
+        bool saved;
+        std::string note;
+    };
+    const Case cases[] = {
+        {"pictures", {}, true, "shown pictures/shot.png"},
+        {"no pictures folder", {false, true, true, true}, true, "shown fallback/shot.png"},
+        {"pictures not writable", {true, false, true, true}, true, "shown fallback/shot.png"},
+        {"no place at all", {false, true, false, true}, false, "why"},
+        {"nothing writable", {true, false, true, false}, false, "why"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScriptedShot shot = c.shot;
+        char note[64] = "";
+        EXPECT_EQ(saveShotInOrder(shot, note, sizeof note), c.saved);
+        EXPECT_EQ(note, c.note);
+    }
+}
+
 TEST(GameDirectorySearch, NamesWhatIsMissingTheHostsWay) {
     EXPECT_EQ(missingGamePart(true, true, '/'), nullptr);
     EXPECT_STREQ(missingGamePart(false, true, '/'), "zalt.dat is missing or unreadable");
     EXPECT_STREQ(missingGamePart(false, false, '\\'), "zalt.dat is missing or unreadable");
     EXPECT_STREQ(missingGamePart(true, false, '/'), "grafik/ is missing or unreadable");
     EXPECT_STREQ(missingGamePart(true, false, '\\'), "grafik\\ is missing or unreadable");
-    EXPECT_EQ(noGameDirectory("zalt.dat is missing", "/a, /b").error, "zalt.dat is missing in /a, /b");
+    EXPECT_EQ(noGameDirectory("zalt.dat is missing", "/a, /b").error,
+              "zalt.dat is missing in /a, /b");
     const GameDirectory found = foundGameDirectory("/usr/share/zalt", GameDirectoryKind::Installed);
     EXPECT_EQ(found.path, "/usr/share/zalt");
     EXPECT_EQ(found.kind, GameDirectoryKind::Installed);
