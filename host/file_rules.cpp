@@ -3,6 +3,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "host/game_directory.h"
+#include "host/host.h"
+
 namespace zalt::host {
 namespace {
 
@@ -59,7 +62,7 @@ void placeGameFile(const char* name, const std::string& hostPath, const char* re
     placed.length = hostPath.size();
 }
 
-void refuseGameFile(const char* name, const char* why) {
+void refuseFile(const char* name, const char* why) {
     placed = PlacedFile{};
     if (name == nullptr || std::strlen(name) >= sizeof placed.name) return;
     std::strcpy(placed.name, name);
@@ -110,6 +113,10 @@ bool languagePictureName(const char* name, char* out, std::size_t size) {
     return fitted(std::snprintf(out, size, "%s%s\\%s", PICTURE_FOLDER, pictureLanguage,
                                 name + PICTURE_FOLDER_LENGTH),
                   size);
+}
+
+int readFile(const char* name, std::uint8_t* dest, std::uint32_t count) {
+    return readFileCount(name, dest, count) < 0 ? -1 : 0;
 }
 
 void newFileSuffix(std::uint64_t seed, bool caseMatters, char (&out)[NEW_SUFFIX_SIZE]) {

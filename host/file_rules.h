@@ -29,8 +29,7 @@ bool joinNames(char* out, std::size_t size, const char* a, const char* b, const 
 // path it cannot take). A null or too long name, or an empty hostPath, places
 // nothing.
 void placeGameFile(const char* name, const std::string& hostPath, const char* refusal);
-// From now on the game file `name` is not there and cannot be written.
-void refuseGameFile(const char* name, const char* why);
+// (refuseFile of host/game_directory.h, the same for every host, refuses one.)
 // Whether the name is the one placed or refused.
 bool isPlacedFile(const char* name);
 // A failed save of a refused file says why, once per attempt, on stderr.
@@ -48,6 +47,19 @@ void choosePictureLanguage(const char* code, const char* forbidden);
 // grafik\<code>\<rest> for grafik\<rest> while a picture language is chosen;
 // false otherwise and when it does not fit.
 bool languagePictureName(const char* name, char* out, std::size_t size);
+
+// A picture is read from its language's folder first and from grafik\ when
+// that has none, every other file under its own name. Read(gameName) gives
+// what the host's reader got of it, or -1; LIMIT is the longest name it takes.
+template <std::size_t LIMIT, typename Read>
+long readLanguageFirst(const char* name, Read&& read) {
+    char localized[LIMIT];
+    if (languagePictureName(name, localized, sizeof localized)) {
+        const long got = read(localized);
+        if (got >= 0) return got;
+    }
+    return read(name);
+}
 
 // A replacement's new file lies beside the old one under the old name and
 // ".new-" with six letters; with caseMatters false the letters are of one case

@@ -62,12 +62,6 @@ int openFolderOf(HostPath& path, const char*& leaf, bool placedFile, std::FILE* 
     return fd;
 }
 
-// grafik\<code>\<name> for a picture while another language is chosen.
-bool languagePicture(const char* name, HostPath& path) {
-    char localized[PATH_LIMIT];
-    return languagePictureName(name, localized, sizeof localized) && toHostPath(localized, path);
-}
-
 }  // namespace
 
 void placeFile(const char* name, const std::string& hostPath) {
@@ -79,26 +73,15 @@ void placeFile(const char* name, const std::string& hostPath) {
     placeGameFile(name, hostPath, refusal);
 }
 
-void refuseFile(const char* name, const char* why) {
-    refuseGameFile(name, why);
-}
-
 void setPictureLanguage(const char* code) {
     choosePictureLanguage(code, "/\\.");
 }
 
 long readFileCount(const char* name, std::uint8_t* dest, std::uint32_t count) {
-    HostPath path;
-    if (languagePicture(name, path)) {
-        const long read = readPlainFile(path.text, dest, count);
-        if (read >= 0) return read;
-    }
-    if (!toHostPath(name, path)) return -1;
-    return readPlainFile(path.text, dest, count);
-}
-
-int readFile(const char* name, std::uint8_t* dest, std::uint32_t count) {
-    return readFileCount(name, dest, count) < 0 ? -1 : 0;
+    return readLanguageFirst<PATH_LIMIT>(name, [&](const char* game) {
+        HostPath path;
+        return toHostPath(game, path) ? readPlainFile(path.text, dest, count) : -1L;
+    });
 }
 
 bool isUnreadableFile(const char* name) {

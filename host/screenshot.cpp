@@ -219,7 +219,7 @@ namespace {
 // Into the pictures folder's zalt/, else into the game directory when it is
 // the player's own.
 struct ShotPlaces {
-    const RowSource& source;
+    RowSource source;
 
     static bool picturesFolder(char* dir, std::size_t size) {
         if (!picturesDirectory(dir, size - 8)) return false;
@@ -243,10 +243,7 @@ struct ShotPlaces {
 }  // namespace
 
 bool saveScreenshot(const std::uint32_t* frame, int scale, char* shown, std::size_t size) {
-    if (scale < 1) scale = 1;
-    if (scale > SHOT_SCALE_MAX) scale = SHOT_SCALE_MAX;
-    const RowSource source{frame, nullptr, scale};
-    ShotPlaces places{source};
+    ShotPlaces places{RowSource{frame, nullptr, shotScale(scale)}};
     return saveShotInOrder(places, shown, size);
 }
 

@@ -159,12 +159,6 @@ void dropOldCopies(const WidePath& folder, const wchar_t* prefix, int most) {
     }
 }
 
-// grafik\<code>\<name> for a picture while another language is chosen.
-bool languagePicture(const char* name, WidePath& path) {
-    char localized[WIDE_PATH_LIMIT];
-    return languagePictureName(name, localized, sizeof localized) && toHostPath(localized, path);
-}
-
 }  // namespace
 
 void placeFile(const char* name, const std::string& hostPath) {
@@ -177,31 +171,20 @@ void placeFile(const char* name, const std::string& hostPath) {
     placeGameFile(name, hostPath, refusal);
 }
 
-void refuseFile(const char* name, const char* why) {
-    refuseGameFile(name, why);
-}
-
 void setPictureLanguage(const char* code) {
     choosePictureLanguage(code, "/\\.:");
 }
 
 long readFileCount(const char* name, std::uint8_t* dest, std::uint32_t count) {
-    WidePath path;
-    if (languagePicture(name, path)) {
-        const long read = readPlainPath(path, dest, count);
-        if (read >= 0) return read;
-    }
-    if (!toHostPath(name, path)) return -1;
-    return readPlainPath(path, dest, count);
+    return readLanguageFirst<WIDE_PATH_LIMIT>(name, [&](const char* game) {
+        WidePath path;
+        return toHostPath(game, path) ? readPlainPath(path, dest, count) : -1L;
+    });
 }
 
 bool isUnreadableFile(const char* name) {
     WidePath path;
     return toHostPath(name, path) && isUnreadablePlainPath(path);
-}
-
-int readFile(const char* name, std::uint8_t* dest, std::uint32_t count) {
-    return readFileCount(name, dest, count) < 0 ? -1 : 0;
 }
 
 FileKind fileKind(const char* name) {

@@ -172,7 +172,7 @@ namespace {
 
 // Into Pictures\Zalt, else into the player's folder.
 struct ShotPlaces {
-    const RowSource& source;
+    RowSource source;
 
     static bool picturesFolder(char* dir, std::size_t size) {
         if (!picturesDirectory(dir, size - 8)) return false;
@@ -198,10 +198,7 @@ struct ShotPlaces {
 }  // namespace
 
 bool saveScreenshot(const std::uint32_t* frame, int scale, char* shown, std::size_t size) {
-    if (scale < 1) scale = 1;
-    if (scale > SHOT_SCALE_MAX) scale = SHOT_SCALE_MAX;
-    const RowSource source{frame, nullptr, scale};
-    ShotPlaces places{source};
+    ShotPlaces places{RowSource{frame, nullptr, shotScale(scale)}};
     return saveShotInOrder(places, shown, size);
 }
 

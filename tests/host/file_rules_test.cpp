@@ -75,7 +75,7 @@ TEST_F(FileRules, ARefusedFileLeadsNowhereAndSaysWhyWhenSaved) {
         std::string said;
     };
     const Case cases[] = {
-        {"refused", [] { refuseGameFile("zalt.gam", "HOME is not set"); },
+        {"refused", [] { refuseFile("zalt.gam", "HOME is not set"); },
          "zalt: cannot save zalt.gam: HOME is not set\n"},
         {"path the host cannot take",
          [] { placeGameFile("zalt.gam", "/long/zalt.gam", "its path is too long"); },
@@ -101,7 +101,7 @@ TEST_F(FileRules, NothingIsPlacedForANameThatDoesNotFit) {
     placeGameFile("a-name-far-too-long.gam", "/p/x.gam", "");
     EXPECT_FALSE(isPlacedFile("zalt.gam"));
     EXPECT_FALSE(isPlacedFile("a-name-far-too-long.gam"));
-    refuseGameFile("zalt.gam", nullptr);
+    refuseFile("zalt.gam", nullptr);
     EXPECT_EQ(pathOf("zalt.gam", '/'), "-");
     placeGameFile("zalt.gam", "", "");
     EXPECT_EQ(pathOf("zalt.gam", '/'), "zalt.gam");
@@ -135,6 +135,42 @@ TEST_F(FileRules, PicturesOfAnotherLanguageLieInTheirOwnFolder) {
         EXPECT_EQ(languagePictureName(c.name, out.data(), out.size()) ? out.data() : "-",
                   c.localized);
     }
+}
+
+TEST_F(FileRules, APictureIsReadInItsLanguageFirstAndElseAsItIs) {
+    struct Case {
+        const char* code;
+        const char* name;
+        bool localizedThere;
+        std::vector<std::string> tried;
+        long got;
+    };
+    const Case cases[] = {
+        {"en", "grafik\\haus.lbm", true, {"grafik\\en\\haus.lbm"}, 1},
+        {"en", "grafik\\haus.lbm", false, {"grafik\\en\\haus.lbm", "grafik\\haus.lbm"}, 2},
+        {"en", "zalt.gam", true, {"zalt.gam"}, 2},
+        {nullptr, "grafik\\haus.lbm", true, {"grafik\\haus.lbm"}, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        choosePictureLanguage(c.code, "/\\.:");
+        std::vector<std::string> tried;
+        const long got = readLanguageFirst<64>(c.name, [&](const char* game) {
+            tried.emplace_back(game);
+            if (std::strstr(game, "\\en\\") != nullptr) return c.localizedThere ? 1L : -1L;
+            return 2L;
+        });
+        EXPECT_EQ(got, c.got);
+        EXPECT_EQ(tried, c.tried);
+    }
+    // A localized name too long for the host is not tried at all.
+    choosePictureLanguage("en", "");
+    std::vector<std::string> tried;
+    readLanguageFirst<18>("grafik\\haus.lbm", [&](const char* game) {
+        tried.emplace_back(game);
+        return 0L;
+    });
+    EXPECT_EQ(tried, std::vector<std::string>{"grafik\\haus.lbm"});
 }
 
 TEST_F(FileRules, NewFilesHaveNamesOfTheirOwn) {
