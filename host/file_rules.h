@@ -1,7 +1,8 @@
 // What every edition's file host decides alike: where a game file name
 // leads, the names of a replacement's new file, of the kept copies of a
-// damaged file and of a screenshot, and the order of a replacement's steps.
-// The hosts keep only the system calls (host_files.cpp, host/win32/).
+// damaged file and of a screenshot, and the order of a replacement's steps
+// and of a screenshot's places. The hosts keep only the system calls
+// (host_files.cpp, folders.cpp, screenshot.cpp, host/win32/).
 #pragma once
 
 #include <cstddef>
@@ -28,8 +29,8 @@ bool joinNames(char* out, std::size_t size, const char* a, const char* b, const 
 // when refusal is not empty, refused with that reason (the host's word on a
 // path it cannot take). A null or too long name, or an empty hostPath, places
 // nothing.
+// (refuseFile of host/game_directory.h refuses one the same way everywhere.)
 void placeGameFile(const char* name, const std::string& hostPath, const char* refusal);
-// (refuseFile of host/game_directory.h, the same for every host, refuses one.)
 // Whether the name is the one placed or refused.
 bool isPlacedFile(const char* name);
 // A failed save of a refused file says why, once per attempt, on stderr.
