@@ -3,6 +3,8 @@
 // "zalt.gam" stays the player's own.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 
 namespace zalt::host {
@@ -26,5 +28,17 @@ void makeAutoSaveDirectory();
 // The automatic save was written later than the saved game (or there is no
 // saved game); false when there is no automatic save.
 bool autoSaveIsNewer();
+
+// For the hosts. placeAutoSave keeps both places here, a path of limit bytes
+// or more as the plain name.
+void keepAutoSavePlaces(const std::string& autoHostPath, const std::string& savedHostPath,
+                        std::size_t limit);
+// When a plain file last changed, in the host's own ticks, the finer part
+// second; false when there is no plain file. Each host has its own.
+struct ChangeTime {
+    std::int64_t whole = 0;
+    std::int64_t part = 0;
+};
+bool fileChangedAt(const char* path, ChangeTime& when);
 
 }  // namespace zalt::host

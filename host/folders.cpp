@@ -11,53 +11,14 @@
 #include <cstring>
 #include <ctime>
 
+#include "host/file_rules.h"
+
 namespace zalt::host {
 
 namespace {
 
 bool madeOrThere(const char* path, unsigned mode) {
     return ::mkdir(path, static_cast<mode_t>(mode)) == 0 || errno == EEXIST;
-}
-
-// The new file of a replacement: the name, this, and six letters of its own.
-constexpr char NEW_PREFIX[] = ".new-";
-constexpr int NEW_NAME_LETTERS = 6;
-constexpr int NEW_NAME_TRIES = 100;
-// A kept copy: the name, the suffix, "-YYYY-MM-DD-HHMMSS" and "-2" .. "-9".
-constexpr int KEPT_NAME_TRIES = 9;
-
-// Six letters that differ from run to run and from call to call; the
-// exclusive create is what makes the name unique.
-void pickLetters(char* out) {
-    static std::uint64_t calls = 0;
-    timespec now{};
-    ::clock_gettime(CLOCK_REALTIME, &now);
-    std::uint64_t x =
-        static_cast<std::uint64_t>(now.tv_nsec) ^ (static_cast<std::uint64_t>(now.tv_sec) << 20) ^
-        (static_cast<std::uint64_t>(::getpid()) << 40) ^ (++calls * 0x9E3779B97F4A7C15u);
-    x ^= x >> 30;
-    x *= 0xBF58476D1CE4E5B9u;
-    x ^= x >> 27;
-    x *= 0x94D049BB133111EBu;
-    x ^= x >> 31;
-    static constexpr char LETTERS[] =
-        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    for (int i = 0; i < NEW_NAME_LETTERS; ++i) {
-        out[i] = LETTERS[x % (sizeof(LETTERS) - 1)];
-        x /= sizeof(LETTERS) - 1;
-    }
-    out[NEW_NAME_LETTERS] = 0;
-}
-
-bool joined(char* out, std::size_t size, const char* a, const char* b, const char* c = "") {
-    const std::size_t la = std::strlen(a);
-    const std::size_t lb = std::strlen(b);
-    const std::size_t lc = std::strlen(c);
-    if (la + lb + lc >= size) return false;
-    std::memcpy(out, a, la);
-    std::memcpy(out + la, b, lb);
-    std::memcpy(out + la + lb, c, lc + 1);
-    return true;
 }
 
 bool writeAll(int fd, const void* src, std::size_t count) {
@@ -119,17 +80,9 @@ int highestCopyNumber(int folder, const char* base) {
         ::close(listed);
         return 0;
     }
-    const std::size_t baseLength = std::strlen(base);
     int highest = 0;
     while (const dirent* entry = ::readdir(entries)) {
-        if (std::strncmp(entry->d_name, base, baseLength) != 0) continue;
-        const char* rest = entry->d_name + baseLength;
-        int number = 0;
-        if (rest[0] == 0) {
-            number = 1;
-        } else if (rest[0] == '-' && rest[1] >= '2' && rest[1] <= '9' && rest[2] == 0) {
-            number = rest[1] - '0';
-        }
+        const int number = keptCopyNumber(entry->d_name, base);
         if (number > highest) highest = number;
     }
     ::closedir(entries);
@@ -237,25 +190,52 @@ bool isUnreadablePlainFile(const char* path) {
     return ::stat(path, &info) == 0 && S_ISREG(info.st_mode);
 }
 
-int replaceFileIn(int folder, const char* name, const void* src, std::size_t count) {
-    char next[PATH_MAX];
-    char letters[NEW_NAME_LETTERS + 1];
+namespace {
+
+// A replacement in a folder with the calls of a POSIX system: the new file is
+// made with O_EXCL and O_NOFOLLOW, so a planted file or link is never opened.
+struct FolderReplacement {
+    static constexpr bool CASE_MATTERS = true;
+    int folder;
+    const char* name;
+    const void* src;
+    std::size_t count;
+    char next[PATH_MAX]{};
     int fd = -1;
-    for (int attempt = 0; attempt < NEW_NAME_TRIES && fd < 0; ++attempt) {
-        pickLetters(letters);
-        if (!joined(next, sizeof next, name, NEW_PREFIX, letters)) return -1;
+
+    std::uint64_t seed() const {
+        timespec now{};
+        ::clock_gettime(CLOCK_REALTIME, &now);
+        return static_cast<std::uint64_t>(now.tv_nsec) ^
+               (static_cast<std::uint64_t>(now.tv_sec) << 20) ^
+               (static_cast<std::uint64_t>(::getpid()) << 40);
+    }
+    NewFile create(const char* suffix) {
+        if (!joinNames(next, sizeof next, name, suffix)) return NewFile::failed;
         fd = ::openat(folder, next, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST && errno != EINTR) return -1;
+        if (fd >= 0) return NewFile::made;
+        return errno == EEXIST || errno == EINTR ? NewFile::taken : NewFile::failed;
     }
-    if (fd < 0) return -1;
-    bool ok = writeAll(fd, src, count);
-    ok = ok && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    ok = ok && ::renameat(folder, next, folder, name) == 0;
-    if (!ok) {
-        ::unlinkat(folder, next, 0);  // the old file was never touched
-        return -1;
-    }
+    bool write() const { return writeAll(fd, src, count); }
+    bool flush() const { return ::fsync(fd) == 0; }
+    bool close() const { return ::close(fd) == 0; }
+    bool moveIntoPlace() const { return ::renameat(folder, next, folder, name) == 0; }
+    void removeNew() const { ::unlinkat(folder, next, 0); }
+};
+
+CalendarTime localNow() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return CalendarTime{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+                        local.tm_hour,        local.tm_min,     local.tm_sec};
+}
+
+}  // namespace
+
+int replaceFileIn(int folder, const char* name, const void* src, std::size_t count) {
+    FolderReplacement replacement{folder, name, src, count};
+    if (!replaceThroughNewFile(replacement)) return -1;
     // Makes the rename itself durable; a folder that cannot be synced does
     // not undo a replacement that has already happened.
     ::fsync(folder);
@@ -263,22 +243,15 @@ int replaceFileIn(int folder, const char* name, const void* src, std::size_t cou
 }
 
 int keepDatedCopy(int folder, const char* name, const char* suffix, int most) {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char stamp[40];
-    std::strftime(stamp, sizeof stamp, "-%Y-%m-%d-%H%M%S", &local);
     char prefix[PATH_MAX];
-    if (!joined(prefix, sizeof prefix, name, suffix, "-")) return -1;
+    if (!keptCopyPrefix(name, suffix, prefix, sizeof prefix)) return -1;
     char base[PATH_MAX];
-    if (!joined(base, sizeof base, name, suffix, stamp)) return -1;
+    if (!keptCopyBase(name, suffix, localNow(), base, sizeof base)) return -1;
     char kept[PATH_MAX];
     bool moved = false;
     for (int attempt = highestCopyNumber(folder, base) + 1; attempt <= KEPT_NAME_TRIES && !moved;
          ++attempt) {
-        char count[4] = "";
-        if (attempt > 1) std::snprintf(count, sizeof count, "-%d", attempt);
-        if (!joined(kept, sizeof kept, base, count)) return -1;
+        if (!keptCopyName(base, attempt, kept, sizeof kept)) return -1;
         // A hard link never replaces a file; where links cannot be made,
         // a rename after a look does nearly as well.
         if (::linkat(folder, name, folder, kept, 0) == 0) {

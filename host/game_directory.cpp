@@ -5,18 +5,12 @@
 #include <unistd.h>
 
 #include <array>
-#include <cstring>
-
-#include "host/auto_save_file.h"
 
 namespace zalt::host {
 namespace {
 
 constexpr const char* NEW_GAME_FILE = "zalt.dat";
 constexpr const char* PICTURE_DIRECTORY = "grafik";
-constexpr const char* SAVED_GAME_FILE = "zalt.gam";
-
-bool gameDirectoryWritable = true;
 
 bool isReadableFile(const std::string& path) {
     struct stat info {};
@@ -32,23 +26,8 @@ bool isReadableDirectory(const std::string& path) {
 
 // What the directory lacks of the game's files, or nullptr when it holds them.
 const char* missingPart(const std::string& dir) {
-    if (!isReadableFile(dir + "/" + NEW_GAME_FILE)) return "zalt.dat is missing or unreadable";
-    if (!isReadableDirectory(dir + "/" + PICTURE_DIRECTORY))
-        return "grafik/ is missing or unreadable";
-    return nullptr;
-}
-
-GameDirectory found(const std::string& path, GameDirectoryKind kind) {
-    GameDirectory game;
-    game.path = path;
-    game.kind = kind;
-    return game;
-}
-
-GameDirectory notFound(const std::string& what, const std::string& searched) {
-    GameDirectory game;
-    game.error = what + " in " + searched;
-    return game;
+    return missingGamePart(isReadableFile(dir + "/" + NEW_GAME_FILE),
+                           isReadableDirectory(dir + "/" + PICTURE_DIRECTORY), '/');
 }
 
 }  // namespace
@@ -64,17 +43,13 @@ std::string programDirectory() {
 }
 
 GameDirectory findGameDirectory(const char* dataOption, const std::string& programDir) {
-    if (dataOption != nullptr) {
-        const std::string dir = dataOption;
-        if (const char* missing = missingPart(dir)) return notFound(missing, dir);
-        return found(dir, GameDirectoryKind::Given);
-    }
-    if (programDir.empty())
-        return notFound("the program cannot tell where it lies", "no directory");
+    if (GameDirectory given; givenGameDirectory(dataOption, programDir, missingPart, given))
+        return given;
     // zalt.dat beside the program: this is its game directory, complete or not.
     if (isReadableFile(programDir + "/" + NEW_GAME_FILE)) {
-        if (const char* missing = missingPart(programDir)) return notFound(missing, programDir);
-        return found(programDir, GameDirectoryKind::Beside);
+        if (const char* missing = missingPart(programDir))
+            return noGameDirectory(missing, programDir);
+        return foundGameDirectory(programDir, GameDirectoryKind::Beside);
     }
     // ../share/zalt (bin/ and share/) or ../share/games/zalt (Debian's
     // games/ and share/games/), written out: the message names the
@@ -86,10 +61,10 @@ GameDirectory findGameDirectory(const char* dataOption, const std::string& progr
     for (const char* installed : {"/share/zalt", "/share/games/zalt"}) {
         const std::string candidate = prefix + installed;
         if (missingPart(candidate) == nullptr)
-            return found(candidate, GameDirectoryKind::Installed);
+            return foundGameDirectory(candidate, GameDirectoryKind::Installed);
         searched += ", " + candidate;
     }
-    return notFound("no readable zalt.dat with grafik/", searched);
+    return noGameDirectory("no readable zalt.dat with grafik/", searched);
 }
 
 SavedGamePlace savedGamePlace(const GameDirectory& game, const char* xdgDataHome,
@@ -117,31 +92,8 @@ SavedGamePlace savedGamePlace(const GameDirectory& game, const char* xdgDataHome
         place.why = folder + " is the game directory";
         return place;
     }
-    place.path = folder + "/" + SAVED_GAME_FILE;
+    place.path = folder + "/" + SAVED_GAME_NAME;
     return place;
-}
-
-std::string savedGamePath(const GameDirectory& game, const char* xdgDataHome, const char* home) {
-    return savedGamePlace(game, xdgDataHome, home).path;
-}
-
-void placeSavedGame(const SavedGamePlace& place) {
-    gameDirectoryWritable = place.path.empty() && place.why.empty();
-    if (place.why.empty()) {
-        placeFile(SAVED_GAME_FILE, place.path);
-    } else {
-        refuseFile(SAVED_GAME_FILE, place.why.c_str());
-    }
-}
-
-bool mayWriteGameDirectory() {
-    return gameDirectoryWritable;
-}
-
-std::string autoSavePath(const GameDirectory& game, const char* xdgDataHome, const char* home) {
-    std::string path = savedGamePath(game, xdgDataHome, home);
-    if (path.empty()) return path;
-    return path.substr(0, path.size() - std::strlen(SAVED_GAME_FILE)) + AUTO_SAVE_NAME;
 }
 
 bool enterDirectory(const std::string& path) {

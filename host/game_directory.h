@@ -20,6 +20,21 @@ struct GameDirectory {
     std::string error;  // why none was found, naming every directory searched
 };
 
+// The saved game's plain name, as the game asks for it.
+constexpr const char* SAVED_GAME_NAME = "zalt.gam";
+
+// For each host's findGameDirectory: what a directory lacks of the game's
+// files (told the host's way, with its separator after grafik), or null when
+// it holds them; a directory found; none, saying what was missing where.
+const char* missingGamePart(bool newGameReadable, bool picturesReadable, char separator);
+GameDirectory foundGameDirectory(const std::string& path, GameDirectoryKind kind);
+GameDirectory noGameDirectory(const std::string& what, const std::string& searched);
+// What every host's search decides first: the directory --data names (found,
+// or what it lacks), and none for a program that cannot tell where it lies.
+// False when neither decides and the search goes on beside the program.
+bool givenGameDirectory(const char* dataOption, const std::string& programDir,
+                        const char* (*missingPart)(const std::string& dir), GameDirectory& game);
+
 // The directory of the running program; empty when the system does not say.
 std::string programDirectory();
 

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "host/file_rules.h"
 #include "host/folders.h"
 #include "host/game_directory.h"
 #include "host/host.h"
@@ -30,34 +31,8 @@ struct HostPath {
     std::size_t length = 0;
 };
 
-// One game file kept elsewhere than the game directory (the saved game of an
-// installed game, in the player's data directory), or refused altogether when
-// there is no place for it.
-struct PlacedFile {
-    char name[16]{};
-    HostPath path;
-    bool refused = false;
-    char why[160]{};
-};
-PlacedFile placed;
-
-bool isPlaced(const char* name) {
-    return (placed.path.length > 0 || placed.refused) && std::strcmp(name, placed.name) == 0;
-}
-
 bool toHostPath(const char* name, HostPath& path) {
-    if (name == nullptr || name[0] == 0) return false;
-    if (isPlaced(name)) {
-        if (placed.refused) return false;
-        path = placed.path;
-        return true;
-    }
-    const std::size_t length = std::strlen(name);
-    if (length >= PATH_LIMIT) return false;
-    for (std::size_t i = 0; i < length; ++i) path.text[i] = name[i] == '\\' ? '/' : name[i];
-    path.text[length] = 0;
-    path.length = length;
-    return true;
+    return gameFilePathText(name, '/', path.text, PATH_LIMIT, path.length);
 }
 
 bool withSuffix(const HostPath& path, const char* suffix, HostPath& out) {
@@ -87,68 +62,26 @@ int openFolderOf(HostPath& path, const char*& leaf, bool placedFile, std::FILE* 
     return fd;
 }
 
-constexpr char PICTURE_FOLDER[] = "grafik\\";
-constexpr std::size_t PICTURE_FOLDER_LENGTH = sizeof(PICTURE_FOLDER) - 1;
-constexpr std::size_t LANGUAGE_CODE_LIMIT = 8;
-char pictureLanguage[LANGUAGE_CODE_LIMIT + 1]{};
-
-// grafik\<code>\<name> for a picture while another language is chosen.
-bool languagePicture(const char* name, HostPath& path) {
-    if (pictureLanguage[0] == 0 || name == nullptr ||
-        std::strncmp(name, PICTURE_FOLDER, PICTURE_FOLDER_LENGTH) != 0)
-        return false;
-    char localized[PATH_LIMIT];
-    const int length = std::snprintf(localized, sizeof localized, "%s%s\\%s", PICTURE_FOLDER,
-                                     pictureLanguage, name + PICTURE_FOLDER_LENGTH);
-    return length > 0 && static_cast<std::size_t>(length) < sizeof localized &&
-           toHostPath(localized, path);
-}
-
 }  // namespace
 
 void placeFile(const char* name, const std::string& hostPath) {
-    placed = PlacedFile{};
-    if (name == nullptr || hostPath.empty() || std::strlen(name) >= sizeof placed.name) return;
-    std::strcpy(placed.name, name);
-    if (hostPath.size() >= PATH_LIMIT) {
-        placed.refused = true;
-        std::snprintf(placed.why, sizeof placed.why,
+    char refusal[96] = "";
+    if (hostPath.size() >= PATH_LIMIT)
+        std::snprintf(refusal, sizeof refusal,
                       "its path is %zu characters long, more than the system allows",
                       hostPath.size());
-        return;
-    }
-    std::memcpy(placed.path.text, hostPath.c_str(), hostPath.size() + 1);
-    placed.path.length = hostPath.size();
-}
-
-void refuseFile(const char* name, const char* why) {
-    placed = PlacedFile{};
-    if (name == nullptr || std::strlen(name) >= sizeof placed.name) return;
-    std::strcpy(placed.name, name);
-    placed.refused = true;
-    std::snprintf(placed.why, sizeof placed.why, "%s", why != nullptr ? why : "");
+    placeGameFile(name, hostPath, refusal);
 }
 
 void setPictureLanguage(const char* code) {
-    pictureLanguage[0] = 0;
-    if (code == nullptr || std::strlen(code) > LANGUAGE_CODE_LIMIT ||
-        std::strpbrk(code, "/\\.") != nullptr)
-        return;
-    std::strcpy(pictureLanguage, code);
+    choosePictureLanguage(code, "/\\.");
 }
 
 long readFileCount(const char* name, std::uint8_t* dest, std::uint32_t count) {
-    HostPath path;
-    if (languagePicture(name, path)) {
-        const long read = readPlainFile(path.text, dest, count);
-        if (read >= 0) return read;
-    }
-    if (!toHostPath(name, path)) return -1;
-    return readPlainFile(path.text, dest, count);
-}
-
-int readFile(const char* name, std::uint8_t* dest, std::uint32_t count) {
-    return readFileCount(name, dest, count) < 0 ? -1 : 0;
+    return readLanguageFirst<PATH_LIMIT>(name, [&](const char* game) {
+        HostPath path;
+        return toHostPath(game, path) ? readPlainFile(path.text, dest, count) : -1L;
+    });
 }
 
 bool isUnreadableFile(const char* name) {
@@ -178,7 +111,7 @@ int keepFileCopy(const char* name, const char* suffix, int most) {
     HostPath path;
     if (!toHostPath(name, path)) return -1;
     const char* leaf = nullptr;
-    const int folder = openFolderOf(path, leaf, isPlaced(name), nullptr);
+    const int folder = openFolderOf(path, leaf, isPlacedFile(name), nullptr);
     if (folder < 0) return -1;
     const int kept = keepDatedCopy(folder, leaf, suffix, most);
     ::close(folder);
@@ -188,12 +121,11 @@ int keepFileCopy(const char* name, const char* suffix, int most) {
 int replaceFile(const char* name, const std::uint8_t* src, std::uint32_t count) {
     HostPath path;
     if (!toHostPath(name, path)) {
-        if (name != nullptr && isPlaced(name))
-            std::fprintf(stderr, "zalt: cannot save %s: %s\n", name, placed.why);
+        sayWhyNotSaved(name);
         return -1;
     }
     const char* leaf = nullptr;
-    const int folder = openFolderOf(path, leaf, isPlaced(name), stderr);
+    const int folder = openFolderOf(path, leaf, isPlacedFile(name), stderr);
     if (folder < 0) return -1;
     const int replaced = replaceFileIn(folder, leaf, src, count);
     ::close(folder);

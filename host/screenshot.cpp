@@ -12,6 +12,7 @@
 #include <ctime>
 
 #include "host/comfort.h"
+#include "host/file_rules.h"
 #include "host/folders.h"
 #include "host/game_directory.h"
 
@@ -180,12 +181,11 @@ bool writeNamed(const char* dir, const RowSource& source, char* path, std::size_
     if (partialLength <= 0 || static_cast<std::size_t>(partialLength) >= sizeof partial)
         return false;
     if (!writeFile(partial, source, true)) return false;
+    const CalendarTime at{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+                          local.tm_hour,        local.tm_min,     local.tm_sec};
     bool named = false;
-    for (int attempt = 1; attempt <= 9 && !named; ++attempt) {
-        char suffix[4] = "";
-        if (attempt > 1) std::snprintf(suffix, sizeof suffix, "-%d", attempt);
-        const int made = std::snprintf(path, size, "%s/zalt-%s%s.png", dir, stamp, suffix);
-        if (made <= 0 || static_cast<std::size_t>(made) >= size) break;
+    for (int attempt = 1; attempt <= SHOT_NAME_TRIES && !named; ++attempt) {
+        if (!screenshotPath(dir, '/', at, attempt, path, size)) break;
         named = nameWithoutReplacing(partial, path);
         if (!named && errno != EEXIST) break;
     }
@@ -214,35 +214,37 @@ bool picturesDirectory(char* out, std::size_t size) {
     return made > 0 && static_cast<std::size_t>(made) < size;
 }
 
-bool saveScreenshot(const std::uint32_t* frame, int scale, char* shown, std::size_t size) {
-    if (scale < 1) scale = 1;
-    if (scale > SHOT_SCALE_MAX) scale = SHOT_SCALE_MAX;
-    const RowSource source{frame, nullptr, scale};
-    char dir[1024];
-    char path[1100];
-    bool written = false;
-    if (picturesDirectory(dir, sizeof dir - 8)) {
+namespace {
+
+// Into the pictures folder's zalt/, else into the game directory when it is
+// the player's own.
+struct ShotPlaces {
+    RowSource source;
+
+    static bool picturesFolder(char* dir, std::size_t size) {
+        if (!picturesDirectory(dir, size - 8)) return false;
         std::strcat(dir, "/zalt");
-        written = makeFolders(dir) && writeNamed(dir, source, path, sizeof path);
+        return makeFolders(dir);
     }
-    // The game directory only when it is the player's own.
-    if (!written && mayWriteGameDirectory()) {
-        char here[1024];
-        written =
-            ::getcwd(here, sizeof here) != nullptr && writeNamed(here, source, path, sizeof path);
+    static bool fallbackFolder(char* dir, std::size_t size) {
+        return mayWriteGameDirectory() && ::getcwd(dir, size) != nullptr;
     }
-    if (!written) {
+    bool write(const char* dir, char* path, std::size_t size) const {
+        return writeNamed(dir, source, path, size);
+    }
+    static void show(const char* path, char* shown, std::size_t size) {
+        shownScreenshotPath(path, std::getenv("HOME"), shown, size);
+    }
+    static void sayWhyNot(char* shown, std::size_t size) {
         std::snprintf(shown, size, "%s", std::strerror(errno));
-        return false;
     }
-    const char* home = std::getenv("HOME");
-    const std::size_t homeLength = home != nullptr ? std::strlen(home) : 0;
-    if (homeLength > 1 && std::strncmp(path, home, homeLength) == 0 && path[homeLength] == '/') {
-        std::snprintf(shown, size, "~%s", path + homeLength);
-    } else {
-        std::snprintf(shown, size, "%s", path);
-    }
-    return true;
+};
+
+}  // namespace
+
+bool saveScreenshot(const std::uint32_t* frame, int scale, char* shown, std::size_t size) {
+    ShotPlaces places{RowSource{frame, nullptr, shotScale(scale)}};
+    return saveShotInOrder(places, shown, size);
 }
 
 }  // namespace zalt::host

@@ -8,6 +8,11 @@ namespace zalt::host {
 
 constexpr int SHOT_SCALE_MAX = 16;
 
+// The scale a screenshot is taken at: the one asked for, within 1 and SHOT_SCALE_MAX.
+constexpr int shotScale(int asked) {
+    return asked < 1 ? 1 : asked > SHOT_SCALE_MAX ? SHOT_SCALE_MAX : asked;
+}
+
 // Writes a 320 x 200 frame (0xAARRGGBB, row by row), every pixel a square of
 // scale x scale (1 to SHOT_SCALE_MAX), as a PNG file. Works in a fixed arena:
 // nothing is taken from the heap while the game runs.

@@ -1,5 +1,5 @@
-// The automatic save's place on Windows: beside the saved game in the
-// player's folder, its age told by the file's last write time.
+// The automatic save on Windows: beside the saved game in the player's
+// folder, its age told by the file's last write time.
 #include <windows.h>
 
 #include <cstddef>
@@ -11,45 +11,23 @@
 
 namespace zalt::host {
 
-namespace {
-
-constexpr const char* SAVED_GAME_NAME = "zalt.gam";
-
-// Kept in fixed buffers: placed at start-up, read while the game runs.
-char autoPath[WIDE_PATH_LIMIT]{};
-char savedPath[WIDE_PATH_LIMIT]{};
-
-void keep(char (&into)[WIDE_PATH_LIMIT], const std::string& path, const char* plain) {
-    const std::string& chosen =
-        path.empty() || path.size() >= WIDE_PATH_LIMIT ? std::string(plain) : path;
-    std::memcpy(into, chosen.c_str(), chosen.size() + 1);
+void placeAutoSave(const std::string& autoHostPath, const std::string& savedHostPath) {
+    keepAutoSavePlaces(autoHostPath, savedHostPath, WIDE_PATH_LIMIT);
 }
 
-const char* savedFile() {
-    return savedPath[0] != 0 ? savedPath : SAVED_GAME_NAME;
-}
-
-// The last write time of a plain file, or false without one.
-bool changedAt(const char* path, FILETIME& when) {
+bool fileChangedAt(const char* path, ChangeTime& when) {
     WidePath wide;
     if (!gameFilePath(path, wide)) return false;
     WIN32_FILE_ATTRIBUTE_DATA info{};
     if (::GetFileAttributesExW(wide.text, GetFileExInfoStandard, &info) == 0 ||
         (info.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)) != 0)
         return false;
-    when = info.ftLastWriteTime;
+    // Hundreds of nanoseconds since 1601: one number, so the finer part stays 0.
+    when.whole = static_cast<std::int64_t>(
+        (static_cast<std::uint64_t>(info.ftLastWriteTime.dwHighDateTime) << 32) |
+        info.ftLastWriteTime.dwLowDateTime);
+    when.part = 0;
     return true;
-}
-
-}  // namespace
-
-void placeAutoSave(const std::string& autoHostPath, const std::string& savedHostPath) {
-    keep(autoPath, autoHostPath, AUTO_SAVE_NAME);
-    keep(savedPath, savedHostPath, SAVED_GAME_NAME);
-}
-
-const char* autoSaveFile() {
-    return autoPath[0] != 0 ? autoPath : AUTO_SAVE_NAME;
 }
 
 // The player's folder may not exist before the first save; a plain name lies
@@ -61,14 +39,6 @@ void makeAutoSaveDirectory() {
     if (separator == nullptr) return;
     *separator = 0;
     makeFolders(dir);  // a failure shows when the save is written
-}
-
-bool autoSaveIsNewer() {
-    FILETIME autoTime{};
-    FILETIME savedTime{};
-    if (!changedAt(autoSaveFile(), autoTime)) return false;
-    if (!changedAt(savedFile(), savedTime)) return true;
-    return ::CompareFileTime(&autoTime, &savedTime) > 0;
 }
 
 }  // namespace zalt::host

@@ -3,18 +3,11 @@
 // files in the player's folder.
 #include <windows.h>
 
-#include <cstring>
-
-#include "host/auto_save_file.h"
 #include "host/game_directory.h"
 #include "host/win32/win32_paths.h"
 
 namespace zalt::host {
 namespace {
-
-constexpr const char* SAVED_GAME_FILE = "zalt.gam";
-
-bool gameDirectoryWritable = true;
 
 DWORD attributesOf(const std::string& path) {
     WidePath wide;
@@ -43,22 +36,7 @@ bool isDirectory(const std::string& path) {
 }
 
 const char* missingPart(const std::string& dir) {
-    if (!isReadableFile(dir + "\\zalt.dat")) return "zalt.dat is missing or unreadable";
-    if (!isDirectory(dir + "\\grafik")) return "grafik\\ is missing or unreadable";
-    return nullptr;
-}
-
-GameDirectory found(const std::string& path, GameDirectoryKind kind) {
-    GameDirectory game;
-    game.path = path;
-    game.kind = kind;
-    return game;
-}
-
-GameDirectory notFound(const std::string& what, const std::string& searched) {
-    GameDirectory game;
-    game.error = what + " in " + searched;
-    return game;
+    return missingGamePart(isReadableFile(dir + "\\zalt.dat"), isDirectory(dir + "\\grafik"), '\\');
 }
 
 }  // namespace
@@ -74,15 +52,10 @@ std::string programDirectory() {
 }
 
 GameDirectory findGameDirectory(const char* dataOption, const std::string& programDir) {
-    if (dataOption != nullptr) {
-        const std::string dir = dataOption;
-        if (const char* missing = missingPart(dir)) return notFound(missing, dir);
-        return found(dir, GameDirectoryKind::Given);
-    }
-    if (programDir.empty())
-        return notFound("the program cannot tell where it lies", "no directory");
-    if (const char* missing = missingPart(programDir)) return notFound(missing, programDir);
-    return found(programDir, GameDirectoryKind::Beside);
+    if (GameDirectory given; givenGameDirectory(dataOption, programDir, missingPart, given))
+        return given;
+    if (const char* missing = missingPart(programDir)) return noGameDirectory(missing, programDir);
+    return foundGameDirectory(programDir, GameDirectoryKind::Beside);
 }
 
 // Windows has no XDG folders: the saved game goes into the player's folder,
@@ -94,32 +67,9 @@ SavedGamePlace savedGamePlace(const GameDirectory& game, const char*, const char
     if (folder.empty()) {
         place.why = "Windows names no folder for the player's files";
     } else if (folder != game.path) {
-        place.path = folder + "\\" + SAVED_GAME_FILE;
+        place.path = folder + "\\" + SAVED_GAME_NAME;
     }
     return place;
-}
-
-std::string savedGamePath(const GameDirectory& game, const char* xdgDataHome, const char* home) {
-    return savedGamePlace(game, xdgDataHome, home).path;
-}
-
-void placeSavedGame(const SavedGamePlace& place) {
-    gameDirectoryWritable = place.path.empty() && place.why.empty();
-    if (place.why.empty()) {
-        placeFile(SAVED_GAME_FILE, place.path);
-    } else {
-        refuseFile(SAVED_GAME_FILE, place.why.c_str());
-    }
-}
-
-bool mayWriteGameDirectory() {
-    return gameDirectoryWritable;
-}
-
-std::string autoSavePath(const GameDirectory& game, const char* xdgDataHome, const char* home) {
-    std::string path = savedGamePath(game, xdgDataHome, home);
-    if (path.empty()) return path;
-    return path.substr(0, path.size() - std::strlen(SAVED_GAME_FILE)) + AUTO_SAVE_NAME;
 }
 
 bool enterDirectory(const std::string& path) {

@@ -5,9 +5,10 @@
 
 #include <cstdio>
 #include <cstring>
-#include <ctime>
 #include <cwchar>
+#include <string_view>
 
+#include "host/file_rules.h"
 #include "host/game_directory.h"
 #include "host/host.h"
 #include "host/win32/win32_paths.h"
@@ -15,34 +16,13 @@
 namespace zalt::host {
 namespace {
 
-constexpr char NEW_PREFIX[] = ".new-";
-constexpr int NEW_NAME_LETTERS = 6;
-constexpr int NEW_NAME_TRIES = 100;
-// A kept copy: the name, the suffix, "-YYYY-MM-DD-HHMMSS" and "-2" .. "-9".
-constexpr int KEPT_NAME_TRIES = 9;
-
-// One game file kept elsewhere than the game directory (the saved game, in
-// the player's folder), or refused altogether when there is no place for it.
-struct PlacedFile {
-    char name[16]{};
-    WidePath path;
-    bool refused = false;
-    char why[160]{};
-};
-PlacedFile placed;
-
-bool isPlaced(const char* name) {
-    return (placed.path.length > 0 || placed.refused) && std::strcmp(name, placed.name) == 0;
-}
-
+// Where a game file name leads: the path as the game's rules give it, in
+// UTF-16.
 bool toHostPath(const char* name, WidePath& path) {
-    if (name == nullptr || name[0] == 0) return false;
-    if (isPlaced(name)) {
-        if (placed.refused) return false;
-        path = placed.path;
-        return true;
-    }
-    return gameFilePath(name, path);
+    char text[WIDE_PATH_LIMIT];
+    std::size_t length = 0;
+    return gameFilePathText(name, '\\', text, sizeof text, length) &&
+           widen(std::string_view(text, length), path);
 }
 
 // Makes the folders above the file, as the player's folder may not exist
@@ -64,47 +44,6 @@ void makeParentFolders(const WidePath& path) {
     }
 }
 
-// Six letters that differ from run to run and from call to call; the
-// exclusive create below is what makes the name unique.
-void pickLetters(char* out) {
-    static std::uint64_t calls = 0;
-    LARGE_INTEGER now{};
-    ::QueryPerformanceCounter(&now);
-    std::uint64_t x = static_cast<std::uint64_t>(now.QuadPart) ^
-                      (static_cast<std::uint64_t>(::GetCurrentProcessId()) << 40) ^
-                      (++calls * 0x9E3779B97F4A7C15u);
-    x ^= x >> 30;
-    x *= 0xBF58476D1CE4E5B9u;
-    x ^= x >> 27;
-    x *= 0x94D049BB133111EBu;
-    x ^= x >> 31;
-    static constexpr char LETTERS[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-    for (int i = 0; i < NEW_NAME_LETTERS; ++i) {
-        out[i] = LETTERS[x % (sizeof(LETTERS) - 1)];
-        x /= sizeof(LETTERS) - 1;
-    }
-    out[NEW_NAME_LETTERS] = 0;
-}
-
-// Creates the new file beside the old one under a name nobody else uses
-// (CREATE_NEW never opens what lies there already, a link included), so the
-// move stays within one folder and replaces the old file in one step.
-HANDLE createNewFileBeside(const WidePath& path, WidePath& next) {
-    char suffix[sizeof(NEW_PREFIX) + NEW_NAME_LETTERS]{};
-    std::memcpy(suffix, NEW_PREFIX, sizeof(NEW_PREFIX) - 1);
-    for (int attempt = 0; attempt < NEW_NAME_TRIES; ++attempt) {
-        pickLetters(suffix + sizeof(NEW_PREFIX) - 1);
-        next = path;
-        if (!appendWide(next, suffix)) return INVALID_HANDLE_VALUE;
-        const HANDLE file = ::CreateFileW(next.text, GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                          FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (file != INVALID_HANDLE_VALUE) return file;
-        const DWORD error = ::GetLastError();
-        if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS) break;
-    }
-    return INVALID_HANDLE_VALUE;
-}
-
 bool writeAll(HANDLE file, const std::uint8_t* src, std::uint32_t count) {
     std::uint32_t done = 0;
     while (done < count) {
@@ -116,14 +55,49 @@ bool writeAll(HANDLE file, const std::uint8_t* src, std::uint32_t count) {
     return true;
 }
 
-// The folder part of a path ending in a separator, and the last name.
-void splitPath(const WidePath& path, WidePath& folder, const wchar_t*& leaf) {
-    folder = path;
-    std::size_t cut = path.length;
-    while (cut > 0 && path.text[cut - 1] != L'\\' && path.text[cut - 1] != L':') --cut;
-    folder.text[cut] = 0;
-    folder.length = cut;
-    leaf = path.text + cut;
+// A replacement with the calls of Windows: CREATE_NEW never opens what lies
+// there already, a link included, and the move stays within one folder, so it
+// replaces the old file in one step.
+struct HandleReplacement {
+    // Windows does not tell "A" from "a" in a name.
+    static constexpr bool CASE_MATTERS = false;
+    const WidePath& path;
+    const std::uint8_t* src;
+    std::uint32_t count;
+    WidePath next{};
+    HANDLE file = INVALID_HANDLE_VALUE;
+
+    std::uint64_t seed() const {
+        LARGE_INTEGER now{};
+        ::QueryPerformanceCounter(&now);
+        return static_cast<std::uint64_t>(now.QuadPart) ^
+               (static_cast<std::uint64_t>(::GetCurrentProcessId()) << 40);
+    }
+    NewFile create(const char* suffix) {
+        next = path;
+        if (!appendWide(next, suffix)) return NewFile::failed;
+        file = ::CreateFileW(next.text, GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                             FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (file != INVALID_HANDLE_VALUE) return NewFile::made;
+        const DWORD error = ::GetLastError();
+        return error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS ? NewFile::taken
+                                                                           : NewFile::failed;
+    }
+    bool write() const { return writeAll(file, src, count); }
+    bool flush() const { return ::FlushFileBuffers(file) != 0; }
+    bool close() const { return ::CloseHandle(file) != 0; }
+    bool moveIntoPlace() const {
+        return ::MoveFileExW(next.text, path.text,
+                             MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+    }
+    void removeNew() const { ::DeleteFileW(next.text); }
+};
+
+CalendarTime localNow() {
+    SYSTEMTIME local{};
+    ::GetLocalTime(&local);
+    return CalendarTime{local.wYear, local.wMonth,  local.wDay,
+                        local.wHour, local.wMinute, local.wSecond};
 }
 
 bool joinWide(WidePath& out, const WidePath& folder, const wchar_t* a, const wchar_t* b,
@@ -149,17 +123,9 @@ int highestCopyNumber(const WidePath& folder, const wchar_t* base) {
     WIN32_FIND_DATAW entry{};
     const HANDLE found = ::FindFirstFileW(pattern.text, &entry);
     if (found == INVALID_HANDLE_VALUE) return 0;
-    const std::size_t baseLength = std::wcslen(base);
     int highest = 0;
     do {
-        if (std::wcsncmp(entry.cFileName, base, baseLength) != 0) continue;
-        const wchar_t* rest = entry.cFileName + baseLength;
-        int number = 0;
-        if (rest[0] == 0) {
-            number = 1;
-        } else if (rest[0] == L'-' && rest[1] >= L'2' && rest[1] <= L'9' && rest[2] == 0) {
-            number = rest[1] - L'0';
-        }
+        const int number = keptCopyNumber(entry.cFileName, base);
         if (number > highest) highest = number;
     } while (::FindNextFileW(found, &entry) != 0);
     ::FindClose(found);
@@ -193,71 +159,32 @@ void dropOldCopies(const WidePath& folder, const wchar_t* prefix, int most) {
     }
 }
 
-constexpr char PICTURE_FOLDER[] = "grafik\\";
-constexpr std::size_t PICTURE_FOLDER_LENGTH = sizeof(PICTURE_FOLDER) - 1;
-constexpr std::size_t LANGUAGE_CODE_LIMIT = 8;
-char pictureLanguage[LANGUAGE_CODE_LIMIT + 1]{};
-
-// grafik\<code>\<name> for a picture while another language is chosen.
-bool languagePicture(const char* name, WidePath& path) {
-    if (pictureLanguage[0] == 0 || name == nullptr ||
-        std::strncmp(name, PICTURE_FOLDER, PICTURE_FOLDER_LENGTH) != 0)
-        return false;
-    char localized[WIDE_PATH_LIMIT];
-    const int length = std::snprintf(localized, sizeof localized, "%s%s\\%s", PICTURE_FOLDER,
-                                     pictureLanguage, name + PICTURE_FOLDER_LENGTH);
-    return length > 0 && static_cast<std::size_t>(length) < sizeof localized &&
-           toHostPath(localized, path);
-}
-
 }  // namespace
 
 void placeFile(const char* name, const std::string& hostPath) {
-    placed = PlacedFile{};
-    if (name == nullptr || hostPath.empty() || std::strlen(name) >= sizeof placed.name) return;
-    std::strcpy(placed.name, name);
-    if (!widen(hostPath, placed.path)) {
-        placed.path = WidePath{};
-        placed.refused = true;
-        std::snprintf(placed.why, sizeof placed.why,
+    char refusal[96] = "";
+    WidePath wide;
+    if (!widen(hostPath, wide))
+        std::snprintf(refusal, sizeof refusal,
                       "its path is %zu bytes long or no UTF-8, more than Windows takes",
                       hostPath.size());
-    }
-}
-
-void refuseFile(const char* name, const char* why) {
-    placed = PlacedFile{};
-    if (name == nullptr || std::strlen(name) >= sizeof placed.name) return;
-    std::strcpy(placed.name, name);
-    placed.refused = true;
-    std::snprintf(placed.why, sizeof placed.why, "%s", why != nullptr ? why : "");
+    placeGameFile(name, hostPath, refusal);
 }
 
 void setPictureLanguage(const char* code) {
-    pictureLanguage[0] = 0;
-    if (code == nullptr || std::strlen(code) > LANGUAGE_CODE_LIMIT ||
-        std::strpbrk(code, "/\\.:") != nullptr)
-        return;
-    std::strcpy(pictureLanguage, code);
+    choosePictureLanguage(code, "/\\.:");
 }
 
 long readFileCount(const char* name, std::uint8_t* dest, std::uint32_t count) {
-    WidePath path;
-    if (languagePicture(name, path)) {
-        const long read = readPlainPath(path, dest, count);
-        if (read >= 0) return read;
-    }
-    if (!toHostPath(name, path)) return -1;
-    return readPlainPath(path, dest, count);
+    return readLanguageFirst<WIDE_PATH_LIMIT>(name, [&](const char* game) {
+        WidePath path;
+        return toHostPath(game, path) ? readPlainPath(path, dest, count) : -1L;
+    });
 }
 
 bool isUnreadableFile(const char* name) {
     WidePath path;
     return toHostPath(name, path) && isUnreadablePlainPath(path);
-}
-
-int readFile(const char* name, std::uint8_t* dest, std::uint32_t count) {
-    return readFileCount(name, dest, count) < 0 ? -1 : 0;
 }
 
 FileKind fileKind(const char* name) {
@@ -287,29 +214,35 @@ int keepFileAs(const char* name, const char* suffix) {
 }
 
 int keepFileCopy(const char* name, const char* suffix, int most) {
+    char text[WIDE_PATH_LIMIT];
+    std::size_t length = 0;
     WidePath path;
-    WidePath wideSuffix;
-    if (!toHostPath(name, path) || suffix == nullptr || !widen(suffix, wideSuffix)) return -1;
+    if (!gameFilePathText(name, '\\', text, sizeof text, length) ||
+        !widen(std::string_view(text, length), path))
+        return -1;
+    // The folder part, ending in its separator, and the last name.
+    std::size_t cut = length;
+    while (cut > 0 && text[cut - 1] != '\\' && text[cut - 1] != ':') --cut;
     WidePath folder;
-    const wchar_t* leaf = nullptr;
-    splitPath(path, folder, leaf);
-    SYSTEMTIME local{};
-    ::GetLocalTime(&local);
-    wchar_t stamp[40];
-    std::swprintf(stamp, 40, L"-%04u-%02u-%02u-%02u%02u%02u", local.wYear, local.wMonth, local.wDay,
-                  local.wHour, local.wMinute, local.wSecond);
-    WidePath prefix;
-    WidePath base;
-    if (!joinWide(prefix, WidePath{}, leaf, wideSuffix.text, L"-") ||
-        !joinWide(base, WidePath{}, leaf, wideSuffix.text, stamp))
+    if (!widen(std::string_view(text, cut), folder)) return -1;
+    const char* leaf = text + cut;
+    char prefix[WIDE_PATH_LIMIT];
+    char base[WIDE_PATH_LIMIT];
+    WidePath widePrefix;
+    WidePath wideBase;
+    if (!keptCopyPrefix(leaf, suffix, prefix, sizeof prefix) ||
+        !keptCopyBase(leaf, suffix, localNow(), base, sizeof base) || !widen(prefix, widePrefix) ||
+        !widen(base, wideBase))
         return -1;
     bool moved = false;
-    for (int attempt = highestCopyNumber(folder, base.text) + 1;
+    for (int attempt = highestCopyNumber(folder, wideBase.text) + 1;
          attempt <= KEPT_NAME_TRIES && !moved; ++attempt) {
-        wchar_t number[4] = L"";
-        if (attempt > 1) std::swprintf(number, 4, L"-%d", attempt);
+        char keptName[WIDE_PATH_LIMIT];
+        WidePath wideName;
         WidePath kept;
-        if (!joinWide(kept, folder, base.text, number)) return -1;
+        if (!keptCopyName(base, attempt, keptName, sizeof keptName) || !widen(keptName, wideName) ||
+            !joinWide(kept, folder, wideName.text, L""))
+            return -1;
         // Without MOVEFILE_REPLACE_EXISTING the move never goes over another file.
         if (::MoveFileExW(path.text, kept.text, MOVEFILE_WRITE_THROUGH) != 0) {
             moved = true;
@@ -319,31 +252,19 @@ int keepFileCopy(const char* name, const char* suffix, int most) {
         }
     }
     if (!moved) return -1;
-    dropOldCopies(folder, prefix.text, most);
+    dropOldCopies(folder, widePrefix.text, most);
     return 0;
 }
 
 int replaceFile(const char* name, const std::uint8_t* src, std::uint32_t count) {
     WidePath path;
     if (!toHostPath(name, path)) {
-        if (name != nullptr && isPlaced(name))
-            std::fprintf(stderr, "zalt: cannot save %s: %s\n", name, placed.why);
+        sayWhyNotSaved(name);
         return -1;
     }
-    if (isPlaced(name)) makeParentFolders(path);
-    WidePath next;
-    const HANDLE file = createNewFileBeside(path, next);
-    if (file == INVALID_HANDLE_VALUE) return -1;
-    bool ok = writeAll(file, src, count);
-    ok = ok && ::FlushFileBuffers(file) != 0;
-    ok = ::CloseHandle(file) != 0 && ok;
-    ok = ok && ::MoveFileExW(next.text, path.text,
-                             MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
-    if (!ok) {
-        ::DeleteFileW(next.text);  // the old file was never touched
-        return -1;
-    }
-    return 0;
+    if (isPlacedFile(name)) makeParentFolders(path);
+    HandleReplacement replacement{path, src, count};
+    return replaceThroughNewFile(replacement) ? 0 : -1;
 }
 
 }  // namespace zalt::host

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "host/file_rules.h"
 #include "host/folders.h"
 #include "host/screenshot.h"
 #include "host/win32/win32_paths.h"
@@ -127,14 +128,12 @@ bool writeNamed(const std::string& dir, const RowSource& source, char* path, std
         return false;
     SYSTEMTIME now{};
     ::GetLocalTime(&now);
-    for (int attempt = 1; attempt <= 9; ++attempt) {
-        char suffix[4] = "";
-        if (attempt > 1) std::snprintf(suffix, sizeof suffix, "-%d", attempt);
-        const int made = std::snprintf(path, size, "%s\\zalt-%04d-%02d-%02d-%02d%02d%02d%s.png",
-                                       dir.c_str(), now.wYear, now.wMonth, now.wDay, now.wHour,
-                                       now.wMinute, now.wSecond, suffix);
+    const CalendarTime at{now.wYear, now.wMonth, now.wDay, now.wHour, now.wMinute, now.wSecond};
+    for (int attempt = 1; attempt <= SHOT_NAME_TRIES; ++attempt) {
         WidePath wide;
-        if (made <= 0 || static_cast<std::size_t>(made) >= size || !gameFilePath(path, wide)) break;
+        if (!screenshotPath(dir.c_str(), '\\', at, attempt, path, size) ||
+            !gameFilePath(path, wide))
+            break;
         if (::MoveFileExW(wideDraft.text, wide.text, MOVEFILE_WRITE_THROUGH) != 0) return true;
         const DWORD error = ::GetLastError();
         if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS) break;
@@ -169,28 +168,38 @@ bool picturesDirectory(char* out, std::size_t size) {
     return true;
 }
 
+namespace {
+
 // Into Pictures\Zalt, else into the player's folder.
-bool saveScreenshot(const std::uint32_t* frame, int scale, char* shown, std::size_t size) {
-    if (scale < 1) scale = 1;
-    if (scale > SHOT_SCALE_MAX) scale = SHOT_SCALE_MAX;
-    const RowSource source{frame, nullptr, scale};
-    char dir[1024];
-    char path[1100];
-    bool written = false;
-    if (picturesDirectory(dir, sizeof dir - 8)) {
+struct ShotPlaces {
+    RowSource source;
+
+    static bool picturesFolder(char* dir, std::size_t size) {
+        if (!picturesDirectory(dir, size - 8)) return false;
         std::strcat(dir, "\\Zalt");
-        written = makeFolders(dir) && writeNamed(dir, source, path, sizeof path);
+        return makeFolders(dir);
     }
-    if (!written && !playerFolder().empty()) {
-        std::snprintf(dir, sizeof dir, "%s", playerFolder().c_str());
-        written = makeFolders(dir) && writeNamed(dir, source, path, sizeof path);
+    static bool fallbackFolder(char* dir, std::size_t size) {
+        if (playerFolder().empty()) return false;
+        std::snprintf(dir, size, "%s", playerFolder().c_str());
+        return makeFolders(dir);
     }
-    if (!written) {
+    bool write(const char* dir, char* path, std::size_t size) const {
+        return writeNamed(dir, source, path, size);
+    }
+    static void show(const char* path, char* shown, std::size_t size) {
+        shownScreenshotPath(path, nullptr, shown, size);
+    }
+    static void sayWhyNot(char* shown, std::size_t size) {
         std::snprintf(shown, size, "Windows error %lu", ::GetLastError());
-        return false;
     }
-    std::snprintf(shown, size, "%s", path);
-    return true;
+};
+
+}  // namespace
+
+bool saveScreenshot(const std::uint32_t* frame, int scale, char* shown, std::size_t size) {
+    ShotPlaces places{RowSource{frame, nullptr, shotScale(scale)}};
+    return saveShotInOrder(places, shown, size);
 }
 
 }  // namespace zalt::host
