@@ -91,6 +91,8 @@ void drawLoadQuestion(Canvas& canvas) {
                  INK_RED);
     } else if (!any) {
         drawLine(canvas, BOX_Y + 32, PC("Gespeichert wird mit dem Diskettenknopf."), PAGE_EDGE);
+    } else if (!offer.saved) {
+        drawLine(canvas, BOX_Y + 32, PC("Es gibt kein gespeichertes Spiel."), PAGE_EDGE);
     }
     if (offer.saved) drawLabelledButton(canvas, YES_BUTTON, PC("Ja"));
     if (offer.last) {

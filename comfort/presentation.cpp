@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <cstring>
 
 #include "comfort/canvas.h"
@@ -277,6 +278,17 @@ void drawKeysPart(Canvas& canvas, host::Edition edition) {
     }
 }
 
+// What F9 says while the game is busy (a walk, a scene, a speech).
+constexpr const char* WAIT_TO_LOAD = PC("Laden geht, sobald das Spiel auf einen Befehl wartet.");
+
+// A note of one line of the game's own text over the picture, as a window's.
+void showNote(host::ComfortView& view, const char* text) {
+    std::snprintf(view.note[0], sizeof view.note[0], "%s", text);
+    view.note[1][0] = 0;
+    view.noteIsError = false;
+    view.noteFrames = host::NOTE_FRAMES;
+}
+
 // The hints over a game in play; the load question only where the room
 // waits for a command, since its Ja ends the room as Esc does there.
 bool pageCanOpen(host::ComfortPage page) {
@@ -333,10 +345,10 @@ void drawNoteLine(Canvas& canvas, int y, const char* text, std::uint32_t ink) {
     drawOutlined(canvas, x, y, from, count, ink, INK_BLACK);
 }
 
-// The notes a window gives, in German as it writes them: shown in the
-// player's language. Any other line (a file's name) is shown as it is.
+// The notes a window or F9 gives, in German as they are written: shown in
+// the player's language. Any other line (a file's name) is shown as it is.
 constexpr const char* WINDOW_NOTES[] = {PC("Bildschirmfoto gespeichert:"),
-                                        PC("Bildschirmfoto nicht gespeichert:")};
+                                        PC("Bildschirmfoto nicht gespeichert:"), WAIT_TO_LOAD};
 
 const char* noteInLanguage(const char* line) {
     for (const char* german : WINDOW_NOTES) {
@@ -592,7 +604,12 @@ bool keyClick(host::KeyPress key, std::int16_t& clickX, std::int16_t& clickY) {
 }
 
 bool opensPage(host::ComfortPage page, host::ComfortView& view) {
-    if (!pageCanOpen(page)) return false;
+    if (!pageCanOpen(page)) {
+        // Mid-game the load question waits for the room's next command: the
+        // player is told so instead of seeing nothing.
+        if (page == host::ComfortPage::load && inGame()) showNote(view, WAIT_TO_LOAD);
+        return false;
+    }
     if (page == host::ComfortPage::hints) openHints(view, stateBlock);
     if (page == host::ComfortPage::load) openLoadQuestion();
     return true;

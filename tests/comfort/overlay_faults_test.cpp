@@ -306,8 +306,9 @@ TEST_F(OverlayFaults, TheHelpPagesButtonsOpenTheirPagesWhereTheirKeysWould) {
         const char* what;
         Moment moment;
         host::ComfortInput input;
-        ComfortAction key;  // the key the click stands for, or none
-        ComfortPage page;   // open after the click
+        ComfortAction key;     // the key the click stands for, or none
+        ComfortPage page;      // open after the click
+        bool saysWhy = false;  // a note says why the page did not open
     };
     const Case cases[] = {
         {"Hinweise in a room", Moment::roomWaits, clickOn(ComfortPage::hints), ComfortAction::hints,
@@ -330,7 +331,7 @@ TEST_F(OverlayFaults, TheHelpPagesButtonsOpenTheirPagesWhereTheirKeysWould) {
         {"Hinweise while the hero walks", Moment::walking, clickOn(ComfortPage::hints),
          ComfortAction::hints, ComfortPage::hints},
         {"Spiel laden while the hero walks", Moment::walking, clickOn(ComfortPage::load),
-         ComfortAction::load, ComfortPage::none},
+         ComfortAction::load, ComfortPage::none, true},
         {"Hinweise over the title", Moment::title, clickOn(ComfortPage::hints),
          ComfortAction::hints, ComfortPage::none},
         {"Spiel laden over the title", Moment::title, clickOn(ComfortPage::load),
@@ -344,12 +345,14 @@ TEST_F(OverlayFaults, TheHelpPagesButtonsOpenTheirPagesWhereTheirKeysWould) {
         PRESENTATION.pageInput(view, c.input);
         EXPECT_EQ(view.page, c.page) << c.what;
         EXPECT_EQ(view.helpPart, 0) << c.what << ": the help page opens at its first part again";
+        EXPECT_EQ(view.noteFrames > 0, c.saysWhy) << c.what;
         if (c.key == ComfortAction::none) continue;
         // Its key, pressed at the same moment over the game, opens the same.
         reach(c.moment);
         host::ComfortView byKey;
         host::applyComfortAction(byKey, c.key);
         EXPECT_EQ(byKey.page, c.page) << c.what << ": as its key";
+        EXPECT_EQ(byKey.noteFrames > 0, c.saysWhy) << c.what << ": as its key";
     }
 }
 

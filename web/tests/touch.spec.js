@@ -31,6 +31,18 @@ async function newGameByTaps(player) {
   await player.waitForFrame('villa', { meanwhile: () => tapAt(player, 160, 134) });
 }
 
+// A touch screen of that kind, at rest in front of the villa, reached by taps alone.
+async function villaByTaps(browser, screen) {
+  const context = await touchContext(browser, screen);
+  const page = await context.newPage();
+  const player = new Player(page);
+  await player.open();
+  await newGameByTaps(player);
+  await tapAt(player, 160, 134);
+  await player.waitForFrame('villa');
+  return { context, page, player };
+}
+
 async function boxes(page) {
   return page.evaluate(() => {
     const box = (e) => { const r = e.getBoundingClientRect(); return { x: r.x, y: r.y, width: r.width, height: r.height }; };
@@ -79,13 +91,7 @@ test('on phones and tablets the picture fills the screen and every control is a 
 
 test('the touch bar gives markers, help, history, names, the penalty meter, hints, loading and full screen', async ({ browser }) => {
   for (const screen of SCREENS) {
-    const context = await touchContext(browser, screen);
-    const page = await context.newPage();
-    const player = new Player(page);
-    await player.open();
-    await newGameByTaps(player);
-    await tapAt(player, 160, 134);
-    await player.waitForFrame('villa');
+    const { context, page, player } = await villaByTaps(browser, screen);
     const villa = reference('villa');
     const differing = async (area) => frames.differingPixels(await player.frame(), villa, area);
     const bar = (n) => page.locator('#bar button').nth(n);
@@ -141,13 +147,7 @@ test('the touch bar gives markers, help, history, names, the penalty meter, hint
 const TAP_SHOWS_MS = 500;
 
 test('a tap on a page acts where the finger is, and shows at once', async ({ browser }) => {
-  const context = await touchContext(browser, SCREENS[2]);
-  const page = await context.newPage();
-  const player = new Player(page);
-  await player.open();
-  await newGameByTaps(player);
-  await tapAt(player, 160, 134);
-  await player.waitForFrame('villa');
+  const { context, page, player } = await villaByTaps(browser, SCREENS[2]);
   const villa = reference('villa');
   const bar = (n) => page.locator('#bar button').nth(n);
   const showsAtOnce = async (what, test) => {
@@ -177,13 +177,7 @@ test('a tap on a page acts where the finger is, and shows at once', async ({ bro
 
 test('a long press names the object under the finger and does not click; taps alone lead to the first look',
   async ({ browser }) => {
-    const context = await touchContext(browser, SCREENS[0]);
-    const page = await context.newPage();
-    const player = new Player(page);
-    await player.open();
-    await newGameByTaps(player);
-    await tapAt(player, 160, 134);
-    await player.waitForFrame('villa');
+    const { context, page, player } = await villaByTaps(browser, SCREENS[0]);
 
     // A finger held on the bicycle: its name shows while the finger stays.
     const cdp = await context.newCDPSession(page);
