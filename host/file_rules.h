@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 
 namespace zalt::host {
@@ -135,21 +136,39 @@ void shownScreenshotPath(const char* path, const char* home, char* shown, std::s
 
 // Every host's order for a screenshot: into the game's own folder among the
 // player's pictures, else into the folder the host falls back on; the note
-// gets the file as the player reads it, or the host's reason. Shot gives:
+// gets the file as the player reads it, or the host's reason; with neither
+// folder to be had, that there is none (a reason of the system's then would
+// be left over from something else). Shot gives:
 //   bool picturesFolder(char* dir, std::size_t size);  (made when missing)
 //   bool fallbackFolder(char* dir, std::size_t size);
 //   bool write(const char* dir, char* path, std::size_t size);
 //   void show(const char* path, char* shown, std::size_t size);
 //   void sayWhyNot(char* shown, std::size_t size);
+// Folders as long as the systems allow (Linux's PATH_MAX), and the file's name after them.
+constexpr std::size_t SHOT_FOLDER_LIMIT = 4096;
+constexpr std::size_t SHOT_PATH_LIMIT = SHOT_FOLDER_LIMIT + 64;
+constexpr const char* NO_SHOT_FOLDER = "no folder for pictures";
+
 template <typename Shot>
 bool saveShotInOrder(Shot& shot, char* shown, std::size_t size) {
-    char dir[1024];
-    char path[1100];
-    bool written = shot.picturesFolder(dir, sizeof dir) && shot.write(dir, path, sizeof path);
-    if (!written)
-        written = shot.fallbackFolder(dir, sizeof dir) && shot.write(dir, path, sizeof path);
+    char dir[SHOT_FOLDER_LIMIT];
+    char path[SHOT_PATH_LIMIT];
+    bool found = false;
+    bool written = false;
+    if (shot.picturesFolder(dir, sizeof dir)) {
+        found = true;
+        written = shot.write(dir, path, sizeof path);
+    }
+    if (!written && shot.fallbackFolder(dir, sizeof dir)) {
+        found = true;
+        written = shot.write(dir, path, sizeof path);
+    }
     if (!written) {
-        shot.sayWhyNot(shown, size);
+        if (found) {
+            shot.sayWhyNot(shown, size);
+        } else {
+            std::snprintf(shown, size, "%s", NO_SHOT_FOLDER);
+        }
         return false;
     }
     shot.show(path, shown, size);

@@ -175,7 +175,7 @@ bool writeNamed(const char* dir, const RowSource& source, char* path, std::size_
     localtime_r(&now, &local);
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%Y-%m-%d-%H%M%S", &local);
-    char partial[1100];
+    char partial[SHOT_PATH_LIMIT];
     const int partialLength = std::snprintf(partial, sizeof partial, "%s/.zalt-%s-%ld.png.part",
                                             dir, stamp, static_cast<long>(::getpid()));
     if (partialLength <= 0 || static_cast<std::size_t>(partialLength) >= sizeof partial)

@@ -118,7 +118,7 @@ bool writeFile(const char* path, const RowSource& source) {
 bool writeNamed(const std::string& dir, const RowSource& source, char* path, std::size_t size) {
     LARGE_INTEGER tick{};
     ::QueryPerformanceCounter(&tick);
-    char draft[1100];
+    char draft[SHOT_PATH_LIMIT];
     const int drafted =
         std::snprintf(draft, sizeof draft, "%s\\.zalt-shot-%lu-%llx.new", dir.c_str(),
                       ::GetCurrentProcessId(), static_cast<unsigned long long>(tick.QuadPart));

@@ -411,7 +411,8 @@ TEST(Screenshots, GoToThePicturesFirstAndElseToTheFallback) {
         {"pictures", {}, true, "shown pictures/shot.png"},
         {"no pictures folder", {false, true, true, true}, true, "shown fallback/shot.png"},
         {"pictures not writable", {true, false, true, true}, true, "shown fallback/shot.png"},
-        {"no place at all", {false, true, false, true}, false, "why"},
+        {"no place at all", {false, true, false, true}, false, NO_SHOT_FOLDER},
+        {"no pictures folder, the fallback not writable", {false, true, true, false}, false, "why"},
         {"nothing writable", {true, false, true, false}, false, "why"},
     };
     for (const Case& c : cases) {

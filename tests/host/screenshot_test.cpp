@@ -16,6 +16,7 @@
 #include "fixtures/alarm.h"
 #include "fixtures/player_folders.h"
 #include "host/comfort.h"
+#include "host/file_rules.h"
 #include "host/game_directory.h"
 #include "host/screenshot.h"
 
@@ -151,6 +152,21 @@ TEST_F(Screenshot, ElseInTheSaveDirectoryElseItSaysWhy) {
     fs::permissions(dir / "game", fs::perms::owner_all);
 }
 
+// A home deep in the file system still takes its pictures.
+TEST_F(Screenshot, AHomeOfAThousandCharactersTakesItsPictures) {
+    fs::path home = dir / "home";
+    for (int i = 0; i < 6; ++i) home /= std::string(200, static_cast<char>('a' + i));
+    fs::create_directories(home);
+    ASSERT_GT(home.string().size(), 1200u);
+    setenv("HOME", home.c_str(), 1);
+    char shown[256];
+    ASSERT_TRUE(saveScreenshot(testFrame().data(), 1, shown, sizeof shown)) << shown;
+    EXPECT_EQ(std::string(shown).rfind("~/Pictures/zalt/zalt-", 0), 0u) << shown;
+    EXPECT_EQ(
+        std::distance(fs::directory_iterator(home / "Pictures" / "zalt"), fs::directory_iterator{}),
+        1);
+}
+
 // A pipe in place of the desktop's file has no writer: reading it must not
 // wait for one, the pictures go to the usual folder.
 TEST_F(Screenshot, APipeForTheDesktopsFileDoesNotStopTheGame) {
@@ -181,6 +197,8 @@ TEST_F(Screenshot, NeverInAnInstalledGamesDirectory) {
         placeSavedGame(place);
         EXPECT_FALSE(saveScreenshot(testFrame().data(), 1, shown, sizeof shown)) << place.why;
         EXPECT_TRUE(fs::is_empty(dir / "game")) << place.why;
+        // Said as it is, not with a reason left over from something else.
+        EXPECT_STREQ(shown, NO_SHOT_FOLDER) << place.why;
     }
     placeSavedGame({});
     EXPECT_TRUE(saveScreenshot(testFrame().data(), 1, shown, sizeof shown));
