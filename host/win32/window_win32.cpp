@@ -865,7 +865,7 @@ void WindowHost::rememberSettings() {
     settings = now;
     if (now == written) return;
     written = now;
-    if (!saveSettings(now)) std::fprintf(stderr, "zalt: cannot write the settings file\n");
+    if (!saveSettings(now, stderr)) std::fprintf(stderr, "zalt: cannot write the settings file\n");
 }
 
 }  // namespace
