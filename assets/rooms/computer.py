@@ -603,9 +603,9 @@ def bed_frame(c, new):
             t = (x - hx0) / float(hx1 - hx0)
             if new:
                 # two plain square posts and the board between them, as the
-                # shop's bed has them
-                post = x - hx0 < 3 or hx1 - x < 3
-                top = (74 if x - hx0 < 3 else 76) if post else 78 + t * 1.5
+                # shop's bed has them: one flat top, the posts told from the
+                # board by their joints only
+                top = 74
             else:
                 top = 79 + t * 4
             if y < top or (y > rail1 and not (hx0 <= x <= hx0 + 3 or hx1 - 3 <= x <= hx1)):
@@ -613,6 +613,10 @@ def bed_frame(c, new):
             v = (5.8 if new else 3.6) - t * 1.8 + (N1(x * 0.5, y * 2) - 0.5) * (0.4 if new else 1.0)
             if new and y == int(top):
                 v += 1.0
+            if new and y > top + 1 and x in (hx0 + 3, hx1 - 3):
+                v -= 2.6
+            if new and y == top + 4 and hx0 + 3 < x < hx1 - 3:
+                v += 0.8
             obj.set(x, y, tone(wood, v, x, y))
     # the foot board at the left
     for y in range(84, rail1 + 6):

@@ -88,16 +88,16 @@ def goebel_front(cv, rng):
     g = R('green')
     cv.rect(24, 24, 113, BASE - 24, g[2])
     frame_box(cv, 24, 24, 136, BASE - 1, g, 2)
-    # fanlights over door and window; the door's shows the same showroom as
-    # the door's glass, its ceiling and a lamp, so that door and fanlight read
-    # as one opening, taller than a man
+    # fanlights over door and window; the door's looks into the same lit
+    # showroom as the door's glass, up to its ceiling with the lamps for sale
+    # hanging from it, so that door and fanlight read as one opening, taller
+    # than a man
     def over_door(c):
-        for y in range(27, 37):
-            for x in range(27, 66):
-                c.set(x, y, ramp_at([28, 29, 22], 0.1 + 0.3 * (y - 27) / 10.0, x, y))
+        showroom_wall(c, 27, 65, 27, 36, 0.72, 0.58)
+        c.hline(27, 65, 28, 21)
         c.hline(27, 65, 29, 22)
-        c.disc(46, 33, 2, 1.2, 92)
-        c.vline(46, 30, 31, 21)
+        for lx, shade in ((33, (228, 227, 226)), (46, (93, 92, 91)), (59, (237, 236, 235))):
+            pendant_lamp(c, lx, 29, shade)
     for fx0, fx1 in ((27, 65), (72, 135)):
         shop_glass(cv, fx0, 27, fx1 - fx0 + 1, 10, inside=over_door if fx0 == 27 else None, seed=fx0)
         cv.hline(fx0, fx1, 37, g[1])
@@ -111,6 +111,33 @@ def goebel_front(cv, rng):
     cv.vline(140, 0, BASE - 1, 202)
     for y in range(10, BASE, 25):
         cv.hline(137, 141, y, 201)
+
+
+def showroom_wall(c, x0, x1, y0, y1, top, bottom):
+    """The showroom's back wall, warm in its lamps' light: lighter toward
+    the ceiling (top) than down the wall (bottom)."""
+    for y in range(y0, y1 + 1):
+        t = top + (bottom - top) * (y - y0) / max(1.0, y1 - y0)
+        for x in range(x0, x1 + 1):
+            c.set(x, y, ramp_at([22, 23, 121, 122], t + 0.12 * (threshold(x, y) - 0.5), x, y))
+
+
+def pendant_lamp(c, x, y, shade):
+    """A lamp for sale hanging on its cord from the showroom's ceiling at row
+    y, lit: a shade (light, middle, dark) over a bright bulb, a pool of light
+    on the wall under it."""
+    c.vline(x, y, y + 1, 20)
+    c.hline(x - 1, x + 1, y + 2, shade[0])
+    c.hline(x - 2, x + 2, y + 3, shade[1])
+    c.set(x + 2, y + 3, shade[2])
+    c.hline(x - 3, x + 3, y + 4, shade[2])
+    c.set(x - 3, y + 4, shade[1])
+    c.hline(x - 1, x + 1, y + 5, 94)
+    c.set(x, y + 5, 95)
+    for yy in range(y + 5, y + 8):
+        for xx in range(x - 3, x + 4):
+            if c.get(xx, yy) in (22, 23, 121, 122) and threshold(xx, yy) < 0.6 - 0.1 * abs(xx - x) - 0.1 * (yy - y - 5):
+                c.set(xx, yy, 124)
 
 
 def goebel_window(cv, rng):
@@ -168,6 +195,28 @@ def goebel_window(cv, rng):
     bulkhead(cv, x0, x1, y1 + 3, BASE - 3, [g[1], g[2], g[3], g[4]], g[0])
 
 
+SHOWROOM_FLOOR = 92             # where the showroom's floor meets its back wall, seen through the door
+
+
+def showroom_things(c):
+    """What stands in the showroom behind the door, through its glass or
+    through the open door: an armchair, and a lamp glowing on the back wall."""
+    chair = Canvas()
+    chair.rect(40, 76, 16, 9, 227)
+    chair.rect(40, 76, 16, 2, 229)
+    chair.rect(38, 82, 4, 10, 226)
+    chair.rect(54, 82, 4, 10, 225)
+    chair.rect(42, 84, 12, 4, 228)
+    chair.vline(39, 92, 95, 20)
+    chair.vline(56, 92, 95, 20)
+    chair.outline(17)
+    c.paste(chair)
+    c.disc(58, 56, 3, 2, 94)
+    c.disc(58, 56, 5, 4, lambda x, y: 123 if threshold(x, y) < 0.5 else None)
+    c.disc(58, 56, 3, 2, 94)
+    c.rect(57, 58, 2, 3, 211)
+
+
 def goebel_door_closed(cv):
     x0, y0, w, h = GOEBEL_DOOR
     x1, y1 = x0 + w - 1, y0 + h - 1
@@ -177,13 +226,13 @@ def goebel_door_closed(cv):
     gx0, gy0, gx1, gy1 = x0 + 4, y0 + 4, x1 - 4, y1 - 12
 
     def inside(c):
-        for y in range(gy0, gy1 + 1):
+        # the showroom the door opens on, a little dimmer behind the glass
+        showroom_wall(c, gx0, gx1, gy0, SHOWROOM_FLOOR - 1, 0.52, 0.22)
+        for y in range(SHOWROOM_FLOOR, gy1 + 1):
             for x in range(gx0, gx1 + 1):
-                c.set(x, y, ramp_at([28, 29, 22, 23], 0.15 + 0.45 * (y - gy0) / (gy1 - gy0), x, y))
-            # the showroom's lamp far inside
-        c.disc(gx0 + 22, gy0 + 16, 2, 1.5, 92)
-        c.disc(gx0 + 8, gy0 + 34, 5, 3, 51)
-        c.rect(gx0 + 3, gy0 + 34, 11, 6, 50)
+                c.set(x, y, ramp_at(R('floor'), 0.15 + 0.4 * (y - SHOWROOM_FLOOR) / 6.0, x, y))
+        c.hline(gx0, gx1, SHOWROOM_FLOOR - 1, 20)
+        showroom_things(c)
     shop_glass(cv, gx0, gy0, gx1 - gx0 + 1, gy1 - gy0 + 1, inside=inside, seed=29)
     frame_box(cv, gx0 - 1, gy0 - 1, gx1 + 1, gy1 + 1, [g[0], g[1], g[1], g[3], g[4]], 1)
     # kick panel, push bar, opening hours
@@ -208,24 +257,10 @@ def goebel_door_open(rng):
     x0, y0, w, h = GOEBEL_DOOR
     x1, y1 = x0 + w - 1, y0 + h - 1
     ox0, oy0, ox1, oy1 = x0 + 2, y0 + 2, x1 - 2, y1 - 1
-    floor_top = 92
+    floor_top = SHOWROOM_FLOOR
     room_behind(cv, ox0, oy0, ox1, oy1, floor_top, [22, 23, 121, 122], R('floor'), 131, joints=6)
     cv.hline(ox0, ox1, floor_top - 1, 20)
-    # an armchair in the showroom and a lamp glowing on the back wall
-    chair = Canvas()
-    chair.rect(40, 76, 16, 9, 227)
-    chair.rect(40, 76, 16, 2, 229)
-    chair.rect(38, 82, 4, 10, 226)
-    chair.rect(54, 82, 4, 10, 225)
-    chair.rect(42, 84, 12, 4, 228)
-    chair.vline(39, 92, 95, 20)
-    chair.vline(56, 92, 95, 20)
-    chair.outline(17)
-    cv.paste(chair)
-    cv.disc(58, 56, 3, 2, 94)
-    cv.disc(58, 56, 5, 4, lambda x, y: 123 if threshold(x, y) < 0.5 else None)
-    cv.disc(58, 56, 3, 2, 94)
-    cv.rect(57, 58, 2, 3, 211)
+    showroom_things(cv)
     # the door leaf, turned inward against the left jamb
     g = R('green')
 

@@ -258,18 +258,52 @@ def paint_bulb(bg):
     bg.set(bx - 1, by - 1, tone(YELLOW, 5.0, 0, 0))
 
 
+# Where the extinguisher hangs: at the right of its place, clear of the head
+# of the hero, who comes down the stairs to stand just left of it facing it.
+EXT_LEFT, EXT_RIGHT = 70, 76      # the body's columns
+EXT_TOP = 46                      # the cap's top row
+STRAP_Y = 56                      # the bracket's strap round the body
+
+
 def paint_extinguisher_sign(bg):
-    """The red sign over the extinguisher's place, a white extinguisher on
-    it, on the wall above the hero's head as he comes down the stairs."""
-    x0, y0, w, h = PIECES[103]
-    sx, sy = x0 + w - 11, y0
-    bg.rect(sx, sy, 10, 7, tone(RED, 1.0, 0, 0))
-    bg.rect(sx + 1, sy + 1, 8, 5, tone(RED, 4.6, 0, 0))
-    bg.rect(sx + 4, sy + 2, 2, 4, 254)
-    bg.hline(sx + 4, sx + 6, sy + 1, 254)
-    bg.set(sx + 7, sy + 2, 254)
-    bg.set(sx + 2, sy + 4, 254)
-    bg.set(sx + 3, sy + 3, 254)
+    """The red sign over the extinguisher, a white extinguisher on it, on the
+    wall above the hero's head as he comes down the stairs."""
+    sx, sy = (EXT_LEFT + EXT_RIGHT) // 2 - 5, EXT_TOP - 9
+    bg.rect(sx, sy, 11, 7, tone(RED, 1.0, 0, 0))
+    bg.rect(sx + 1, sy + 1, 9, 5, tone(RED, 4.6, 0, 0))
+    bg.rect(sx + 5, sy + 2, 2, 4, 254)
+    bg.hline(sx + 5, sx + 7, sy + 1, 254)
+    bg.set(sx + 8, sy + 2, 254)
+    bg.set(sx + 3, sy + 4, 254)
+    bg.set(sx + 4, sy + 3, 254)
+
+
+def paint_extinguisher_bracket(bg):
+    """The iron bracket screwed to the wall: a hook under the sign and a
+    strap wider than the extinguisher, bolted at both ends; the wall under
+    and right of where it hangs lies in its shadow."""
+    for y in range(EXT_TOP + 2, 75):
+        for x in (EXT_RIGHT + 1, EXT_RIGHT + 2):
+            if y > EXT_TOP + 3 + (x - EXT_RIGHT):
+                bg.set(x, y, darker(bg.get(x, y), 2 if x == EXT_RIGHT + 1 else 1))
+    for x in range(EXT_LEFT + 1, EXT_RIGHT + 3):
+        bg.set(x, 73, darker(bg.get(x, 73), 2))
+    cx = (EXT_LEFT + EXT_RIGHT) // 2
+    bg.rect(cx - 1, EXT_TOP - 2, 3, 2, tone(GREY, 1.0, 0, 0))
+    bg.set(cx - 1, EXT_TOP - 2, tone(GREY, 3.4, 0, 0))
+    strap(bg)
+
+
+def strap(c):
+    """The bracket's strap across the body, wider than it, its bolts in the
+    wall at both ends."""
+    x0, x1 = EXT_LEFT - 2, EXT_RIGHT + 2
+    c.hline(x0, x1, STRAP_Y, tone(GREY, 3.6, 0, 0))
+    c.hline(x0, x1, STRAP_Y + 1, tone(GREY, 1.2, 0, 0))
+    for bx in (x0, x1):
+        c.set(bx, STRAP_Y - 1, tone(GREY, 1.0, 0, 0))
+        c.set(bx, STRAP_Y, tone(GREY, 5.0, 0, 0))
+        c.set(bx, STRAP_Y + 2, tone(GREY, 0.6, 0, 0))
 
 
 def paint_light_switch(bg):
@@ -329,72 +363,76 @@ def paint_socket(bg):
 
 def old_extinguisher():
     """A brass extinguisher from grandfather's time, green with age, its
-    label peeled, the hose cracked; it hangs at the right of its place, in a
-    bracket under its sign, so that it shows past the hero's back."""
+    label peeled, its short hose cracked; it hangs in its bracket at the
+    right of its place, so that the wall shows between it and the hero."""
     obj = Canvas()
-    x0, y0, w, h = PIECES[103]
-    cx = x0 + w - 5.5
-    top = y0 + 8
-    for y in range(top + 6, y0 + h - 1):
-        for x in range(int(cx - 5), int(cx + 5) + 1):
-            t = (x + 0.5 - (cx - 5)) / 11.0
-            v = 5.0 - abs(t - 0.3) * 5.0 + (N1(x * 4, y * 4) - 0.5) * 1.0
-            obj.set(x, y, tone(BRASS, v, x, y))
-            if N1(x * 3, y * 2) > 0.62:
-                obj.set(x, y, tone(TEAL, 3.0 + (N1(x, y) - 0.5) * 2, x, y))        # verdigris
-    for x in range(int(cx - 4), int(cx + 5)):
-        obj.set(x, top + 5, tone(BRASS, 4.0, x, 0))
-        obj.set(x, top + 4, tone(BRASS, 5.4, x, 0))
-    obj.rect(int(cx) - 1, top + 1, 3, 3, tone(BRASS, 3.0, 0, 0))
-    obj.set(int(cx), top, tone(BRASS, 5.0, 0, 0))
+    body(obj, lambda x, y, v: tone(TEAL, 2.4 + (N1(x, y) - 0.5) * 2, x, y) if N1(x * 3, y * 2) > 0.64
+         else tone(BRASS, v + (N1(x * 4, y * 4) - 0.5), x, y))
+    x0, x1 = EXT_LEFT, EXT_RIGHT
+    cx = (x0 + x1) // 2
+    # the riveted seams, lighter than the tarnish
+    for y in (EXT_TOP + 6, 69):
+        obj.hline(x0 + 1, x1 - 1, y, tone(BRASS, 5.6, 0, 0))
+    # the knob of the plunger on the cap
+    obj.rect(cx - 1, EXT_TOP, 3, 2, tone(BRASS, 3.0, 0, 0))
+    obj.set(cx - 1, EXT_TOP, tone(BRASS, 6.0, 0, 0))
     # the remains of a label
-    obj.rect(int(cx) - 3, top + 13, 5, 5, tone(PLASTER, 4.0, 0, 0))
-    obj.set(int(cx) + 1, top + 17, tone(BRASS, 4.0, 0, 0))
-    # the hose, hanging limp down its left side
-    obj.polyline([(int(cx) - 2, top + 2), (int(cx) - 6, top + 4), (int(cx) - 7, top + 12),
-                  (int(cx) - 7, top + 20)], tone(WARM_DK, 4.0, 0, 0))
-    obj.set(int(cx) - 7, top + 21, tone(BRASS, 4.0, 0, 0))
-    obj.outline(OUTLINE)
-    bracket(obj, cx, top + 9)
+    obj.rect(x0 + 1, 60, 4, 4, tone(PLASTER, 4.0, 0, 0))
+    obj.set(x0 + 4, 63, tone(BRASS, 4.0, 0, 0))
+    obj.set(x0 + 1, 60, tone(PLASTER, 2.0, 0, 0))
+    # the hose, down its left side and under the strap, its nozzle brass
+    obj.vline(x0 - 1, EXT_TOP + 3, 62, tone(WARM_DK, 4.0, 0, 0))
+    obj.set(x0, EXT_TOP + 2, tone(WARM_DK, 4.0, 0, 0))
+    obj.vline(x0 - 1, 63, 64, tone(BRASS, 4.4, 0, 0))
+    finish(obj)
     return obj
 
 
-def bracket(obj, cx, y):
-    """The iron wall bracket, a strap round the extinguisher wider than it."""
-    obj.rect(int(cx) - 6, y, 11, 2, tone(GREY, 1.0, 0, 0))
-    obj.hline(int(cx) - 6, int(cx) + 4, y, tone(GREY, 3.4, 0, 0))
+def body(obj, colour):
+    """The extinguisher's body between EXT_LEFT and EXT_RIGHT, a domed top
+    under the cap, lit from the left: colour(x, y, level) paints it."""
+    x0, x1 = EXT_LEFT, EXT_RIGHT
+    for y in range(EXT_TOP + 2, 73):
+        inset = 2 if y == EXT_TOP + 2 else 1 if y == EXT_TOP + 3 else 0
+        for x in range(x0 + inset, x1 - inset + 1):
+            t = (x + 0.5 - x0) / float(x1 - x0 + 1)
+            obj.set(x, y, colour(x, y, 5.2 - abs(t - 0.3) * 6.0))
+    obj.hline(x0, x1, 72, darker(obj.get(x0 + 2, 71), 2))
+
+
+def finish(obj):
+    """Outline the extinguisher and lay the strap over it; nothing of it
+    leaves its place, so the new one covers the old exactly."""
+    obj.outline(OUTLINE)
+    strap(obj)
+    obj.crop_to(*PIECES[103])
 
 
 def new_extinguisher():
     """A new red extinguisher with its gauge in the green, the pin sealed,
     in the old one's bracket."""
     obj = Canvas()
-    x0, y0, w, h = PIECES[103]
-    cx = x0 + w - 6.5
-    top = y0 + 8
-    for y in range(top + 4, y0 + h - 1):
-        half = 5.5 if y > top + 6 else 5.5 - (top + 6 - y) * 1.2
-        for x in range(int(cx - half), int(cx + half) + 1):
-            t = (x + 0.5 - (cx - 5.5)) / 12.0
-            v = 4.8 - abs(t - 0.3) * 4.0
-            if abs(t - 0.28) < 0.07:
-                v = 6.8
-            obj.set(x, y, tone(RED, v, x, y))
+
+    def red(x, y, v):
+        t = (x + 0.5 - EXT_LEFT) / float(EXT_RIGHT - EXT_LEFT + 1)
+        return tone(RED, 6.8 if abs(t - 0.28) < 0.08 else v - 0.2, x, y)
+    body(obj, red)
+    x0, x1 = EXT_LEFT, EXT_RIGHT
+    cx = (x0 + x1) // 2
     # the white label with its instructions
-    obj.rect(int(cx) - 4, top + 12, 9, 8, 254)
+    obj.rect(x0 + 1, 59, 5, 7, 254)
     for k in range(3):
-        obj.hline(int(cx) - 3, int(cx) + 2 - k, top + 14 + k * 2, tone(GREY, 1.0, 0, 0))
-    obj.rect(int(cx) - 3, top + 13, 2, 1, 235)
-    # the valve, the gauge, the handle and the black hose
-    obj.rect(int(cx) - 2, top, 5, 4, 203)
-    obj.hline(int(cx) - 2, int(cx) + 2, top, 206)
-    obj.disc(int(cx) - 3.5, top + 2.5, 2, 2, 254)
-    obj.set(int(cx) - 4, top + 2, 235)
-    obj.line((int(cx), top - 1), (int(cx) + 5, top - 2), 5)
-    obj.polyline([(int(cx) + 3, top + 2), (int(cx) + 6, top + 5), (int(cx) + 6, top + 21)], 4)
-    obj.rect(int(cx) + 5, top + 21, 2, 3, 5)
-    obj.outline(OUTLINE)
-    bracket(obj, cx + 1, top + 8)
+        obj.hline(x0 + 2, x0 + 4 - (k % 2), 60 + k * 2, tone(GREY, 1.0, 0, 0))
+    # the valve and its lever, the gauge, the black hose down its left side
+    obj.rect(cx - 1, EXT_TOP, 3, 2, 203)
+    obj.hline(cx - 1, cx + 1, EXT_TOP, 206)
+    obj.line((cx, EXT_TOP - 1), (cx + 3, EXT_TOP - 2), 5)
+    obj.set(x1 - 1, EXT_TOP + 4, 254)
+    obj.set(x1 - 2, EXT_TOP + 4, 235)
+    obj.vline(x0 - 1, EXT_TOP + 3, 64, 4)
+    obj.set(x0, EXT_TOP + 2, 4)
+    obj.vline(x0 - 1, 65, 66, 5)
+    finish(obj)
     return obj
 
 
@@ -677,7 +715,7 @@ def background():
                   fading(paint_shelf, hue=0.7, depth=0.5), paint_stairs,
                   fading(paint_light_switch, hue=0.0, depth=0.5), fading(paint_pipes, hue=None, depth=0.5),
                   paint_socket, paint_bulb,
-                  paint_extinguisher_sign):
+                  paint_extinguisher_sign, paint_extinguisher_bracket):
         paint(base)
     bg = base.copy()
     bg.paste(old_extinguisher())
