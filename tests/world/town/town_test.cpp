@@ -275,7 +275,7 @@ const TownCase TOWN_CASES[] = {
          s.carried[ITEM_LETTER] = 0;
          s.inventoryTop = ITEM_NOTE;
          s.deedBits |= 0x0002;
-         s.things[THING_TYP].state = 4;
+         s.things[THING_TYP].state = MAN_SHOWN;
      }},
     {"PostingStampedLetterIntoTheMailbox",
      HOTSPOT_BRIEFKASTEN,
@@ -288,7 +288,7 @@ const TownCase TOWN_CASES[] = {
      [](StateBlock& s) {
          s.carried[ITEM_LETTER] = 0;
          s.deedBits |= 0x0002;
-         s.things[THING_TYP].state = 4;
+         s.things[THING_TYP].state = MAN_SHOWN;
      }},
 
     // The dry cleaner's: clean clothes at a price, also when they were clean.
