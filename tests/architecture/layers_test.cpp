@@ -28,12 +28,13 @@
 #include <fstream>
 #include <functional>
 #include <map>
-#include <random>
 #include <regex>
 #include <set>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "fixtures/temp_dir.h"
 
 namespace {
 
@@ -218,9 +219,9 @@ TEST(Layers, TheTableHasNoCycle) {
 // The check itself: an upward include, a foreign folder and a system header in
 // the game are each found with their place.
 TEST(Layers, BrokenIncludesAreNamedWithTheirLine) {
-    const auto root = std::filesystem::temp_directory_path() /
-                      ("zalt_layers_test_" + std::to_string(std::random_device{}()));
-    std::filesystem::remove_all(root);
+    const zalt::testing::TempFolder folder;
+    ASSERT_FALSE(folder.path().empty()) << "no temporary folder";
+    const std::filesystem::path& root = folder.path();
     for (const Layer& layer : LAYERS) std::filesystem::create_directories(root / layer.folder);
     std::ofstream(root / "scene" / "walk.cpp") << "#include \"scene/walk.h\"\n"
                                                   "#include \"state/state_block.h\"\n"
@@ -234,7 +235,6 @@ TEST(Layers, BrokenIncludesAreNamedWithTheirLine) {
     std::sort(places.begin(), places.end());
     EXPECT_EQ(places, (std::vector<std::string>{"command/inventory.cpp:2", "scene/walk.cpp:3",
                                                 "world/town.cpp:1"}));
-    std::filesystem::remove_all(root);
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
 // The font's text art and the sheet the game builds its glyphs from.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 
+#include "fixtures/temp_dir.h"
 #include "platform/font.h"
 #include "tools/art/font_art.h"
 
@@ -12,12 +12,11 @@ namespace zalt::art {
 namespace {
 
 std::string parse(const std::string& text, IndexedImage& sheet) {
-    const auto path = std::filesystem::temp_directory_path() /
-                      ("zalt-font-" + std::to_string(::getpid()) + ".txt");
+    const testing::TempFolder folder;
+    if (folder.path().empty()) return "no temporary folder";
+    const auto path = folder.path() / "font.txt";
     std::ofstream(path) << text;
-    const std::string error = readFontArt(path.string(), sheet);
-    std::filesystem::remove(path);
-    return error;
+    return readFontArt(path.string(), sheet);
 }
 
 TEST(FontArt, GlyphsLandInTheirCellsInTheInkColour) {

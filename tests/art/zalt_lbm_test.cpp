@@ -2,13 +2,13 @@
 // failing exit status, never a crash; a good one becomes an indexed PNG.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <vector>
 
+#include "fixtures/temp_dir.h"
 #include "tools/art/ilbm_writer.h"
 
 namespace zalt::art {
@@ -24,8 +24,9 @@ int run(const std::string& arguments) {
 }
 
 TEST(ZaltLbm, TopngTakesGoodPicturesAndRefusesBrokenOnes) {
-    const fs::path dir = fs::temp_directory_path() / ("zalt-lbm-" + std::to_string(::getpid()));
-    fs::create_directories(dir);
+    const testing::TempFolder folder;
+    const fs::path& dir = folder.path();
+    ASSERT_FALSE(dir.empty()) << "no temporary folder";
     IndexedImage image;
     for (int x = 0; x < 320; ++x) image.at(x, 7) = static_cast<std::uint8_t>(x);
     const std::vector<std::uint8_t> good = writeIlbm(image, {});
@@ -51,7 +52,6 @@ TEST(ZaltLbm, TopngTakesGoodPicturesAndRefusesBrokenOnes) {
         EXPECT_EQ(run("topng " + write(name, bytes) + " " + png), 1) << name;
     EXPECT_EQ(run("topng " + (dir / "missing.lbm").string() + " " + png), 1);
     EXPECT_EQ(run("topng"), 2);
-    fs::remove_all(dir);
 }
 
 }  // namespace

@@ -6,9 +6,12 @@
 
 #include "command/game_fixture.h"
 #include "command/inventory.h"
+#include "state/world_things.h"
 
 namespace zalt {
 namespace {
+
+using namespace world;
 
 class Inventory : public testing::GameTest {
   protected:
@@ -62,15 +65,16 @@ TEST_F(Inventory, ScrollingMovesTheFirstRowByOneCarriedItem) {
 }
 
 TEST_F(Inventory, AddItemBringsTheNewItemToTheFirstRow) {
-    carry({0, 5, 9});
-    stateBlock.inventoryTop = 9;
-    addItem(2);
-    EXPECT_EQ(stateBlock.carried[2], 1);
-    EXPECT_EQ(stateBlock.inventoryTop, 2);
-    EXPECT_EQ(nextCarried(2), 5) << "the items after it follow in the window";
-    addItem(16);
+    carry({ITEM_NOTE, ITEM_PHONE_BOOK, ITEM_PURSE});
+    stateBlock.inventoryTop = ITEM_PURSE;
+    addItem(ITEM_LETTER);
+    EXPECT_EQ(stateBlock.carried[ITEM_LETTER], 1);
+    EXPECT_EQ(stateBlock.inventoryTop, ITEM_LETTER);
+    EXPECT_EQ(nextCarried(ITEM_LETTER), ITEM_PHONE_BOOK)
+        << "the items after it follow in the window";
+    addItem(ITEM_COUNT);
     addItem(-1);
-    EXPECT_EQ(stateBlock.inventoryTop, 2) << "no such item";
+    EXPECT_EQ(stateBlock.inventoryTop, ITEM_LETTER) << "no such item";
 }
 
 TEST_F(Inventory, DrawingBlanksExactlyTheWindow) {

@@ -13,6 +13,7 @@
 
 #include "command/game_fixture.h"
 #include "scene/walk.h"
+#include "state/object_names.h"
 #include "state/pc_text.h"
 
 namespace zalt {
@@ -162,8 +163,8 @@ TEST_F(Laundromat, ShowsTheStreetPicturesWithItsOwnHotspotsAndFloor) {
     enterRoom(15);
     expectStreetPictures("entered from the street");
     EXPECT_EQ(walkColumns[0], 90);
-    const Hotspot& door = stateBlock.hotspots[164];
-    const Hotspot& streetDoor = stateBlock.hotspots[134];
+    const Hotspot& door = stateBlock.hotspots[HOTSPOT_TUER_RAUM15];
+    const Hotspot& streetDoor = stateBlock.hotspots[HOTSPOT_TUER_EINKAUF2_2];
     EXPECT_EQ(std::tie(door.x, door.y, door.width, door.height),
               std::tie(streetDoor.x, streetDoor.y, streetDoor.width, streetDoor.height));
 }

@@ -13,9 +13,12 @@
 #include "command/inventory.h"
 #include "state/object_names.h"
 #include "state/pc_text.h"
+#include "state/world_things.h"
 
 namespace zalt {
 namespace {
+
+using namespace world;
 
 struct Call {
     std::int16_t hotspot;
@@ -98,7 +101,7 @@ class RoomLoop : public testing::GameTest {
         calls.clear();
         effect = nullptr;
         verbLookup = fakeLookup;
-        carryOnly({0, 4, 6});  // note, bowl, whisk
+        carryOnly({ITEM_NOTE, ITEM_BOWL, ITEM_WHISK});
     }
     void TearDown() override {
         resetRoomLoop();
@@ -108,7 +111,7 @@ class RoomLoop : public testing::GameTest {
     static void carryOnly(std::initializer_list<int> items) {
         stateBlock.carried.fill(0);
         for (int item : items) stateBlock.carried[static_cast<std::size_t>(item)] = 1;
-        stateBlock.inventoryTop = 0;
+        stateBlock.inventoryTop = ITEM_NOTE;
     }
     std::int16_t playInRoom(std::int16_t room, std::vector<Action> actions) {
         enterRoom(room);
@@ -123,7 +126,7 @@ class RoomLoop : public testing::GameTest {
         for (const Scenario& s : scenarios) {
             SCOPED_TRACE(s.what);
             stateBlock = initialStateBlock();
-            carryOnly({0, 4, 6});
+            carryOnly({ITEM_NOTE, ITEM_BOWL, ITEM_WHISK});
             routines = s.routines;
             routines.push_back({HOTSPOT_HAUSTUER, SLOT_OEFFNE});
             calls.clear();
@@ -353,7 +356,7 @@ TEST_F(RoomLoop, LeavingPutsTheHeroAtTheArrivalOfTheDoorOrVehicle) {
 
     // A conveyance in the inventory: the car key drives off to the traffic jam.
     stateBlock = initialStateBlock();
-    carryOnly({0, 15});
+    carryOnly({ITEM_NOTE, ITEM_CAR_KEY});
     stateBlock.things[THING_AUTOSCHLUESSEL].kind = THING_CONVEYANCE;
     routines.clear();
     EXPECT_EQ(playInRoom(3, {button(BENUTZE), row(1), button(EXECUTE)}), 16);
@@ -465,12 +468,13 @@ TEST_F(RoomLoop, SpeichernOpensTheSaveDialogAndEmptiesTheSentence) {
 }
 
 TEST_F(RoomLoop, EightItemsScrollAndTheLastRowHoldsTheEighth) {
-    carryOnly({0, 2, 3, 5, 7, 9, 11, 14});
+    carryOnly({ITEM_NOTE, ITEM_LETTER, ITEM_BROCHURE, ITEM_PHONE_BOOK, ITEM_CREAM, ITEM_PURSE,
+               ITEM_PUMP, ITEM_STAMP});
     playInRoom(3, {button(UNTERSUCHE), button(SCROLL_DOWN), button(SCROLL_DOWN), row(5), note(),
                    button(CANCEL), button(UNTERSUCHE), row(0), note()});
     EXPECT_EQ(notes,
               (std::vector<std::string>{"Untersuche Briefmarke ", PC("Untersuche Broschüre ")}));
-    EXPECT_EQ(stateBlock.inventoryTop, 3);
+    EXPECT_EQ(stateBlock.inventoryTop, ITEM_BROCHURE);
 }
 
 }  // namespace

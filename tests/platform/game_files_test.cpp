@@ -13,10 +13,14 @@
 #include "fixtures/as_player.h"
 #include "fixtures/temp_dir.h"
 #include "platform/game_files.h"
+#include "state/object_names.h"
 #include "state/world_data.h"
+#include "state/world_things.h"
 
 namespace zalt {
 namespace {
+
+using namespace world;
 
 class GameFiles : public testing::InTempDir {
   protected:
@@ -49,17 +53,17 @@ StateBlock gameInProgress() {
     b.heroFacing = FACING_AWAY;
     b.heroVisible = 1;
     b.heroDirty = 1;
-    b.carried[2] = 2;
-    b.carried[4] = 3;
-    b.inventoryTop = 4;
+    b.carried[ITEM_LETTER] = LETTER_STAMPED;
+    b.carried[ITEM_BOWL] = BOWL_WHIPPED;
+    b.inventoryTop = ITEM_BOWL;
     b.perspectiveBase = 160;
-    b.things[31] = {THING_CONVEYANCE, STATE_OPEN, 1};
-    b.things[14].state = STATE_GONE;
-    b.hotspots[62].name = 0x056B;  // "Auto "
-    b.hotspots[144].pieceX = 0;
-    b.hotspots[144].pieceY = 150;
-    b.hotspots[144].x = 200;
-    b.hotspots[162].showMask = MASK_REMOVED;
+    b.things[THING_GARAGE] = {THING_CONVEYANCE, STATE_OPEN, 1};
+    b.things[THING_BROSCHUERE].state = STATE_GONE;
+    b.hotspots[HOTSPOT_GARAGE].name = 0x056B;  // "Auto "
+    b.hotspots[HOTSPOT_TISCH_GOEBEL_1].pieceX = 0;
+    b.hotspots[HOTSPOT_TISCH_GOEBEL_1].pieceY = 150;
+    b.hotspots[HOTSPOT_TISCH_GOEBEL_1].x = 200;
+    b.hotspots[HOTSPOT_BROSCHUERE_RAUM15].showMask = MASK_REMOVED;
     b.rooms[9].entryMessage = 0;
     return b;
 }
@@ -92,31 +96,42 @@ TEST_F(GameFiles, DamagedBlocksAreRefusedAsAWhole) {
          "currentRoom"},
         {"currentRoom 0", [](StateBlock& b) { b.currentRoom = 0; }, "currentRoom"},
         {"currentRoom -1", [](StateBlock& b) { b.currentRoom = -1; }, "currentRoom"},
-        {"targetRoom 17", [](StateBlock& b) { b.hotspots[70].targetRoom = 17; }, "targetRoom"},
-        {"targetRoom -1", [](StateBlock& b) { b.hotspots[161].targetRoom = -1; }, "targetRoom"},
+        {"targetRoom 17",
+         [](StateBlock& b) { b.hotspots[HOTSPOT_FENSTER_WOHNZIMM].targetRoom = 17; }, "targetRoom"},
+        {"targetRoom -1", [](StateBlock& b) { b.hotspots[HOTSPOT_TUER_INGE].targetRoom = -1; },
+         "targetRoom"},
         {"run past the table", [](StateBlock& b) { b.rooms[15].hotspotCount = 4; }, "run"},
         {"run before the table", [](StateBlock& b) { b.rooms[5].firstHotspot = -1; }, "run"},
         {"negative run", [](StateBlock& b) { b.rooms[0].hotspotCount = -1; }, "run"},
-        {"hotspot thing 101", [](StateBlock& b) { b.hotspots[90].thing = 101; }, "hotspot's thing"},
-        {"hotspot thing -1", [](StateBlock& b) { b.hotspots[14].thing = -1; }, "hotspot's thing"},
-        {"partner 101", [](StateBlock& b) { b.things[22].partner = 101; }, "partner"},
-        {"thing kind 3", [](StateBlock& b) { b.things[22].kind = 3; }, "kind"},
+        {"hotspot thing 101", [](StateBlock& b) { b.hotspots[HOTSPOT_ZAUN_GARTEN].thing = 101; },
+         "hotspot's thing"},
+        {"hotspot thing -1", [](StateBlock& b) { b.hotspots[HOTSPOT_INVENTAR_NOTIZ].thing = -1; },
+         "hotspot's thing"},
+        {"partner 101", [](StateBlock& b) { b.things[THING_FAHRRAD].partner = 101; }, "partner"},
+        {"thing kind 3", [](StateBlock& b) { b.things[THING_FAHRRAD].kind = 3; }, "kind"},
         {"heroStep 24", [](StateBlock& b) { b.heroStep = 24; }, "heroStep"},
         {"heroStep -1", [](StateBlock& b) { b.heroStep = -1; }, "heroStep"},
         {"heroFacing 4", [](StateBlock& b) { b.heroFacing = 4; }, "heroFacing"},
-        {"walkFacing 4", [](StateBlock& b) { b.hotspots[58].walkFacing = 4; }, "facings"},
-        {"arriveFacing -1", [](StateBlock& b) { b.hotspots[59].arriveFacing = -1; }, "facings"},
+        {"walkFacing 4", [](StateBlock& b) { b.hotspots[HOTSPOT_FAHRRADPUMPE].walkFacing = 4; },
+         "facings"},
+        {"arriveFacing -1", [](StateBlock& b) { b.hotspots[HOTSPOT_HAUSTUER].arriveFacing = -1; },
+         "facings"},
         {"inventoryTop 16", [](StateBlock& b) { b.inventoryTop = 16; }, "inventoryTop"},
-        {"inventoryTop not carried", [](StateBlock& b) { b.inventoryTop = 3; }, "inventoryTop"},
-        {"note not carried", [](StateBlock& b) { b.carried[0] = 0; }, "note"},
-        {"carried value 4", [](StateBlock& b) { b.carried[5] = 4; }, "carried value"},
-        {"name 0", [](StateBlock& b) { b.hotspots[62].name = 0; }, "name"},
-        {"name not listed", [](StateBlock& b) { b.hotspots[62].name = 0x1234; }, "name"},
-        {"name in the middle of a text", [](StateBlock& b) { b.hotspots[62].name = 0x056C; },
+        {"inventoryTop not carried", [](StateBlock& b) { b.inventoryTop = ITEM_BROCHURE; },
+         "inventoryTop"},
+        {"note not carried", [](StateBlock& b) { b.carried[ITEM_NOTE] = 0; }, "note"},
+        {"carried value 4", [](StateBlock& b) { b.carried[ITEM_PHONE_BOOK] = 4; }, "carried value"},
+        {"name 0", [](StateBlock& b) { b.hotspots[HOTSPOT_GARAGE].name = 0; }, "name"},
+        {"name not listed", [](StateBlock& b) { b.hotspots[HOTSPOT_GARAGE].name = 0x1234; },
          "name"},
-        {"name is a picture file", [](StateBlock& b) { b.hotspots[62].name = 0x035C; }, "name"},
-        {"name is an entry message", [](StateBlock& b) { b.hotspots[62].name = 0x3406; }, "name"},
-        {"name is a walk key", [](StateBlock& b) { b.hotspots[62].name = 0x0828; }, "name"},
+        {"name in the middle of a text",
+         [](StateBlock& b) { b.hotspots[HOTSPOT_GARAGE].name = 0x056C; }, "name"},
+        {"name is a picture file", [](StateBlock& b) { b.hotspots[HOTSPOT_GARAGE].name = 0x035C; },
+         "name"},
+        {"name is an entry message",
+         [](StateBlock& b) { b.hotspots[HOTSPOT_GARAGE].name = 0x3406; }, "name"},
+        {"name is a walk key", [](StateBlock& b) { b.hotspots[HOTSPOT_GARAGE].name = 0x0828; },
+         "name"},
         {"background is a name", [](StateBlock& b) { b.rooms[3].backgroundFile = 0x07CD; },
          "picture files"},
         {"overlay not listed", [](StateBlock& b) { b.rooms[3].overlayFile = 0x0001; },
@@ -127,25 +142,34 @@ TEST_F(GameFiles, DamagedBlocksAreRefusedAsAWhole) {
          "walk table"},
         {"walk table not listed", [](StateBlock& b) { b.rooms[3].walkTable = 0x0829; },
          "walk table"},
-        {"piece past the right edge", [](StateBlock& b) { b.hotspots[161].pieceX = 1; }, "piece"},
-        {"piece above the top", [](StateBlock& b) { b.hotspots[58].pieceY = -1; }, "piece"},
-        {"piece below the bottom", [](StateBlock& b) { b.hotspots[82].pieceY = 169; }, "piece"},
-        {"negative width", [](StateBlock& b) { b.hotspots[82].width = -1; }, "piece"},
-        {"height 201", [](StateBlock& b) { b.hotspots[82].height = 201; }, "piece"},
-        {"screen x 641", [](StateBlock& b) { b.hotspots[82].x = 641; }, "screen place"},
-        {"screen y -201", [](StateBlock& b) { b.hotspots[82].y = -201; }, "screen place"},
-        {"screen x -32768", [](StateBlock& b) { b.hotspots[53].x = -32768; }, "screen place"},
+        {"piece past the right edge",
+         [](StateBlock& b) { b.hotspots[HOTSPOT_TUER_INGE].pieceX = 1; }, "piece"},
+        {"piece above the top", [](StateBlock& b) { b.hotspots[HOTSPOT_FAHRRADPUMPE].pieceY = -1; },
+         "piece"},
+        {"piece below the bottom",
+         [](StateBlock& b) { b.hotspots[HOTSPOT_TISCH_WOHNZIMM].pieceY = 169; }, "piece"},
+        {"negative width", [](StateBlock& b) { b.hotspots[HOTSPOT_TISCH_WOHNZIMM].width = -1; },
+         "piece"},
+        {"height 201", [](StateBlock& b) { b.hotspots[HOTSPOT_TISCH_WOHNZIMM].height = 201; },
+         "piece"},
+        {"screen x 641", [](StateBlock& b) { b.hotspots[HOTSPOT_TISCH_WOHNZIMM].x = 641; },
+         "screen place"},
+        {"screen y -201", [](StateBlock& b) { b.hotspots[HOTSPOT_TISCH_WOHNZIMM].y = -201; },
+         "screen place"},
+        {"screen x -32768", [](StateBlock& b) { b.hotspots[HOTSPOT_NIX_HAUS_1].x = -32768; },
+         "screen place"},
         {"heroX 320", [](StateBlock& b) { b.heroX = 320; }, "hero stands"},
         {"heroY -1", [](StateBlock& b) { b.heroY = -1; }, "hero stands"},
         {"heroY 128, on the panel", [](StateBlock& b) { b.heroY = 128; }, "hero stands"},
         {"heroY 199", [](StateBlock& b) { b.heroY = 199; }, "hero stands"},
-        {"arriveY 128", [](StateBlock& b) { b.hotspots[70].arriveY = 128; },
+        {"arriveY 128", [](StateBlock& b) { b.hotspots[HOTSPOT_FENSTER_WOHNZIMM].arriveY = 128; },
          "arrival and walk points"},
-        {"walkY 128", [](StateBlock& b) { b.hotspots[100].walkY = 128; },
+        {"walkY 128", [](StateBlock& b) { b.hotspots[HOTSPOT_TREPPE].walkY = 128; },
          "arrival and walk points"},
-        {"arriveX 320", [](StateBlock& b) { b.hotspots[59].arriveX = 320; },
+        {"arriveX 320", [](StateBlock& b) { b.hotspots[HOTSPOT_HAUSTUER].arriveX = 320; },
          "arrival and walk points"},
-        {"walkY 200", [](StateBlock& b) { b.hotspots[59].walkY = 200; }, "arrival and walk points"},
+        {"walkY 200", [](StateBlock& b) { b.hotspots[HOTSPOT_HAUSTUER].walkY = 200; },
+         "arrival and walk points"},
         {"penaltyCount 5", [](StateBlock& b) { b.penaltyCount = 5; }, "penaltyCount"},
         {"penaltyCount -1", [](StateBlock& b) { b.penaltyCount = -1; }, "penaltyCount"},
         {"deed bit 13", [](StateBlock& b) { b.deedBits = 0x2000; }, "deedBits"},
@@ -230,8 +254,8 @@ TEST_F(GameFiles, BytesInMemoryAreTakenLikeAFile) {
 TEST_F(GameFiles, TheRoomViewsLastRowIsAHeroPlace) {
     StateBlock b = initialStateBlock();
     b.heroY = 127;
-    b.hotspots[70].arriveY = 127;
-    b.hotspots[100].walkY = 127;
+    b.hotspots[HOTSPOT_FENSTER_WOHNZIMM].arriveY = 127;
+    b.hotspots[HOTSPOT_TREPPE].walkY = 127;
     b.heroX = 319;
     EXPECT_EQ(firstBrokenRule(b), nullptr);
 }
@@ -269,7 +293,7 @@ TEST_F(GameFiles, ReadingTellsAMissingFileFromARefusedOne) {
 // the newest few of them: the oldest goes.
 TEST_F(GameFiles, EveryRefusedSavedGameIsKeptTheNewestFew) {
     StateBlock foreign = gameInProgress();
-    foreign.hotspots[62].name = 0x1234;
+    foreign.hotspots[HOTSPOT_GARAGE].name = 0x1234;
     const auto damaged = bytesOf(foreign);
     const StateBlock game = gameInProgress();
 

@@ -7,8 +7,10 @@
 #include "fixtures/temp_dir.h"
 #include "harness/script.h"
 #include "platform/input.h"
+#include "state/object_names.h"
 #include "state/state_block.h"
 #include "state/world_data.h"
+#include "state/world_things.h"
 
 namespace zalt {
 namespace {
@@ -39,15 +41,15 @@ std::string once(int x, int y) {
 }
 
 // Doors and objects on the way through the house.
-const std::string FRONT_DOOR = object(174, 70);       // hotspot 59, room 3
-const std::string KITCHEN_DOOR = object(290, 60);     // hotspot 80, room 4
-const std::string GARDEN_DOOR = object(28, 60);       // hotspot 81, room 4
-const std::string STAIRS = object(260, 60);           // hotspot 100, room 7
-const std::string HEATING = object(200, 80);          // hotspot 115, room 9
-const std::string DOOR_UPSTAIRS = object(17, 60);     // hotspot 118, room 9
-const std::string STRAWBERRIES = object(200, 80);     // hotspot 87, room 5
-const std::string OVEN = object(139, 83);             // hotspot 97, room 7
-const std::string CERTIFICATE_MAN = object(131, 90);  // hotspot 65, room 3
+const std::string FRONT_DOOR = object(174, 70);       // HOTSPOT_HAUSTUER, room 3
+const std::string KITCHEN_DOOR = object(290, 60);     // HOTSPOT_TUER_WOHNZIMM_3, room 4
+const std::string GARDEN_DOOR = object(28, 60);       // HOTSPOT_TUER_WOHNZIMM_4, room 4
+const std::string STAIRS = object(260, 60);           // HOTSPOT_TREPPE, room 7
+const std::string HEATING = object(200, 80);          // HOTSPOT_HEIZUNG, room 9
+const std::string DOOR_UPSTAIRS = object(17, 60);     // HOTSPOT_TUER_COMPUTER, room 9
+const std::string STRAWBERRIES = object(200, 80);     // HOTSPOT_ERDBEEREN, room 5
+const std::string OVEN = object(139, 83);             // HOTSPOT_BACKOFEN, room 7
+const std::string CERTIFICATE_MAN = object(131, 90);  // HOTSPOT_TYP, room 3
 
 std::string field(const std::string& line, const std::string& name) {
     const std::size_t at = line.find(" " + name + "=");
@@ -101,7 +103,7 @@ TEST_F(PlayHouse, SwitchingTheHeatingOffUpstairs) {
     EXPECT_EQ(field(result.lines[0], "penalty"), "0");
     // With the heating off the door upstairs leads out at once: the bird lives.
     EXPECT_EQ(field(state, "room"), "7");
-    EXPECT_EQ(stateBlock.things[88].state, 10);
+    EXPECT_EQ(stateBlock.things[THING_VOGEL].state, world::BIRD_ALIVE);
 }
 
 // With the heating on and the bird alive the way out is the bird's death and
@@ -112,9 +114,9 @@ TEST_F(PlayHouse, TheDoorUpstairsWhileTheHeatIsOn) {
         std::int16_t bird;
         const char* room;
     };
-    for (const Case& c : {Case{10, "9"}, Case{16, "7"}}) {
+    for (const Case& c : {Case{world::BIRD_ALIVE, "9"}, Case{world::BIRD_DEAD, "7"}}) {
         StateBlock block = initialStateBlock();
-        block.things[88].state = c.bird;
+        block.things[THING_VOGEL].state = c.bird;
         saveGameIn(block, 9, 58, 115);
         const std::string state = play(SAVED_GAME + GEHE_ZU + DOOR_UPSTAIRS);
         EXPECT_EQ(field(state, "room"), c.room) << "bird " << c.bird;
@@ -132,7 +134,7 @@ TEST_F(PlayHouse, PickingTheStrawberriesForLolita) {
 // The cream bought at Inge's, the bowl from the oven, the kitchen's whisk.
 TEST_F(PlayHouse, WhippingTheCreamForLolita) {
     StateBlock block = initialStateBlock();
-    block.carried[7] = 1;
+    block.carried[world::ITEM_CREAM] = 1;
     saveGameIn(block, 7, 64, 108);
     const std::string state =
         play(SAVED_GAME + OEFFNE + OVEN + NIMM + OVEN +  // the bowl: inventory rows Schüssel, Sahne
@@ -148,7 +150,8 @@ TEST_F(PlayHouse, WhippingTheCreamForLolita) {
 TEST_F(PlayHouse, TheCertificateIsHandedOver) {
     StateBlock block = initialStateBlock();
     block.deedBits = 0x1FFE;
-    block.things[86].state = 4;  // the letter was posted: he stands in front of the house
+    block.things[THING_TYP].state =
+        world::MAN_SHOWN;  // the letter was posted: he stands in front of the house
     saveGameIn(block, 3, 174, 110);
     play(SAVED_GAME + UNTERSUCHE + CERTIFICATE_MAN + JA + "state\n" + UNTERSUCHE + CERTIFICATE_MAN +
          NEIN);

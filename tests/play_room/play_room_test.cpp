@@ -15,6 +15,7 @@
 #include "state/pc_text.h"
 #include "state/state_block.h"
 #include "state/world_data.h"
+#include "state/world_things.h"
 
 namespace zalt {
 namespace {
@@ -98,11 +99,12 @@ TEST_F(PlayRoom, WalksFromRoomToRoomThroughOpenDoors) {
     block.things[THING_HAUSTUER].state = STATE_OPEN;         // the front door
     block.things[THING_TUER_WOHNZIMM_2].state = STATE_OPEN;  // the kitchen door
     writeGame("zalt.dat", block);
-    const host::ScriptResult result = play(NEW_GAME + "state\n" +            //
-                                           command(GEHE, 59) + "state\n" +   // the front door
-                                           command(GEHE, 80) + "state\n" +   // into the kitchen
-                                           command(GEHE, 100) + "state\n" +  // up the stairs
-                                           "key Escape\nidle\n");
+    const host::ScriptResult result =
+        play(NEW_GAME + "state\n" +                                //
+             command(GEHE, HOTSPOT_HAUSTUER) + "state\n" +         // the front door
+             command(GEHE, HOTSPOT_TUER_WOHNZIMM_3) + "state\n" +  // into the kitchen
+             command(GEHE, HOTSPOT_TREPPE) + "state\n" +           // up the stairs
+             "key Escape\nidle\n");
     ASSERT_EQ(seen.size(), 5u);
     EXPECT_EQ(whereIn(seen[0].line), "room=3 hero=118,115,3");
     EXPECT_EQ(whereIn(seen[1].line), "room=4 hero=226,98,3");
@@ -115,9 +117,10 @@ TEST_F(PlayRoom, WalksFromRoomToRoomThroughOpenDoors) {
 
 TEST_F(PlayRoom, OpensTheDoorsItWalksThrough) {
     writeGame("zalt.dat", frontOfTheHouse());
-    play(NEW_GAME + command(GEHE, 59) + "state\n" +             // closed: the hero stays
-         command(OEFFNE, 59) + command(GEHE, 59) + "state\n" +  //
-         command(OEFFNE, 80) + command(GEHE, 80) + "state\n");
+    play(NEW_GAME + command(GEHE, HOTSPOT_HAUSTUER) + "state\n" +  // closed: the hero stays
+         command(OEFFNE, HOTSPOT_HAUSTUER) + command(GEHE, HOTSPOT_HAUSTUER) + "state\n" +  //
+         command(OEFFNE, HOTSPOT_TUER_WOHNZIMM_3) + command(GEHE, HOTSPOT_TUER_WOHNZIMM_3) +
+         "state\n");
     ASSERT_EQ(seen.size(), 4u);
     EXPECT_EQ(whereIn(seen[0].line).substr(0, 6), "room=3");
     EXPECT_EQ(whereIn(seen[1].line), "room=4 hero=226,98,3");
@@ -126,9 +129,10 @@ TEST_F(PlayRoom, OpensTheDoorsItWalksThrough) {
 
 TEST_F(PlayRoom, RidesOffOnTheRepairedBicycle) {
     StateBlock block = frontOfTheHouse();
-    block.things[THING_FAHRRAD] = {THING_CONVEYANCE, 130, 0};  // pumped up and unlocked
+    block.things[THING_FAHRRAD] = {THING_CONVEYANCE, world::FULL_OPEN,
+                                   0};  // pumped up and unlocked
     writeGame("zalt.dat", block);
-    play(NEW_GAME + command(BENUTZE, 63) + "state\n");
+    play(NEW_GAME + command(BENUTZE, HOTSPOT_FAHRRAD_HAUS) + "state\n");
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(whereIn(seen[0].line), "room=10 hero=160,120,1");
 }
@@ -141,9 +145,10 @@ TEST_F(PlayRoom, TheDoorUpstairsLeadsOutOnlyOnceTheBirdIsSafe) {
         const char* where;
     };
     const Case cases[] = {
-        {"the heating on, the bird alive: its routine runs instead", STATE_OPEN, 10, "room=9 "},
-        {"the bird dead: an open passage", STATE_OPEN, 16, "room=7 "},
-        {"the heating off: an open passage", 0, 10, "room=7 "},
+        {"the heating on, the bird alive: its routine runs instead", STATE_OPEN, world::BIRD_ALIVE,
+         "room=9 "},
+        {"the bird dead: an open passage", STATE_OPEN, world::BIRD_DEAD, "room=7 "},
+        {"the heating off: an open passage", 0, world::BIRD_ALIVE, "room=7 "},
     };
     for (const Case& c : cases) {
         StateBlock block = frontOfTheHouse();
@@ -153,7 +158,7 @@ TEST_F(PlayRoom, TheDoorUpstairsLeadsOutOnlyOnceTheBirdIsSafe) {
         block.things[THING_HEIZUNG].state = c.heating;
         block.things[THING_VOGEL].state = c.bird;
         writeGame("zalt.dat", block);
-        play(NEW_GAME + command(GEHE, 118) + "state\n");
+        play(NEW_GAME + command(GEHE, HOTSPOT_TUER_COMPUTER) + "state\n");
         ASSERT_EQ(seen.size(), 2u);
         EXPECT_EQ(whereIn(seen[0].line).substr(0, 7), c.where) << c.what;
     }
@@ -161,7 +166,10 @@ TEST_F(PlayRoom, TheDoorUpstairsLeadsOutOnlyOnceTheBirdIsSafe) {
 
 TEST_F(PlayRoom, ScrollsAnInventoryOfEightItems) {
     StateBlock block = frontOfTheHouse();
-    for (int item : {2, 3, 5, 7, 9, 11, 14}) block.carried[static_cast<std::size_t>(item)] = 1;
+    for (const std::int16_t item :
+         {world::ITEM_LETTER, world::ITEM_BROCHURE, world::ITEM_PHONE_BOOK, world::ITEM_CREAM,
+          world::ITEM_PURSE, world::ITEM_PUMP, world::ITEM_STAMP})
+        block.carried[static_cast<std::size_t>(item)] = 1;
     writeGame("zalt.dat", block);
     play(NEW_GAME + button(UNTERSUCHE) + button(SCROLL_DOWN) + button(SCROLL_DOWN) + "state\n" +
          button(ROW_0 + 5) + "state\n" + button(CANCEL) + button(SCROLL_UP) + "state\n" +
@@ -169,10 +177,11 @@ TEST_F(PlayRoom, ScrollsAnInventoryOfEightItems) {
          button(SCROLL_DOWN) + button(SCROLL_DOWN) + button(SCROLL_DOWN) + "state\n" +
          button(UNTERSUCHE) + button(ROW_0 + 1) + "state\n");
     ASSERT_EQ(seen.size(), 6u);
-    EXPECT_EQ(seen[0].block.inventoryTop, 3);
+    EXPECT_EQ(seen[0].block.inventoryTop, world::ITEM_BROCHURE);
     EXPECT_EQ(seen[1].sentence, "Untersuche Briefmarke ");
-    EXPECT_EQ(seen[2].block.inventoryTop, 2);
-    EXPECT_EQ(seen[3].block.inventoryTop, 14) << "scrolling down stops at the last item";
+    EXPECT_EQ(seen[2].block.inventoryTop, world::ITEM_LETTER);
+    EXPECT_EQ(seen[3].block.inventoryTop, world::ITEM_STAMP)
+        << "scrolling down stops at the last item";
     EXPECT_EQ(seen[4].sentence, "Untersuche ") << "the rows below the last item are empty";
 }
 
@@ -187,9 +196,9 @@ TEST_F(PlayRoom, SavedGameComesBackAfterARestartFieldForField) {
     block.penaltyCount = 4;
     block.deedBits = 0x0A55;
     block.lolitaBits = 9;
-    block.carried[2] = 2;  // the stamped letter
-    block.carried[4] = 3;  // the bowl with whipped cream
-    block.inventoryTop = 4;
+    block.carried[world::ITEM_LETTER] = world::LETTER_STAMPED;
+    block.carried[world::ITEM_BOWL] = world::BOWL_WHIPPED;
+    block.inventoryTop = world::ITEM_BOWL;
     block.things[THING_FAHRRAD] = {THING_CONVEYANCE, 130, 0};
     block.hotspots[HOTSPOT_GARAGE].name = 0x056B;  // "Auto "
     block.hotspots[HOTSPOT_TISCH_WOHNZIMM].pieceX = 176 - 40;
@@ -220,9 +229,9 @@ TEST_F(PlayRoom, EscapeQuitsTheGameInEveryState) {
     const std::string states[] = {
         "",
         button(UNTERSUCHE),
-        button(UNTERSUCHE) + click(59),
-        button(BENUTZE) + click(58) + button(MIT),
-        button(BENUTZE) + click(58) + button(MIT) + click(63),
+        button(UNTERSUCHE) + click(HOTSPOT_HAUSTUER),
+        button(BENUTZE) + click(HOTSPOT_FAHRRADPUMPE) + button(MIT),
+        button(BENUTZE) + click(HOTSPOT_FAHRRADPUMPE) + button(MIT) + click(HOTSPOT_FAHRRAD_HAUS),
     };
     for (const std::string& state : states) {
         const host::ScriptResult result = play(NEW_GAME + state + "key Escape\nidle\n");

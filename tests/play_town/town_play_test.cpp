@@ -3,32 +3,32 @@
 #include <gtest/gtest.h>
 
 #include "play_fixture.h"
+#include "state/object_names.h"
+#include "state/world_things.h"
 
 namespace zalt::testing {
 namespace {
 
-constexpr int TELEPHONE = 114;
-constexpr int COMPUTER = 113;
-constexpr int KEYBOARD = 116;
-constexpr int STAIRS = 100;
-
 TEST_F(PlayTest, TheFourFirmsAndLolitaByTelephone) {
-    startIn(9, STAIRS);
+    startIn(9, HOTSPOT_TREPPE);
     PlayScript script;
-    script.command(VERB_BENUTZE, TELEPHONE).dial("62686").answer(false).answer(true);  // eco paint
-    script.command(VERB_BENUTZE, TELEPHONE)
+    script.command(VERB_BENUTZE, HOTSPOT_TELEFON)
+        .dial("62686")
+        .answer(false)
+        .answer(true);  // eco paint
+    script.command(VERB_BENUTZE, HOTSPOT_TELEFON)
         .dial("96086")
         .answer(false)
         .answer(true);  // special waste
-    script.command(VERB_BENUTZE, TELEPHONE)
+    script.command(VERB_BENUTZE, HOTSPOT_TELEFON)
         .dial("93240")
-        .answer(true)                                        // a new heating
-        .answer(false)                                       // not the oil heating
-        .answer(true)                                        // the gas-solar heating
-        .answer(true)                                        // insulation
-        .answer(true);                                       // of mineral wool
-    script.command(VERB_BENUTZE, TELEPHONE).dial("29458");   // the plumber
-    script.command(VERB_BENUTZE, TELEPHONE).dial("877763");  // Lolita
+        .answer(true)                                              // a new heating
+        .answer(false)                                             // not the oil heating
+        .answer(true)                                              // the gas-solar heating
+        .answer(true)                                              // insulation
+        .answer(true);                                             // of mineral wool
+    script.command(VERB_BENUTZE, HOTSPOT_TELEFON).dial("29458");   // the plumber
+    script.command(VERB_BENUTZE, HOTSPOT_TELEFON).dial("877763");  // Lolita
     script.state();
 
     const host::ScriptResult result = play(script);
@@ -40,11 +40,11 @@ TEST_F(PlayTest, TheFourFirmsAndLolitaByTelephone) {
 }
 
 TEST_F(PlayTest, RailSeatAndRosesFromTheTerminalOnceTheKeyboardIsConnected) {
-    startIn(9, STAIRS);
+    startIn(9, HOTSPOT_TREPPE);
     PlayScript script;
-    script.command(VERB_BENUTZE, COMPUTER);  // the keyboard is not connected yet
-    script.use(KEYBOARD, COMPUTER);
-    script.command(VERB_BENUTZE, COMPUTER)
+    script.command(VERB_BENUTZE, HOTSPOT_COMPUTER);  // the keyboard is not connected yet
+    script.use(HOTSPOT_TASTATUR, HOTSPOT_COMPUTER);
+    script.command(VERB_BENUTZE, HOTSPOT_COMPUTER)
         .dial("2")   // the railway
         .dial("1")   // tourist class: the seat is reserved, back to the main page
         .dial("3")   // the flowers
@@ -60,19 +60,23 @@ TEST_F(PlayTest, RailSeatAndRosesFromTheTerminalOnceTheKeyboardIsConnected) {
 }
 
 TEST_F(PlayTest, ThePurchasesAndTheLetterWrittenAndStampedInTown) {
-    startIn(13, 128);
+    startIn(13, HOTSPOT_TUER_EINKAUF1_1);
     PlayScript script;
-    script.command(VERB_NIMM, 148);  // the pen
-    for (int good : {137, 140, 144, 149}) script.command(VERB_KAUFE, good);
-    script.command(VERB_OEFFNE, 143).command(VERB_GEHE, 143);  // out to the first street
-    script.command(VERB_GEHE, 131);                            // the second street
-    script.command(VERB_OEFFNE, 133).command(VERB_GEHE, 133);  // into Inge's shop
-    script.command(VERB_KAUFE, 152);                           // the harmless extinguisher
-    script.command(VERB_KAUFE, 159);                           // recycled paper: row 0
-    script.on(45);                                             // scroll up: pen, paper
+    script.command(VERB_NIMM, HOTSPOT_KUGELSCHREIBER);  // the pen
+    for (int good : {HOTSPOT_BETT_GOEBEL_1, HOTSPOT_KUEHLSCHRANK_GOEBEL_1, HOTSPOT_TISCH_GOEBEL_1,
+                     HOTSPOT_SESSEL_GOEBEL_2})
+        script.command(VERB_KAUFE, good);
+    script.command(VERB_OEFFNE, HOTSPOT_TUER_GOEBEL)
+        .command(VERB_GEHE, HOTSPOT_TUER_GOEBEL);         // out to the first street
+    script.command(VERB_GEHE, HOTSPOT_STRASSE_EINKAUF1);  // the second street
+    script.command(VERB_OEFFNE, HOTSPOT_TUER_EINKAUF2_1)
+        .command(VERB_GEHE, HOTSPOT_TUER_EINKAUF2_1);          // into Inge's shop
+    script.command(VERB_KAUFE, HOTSPOT_FEUERLOESCHER_INGE_2);  // the harmless extinguisher
+    script.command(VERB_KAUFE, HOTSPOT_BRIEFPAPIER_INGE_2);    // recycled paper: row 0
+    script.on(HOTSPOT_SCROLL_UP);                              // scroll up: pen, paper
     script.use(PlayScript::row(0), PlayScript::row(1));        // write the letter
-    script.command(VERB_BENUTZE, 154);                         // the bell: a stamp, row 0
-    script.on(45).on(45);                                      // letter, pen, stamp
+    script.command(VERB_BENUTZE, HOTSPOT_KLINGEL);             // the bell: a stamp, row 0
+    script.on(HOTSPOT_SCROLL_UP).on(HOTSPOT_SCROLL_UP);        // letter, pen, stamp
     script.use(PlayScript::row(2), PlayScript::row(0));        // stamp the letter
     script.state();
 
@@ -85,13 +89,13 @@ TEST_F(PlayTest, ThePurchasesAndTheLetterWrittenAndStampedInTown) {
 }
 
 TEST_F(PlayTest, TheStampedLetterIsPostedOnceTheSlotIsOpen) {
-    startIn(10, 63);
-    saved.carried[2] = 2;
+    startIn(10, HOTSPOT_FAHRRAD_HAUS);
+    saved.carried[world::ITEM_LETTER] = world::LETTER_STAMPED;
     PlayScript script;
-    script.use(PlayScript::row(1), 121);  // the slot is still closed
+    script.use(PlayScript::row(1), HOTSPOT_BRIEFKASTEN);  // the slot is still closed
     script.state();
-    script.command(VERB_OEFFNE, 120);
-    script.use(PlayScript::row(1), 121);
+    script.command(VERB_OEFFNE, HOTSPOT_EINWURFSCHLITZ);
+    script.use(PlayScript::row(1), HOTSPOT_BRIEFKASTEN);
     script.state();
 
     const host::ScriptResult result = play(script);

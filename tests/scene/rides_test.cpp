@@ -7,13 +7,13 @@
 #include "scene/frame_tables.h"
 #include "scene/rides.h"
 #include "scene/sequence_fixture.h"
+#include "state/object_names.h"
 #include "state/pc_text.h"
+#include "state/world_things.h"
 
 namespace zalt::testing {
 namespace {
 
-constexpr std::size_t BICYCLE = 22;
-constexpr std::size_t WALLET = 9;
 constexpr std::uint8_t ROOM = 7;
 
 class RideTest : public SequenceTest {
@@ -32,7 +32,7 @@ class RideTest : public SequenceTest {
     void watchTheHero() {
         seen.clear();
         watch([this](int, const std::uint8_t*) {
-            seen.push_back({stateBlock.heroVisible, stateBlock.things[BICYCLE].state});
+            seen.push_back({stateBlock.heroVisible, stateBlock.things[THING_FAHRRAD].state});
         });
     }
     std::vector<Seen> seen;
@@ -48,14 +48,15 @@ TEST_F(RideTest, EachRidePlaysInFull) {
         int heroShownFor;  // frames before he is hidden
     };
     const Case cases[] = {
-        {"bicycle", [] { bicycleRide(63); }, 16 + 51, 0},
-        {"bus from the villa", [] { busRideFromVilla(66); }, 10 + 100 + 113, 10},
-        {"bus from town", [] { busRideFromTown(130); }, 50 + 100 + 88, 50},
+        {"bicycle", [] { bicycleRide(HOTSPOT_FAHRRAD_HAUS); }, 16 + 51, 0},
+        {"bus from the villa", [] { busRideFromVilla(HOTSPOT_HALTESTELLE_HAUS); }, 10 + 100 + 113,
+         10},
+        {"bus from town", [] { busRideFromTown(HOTSPOT_HALTESTELLE_EINKAUF1); }, 50 + 100 + 88, 50},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        stateBlock.things[BICYCLE].state = 130;
-        stateBlock.carried[WALLET] = 1;
+        stateBlock.things[THING_FAHRRAD].state = world::FULL_OPEN;
+        stateBlock.carried[world::ITEM_PURSE] = 1;
         watchTheHero();
         c.ride();
         ASSERT_EQ(framesSoFar(), c.frames);
@@ -64,13 +65,13 @@ TEST_F(RideTest, EachRidePlaysInFull) {
                 << "frame " << n + 1;
         }
         EXPECT_EQ(stateBlock.heroVisible, 1);
-        EXPECT_EQ(stateBlock.things[BICYCLE].state, 130);
+        EXPECT_EQ(stateBlock.things[THING_FAHRRAD].state, world::FULL_OPEN);
         EXPECT_TRUE(messages.empty());
     }
     // The bicycle's piece is gone for the whole ride.
-    stateBlock.things[BICYCLE].state = 130;
+    stateBlock.things[THING_FAHRRAD].state = world::FULL_OPEN;
     watchTheHero();
-    bicycleRide(63);
+    bicycleRide(HOTSPOT_FAHRRAD_HAUS);
     for (const Seen& s : seen) EXPECT_EQ(s.bicycle, STATE_GONE);
 }
 
@@ -84,25 +85,26 @@ TEST_F(RideTest, RefusedRides) {
         const char* text;
     };
     const Case cases[] = {
-        {"locked and flat", 1, 1, [] { bicycleRide(63); },
+        {"locked and flat", world::EMPTY_CLOSED, 1, [] { bicycleRide(HOTSPOT_FAHRRAD_HAUS); },
          PC("Das Fahrrad ist durch ein dreistelliges Zahlenschloss gesichert und hat einen "
             "Platten.")},
-        {"unlocked but flat", 129, 1, [] { bicycleRide(63); }, PC("Es hat einen Platten.")},
-        {"the villa's stop without the purse", 130, 0, [] { busRideFromVilla(66); },
-         PC("Ohne Moos Nix Los.")},
-        {"the town's stop without the purse", 130, 0, [] { busRideFromTown(130); },
-         PC("Ohne Moos Nix Los.")},
+        {"unlocked but flat", world::EMPTY_OPEN, 1, [] { bicycleRide(HOTSPOT_FAHRRAD_HAUS); },
+         PC("Es hat einen Platten.")},
+        {"the villa's stop without the purse", world::FULL_OPEN, 0,
+         [] { busRideFromVilla(HOTSPOT_HALTESTELLE_HAUS); }, PC("Ohne Moos Nix Los.")},
+        {"the town's stop without the purse", world::FULL_OPEN, 0,
+         [] { busRideFromTown(HOTSPOT_HALTESTELLE_EINKAUF1); }, PC("Ohne Moos Nix Los.")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        stateBlock.things[BICYCLE].state = c.bicycleState;
-        stateBlock.carried[WALLET] = c.wallet;
+        stateBlock.things[THING_FAHRRAD].state = c.bicycleState;
+        stateBlock.carried[world::ITEM_PURSE] = c.wallet;
         const int message = messageFrames(c.text);
         watchTheHero();
         c.ride();
         EXPECT_EQ(messages, std::vector<std::string>{c.text});
         EXPECT_EQ(framesSoFar(), message);
-        EXPECT_EQ(stateBlock.things[BICYCLE].state, c.bicycleState);
+        EXPECT_EQ(stateBlock.things[THING_FAHRRAD].state, c.bicycleState);
         for (const Seen& s : seen) EXPECT_EQ(s.heroVisible, 1);
     }
 }
@@ -119,14 +121,14 @@ TEST_F(RideTest, TheBusStopsAtTheRightEdge) {
         }
         return x < l.body.width && y < l.body.height ? 60 : 0;
     });
-    stateBlock.carried[WALLET] = 1;
+    stateBlock.carried[world::ITEM_PURSE] = 1;
     std::vector<std::uint8_t> frontWheel;
     std::vector<std::uint8_t> standing;
     watch([&](int frame, const std::uint8_t* page) {
         if (frame <= 10) frontWheel.push_back(pixelOf(page, 316, 113));
         if (frame == 60) standing.assign(page, page + PAGE_BYTES);
     });
-    busRideFromVilla(66);
+    busRideFromVilla(HOTSPOT_HALTESTELLE_HAUS);
     ASSERT_FALSE(standing.empty());
     EXPECT_EQ(standing[320 * 67 + 284], 60);
     EXPECT_EQ(standing[320 * 127 + 319], 60);

@@ -18,10 +18,6 @@
 namespace zalt {
 namespace {
 
-constexpr int FIRST_ITEM_HOTSPOT = 14;
-constexpr int ITEM_HOTSPOTS = 16;
-constexpr int FIRST_ROOM_HOTSPOT = 53;
-
 // A PC text as an identifier: letters and digits in upper case, the umlauts
 // spelt out, anything else one underscore.
 std::string identifier(const char* text) {
@@ -98,13 +94,13 @@ std::string objectNamesHeader() {
            "// one room, a count (HOTSPOT_TUER_WOHNZIMM_3). An item in the inventory is\n"
            "// HOTSPOT_INVENTAR_..., a thing is named by the first hotspot that shows it.\n"
            "#pragma once\n\n#include <cstdint>\n\nnamespace zalt {\n\n// clang-format off\n";
-    for (int k = 0; k < ITEM_HOTSPOTS; ++k) {
-        const int hotspot = FIRST_ITEM_HOTSPOT + k;
+    for (int k = 0; k < ITEM_COUNT; ++k) {
+        const int hotspot = HOTSPOT_ITEM_FIRST + k;
         out << "inline constexpr std::int16_t HOTSPOT_INVENTAR_"
             << identifier(hotspotName(world, hotspot)) << " = " << hotspot << ";\n";
     }
     std::vector<std::string> bases, places;
-    for (int hotspot = FIRST_ROOM_HOTSPOT; hotspot < HOTSPOT_COUNT; ++hotspot) {
+    for (int hotspot = HOTSPOT_ROOM_FIRST; hotspot < HOTSPOT_COUNT; ++hotspot) {
         bases.push_back(identifier(hotspotName(world, hotspot)));
         places.push_back(placeOf(world, hotspot));
     }
@@ -112,15 +108,15 @@ std::string objectNamesHeader() {
     out << "\n";
     for (std::size_t i = 0; i < hotspots.size(); ++i) {
         out << "inline constexpr std::int16_t HOTSPOT_" << hotspots[i] << " = "
-            << FIRST_ROOM_HOTSPOT + static_cast<int>(i) << ";\n";
+            << HOTSPOT_ROOM_FIRST + static_cast<int>(i) << ";\n";
     }
     // A thing by the first room object that shows it, else by its item.
     std::map<int, int> firstHotspot;
-    for (int hotspot = HOTSPOT_COUNT - 1; hotspot >= FIRST_ROOM_HOTSPOT; --hotspot) {
+    for (int hotspot = HOTSPOT_COUNT - 1; hotspot >= HOTSPOT_ROOM_FIRST; --hotspot) {
         firstHotspot[world.hotspots[static_cast<std::size_t>(hotspot)].thing] = hotspot;
     }
-    for (int k = ITEM_HOTSPOTS - 1; k >= 0; --k) {
-        const int hotspot = FIRST_ITEM_HOTSPOT + k;
+    for (int k = ITEM_COUNT - 1; k >= 0; --k) {
+        const int hotspot = HOTSPOT_ITEM_FIRST + k;
         firstHotspot.try_emplace(world.hotspots[static_cast<std::size_t>(hotspot)].thing, hotspot);
     }
     std::vector<int> things;
@@ -130,7 +126,7 @@ std::string objectNamesHeader() {
         if (thing < 0 || thing >= THING_COUNT) continue;
         things.push_back(thing);
         bases.push_back(identifier(hotspotName(world, hotspot)));
-        places.push_back(hotspot < FIRST_ROOM_HOTSPOT ? "INVENTAR" : placeOf(world, hotspot));
+        places.push_back(hotspot < HOTSPOT_ROOM_FIRST ? "INVENTAR" : placeOf(world, hotspot));
     }
     const std::vector<std::string> thingNames = distinct(bases, places);
     out << "\n";

@@ -7,9 +7,12 @@
 
 #include "state/state_block.h"
 #include "state/world_data.h"
+#include "state/world_things.h"
 
 namespace zalt {
 namespace {
+
+using namespace world;
 
 std::uint16_t wordAt(const StateBytes& bytes, std::size_t at) {
     return static_cast<std::uint16_t>(bytes[at] | (bytes[at + 1] << 8));
@@ -104,14 +107,14 @@ TEST(StateBlockBytes, EveryByteSurvivesTheWayThroughTheBlock) {
 TEST(StateBlockBytes, ScriptChangesSurviveTheRoundTrip) {
     StateBlock b = initialStateBlock();
     b.heroStep = 17;
-    b.carried[2] = 2;              // the stamped letter
-    b.carried[4] = 3;              // the bowl with whipped cream
-    b.hotspots[62].name = 0x056B;  // "Auto "
-    b.hotspots[144].x = -12;       // a piece moved
-    b.hotspots[144].pieceY = 150;
+    b.carried[ITEM_LETTER] = LETTER_STAMPED;
+    b.carried[ITEM_BOWL] = BOWL_WHIPPED;
+    b.hotspots[HOTSPOT_GARAGE].name = 0x056B;    // "Auto "
+    b.hotspots[HOTSPOT_TISCH_GOEBEL_1].x = -12;  // a piece moved
+    b.hotspots[HOTSPOT_TISCH_GOEBEL_1].pieceY = 150;
     b.rooms[9].entryMessage = 0;  // the heating was switched off
-    b.things[31].state = STATE_OPEN;
-    b.things[1].kind = THING_CONVEYANCE;
+    b.things[THING_GARAGE].state = STATE_OPEN;
+    b.things[THING_AUTOSCHLUESSEL].kind = THING_CONVEYANCE;
     b.penaltyCount = 4;
     b.deedBits = 0x1FFF;
     StateBytes bytes{};
@@ -124,7 +127,7 @@ TEST(StateBlockBytes, ScriptChangesSurviveTheRoundTrip) {
 
 TEST(StateBlockBytes, ResetBringsBackTheInitialWorld) {
     stateBlock.currentRoom = 9;
-    stateBlock.hotspots[100].name = 0;
+    stateBlock.hotspots[HOTSPOT_TREPPE].name = 0;
     resetStateBlock();
     EXPECT_EQ(stateBlock, initialStateBlock());
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/game_files.h"
+#include "state/object_names.h"
 #include "state/state_block.h"
 #include "state/world_data.h"
 
@@ -115,21 +116,23 @@ TEST(WorldData, HotspotNames) {
         EXPECT_EQ(b.hotspots[static_cast<std::size_t>(empty)].name, 0x0827);
         EXPECT_STREQ(hotspotName(b, empty), "");
     }
-    EXPECT_STREQ(hotspotName(b, 62), "Garage ");
-    EXPECT_STREQ(hotspotName(b, 14), "Notiz ");
+    EXPECT_STREQ(hotspotName(b, HOTSPOT_GARAGE), "Garage ");
+    EXPECT_STREQ(hotspotName(b, HOTSPOT_INVENTAR_NOTIZ), "Notiz ");
     EXPECT_STREQ(hotspotName(b, 38), "Setze Dich auf/Stehe auf von ");
     EXPECT_STREQ(hotspotName(b, 12), "0");
     EXPECT_STREQ(hotspotName(b, 165), "");
     EXPECT_STREQ(hotspotName(b, -1), "");
     StateBlock unlisted = b;
-    unlisted.hotspots[62].name = 0x1234;
-    EXPECT_STREQ(hotspotName(unlisted, 62), "");
+    unlisted.hotspots[HOTSPOT_GARAGE].name = 0x1234;
+    EXPECT_STREQ(hotspotName(unlisted, HOTSPOT_GARAGE), "");
 }
 
 TEST(WorldData, SharedThingsAndPassages) {
     const StateBlock& b = initialStateBlock();
-    for (int door : {59, 78, 79}) EXPECT_EQ(b.hotspots[static_cast<std::size_t>(door)].thing, 37);
-    for (int passage : {100, 118, 131, 135}) {
+    for (int door : {HOTSPOT_HAUSTUER, HOTSPOT_TUER_WOHNZIMM_1, HOTSPOT_TUER_WOHNZIMM_2})
+        EXPECT_EQ(b.hotspots[static_cast<std::size_t>(door)].thing, THING_HAUSTUER);
+    for (int passage : {HOTSPOT_TREPPE, HOTSPOT_TUER_COMPUTER, HOTSPOT_STRASSE_EINKAUF1,
+                        HOTSPOT_STRASSE_EINKAUF2}) {
         const Hotspot& h = b.hotspots[static_cast<std::size_t>(passage)];
         EXPECT_EQ(b.things[static_cast<std::size_t>(h.thing)].kind, THING_PASSAGE) << passage;
         EXPECT_EQ(b.things[static_cast<std::size_t>(h.thing)].state, STATE_OPEN) << passage;
@@ -140,8 +143,8 @@ TEST(WorldData, SharedThingsAndPassages) {
         }
     }
     EXPECT_EQ(b.things[100], ThingRecord{});
-    EXPECT_EQ(b.hotspots[161].width, 320);
-    EXPECT_EQ(b.hotspots[161].targetRoom, 12);
+    EXPECT_EQ(b.hotspots[HOTSPOT_TUER_INGE].width, 320);
+    EXPECT_EQ(b.hotspots[HOTSPOT_TUER_INGE].targetRoom, 12);
 }
 
 }  // namespace

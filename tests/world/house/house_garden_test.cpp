@@ -7,10 +7,13 @@
 
 #include "state/object_names.h"
 #include "state/pc_text.h"
+#include "state/world_things.h"
 #include "world_fixture.h"
 
 namespace zalt::testing {
 namespace {
+
+using namespace world;
 
 using Texts = std::vector<std::string>;
 
@@ -26,9 +29,13 @@ TEST_F(HouseGarden, PumpingTheTyre) {
         std::int16_t kindAfter;
     };
     const Case cases[] = {
-        {58, 1, 2, THING_PLAIN},          {25, 1, 2, THING_PLAIN}, {58, 129, 130, THING_CONVEYANCE},
-        {25, 129, 130, THING_CONVEYANCE}, {25, 2, 2, THING_PLAIN}, {25, 130, 130, THING_PLAIN},
-        {25, 5, 5, THING_PLAIN},
+        {HOTSPOT_FAHRRADPUMPE, EMPTY_CLOSED, FULL_CLOSED, THING_PLAIN},
+        {HOTSPOT_INVENTAR_FAHRRADPUMPE, EMPTY_CLOSED, FULL_CLOSED, THING_PLAIN},
+        {HOTSPOT_FAHRRADPUMPE, EMPTY_OPEN, FULL_OPEN, THING_CONVEYANCE},
+        {HOTSPOT_INVENTAR_FAHRRADPUMPE, EMPTY_OPEN, FULL_OPEN, THING_CONVEYANCE},
+        {HOTSPOT_INVENTAR_FAHRRADPUMPE, FULL_CLOSED, FULL_CLOSED, THING_PLAIN},
+        {HOTSPOT_INVENTAR_FAHRRADPUMPE, FULL_OPEN, FULL_OPEN, THING_PLAIN},
+        {HOTSPOT_INVENTAR_FAHRRADPUMPE, STATE_GONE, STATE_GONE, THING_PLAIN},
     };
     for (const Case& c : cases) {
         resetStateBlock();
@@ -47,7 +54,9 @@ TEST_F(HouseGarden, TakingThingsThatSimplyGoIntoTheInventory) {
         int item;
         std::int16_t lolitaBits;
     };
-    const Case cases[] = {{58, 11, 0}, {87, 12, 2}, {93, 6, 0}};
+    const Case cases[] = {{HOTSPOT_FAHRRADPUMPE, ITEM_PUMP, 0},
+                          {HOTSPOT_ERDBEEREN, ITEM_STRAWBERRIES, 2},
+                          {HOTSPOT_SCHNEEBESEN, ITEM_WHISK, 0}};
     for (const Case& c : cases) {
         resetStateBlock();
         run(c.hotspot, SLOT_NIMM);
@@ -62,10 +71,10 @@ TEST_F(HouseGarden, TakingThingsThatSimplyGoIntoTheInventory) {
 // comes back to the top of the inventory and the bit stays set.
 TEST_F(HouseGarden, TheStrawberriesCanBeTakenAgain) {
     run(HOTSPOT_ERDBEEREN, SLOT_NIMM);
-    stateBlock.inventoryTop = 0;
+    stateBlock.inventoryTop = ITEM_NOTE;
     run(HOTSPOT_ERDBEEREN, SLOT_NIMM);
-    EXPECT_EQ(carried(12), 1);
-    EXPECT_EQ(stateBlock.inventoryTop, 12);
+    EXPECT_EQ(carried(ITEM_STRAWBERRIES), 1);
+    EXPECT_EQ(stateBlock.inventoryTop, ITEM_STRAWBERRIES);
     EXPECT_EQ(stateBlock.lolitaBits, 2);
     EXPECT_EQ(stateBlock.hotspots[HOTSPOT_ERDBEEREN].showMask, 0);
     EXPECT_EQ(thing(THING_ERDBEEREN).state, 0);
@@ -89,44 +98,44 @@ TEST_F(HouseGarden, TheCarShowsOnlyWithTheGarageOpenAndTheKeyInHand) {
         resetStateBlock();
         messages.clear();
         thing(THING_GARAGE).state = c.garage;
-        carried(15) = c.key;
+        carried(ITEM_CAR_KEY) = c.key;
         run(HOTSPOT_GARAGE, SLOT_BENUTZE);
         EXPECT_EQ(messages, c.shown ? Texts{PC("Wow - ein Cabrio.")} : Texts{});
     }
 }
 
 TEST_F(HouseGarden, WritingALetterUsesUpThePaper) {
-    for (const std::uint8_t letterBefore : {std::uint8_t{0}, std::uint8_t{1}, std::uint8_t{2}}) {
+    for (const std::uint8_t letterBefore : {std::uint8_t{0}, LETTER_WRITTEN, LETTER_STAMPED}) {
         resetStateBlock();
-        carried(8) = 1;
-        carried(13) = 1;
-        carried(2) = letterBefore;
+        carried(ITEM_PEN) = 1;
+        carried(ITEM_PAPER) = 1;
+        carried(ITEM_LETTER) = letterBefore;
         run(HOTSPOT_INVENTAR_KUGELSCHREIBER, SLOT_BENUTZE);
-        EXPECT_EQ(carried(13), 0);
-        EXPECT_EQ(carried(2), 1) << "a new letter is never stamped";
-        EXPECT_EQ(stateBlock.inventoryTop, 2);
+        EXPECT_EQ(carried(ITEM_PAPER), 0);
+        EXPECT_EQ(carried(ITEM_LETTER), LETTER_WRITTEN) << "a new letter is never stamped";
+        EXPECT_EQ(stateBlock.inventoryTop, ITEM_LETTER);
     }
 }
 
 TEST_F(HouseGarden, StampingTheLetterUsesUpTheStamp) {
-    carried(2) = 1;
-    carried(14) = 1;
+    carried(ITEM_LETTER) = LETTER_WRITTEN;
+    carried(ITEM_STAMP) = 1;
     run(HOTSPOT_INVENTAR_BRIEFMARKE, SLOT_BENUTZE);
-    EXPECT_EQ(carried(14), 0);
-    EXPECT_EQ(carried(2), 2);
-    EXPECT_EQ(stateBlock.inventoryTop, 2);
+    EXPECT_EQ(carried(ITEM_STAMP), 0);
+    EXPECT_EQ(carried(ITEM_LETTER), LETTER_STAMPED);
+    EXPECT_EQ(stateBlock.inventoryTop, ITEM_LETTER);
     EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(HouseGarden, PouringTheCreamFillsTheBowlAgain) {
-    for (const std::uint8_t bowlBefore : {std::uint8_t{1}, std::uint8_t{2}, std::uint8_t{3}}) {
+    for (const std::uint8_t bowlBefore : {BOWL_EMPTY, BOWL_CREAM, BOWL_WHIPPED}) {
         resetStateBlock();
-        carried(4) = bowlBefore;
-        carried(7) = 1;
+        carried(ITEM_BOWL) = bowlBefore;
+        carried(ITEM_CREAM) = 1;
         run(HOTSPOT_INVENTAR_SAHNE, SLOT_BENUTZE);
-        EXPECT_EQ(carried(7), 0);
-        EXPECT_EQ(carried(4), 2) << "bowl was " << int{bowlBefore};
-        EXPECT_EQ(stateBlock.inventoryTop, 4);
+        EXPECT_EQ(carried(ITEM_CREAM), 0);
+        EXPECT_EQ(carried(ITEM_BOWL), BOWL_CREAM) << "bowl was " << int{bowlBefore};
+        EXPECT_EQ(stateBlock.inventoryTop, ITEM_BOWL);
     }
     EXPECT_TRUE(messages.empty());
 }
@@ -138,17 +147,20 @@ TEST_F(HouseGarden, WhippingTheCream) {
         std::uint8_t bowlBefore;
         bool whipped;
     };
-    const Case cases[] = {{20, 2, true}, {93, 2, true}, {20, 1, false}, {20, 3, false}};
+    const Case cases[] = {{HOTSPOT_INVENTAR_SCHNEEBESEN, BOWL_CREAM, true},
+                          {HOTSPOT_SCHNEEBESEN, BOWL_CREAM, true},
+                          {HOTSPOT_INVENTAR_SCHNEEBESEN, BOWL_EMPTY, false},
+                          {HOTSPOT_INVENTAR_SCHNEEBESEN, BOWL_WHIPPED, false}};
     for (const Case& c : cases) {
         resetStateBlock();
         messages.clear();
-        carried(4) = c.bowlBefore;
-        carried(6) = 1;
+        carried(ITEM_BOWL) = c.bowlBefore;
+        carried(ITEM_WHISK) = 1;
         const StateBlock before = stateBlock;
         run(c.whisk, SLOT_BENUTZE);
         if (c.whipped) {
-            EXPECT_EQ(carried(4), 3);
-            EXPECT_EQ(stateBlock.inventoryTop, 4);
+            EXPECT_EQ(carried(ITEM_BOWL), BOWL_WHIPPED);
+            EXPECT_EQ(stateBlock.inventoryTop, ITEM_BOWL);
             EXPECT_EQ(stateBlock.lolitaBits, 4);
             EXPECT_EQ(messages, Texts{PC("Erste Sahne!")});
         } else {
@@ -159,12 +171,12 @@ TEST_F(HouseGarden, WhippingTheCream) {
 }
 
 TEST_F(HouseGarden, WhippingAgainAfterPouringShowsTheTextAgain) {
-    carried(4) = 2;
+    carried(ITEM_BOWL) = BOWL_CREAM;
     run(HOTSPOT_INVENTAR_SCHNEEBESEN, SLOT_BENUTZE);
-    carried(7) = 1;
+    carried(ITEM_CREAM) = 1;
     run(HOTSPOT_INVENTAR_SAHNE, SLOT_BENUTZE);
     run(HOTSPOT_INVENTAR_SCHNEEBESEN, SLOT_BENUTZE);
-    EXPECT_EQ(carried(4), 3);
+    EXPECT_EQ(carried(ITEM_BOWL), BOWL_WHIPPED);
     EXPECT_EQ(messages, (Texts{PC("Erste Sahne!"), PC("Erste Sahne!")}));
 }
 
@@ -177,8 +189,13 @@ TEST_F(HouseGarden, ToggleOpenSwapsOnlyClosedAndOpen) {
         std::int16_t after;
     };
     const Case cases[] = {
-        {59, 0, 128}, {59, 128, 0},   {91, 0, 128}, {70, 6, 6},
-        {70, -1, -1}, {70, 129, 129}, {70, 5, 5},
+        {HOTSPOT_HAUSTUER, STATE_CLOSED, STATE_OPEN},
+        {HOTSPOT_HAUSTUER, STATE_OPEN, STATE_CLOSED},
+        {HOTSPOT_TUER_GARTEN, STATE_CLOSED, STATE_OPEN},
+        {HOTSPOT_FENSTER_WOHNZIMM, STATE_OLD, STATE_OLD},
+        {HOTSPOT_FENSTER_WOHNZIMM, -1, -1},
+        {HOTSPOT_FENSTER_WOHNZIMM, STATE_OPEN + 1, STATE_OPEN + 1},
+        {HOTSPOT_FENSTER_WOHNZIMM, STATE_GONE, STATE_GONE},
     };
     for (const Case& c : cases) {
         const std::int16_t index = stateBlock.hotspots[static_cast<std::size_t>(c.hotspot)].thing;

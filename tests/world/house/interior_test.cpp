@@ -7,10 +7,13 @@
 
 #include "state/object_names.h"
 #include "state/pc_text.h"
+#include "state/world_things.h"
 #include "world_fixture.h"
 
 namespace zalt::testing {
 namespace {
+
+using namespace world;
 
 using Texts = std::vector<std::string>;
 
@@ -41,62 +44,64 @@ class Interior : public WorldTest {
 };
 
 TEST_F(Interior, TheLeftDrawerGivesThePhoneBookThenTheCarKey) {
-    play(74, {
-                 {SLOT_NIMM, nullptr, 0, {{5, 0}, {15, 0}}},
-                 {SLOT_UNTERSUCHE, PC("Du siehst nichts besonderes."), 0, {}},
-                 {SLOT_OEFFNE, nullptr, 128, {}},
-                 {SLOT_UNTERSUCHE, PC("In der Schublade liegt ein Telefonbuch."), 128, {}},
-                 {SLOT_NIMM,
-                  PC("Unter dem Telefonbuch entdeckst Du einen Autoschlüssel."),
-                  128,
-                  {{5, 1}, {15, 0}}},
-                 {SLOT_UNTERSUCHE, PC("Du siehst einen Autoschluessel."), 128, {}},
-                 {SLOT_NIMM, nullptr, 128, {{5, 1}, {15, 1}}},
-                 {SLOT_UNTERSUCHE, PC("Gääähnende Leere!"), 128, {}},
-                 {SLOT_NIMM, nullptr, 128, {{5, 1}, {15, 1}}},
-                 {SLOT_OEFFNE, nullptr, 0, {}},
-                 {SLOT_UNTERSUCHE, PC("Du siehst nichts besonderes."), 0, {}},
-             });
-    EXPECT_EQ(stateBlock.inventoryTop, 15);
+    play(HOTSPOT_SCHUBLADE_WOHNZIMM_1,
+         {
+             {SLOT_NIMM, nullptr, 0, {{ITEM_PHONE_BOOK, 0}, {ITEM_CAR_KEY, 0}}},
+             {SLOT_UNTERSUCHE, PC("Du siehst nichts besonderes."), 0, {}},
+             {SLOT_OEFFNE, nullptr, 128, {}},
+             {SLOT_UNTERSUCHE, PC("In der Schublade liegt ein Telefonbuch."), 128, {}},
+             {SLOT_NIMM,
+              PC("Unter dem Telefonbuch entdeckst Du einen Autoschlüssel."),
+              128,
+              {{ITEM_PHONE_BOOK, 1}, {ITEM_CAR_KEY, 0}}},
+             {SLOT_UNTERSUCHE, PC("Du siehst einen Autoschluessel."), 128, {}},
+             {SLOT_NIMM, nullptr, 128, {{ITEM_PHONE_BOOK, 1}, {ITEM_CAR_KEY, 1}}},
+             {SLOT_UNTERSUCHE, PC("Gääähnende Leere!"), 128, {}},
+             {SLOT_NIMM, nullptr, 128, {{ITEM_PHONE_BOOK, 1}, {ITEM_CAR_KEY, 1}}},
+             {SLOT_OEFFNE, nullptr, 0, {}},
+             {SLOT_UNTERSUCHE, PC("Du siehst nichts besonderes."), 0, {}},
+         });
+    EXPECT_EQ(stateBlock.inventoryTop, ITEM_CAR_KEY);
 }
 
 TEST_F(Interior, TheRightDrawerGivesTheLighter) {
-    play(75, {
-                 {SLOT_NIMM, nullptr, 0, {{10, 0}}},
-                 {SLOT_OEFFNE, nullptr, 128, {}},
-                 {SLOT_UNTERSUCHE, PC("Du siehst ein Feuerzeug."), 128, {}},
-                 {SLOT_NIMM, nullptr, 128, {{10, 1}}},
-                 {SLOT_UNTERSUCHE, PC("Gääähnende Leere!"), 128, {}},
-                 {SLOT_NIMM, nullptr, 128, {{10, 1}}},
-             });
-    EXPECT_EQ(stateBlock.inventoryTop, 10);
+    play(HOTSPOT_SCHUBLADE_WOHNZIMM_2,
+         {
+             {SLOT_NIMM, nullptr, 0, {{ITEM_LIGHTER, 0}}},
+             {SLOT_OEFFNE, nullptr, 128, {}},
+             {SLOT_UNTERSUCHE, PC("Du siehst ein Feuerzeug."), 128, {}},
+             {SLOT_NIMM, nullptr, 128, {{ITEM_LIGHTER, 1}}},
+             {SLOT_UNTERSUCHE, PC("Gääähnende Leere!"), 128, {}},
+             {SLOT_NIMM, nullptr, 128, {{ITEM_LIGHTER, 1}}},
+         });
+    EXPECT_EQ(stateBlock.inventoryTop, ITEM_LIGHTER);
 }
 
 TEST_F(Interior, TheOvenHoldsTheBowl) {
-    play(97, {
-                 {SLOT_NIMM, nullptr, 2, {{4, 0}}},
-                 {SLOT_OEFFNE, nullptr, 130, {}},
-                 {SLOT_UNTERSUCHE, PC("Du siehst eine Schüssel."), 130, {}},
-                 {SLOT_NIMM, nullptr, 129, {{4, 1}}},
-                 {SLOT_UNTERSUCHE, PC("Du siehst nichts besonderes."), 129, {}},
-                 {SLOT_NIMM, nullptr, 129, {{4, 1}}},
-                 {SLOT_OEFFNE, nullptr, 1, {}},
-                 {SLOT_OEFFNE, nullptr, 129, {}},
-             });
-    EXPECT_EQ(stateBlock.inventoryTop, 4);
+    play(HOTSPOT_BACKOFEN, {
+                               {SLOT_NIMM, nullptr, 2, {{ITEM_BOWL, 0}}},
+                               {SLOT_OEFFNE, nullptr, 130, {}},
+                               {SLOT_UNTERSUCHE, PC("Du siehst eine Schüssel."), 130, {}},
+                               {SLOT_NIMM, nullptr, 129, {{ITEM_BOWL, BOWL_EMPTY}}},
+                               {SLOT_UNTERSUCHE, PC("Du siehst nichts besonderes."), 129, {}},
+                               {SLOT_NIMM, nullptr, 129, {{ITEM_BOWL, BOWL_EMPTY}}},
+                               {SLOT_OEFFNE, nullptr, 1, {}},
+                               {SLOT_OEFFNE, nullptr, 129, {}},
+                           });
+    EXPECT_EQ(stateBlock.inventoryTop, ITEM_BOWL);
 }
 
 // Taking the purse makes the bus stop a conveyance, so the bus can be taken.
 TEST_F(Interior, TheBoxHoldsThePurse) {
-    play(109, {
-                  {SLOT_NIMM, nullptr, 2, {{9, 0}}},
-                  {SLOT_OEFFNE, nullptr, 130, {}},
-                  {SLOT_NIMM, nullptr, 129, {{9, 1}}},
-                  {SLOT_UNTERSUCHE, PC("Eine alte Schachtel."), 129, {}},
-                  {SLOT_OEFFNE, nullptr, 1, {}},
-              });
+    play(HOTSPOT_BOX, {
+                          {SLOT_NIMM, nullptr, 2, {{ITEM_PURSE, 0}}},
+                          {SLOT_OEFFNE, nullptr, 130, {}},
+                          {SLOT_NIMM, nullptr, 129, {{ITEM_PURSE, 1}}},
+                          {SLOT_UNTERSUCHE, PC("Eine alte Schachtel."), 129, {}},
+                          {SLOT_OEFFNE, nullptr, 1, {}},
+                      });
     EXPECT_EQ(thing(THING_HALTESTELLE).kind, THING_CONVEYANCE);
-    EXPECT_EQ(stateBlock.inventoryTop, 9);
+    EXPECT_EQ(stateBlock.inventoryTop, ITEM_PURSE);
 }
 
 TEST_F(Interior, ContainersOnlyOpenFromTheirTwoPartStates) {
@@ -105,13 +110,14 @@ TEST_F(Interior, ContainersOnlyOpenFromTheirTwoPartStates) {
         run(HOTSPOT_BACKOFEN, SLOT_OEFFNE);
         EXPECT_EQ(thing(THING_BACKOFEN).state, state);
         run(HOTSPOT_BACKOFEN, SLOT_NIMM);
-        EXPECT_EQ(carried(4), 0);
+        EXPECT_EQ(carried(ITEM_BOWL), 0);
     }
     EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(Interior, ThePlatesAreWashedAtTheTapOrInTheSink) {
-    for (const std::int16_t hotspot : std::initializer_list<std::int16_t>{94, 96}) {
+    for (const std::int16_t hotspot :
+         std::initializer_list<std::int16_t>{HOTSPOT_TELLER, HOTSPOT_SPUELE}) {
         resetStateBlock();
         messages.clear();
         run(hotspot, SLOT_BENUTZE);
@@ -171,18 +177,18 @@ TEST_F(Interior, SwitchingTheHeatingOff) {
     for (const VerbSlot slot : {SLOT_BENUTZE, SLOT_OEFFNE}) {
         resetStateBlock();
         messages.clear();
-        run(115, slot);
+        run(HOTSPOT_HEIZUNG, slot);
         EXPECT_EQ(thing(THING_HEIZUNG).state, 0);
         EXPECT_EQ(stateBlock.deedBits, 0x1000);
         EXPECT_EQ(stateBlock.rooms[9].entryMessage, 0);
         EXPECT_EQ(stateBlock.rooms[8].entryMessage, 0x32ED) << "the cellar keeps its text";
         EXPECT_EQ(messages, Texts{PC("Eine gute Idee, die Heizung auszuschalten.")});
         EXPECT_EQ(verbRoutine(HOTSPOT_TUER_COMPUTER, SLOT_GEHE), nullptr);
-        EXPECT_EQ(thing(THING_VOGEL).state, 10);
+        EXPECT_EQ(thing(THING_VOGEL).state, BIRD_ALIVE);
 
         messages.clear();
         const StateBlock before = stateBlock;
-        run(115, slot);
+        run(HOTSPOT_HEIZUNG, slot);
         EXPECT_TRUE(stateBlock == before) << "nothing switches the heating on again";
         EXPECT_EQ(messages, Texts{PC("Die Heizung ist aus.")});
     }

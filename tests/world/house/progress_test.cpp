@@ -6,10 +6,13 @@
 
 #include "state/object_names.h"
 #include "state/pc_text.h"
+#include "state/world_things.h"
 #include "world_fixture.h"
 
 namespace zalt::testing {
 namespace {
+
+using namespace world;
 
 using Texts = std::vector<std::string>;
 
@@ -85,7 +88,7 @@ TEST_F(Progress, WithARailSeatTheHeroGoesToTheNotaryAtOnce) {
     EXPECT_EQ(messages, Texts{HANDOVER});
     EXPECT_TRUE(questions.empty());
     EXPECT_EQ(stateBlock.gameFinished, 1);
-    EXPECT_EQ(carried(1), 0) << "the certificate is not carried";
+    EXPECT_EQ(carried(ITEM_CERTIFICATE), 0) << "the certificate is not carried";
 }
 
 // Without a rail seat he is asked about the flight: "Ja" leaves everything as

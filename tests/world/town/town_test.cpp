@@ -6,10 +6,13 @@
 
 #include "state/object_names.h"
 #include "state/pc_text.h"
+#include "state/world_things.h"
 #include "world_fixture.h"
 
 namespace zalt::testing {
 namespace {
+
+using namespace world;
 
 using zalt::testing::PrintTo;
 
@@ -190,8 +193,8 @@ const TownCase TOWN_CASES[] = {
      nothing,
      {},
      [](StateBlock& s) {
-         s.carried[8] = 1;
-         s.inventoryTop = 8;
+         s.carried[ITEM_PEN] = 1;
+         s.inventoryTop = ITEM_PEN;
      }},
     {"IngesBellGivesAStamp",
      HOTSPOT_KLINGEL,
@@ -199,23 +202,23 @@ const TownCase TOWN_CASES[] = {
      nothing,
      {PC("Eine Briefmarke fällt heraus.")},
      [](StateBlock& s) {
-         s.carried[14] = 1;
-         s.inventoryTop = 14;
+         s.carried[ITEM_STAMP] = 1;
+         s.inventoryTop = ITEM_STAMP;
      }},
     {"IngesBellAgainWhileCarryingAStamp",
      HOTSPOT_KLINGEL,
      SLOT_BENUTZE,
-     [](StateBlock& s) { s.carried[14] = 1; },
+     [](StateBlock& s) { s.carried[ITEM_STAMP] = 1; },
      {PC("Eine Briefmarke fällt heraus.")},
-     [](StateBlock& s) { s.inventoryTop = 14; }},
+     [](StateBlock& s) { s.inventoryTop = ITEM_STAMP; }},
     {"CreamIntoTheBag",
      HOTSPOT_SAHNE,
      SLOT_KAUFE,
      nothing,
      {},
      [](StateBlock& s) {
-         s.carried[7] = 1;
-         s.inventoryTop = 7;
+         s.carried[ITEM_CREAM] = 1;
+         s.inventoryTop = ITEM_CREAM;
      }},
     {"RecycledPaperIntoTheBag",
      HOTSPOT_BRIEFPAPIER_INGE_2,
@@ -223,8 +226,8 @@ const TownCase TOWN_CASES[] = {
      nothing,
      {},
      [](StateBlock& s) {
-         s.carried[13] = 1;
-         s.inventoryTop = 13;
+         s.carried[ITEM_PAPER] = 1;
+         s.inventoryTop = ITEM_PAPER;
      }},
     {"BrochureFromTheLaundromat",
      HOTSPOT_BROSCHUERE_RAUM15,
@@ -232,28 +235,28 @@ const TownCase TOWN_CASES[] = {
      nothing,
      {},
      [](StateBlock& s) {
-         s.carried[3] = 1;
-         s.inventoryTop = 3;
+         s.carried[ITEM_BROCHURE] = 1;
+         s.inventoryTop = ITEM_BROCHURE;
      }},
 
     // The letter.
     {"PostingWithTheSlotClosed",
      HOTSPOT_BRIEFKASTEN,
      SLOT_BENUTZE,
-     [](StateBlock& s) { s.carried[2] = 2; },
+     [](StateBlock& s) { s.carried[ITEM_LETTER] = LETTER_STAMPED; },
      {PC("Erst den Einwurfschlitz öffnen.")},
      nothing},
     {"PostingUnstampedWithTheSlotClosed",
      HOTSPOT_INVENTAR_BRIEF,
      SLOT_BENUTZE,
-     [](StateBlock& s) { s.carried[2] = 1; },
+     [](StateBlock& s) { s.carried[ITEM_LETTER] = LETTER_WRITTEN; },
      {PC("Erst den Einwurfschlitz öffnen.")},
      nothing},
     {"PostingUnstampedKeepsTheLetter",
      HOTSPOT_BRIEFKASTEN,
      SLOT_BENUTZE,
      [](StateBlock& s) {
-         s.carried[2] = 1;
+         s.carried[ITEM_LETTER] = LETTER_WRITTEN;
          s.things[THING_EINWURFSCHLITZ].state = STATE_OPEN;
      },
      {PC("Der Kasten ist nur für frankierte Briefe.")},
@@ -262,30 +265,30 @@ const TownCase TOWN_CASES[] = {
      HOTSPOT_INVENTAR_BRIEF,
      SLOT_BENUTZE,
      [](StateBlock& s) {
-         s.carried[2] = 2;
-         s.carried[11] = 1;
-         s.inventoryTop = 11;
+         s.carried[ITEM_LETTER] = LETTER_STAMPED;
+         s.carried[ITEM_PUMP] = 1;
+         s.inventoryTop = ITEM_PUMP;
          s.things[THING_EINWURFSCHLITZ].state = STATE_OPEN;
      },
      {PC("Der Brief wird in den nächsten Tagen zugestellt.")},
      [](StateBlock& s) {
-         s.carried[2] = 0;
-         s.inventoryTop = 0;
+         s.carried[ITEM_LETTER] = 0;
+         s.inventoryTop = ITEM_NOTE;
          s.deedBits |= 0x0002;
-         s.things[THING_TYP].state = 4;
+         s.things[THING_TYP].state = MAN_SHOWN;
      }},
     {"PostingStampedLetterIntoTheMailbox",
      HOTSPOT_BRIEFKASTEN,
      SLOT_BENUTZE,
      [](StateBlock& s) {
-         s.carried[2] = 2;
+         s.carried[ITEM_LETTER] = LETTER_STAMPED;
          s.things[THING_EINWURFSCHLITZ].state = STATE_OPEN;
      },
      {PC("Der Brief wird in den nächsten Tagen zugestellt.")},
      [](StateBlock& s) {
-         s.carried[2] = 0;
+         s.carried[ITEM_LETTER] = 0;
          s.deedBits |= 0x0002;
-         s.things[THING_TYP].state = 4;
+         s.things[THING_TYP].state = MAN_SHOWN;
      }},
 
     // The dry cleaner's: clean clothes at a price, also when they were clean.
@@ -472,11 +475,11 @@ TEST_F(TownRepeats, TheFastFoodCostsAPointOnEveryVisit) {
 
 TEST_F(TownRepeats, TheBellRingsAStampAfterTheFirstWasUsed) {
     run(HOTSPOT_KLINGEL, SLOT_BENUTZE);
-    stateBlock.carried[14] = 0;  // stuck on the letter
-    stateBlock.inventoryTop = 0;
+    stateBlock.carried[ITEM_STAMP] = 0;  // stuck on the letter
+    stateBlock.inventoryTop = ITEM_NOTE;
     run(HOTSPOT_KLINGEL, SLOT_BENUTZE);
-    EXPECT_EQ(stateBlock.carried[14], 1);
-    EXPECT_EQ(stateBlock.inventoryTop, 14);
+    EXPECT_EQ(stateBlock.carried[ITEM_STAMP], 1);
+    EXPECT_EQ(stateBlock.inventoryTop, ITEM_STAMP);
 }
 
 }  // namespace

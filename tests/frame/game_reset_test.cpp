@@ -4,7 +4,6 @@
 // exists, and one that resetGame forgets is named here.
 #include <gtest/gtest.h>
 #include <stdio.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -15,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "fixtures/temp_dir.h"
 #include "frame/game_reset.h"
 #include "harness/script.h"
 #include "state/state_block.h"
@@ -126,9 +126,9 @@ TEST(GameReset, APlayedGameResetIsTheGameAsTheProgramStarts) {
 
     const fs::path game(ZALT_GAME_DIR);
     ASSERT_TRUE(fs::exists(game / "zalt.dat")) << "the game directory " << game << " is not built";
-    const fs::path dir = fs::temp_directory_path() / ("zalt-reset-" + std::to_string(getpid()));
-    fs::remove_all(dir);
-    fs::create_directory(dir);
+    const testing::TempFolder folder;
+    const fs::path& dir = folder.path();
+    ASSERT_FALSE(dir.empty()) << "no temporary folder";
     fs::copy_file(game / "zalt.dat", dir / "zalt.dat");
     fs::create_directory_symlink(game / "grafik", dir / "grafik");
 
@@ -136,7 +136,6 @@ TEST(GameReset, APlayedGameResetIsTheGameAsTheProgramStarts) {
     host::ScriptOptions options;
     options.onLine = [&](const std::string&) { changedWhilePlaying = changed(globals, atStart); };
     const host::ScriptResult result = host::runScript(GAME_START, dir.string(), options);
-    fs::remove_all(dir);
     ASSERT_EQ(result.exitCode, host::SCRIPT_DONE) << result.error;
     ASSERT_FALSE(result.lines.empty());
 
