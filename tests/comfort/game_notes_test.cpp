@@ -19,6 +19,7 @@
 #include "platform/silent_commands.h"
 #include "platform/text_catalogue.h"
 #include "state/state_block.h"
+#include "state/world_things.h"
 #include "tests/comfort/overlay_fixture.h"
 
 namespace zalt::comfort {
@@ -72,11 +73,11 @@ TEST_F(GameNotes, WhatComesAndGoesIsNamedAndASilentCommandSaysSo) {
     };
     const Case cases[] = {
         {"nothing happens", [] {}, {}},
-        {"the bowl comes", [] { stateBlock.carried[4] = 1; }, {"+ Sch\x81ssel"}},
+        {"the bowl comes", [] { stateBlock.carried[world::ITEM_BOWL] = 1; }, {"+ Sch\x81ssel"}},
         {"the stamp comes and the paper goes",
          [] {
-             stateBlock.carried[14] = 1;
-             stateBlock.carried[13] = 0;
+             stateBlock.carried[world::ITEM_STAMP] = 1;
+             stateBlock.carried[world::ITEM_PAPER] = 0;
          },
          {"- Briefpapier", "+ Briefmarke"}},
         {"a command finds no routine", [] { countSilentCommand(); }, {"Da tut sich nichts."}},
@@ -128,7 +129,7 @@ TEST_F(GameNotes, AGameBegunOrLoadedBringsNoNotes) {
 
 TEST_F(GameNotes, ANoteLastsTwoSecondsAndTheNewestThreeAreShown) {
     commandFrame();
-    stateBlock.carried[4] = 1;
+    stateBlock.carried[world::ITEM_BOWL] = 1;
     commandFrame();
     ASSERT_EQ(shownTexts().size(), 1u);
     for (std::uint32_t frame = 1; frame < GAME_NOTE_FRAMES; ++frame) commandFrame();
@@ -146,11 +147,11 @@ TEST_F(GameNotes, TheyStayInTheRoomViewAndTheNewItemsRowAndTheSettingsHideThem) 
     host::setPresentation(&PRESENTATION);
     for (auto& page : display.pages) page.fill(3);
     const Display pagesBefore = display;
-    stateBlock.carried[0] = 1;
-    stateBlock.inventoryTop = 0;
+    stateBlock.carried[world::ITEM_NOTE] = 1;
+    stateBlock.inventoryTop = world::ITEM_NOTE;
     commandFrame();
-    stateBlock.carried[6] = 1;  // the whisk, as addItem gives it: at the top row
-    stateBlock.inventoryTop = 6;
+    stateBlock.carried[world::ITEM_WHISK] = 1;  // the whisk, as addItem gives it: at the top row
+    stateBlock.inventoryTop = world::ITEM_WHISK;
     countSilentCommand();
     commandFrame();
     const StateBlock stateBefore = stateBlock;
@@ -204,7 +205,7 @@ TEST_F(GameNotes, TheyStayInTheRoomViewAndTheNewItemsRowAndTheSettingsHideThem) 
 TEST_F(GameNotes, TheySpeakThePlayersLanguage) {
     ASSERT_TRUE(setLanguage("en"));
     commandFrame();
-    stateBlock.carried[4] = 1;
+    stateBlock.carried[world::ITEM_BOWL] = 1;
     countSilentCommand();
     commandFrame();
     EXPECT_EQ(shownTexts(), (std::vector<std::string>{"Nothing happens.", "+ Bowl"}));

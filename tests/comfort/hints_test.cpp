@@ -17,6 +17,7 @@
 #include "platform/picture.h"
 #include "platform/text_catalogue.h"
 #include "state/state_block.h"
+#include "state/world_things.h"
 #include "world/progress.h"
 
 namespace zalt::comfort {
@@ -120,7 +121,7 @@ TEST_F(Hints, ThePageOpensOnATaskUnderWayElseOnOneOfTheRoom) {
     for (const Case& c : cases) {
         StateBlock block;
         block.currentRoom = c.room;
-        block.carried[0] = 1;
+        block.carried[world::ITEM_NOTE] = 1;
         if (c.carriedItem >= 0) block.carried[static_cast<std::size_t>(c.carriedItem)] = 1;
         block.deedBits = c.deeds;
         host::ComfortView view;
@@ -187,7 +188,7 @@ TEST_F(Hints, ThePageNeverChangesTheGame) {
     blocks[1].deedBits = 0x0F0F;
     blocks[1].lolitaBits = 5;
     blocks[1].currentRoom = 9;
-    blocks[1].carried[4] = 3;
+    blocks[1].carried[world::ITEM_BOWL] = world::BOWL_WHIPPED;
     blocks[2].deedBits = world::CERTIFICATE_MASK;
     blocks[2].lolitaBits = 15;
     const host::ComfortInput inputs[] = {
