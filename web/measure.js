@@ -2,6 +2,7 @@
 //   the folder's size, each file plain and gzipped;
 //   the time from navigation to the first frame of the title, in headless Chromium,
 //   locally, over two throttled networks and on a second visit offline;
+//   the bytes a first visit downloads, by the page and by its service worker;
 //   the picture's size in CSS pixels on a phone (both ways up) and a tablet;
 //   the CPU the browser's processes take and how often their threads wake
 //   (voluntary context switches) while the game idles in front of the villa and
@@ -147,6 +148,9 @@ async function inBrowser() {
     }
     console.log(`median ${median(times).toFixed(0)} ms (runs: ${times.map((t) => t.toFixed(0)).join(', ')})`);
 
+    console.log('\n== what a first visit downloads, until the service worker has kept the build (body bytes)');
+    await firstVisitDownloads(browser, base);
+
     console.log(`\n== the whole browser while the game idles in front of the villa (${IDLE_SECONDS} s) ` +
                 `and while the hero walks (${WALK_SECONDS} s): % of one core, wake-ups/s; medians of ${RUNS}`);
     const sleep = (page) => (seconds) => page.waitForTimeout(seconds * 1000);
@@ -191,6 +195,30 @@ async function inBrowser() {
     await browser.close();
     server.kill();
   }
+}
+
+// Every request of the page and of its service worker on a first visit, and
+// the bytes of each body that came over the network (a copy the server
+// confirmed comes with none).
+async function firstVisitDownloads(browser, base) {
+  const context = await browser.newContext({ baseURL: base, viewport: { width: 1000, height: 700 } });
+  const finished = [];
+  context.on('requestfinished', (request) => {
+    const by = request.serviceWorker() ? 'worker' : 'page';
+    const name = new URL(request.url()).pathname.replace(/.*\//, '') || 'index.html';
+    finished.push(request.sizes().then((sizes) => ({ by, name, bytes: Math.max(0, sizes.responseBodySize) })));
+  });
+  const page = await context.newPage();
+  await firstTitleFrame(page, 'index.html');
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await page.waitForTimeout(500);
+  const totals = { page: 0, worker: 0 };
+  for (const { by, name, bytes } of await Promise.all(finished)) {
+    console.log(`${by.padEnd(7)} ${name.padEnd(22)} ${String(bytes).padStart(9)} B`);
+    totals[by] += bytes;
+  }
+  console.log(`all     page ${totals.page} B, worker ${totals.worker} B, together ${totals.page + totals.worker} B`);
+  await context.close();
 }
 
 // The time to the first title frame from a navigation of this page.

@@ -13,14 +13,38 @@ function hex(buffer) {
   return [...new Uint8Array(buffer)].map((b) => b.toString(16).padStart(2, '0')).join('');
 }
 
-// Every file from the server itself (not from the browser's cache), whole and
-// as built; one that differs leaves the old build in place.
+async function asBuilt(name, cache, address = name) {
+  const response = await fetch(new Request(address, { cache }));
+  if (!response.ok) throw new Error(`${name}: ${response.status}`);
+  const digest = hex(await crypto.subtle.digest('SHA-256', await response.clone().arrayBuffer()));
+  return digest === FILES[name] ? response : null;
+}
+
+// The page itself came by the address it was opened at (the folder, or with
+// ?lang=en): the browser keeps its copy under that address.
+async function openedPage() {
+  const scope = new URL(self.registration.scope);
+  const pages = await self.clients.matchAll({ type: 'window', includeUncontrolled: true });
+  for (const page of pages) {
+    const url = new URL(page.url);
+    if (url.origin !== scope.origin || ![scope.pathname, `${scope.pathname}index.html`].includes(url.pathname)) continue;
+    url.hash = '';
+    const response = await asBuilt('index.html', 'no-cache', url.href).catch(() => null);
+    if (response) return response;
+  }
+  return null;
+}
+
+// Every file whole and as built. The page has just downloaded most of them:
+// the server is asked whether the browser's copy is still its file (no second
+// download when it is), and a copy that is not the one of this build is
+// fetched again from the server itself. One that still differs leaves the old
+// build in place.
 async function keepAll() {
   const responses = await Promise.all(Object.keys(FILES).map(async (name) => {
-    const response = await fetch(new Request(name, { cache: 'reload' }));
-    if (!response.ok) throw new Error(`${name}: ${response.status}`);
-    const digest = hex(await crypto.subtle.digest('SHA-256', await response.clone().arrayBuffer()));
-    if (digest !== FILES[name]) throw new Error(`${name} is not the one of build ${BUILD}`);
+    const response = (name === 'index.html' && (await openedPage())) || (await asBuilt(name, 'no-cache')) ||
+      (await asBuilt(name, 'reload'));
+    if (!response) throw new Error(`${name} is not the one of build ${BUILD}`);
     return [name, response];
   }));
   const cache = await caches.open(CACHE);

@@ -55,7 +55,8 @@ test('the language buttons ask before they lose what was played, not before', as
   await player.waitForFrame('walked');
   await Promise.all([page.waitForURL(/lang=en/), english.click()]);
   expect(questions).toHaveLength(2);
-  expect(questions[0]).toContain('Switching the language starts the game afresh');
+  // Asked in the language the player reads, not the one chosen.
+  for (const question of questions) expect(question).toContain('Ein Wechsel der Sprache beginnt das Spiel von vorn');
 
   // Saved: nothing to lose, no question.
   await player.toStartDialog('start_en');

@@ -337,6 +337,17 @@ test("the game speaks the browser's language until the player picks one, which t
     await context.close();
   });
 
+// The help line's tooltip names the same keys in either language.
+test('the keys tooltip names every key of the game, in German and in English', async ({ page }) => {
+  for (const [lang, space] of [['de', 'Leertaste'], ['en', 'Space']]) {
+    await new Player(page).open(`?lang=${lang}`);
+    const title = await page.locator('#keys').getAttribute('title');
+    for (const key of ['Enter', space, 'Esc', 'Tab', 'F1', 'F5', 'F9', 'F11']) {
+      expect(title, `${lang}: ${key}`).toMatch(new RegExp(`\\b${key}\\b`));
+    }
+  }
+});
+
 test('Tab held shows the markers, F1 the help page over a waiting game, and a key closes it', async ({ page }) => {
   const player = new Player(page);
   await player.open();

@@ -33,3 +33,26 @@ test('after the first visit the game starts, plays, saves and loads offline', as
   await player.waitForFrame('villa_saved');
   await context.setOffline(false);
 });
+
+// The worker asks the server whether the browser's copies of what the page
+// downloaded are still its files instead of downloading them again, and
+// downloads only the files the page did not load.
+test('a first visit downloads each file of the build once', async ({ page, context }) => {
+  const finished = [];
+  context.on('requestfinished', (request) => {
+    const name = new URL(request.url()).pathname.replace(/.*\//, '') || 'index.html';
+    finished.push(request.sizes().then((sizes) => [name, sizes.responseBodySize]));
+  });
+  const player = new Player(page);
+  await player.open();
+  await player.waitForPicture();
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await page.waitForTimeout(500);
+  const downloads = {};
+  for (const [name, bytes] of await Promise.all(finished)) {
+    // The worker's own script is not one of the files it keeps.
+    if (bytes > 0 && name !== 'sw.js') downloads[name] = (downloads[name] || 0) + 1;
+  }
+  expect(downloads).toEqual({ 'index.html': 1, 'zalt.js': 1, 'zalt.wasm': 1, 'zalt.data': 1,
+                              'manifest.webmanifest': 1, 'icon-192.png': 1, 'icon-512.png': 1 });
+});

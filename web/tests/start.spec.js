@@ -12,7 +12,8 @@ const cases = [
   { what: 'zalt.data answered 404', file: 'zalt.data', block: 404, says: /„zalt\.data“ nicht laden: der Server hat die Datei nicht \(404\)/ },
   { what: 'zalt.wasm blocked', file: 'zalt.wasm', block: 'abort', says: /„zalt\.wasm“ nicht laden/ },
   { what: 'zalt.wasm answered 404', file: 'zalt.wasm', block: 404, says: /„zalt\.wasm“.*\(404\)/ },
-  { what: 'zalt.js blocked', file: 'zalt.js', block: 'abort', says: /„zalt\.js“ nicht laden/ },
+  { what: 'zalt.js blocked', file: 'zalt.js', block: 'abort', says: /„zalt\.js“ nicht laden\. Ist die Verbindung da\?/ },
+  { what: 'zalt.js answered 404', file: 'zalt.js', block: 404, says: /„zalt\.js“ nicht laden: der Server hat die Datei nicht \(404\)/ },
   { what: 'zalt.js in English', file: 'zalt.js', block: 'abort', query: '?lang=en', says: /could not load "zalt\.js"/, retry: 'Try again' },
 ];
 
