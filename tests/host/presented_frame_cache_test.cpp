@@ -18,34 +18,19 @@ int composeCalls = 0;
 std::uint32_t overlayColour = 0xFF123456;
 constexpr std::size_t OVERLAY_PIXEL = 20 * SCREEN_WIDTH + 5;
 
-void followNothing() {}
 void paintOverlay(const ComfortView&, std::uint32_t* frame) {
     ++composeCalls;
     frame[OVERLAY_PIXEL] = overlayColour;
 }
-bool noWheel(std::int16_t, std::int16_t, int, std::int16_t&, std::int16_t&) {
-    return false;
-}
-void noPage(ComfortView&, const ComfortInput&) {}
-bool losesNothing(QuitBy) {
-    return false;
-}
-bool noNotes(const ComfortView&) {
-    return false;
-}
-bool noKeyClick(KeyPress, std::int16_t&, std::int16_t&) {
-    return false;
-}
-bool opensNothing(ComfortPage, ComfortView&) {
-    return false;
-}
-constexpr Presentation COUNTING{followNothing, paintOverlay, noWheel,    noPage,
-                                losesNothing,  noNotes,      noKeyClick, opensNothing};
 
 class PresentedFrameCacheTest : public ::testing::Test {
   public:
     void SetUp() override {
-        setPresentation(&COUNTING);
+        // The bare presentation, but for its overlay.
+        setPresentation(nullptr);
+        counting = presentation();
+        counting.compose = paintOverlay;
+        setPresentation(&counting);
         composeCalls = 0;
         overlayColour = 0xFF123456;
         view.verbLabels = true;  // an overlay is shown, so the presentation composes
@@ -63,6 +48,7 @@ class PresentedFrameCacheTest : public ::testing::Test {
         return true;
     }
 
+    Presentation counting{};
     PresentedFrameCache frames;
     ComfortView view;
     std::array<std::uint8_t, SCREEN_PIXELS> page{};
