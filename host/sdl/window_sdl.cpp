@@ -116,14 +116,6 @@ bool isModifier(SDL_Keycode sym) {
     }
 }
 
-// A wheel step becomes a click on a scroll arrow: pressed at one reading of
-// the mouse, released at the next.
-struct ArrowClick {
-    std::int16_t x = 0;
-    std::int16_t y = 0;
-};
-constexpr std::size_t ARROW_CLICK_LIMIT = 4;
-
 class WindowHost final : public Host {
   public:
     WindowHost(const Settings& start, WindowOptions chosen)
@@ -226,9 +218,9 @@ class WindowHost final : public Host {
     std::uint8_t pendingScan = 0;  // the key whose character is about to arrive
 
     MouseLatch mouse;
-    std::array<ArrowClick, ARROW_CLICK_LIMIT> arrowClicks{};
-    std::size_t arrowClickCount = 0;
-    bool arrowPressed = false;  // the first waiting click has been pressed
+    // A wheel step becomes a click on a scroll arrow, a digit a click on the
+    // phone's keys.
+    MadeClicks madeClicks;
 };
 
 WindowHost::~WindowHost() {
@@ -667,10 +659,10 @@ void WindowHost::handleWheel(const SDL_MouseWheelEvent& event) {
         return;
     }
     if (gameWaits(view)) return;
-    for (; steps != 0 && arrowClickCount < arrowClicks.size(); steps += steps < 0 ? 1 : -1) {
-        ArrowClick click;
+    for (; steps != 0 && !madeClicks.full(); steps += steps < 0 ? 1 : -1) {
+        MadeClicks::Point click;
         if (!presentation().wheelClick(mouse.x, mouse.y, steps, click.x, click.y)) return;
-        arrowClicks[arrowClickCount++] = click;
+        madeClicks.push(click.x, click.y);
     }
 }
 
@@ -760,12 +752,11 @@ void WindowHost::handleKey(const SDL_KeyboardEvent& event) {
     if (handleComfortKey(event)) return;
     if ((event.keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) != 0) return;
     // A digit, of the number block too, may be a click the presentation asks for.
-    if (const std::uint8_t digit = digitOf(sym);
-        digit != 0 && arrowClickCount < arrowClicks.size()) {
-        ArrowClick click;
+    if (const std::uint8_t digit = digitOf(sym); digit != 0 && !madeClicks.full()) {
+        MadeClicks::Point click;
         if (presentation().keyClick(KeyPress{digit, scanCodeForCharacter(digit)}, click.x,
                                     click.y)) {
-            arrowClicks[arrowClickCount++] = click;
+            madeClicks.push(click.x, click.y);
             swallowText = true;
             return;
         }
@@ -815,17 +806,9 @@ void WindowHost::pointAt(int windowX, int windowY) {
 }
 
 MouseReading WindowHost::readMouse() {
-    if (arrowClickCount > 0) {
-        // A wheel step's click: pressed at one reading, let go at the next.
-        const ArrowClick click = arrowClicks[0];
-        MouseReading reading{click.x, click.y, !arrowPressed, false};
-        if (arrowPressed) {
-            std::copy(arrowClicks.begin() + 1, arrowClicks.end(), arrowClicks.begin());
-            --arrowClickCount;
-        }
-        arrowPressed = !arrowPressed;
-        return reading;
-    }
+    // A made click: pressed at one reading, let go at the next.
+    MouseReading made;
+    if (madeClicks.read(made)) return made;
     return mouse.take();
 }
 

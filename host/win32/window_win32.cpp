@@ -35,14 +35,6 @@ constexpr int ICON_RESOURCE = 1;
 // Not in every SDK's headers: a timer with the resolution of the clock, not of the scheduler.
 constexpr DWORD HIGH_RESOLUTION_TIMER = 0x00000002;
 
-// A wheel step becomes a click on a scroll arrow: pressed at one reading of
-// the mouse, released at the next.
-struct ArrowClick {
-    std::int16_t x = 0;
-    std::int16_t y = 0;
-};
-constexpr std::size_t ARROW_CLICK_LIMIT = 4;
-
 bool held(int virtualKey) {
     return (::GetKeyState(virtualKey) & 0x8000) != 0;
 }
@@ -146,9 +138,9 @@ class WindowHost final : public Host {
 
     KeyBuffer keys;
     MouseLatch mouse;
-    std::array<ArrowClick, ARROW_CLICK_LIMIT> arrowClicks{};
-    std::size_t arrowClickCount = 0;
-    bool arrowPressed = false;  // the first waiting click has been pressed
+    // A wheel step becomes a click on a scroll arrow, a digit a click on the
+    // phone's keys.
+    MadeClicks madeClicks;
 };
 
 WindowHost::~WindowHost() {
@@ -583,10 +575,10 @@ void WindowHost::handleWheel(int delta) {
         return;
     }
     if (gameWaits(view)) return;
-    for (; steps != 0 && arrowClickCount < arrowClicks.size(); steps += steps < 0 ? 1 : -1) {
-        ArrowClick click;
+    for (; steps != 0 && !madeClicks.full(); steps += steps < 0 ? 1 : -1) {
+        MadeClicks::Point click;
         if (!presentation().wheelClick(mouse.x, mouse.y, steps, click.x, click.y)) return;
-        arrowClicks[arrowClickCount++] = click;
+        madeClicks.push(click.x, click.y);
     }
 }
 
@@ -666,12 +658,11 @@ void WindowHost::handleKey(unsigned virtualKey, bool repeat) {
     if (handleComfortKey(virtualKey, repeat)) return;
     if (held(VK_CONTROL) || held(VK_MENU) || held(VK_LWIN) || held(VK_RWIN)) return;
     // A digit, of the number block too, may be a click the presentation asks for.
-    if (const std::uint8_t digit = digitOfKey(virtualKey);
-        digit != 0 && arrowClickCount < arrowClicks.size()) {
-        ArrowClick click;
+    if (const std::uint8_t digit = digitOfKey(virtualKey); digit != 0 && !madeClicks.full()) {
+        MadeClicks::Point click;
         if (presentation().keyClick(KeyPress{digit, scanCodeForCharacter(digit)}, click.x,
                                     click.y)) {
-            arrowClicks[arrowClickCount++] = click;
+            madeClicks.push(click.x, click.y);
             swallowText = true;
             return;
         }
@@ -698,17 +689,9 @@ void WindowHost::pointAt(int clientX, int clientY) {
 }
 
 MouseReading WindowHost::readMouse() {
-    if (arrowClickCount > 0) {
-        // A wheel step's click: pressed at one reading, let go at the next.
-        const ArrowClick click = arrowClicks[0];
-        MouseReading reading{click.x, click.y, !arrowPressed, false};
-        if (arrowPressed) {
-            std::copy(arrowClicks.begin() + 1, arrowClicks.end(), arrowClicks.begin());
-            --arrowClickCount;
-        }
-        arrowPressed = !arrowPressed;
-        return reading;
-    }
+    // A made click: pressed at one reading, let go at the next.
+    MouseReading made;
+    if (madeClicks.read(made)) return made;
     return mouse.take();
 }
 
