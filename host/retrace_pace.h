@@ -58,17 +58,16 @@ class RetraceClock {
     template <typename Waits>
     Paced pace(bool standsStill, Waits& waits) {
         ++framesSinceStart;
-        frameDue =
-            start + static_cast<std::int64_t>(framesSinceStart) * perSecond / RETRACES_PER_SECOND;
+        frameDue = dueOf(framesSinceStart);
         if (owesFrame()) return Paced::owed;
         const std::int64_t now = waits.now();
-        if (now > frameDue + framePeriod * FRAMES_BEHIND_LIMIT) {
+        if (now > dueOf(framesSinceStart + FRAMES_BEHIND_LIMIT)) {
             startAfresh(now);
             waits.waitFor(now);
             return Paced::afresh;
         }
         if (standsStill) {
-            const std::int64_t deadline = frameDue + framePeriod * (IDLE_SLEEP_FRAMES - 1);
+            const std::int64_t deadline = dueOf(framesSinceStart + IDLE_SLEEP_FRAMES - 1);
             owedUntil = waits.sleepForInput(deadline) ? waits.now() : deadline;
             if (owesFrame()) return Paced::waited;
         }
@@ -80,7 +79,7 @@ class RetraceClock {
     bool owesFrame() const { return frameDue <= owedUntil; }
     // The last frame a long sleep owes, which looks at the overlays once more
     // before the next sleep.
-    bool lastOwedFrame() const { return owesFrame() && frameDue + framePeriod > owedUntil; }
+    bool lastOwedFrame() const { return owesFrame() && dueOf(framesSinceStart + 1) > owedUntil; }
 
     // The picture changed: what a long sleep still owes is let go, so that
     // what moves moves at 70 frames a second from here.
@@ -93,6 +92,13 @@ class RetraceClock {
     std::int64_t ticksPerSecond() const { return perSecond; }
 
   private:
+    // Each due counted from the start, in whole ticks: a period that does
+    // not divide the second neither drifts nor ends a sleep a tick short of
+    // the frame it was for.
+    std::int64_t dueOf(std::uint64_t frame) const {
+        return start + static_cast<std::int64_t>(frame) * perSecond / RETRACES_PER_SECOND;
+    }
+
     static constexpr std::int64_t NOTHING_OWED = std::numeric_limits<std::int64_t>::min();
 
     std::int64_t perSecond;

@@ -105,6 +105,36 @@ TEST(RetraceClock, AStillPictureSleepsAndOwesTheFramesDueMeanwhile) {
     }
 }
 
+// Whatever the ticks of the host's clock (nanoseconds, the performance
+// counter's), a sleep through a still picture owes all IDLE_SLEEP_FRAMES
+// frames, whichever frame it starts at: a tick lost to rounding would make
+// every idle cycle a frame shorter, and the window wake more often.
+TEST(RetraceClock, ASleepOwesAllItsFramesWhateverTheTicks) {
+    for (const std::int64_t ticksPerSecond : {TICKS_PER_SECOND, std::int64_t{1'000'000'000},
+                                              std::int64_t{10'000'000}, std::int64_t{3'579'545}}) {
+        for (int before = 0; before < RETRACES_PER_SECOND; ++before) {
+            SCOPED_TRACE(ticksPerSecond);
+            SCOPED_TRACE(before);
+            RetraceClock clock(ticksPerSecond);
+            FakeWaits waits;
+            clock.startAfresh(0);
+            for (int frame = 0; frame < before; ++frame) clock.pace(false, waits);
+            clock.pace(true, waits);
+            const int waitsBefore = waits.frameWaits;
+            int owed = 0;
+            bool lastMarked = false;
+            for (; clock.owesFrame() && owed <= IDLE_SLEEP_FRAMES; ++owed) {
+                lastMarked = clock.lastOwedFrame();
+                clock.pace(false, waits);
+            }
+            EXPECT_EQ(owed, IDLE_SLEEP_FRAMES);
+            EXPECT_TRUE(lastMarked);
+            // The first frame after them waits for its own due.
+            EXPECT_EQ(waits.frameWaits, waitsBefore + 1);
+        }
+    }
+}
+
 // A picture that changes while frames are owed lets the debt go: the next
 // frame is due one frame after the change, not at once.
 TEST(RetraceClock, AChangeLetsTheDebtGo) {
