@@ -130,6 +130,7 @@ struct MadeClicks {
     std::size_t count = 0;
     bool pressed = false;
 
+    bool full() const { return count == points.size(); }
     // false when the queue is full and the click is dropped.
     bool push(std::int16_t x, std::int16_t y) {
         if (count == points.size()) return false;

@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
-namespace zalt {
+#include "host/screen.h"
 
-constexpr int PALETTE_BYTES = 768;
+namespace zalt {
 
 // The palette the display shows now (768 bytes).
 const std::uint8_t* displayPalette();

@@ -19,6 +19,7 @@
 #include "host/key_buffer.h"
 #include "host/mouse_latch.h"
 #include "host/pc_keys.h"
+#include "host/presented_frame_cache.h"
 #include "host/retrace_pace.h"
 #include "host/screenshot.h"
 #include "host/sdl/window_gl_probe.h"
@@ -31,12 +32,15 @@ namespace {
 
 // Each of the 200 rows 1.2 times as tall: the picture of the monitors the game was made for.
 constexpr int TALL_HEIGHT = 240;
-constexpr int PAGE_SIZE = SCREEN_PIXELS;
-constexpr int PALETTE_SIZE = 768;
 
+// The retrace clock counts the monotonic clock's nanoseconds.
 using Clock = std::chrono::steady_clock;
-constexpr Clock::duration FRAME_PERIOD =
-    std::chrono::duration_cast<Clock::duration>(std::chrono::nanoseconds(1'000'000'000 / 70));
+constexpr std::int64_t NANOSECONDS_PER_SECOND = 1'000'000'000;
+
+std::int64_t clockNow() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch())
+        .count();
+}
 
 struct SpecialKey {
     SDL_Keycode sym;
@@ -112,14 +116,6 @@ bool isModifier(SDL_Keycode sym) {
     }
 }
 
-// A wheel step becomes a click on a scroll arrow: pressed at one reading of
-// the mouse, released at the next.
-struct ArrowClick {
-    std::int16_t x = 0;
-    std::int16_t y = 0;
-};
-constexpr std::size_t ARROW_CLICK_LIMIT = 4;
-
 class WindowHost final : public Host {
   public:
     WindowHost(const Settings& start, WindowOptions chosen)
@@ -142,10 +138,7 @@ class WindowHost final : public Host {
     bool createRenderer(bool software);
     void fitTexture();
     void pace(bool standsStill);
-    bool samePageAsComposed(const std::uint8_t* page, const std::uint8_t* palette) const;
-    void waitForEvent(Clock::time_point until);
-    bool owesFrame() const;
-    void startClockAfresh();
+    void waitForEvent(std::int64_t until);
     void handleEvents();
     void handleEvent(const SDL_Event& event);
     void handleWindowEvent(const SDL_WindowEvent& event);
@@ -200,23 +193,11 @@ class WindowHost final : public Host {
     // the window's own pixels, which SDL's renderer draws into anyway: no
     // texture at the window's size (full screen would hold the picture twice).
     bool intoSurface = false;
-    // The frame as last drawn, overlays included: the software renderer
-    // redraws only the rows of it that changed.
-    std::array<std::uint32_t, PAGE_SIZE> shownPixels{};
-
-    // What the window shows now was made from these; a retrace with the
-    // same page, palette and view composes nothing, so the idle game costs
-    // next to nothing. The overlays also follow the game by themselves (a
-    // verb's label once the pointer rests), so they are composed afresh at
-    // least every IDLE_SLEEP_FRAMES frames.
-    std::array<std::uint8_t, PAGE_SIZE> lastPage{};
-    std::array<std::uint8_t, PALETTE_SIZE> lastPalette{};
-    ComfortView composedView;
-    int framesSinceCompose = 0;
-    std::array<std::uint32_t, PAGE_SIZE> pixels{};
+    // What the window shows and what it was made from: the software
+    // renderer redraws only the rows that changed.
+    PresentedFrameCache frames;
     // Left as the allocation gives it: memory is taken only once it is used.
-    std::array<std::uint32_t, PAGE_SIZE> shot;
-    bool mustRender = true;
+    std::array<std::uint32_t, SCREEN_PIXELS> shot;
 
     // Where the picture lies in the window (in window coordinates and in
     // the renderer's output pixels, which differ on high-density screens).
@@ -224,14 +205,9 @@ class WindowHost final : public Host {
     double outputPerWindowX = 1.0;
     double outputPerWindowY = 1.0;
 
-    // Frame n of the game is due at frameStart + n / 70 s.
-    Clock::time_point frameStart{};
-    std::uint64_t framesSinceStart = 0;
-    Clock::time_point frameDue{};
-    // Frames due up to here are owed by a long sleep: they run at once, and
-    // the input that came meanwhile waits for the first frame after them.
-    Clock::time_point owedUntil{};
-    int unchangedFrames = 0;
+    // Frames owed by a long sleep run at once, and the input that came
+    // meanwhile waits for the first frame after them.
+    RetraceClock clock{NANOSECONDS_PER_SECOND};
     SDL_Event heldEvent{};
     bool eventHeld = false;
 
@@ -239,9 +215,9 @@ class WindowHost final : public Host {
     std::uint8_t pendingScan = 0;  // the key whose character is about to arrive
 
     MouseLatch mouse;
-    std::array<ArrowClick, ARROW_CLICK_LIMIT> arrowClicks{};
-    std::size_t arrowClickCount = 0;
-    bool arrowPressed = false;  // the first waiting click has been pressed
+    // A wheel step becomes a click on a scroll arrow, a digit a click on the
+    // phone's keys.
+    MadeClicks madeClicks;
 };
 
 WindowHost::~WindowHost() {
@@ -285,8 +261,7 @@ void WindowHost::open() {
     // The game draws its own pointer.
     SDL_ShowCursor(SDL_DISABLE);
     // The first retrace is due at once: the window has waited long enough.
-    startClockAfresh();
-    frameStart -= FRAME_PERIOD;
+    clock.startAfresh(clockNow() - clock.period());
 }
 
 // The answer the settings file keeps while the display and the drivers are
@@ -347,15 +322,11 @@ void WindowHost::close() {
 void WindowHost::waitRetrace(const std::uint8_t* shownPage, const std::uint8_t* palette) {
     if (window == nullptr) open();
     // The game's page and palette stay as they are until this returns.
-    const bool samePage = samePageAsComposed(shownPage, palette);
-    pace(unchangedFrames >= IDLE_AFTER_FRAMES && samePage && view == composedView);
-    const bool owed = owesFrame();
-    if (!owed) handleEvents();
+    const bool samePage = frames.samePage(shownPage, palette);
+    pace(frames.standsStill(samePage, view));
+    if (!clock.owesFrame()) handleEvents();
     presentation().atRetrace();
-    // The last frame a long sleep owes looks at the overlays once more
-    // before the next sleep.
-    const bool lastOwed = owed && frameDue + FRAME_PERIOD > owedUntil;
-    present(shownPage, palette, samePage, lastOwed || ++framesSinceCompose >= IDLE_SLEEP_FRAMES);
+    present(shownPage, palette, samePage, frames.overlayDue(clock.lastOwedFrame()));
     if (probeToKeep) {
         probeToKeep = false;
         rememberSettings();
@@ -369,31 +340,12 @@ void WindowHost::waitRetrace(const std::uint8_t* shownPage, const std::uint8_t* 
     if (view.noteFrames > 0) --view.noteFrames;
 }
 
-// Composes when the picture may have changed (the page, the palette, the
-// view, or the overlays' own time is due) and renders when it did.
+// Renders the frame when the picture changed.
 void WindowHost::present(const std::uint8_t* page, const std::uint8_t* palette, bool samePage,
                          bool overlayDue) {
-    if (!mustRender && samePage && view == composedView && !overlayDue) {
-        unchangedFrames = std::min(unchangedFrames + 1, IDLE_AFTER_FRAMES);
-        return;
-    }
-    if (!samePage) {
-        std::memcpy(lastPage.data(), page, PAGE_SIZE);
-        std::memcpy(lastPalette.data(), palette, PALETTE_SIZE);
-    }
-    composedView = view;
-    framesSinceCompose = 0;
-    // The overlays go onto this copy only, on its way to the screen.
-    presentedFrame(view, page, palette, pixels.data());
-    if (!mustRender && pixels == shownPixels) {
-        unchangedFrames = std::min(unchangedFrames + 1, IDLE_AFTER_FRAMES);
-        return;
-    }
+    if (!frames.compose(view, page, palette, samePage, overlayDue)) return;
     show();
-    unchangedFrames = 0;
-    // Something moves again: the frames a long sleep still owes are let go,
-    // so that it moves at 70 frames a second from here.
-    if (owesFrame()) startClockAfresh();
+    clock.pictureChanged(clockNow());
 }
 
 // The game stands at its retrace while a page is open or the window is away;
@@ -407,69 +359,49 @@ void WindowHost::waitWhilePaused(const std::uint8_t* page, const std::uint8_t* p
         if (clicks != (SDL_ShowCursor(SDL_QUERY) == SDL_ENABLE))
             SDL_ShowCursor(clicks ? SDL_ENABLE : SDL_DISABLE);
         SDL_Event event;
-        const bool got = view.noteFrames > 0 ? SDL_WaitEventTimeout(&event, 1000 / 70) != 0
-                                             : SDL_WaitEvent(&event) != 0;
+        const bool got = view.noteFrames > 0
+                             ? SDL_WaitEventTimeout(&event, 1000 / RETRACES_PER_SECOND) != 0
+                             : SDL_WaitEvent(&event) != 0;
         if (got) {
             handleEvent(event);
             handleEvents();
         } else if (view.noteFrames > 0) {
             --view.noteFrames;
         }
-        present(page, palette, samePageAsComposed(page, palette), true);
+        present(page, palette, frames.samePage(page, palette), true);
     }
     SDL_ShowCursor(SDL_DISABLE);
-    startClockAfresh();
+    clock.startAfresh(clockNow());
 }
 
-// The cheap mark of an unchanged picture: one comparison of the game's
-// 64,000 bytes and its palette, no colours looked up, no overlays drawn.
-bool WindowHost::samePageAsComposed(const std::uint8_t* page, const std::uint8_t* palette) const {
-    return !mustRender && std::memcmp(lastPage.data(), page, PAGE_SIZE) == 0 &&
-           std::memcmp(lastPalette.data(), palette, PALETTE_SIZE) == 0;
-}
-
-void WindowHost::startClockAfresh() {
-    frameStart = Clock::now();
-    framesSinceStart = 0;
-    frameDue = frameStart;
-    owedUntil = Clock::time_point{};
-}
-
-bool WindowHost::owesFrame() const {
-    return options.paced && frameDue <= owedUntil;
-}
-
-// Returns when the next 1/70 second on the monotonic clock is due. While the
-// picture stands still, it sleeps on the event queue up to IDLE_SLEEP_FRAMES
-// frames ahead: woken by the deadline, the frames due meanwhile run at once;
-// woken by input, those due before it run at once, and the input waits for
-// the next, which is due at the next retrace. Either way the game counts
-// every retrace as before.
+// Returns when the next 1/70 second on the monotonic clock is due; a still
+// picture sleeps on the event queue (the clock says how long), and the
+// input that wakes it waits for the next frame, which is due at the next
+// retrace.
 void WindowHost::pace(bool standsStill) {
     if (!options.paced) return;
-    ++framesSinceStart;
-    frameDue = frameStart + FRAME_PERIOD * static_cast<Clock::rep>(framesSinceStart);
-    if (frameDue <= owedUntil) return;
-    const Clock::time_point now = Clock::now();
-    if (now > frameDue + FRAME_PERIOD * FRAMES_BEHIND_LIMIT) {
-        startClockAfresh();
-        return;
-    }
-    if (standsStill && !eventHeld) {
-        const Clock::time_point deadline = frameDue + FRAME_PERIOD * (IDLE_SLEEP_FRAMES - 1);
-        waitForEvent(deadline);
-        owedUntil = eventHeld ? Clock::now() : deadline;
-        if (frameDue <= owedUntil) return;
-    }
-    std::this_thread::sleep_until(frameDue);
+    struct Waits {
+        WindowHost& host;
+        static std::int64_t now() { return clockNow(); }
+        bool sleepForInput(std::int64_t deadline) {
+            host.waitForEvent(deadline);
+            return host.eventHeld;
+        }
+        static void waitFor(std::int64_t due) {
+            std::this_thread::sleep_until(Clock::time_point(
+                std::chrono::duration_cast<Clock::duration>(std::chrono::nanoseconds(due))));
+        }
+    } waits{*this};
+    clock.pace(standsStill && !eventHeld, waits);
 }
 
 // Sleeps until the deadline or the first event, which is kept for the
 // frame that handles input.
-void WindowHost::waitForEvent(Clock::time_point until) {
-    for (Clock::time_point now = Clock::now(); now < until; now = Clock::now()) {
+void WindowHost::waitForEvent(std::int64_t until) {
+    for (std::int64_t now = clockNow(); now < until; now = clockNow()) {
         // Whole milliseconds, rounded up: never a busy wait just short of the deadline.
-        const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - now);
+        const auto left =
+            std::chrono::ceil<std::chrono::milliseconds>(std::chrono::nanoseconds(until - now));
         if (SDL_WaitEventTimeout(&heldEvent, static_cast<int>(left.count())) != 0) {
             eventHeld = true;
             return;
@@ -481,20 +413,11 @@ void WindowHost::show() {
     // Only the software renderer with square pixels keeps what it drew and
     // takes just the rows that changed; a card and the 4:3 step take it whole.
     const bool banded = prescaled && wholeScaled == nullptr;
-    const bool whole = mustRender || !banded;
-    int firstRow = 0;
-    int endRow = SCREEN_HEIGHT;
-    if (!whole) {
-        const auto rowDiffers = [&](int row) {
-            const std::size_t offset = static_cast<std::size_t>(row) * SCREEN_WIDTH;
-            return std::memcmp(shownPixels.data() + offset, pixels.data() + offset,
-                               SCREEN_WIDTH * sizeof(std::uint32_t)) != 0;
-        };
-        while (firstRow < endRow && !rowDiffers(firstRow)) ++firstRow;
-        while (endRow > firstRow && !rowDiffers(endRow - 1)) --endRow;
-    }
-    shownPixels = pixels;
-    mustRender = false;
+    const bool whole = frames.wholeDue() || !banded;
+    const FrameRows rows = whole ? FrameRows{} : frames.changedRows();
+    const int firstRow = rows.first;
+    const int endRow = rows.end;
+    frames.shown();
     if (intoSurface) {
         toWindowSurface(firstRow, endRow, whole);
         return;
@@ -539,7 +462,7 @@ void WindowHost::toWindowSurface(int firstRow, int endRow, bool whole) {
         static_cast<std::uint32_t*>(surface->pixels) + static_cast<std::size_t>(target.y) * stride +
         static_cast<std::size_t>(target.x) + static_cast<std::size_t>(firstRow) * scale * stride;
     for (int y = firstRow; y < endRow; ++y) {
-        const std::uint32_t* line = pixels.data() + static_cast<std::size_t>(y) * SCREEN_WIDTH;
+        const std::uint32_t* line = frames.frame() + static_cast<std::size_t>(y) * SCREEN_WIDTH;
         std::uint32_t* out = row;
         for (int x = 0; x < SCREEN_WIDTH; ++x) out = std::fill_n(out, scale, line[x]);
         for (std::size_t copy = 1; copy < scale; ++copy)
@@ -567,7 +490,7 @@ void WindowHost::toTexture(int firstRow, int endRow) {
     const std::size_t rowBytes = SCREEN_WIDTH * scale * sizeof(std::uint32_t);
     std::uint32_t* row = static_cast<std::uint32_t*>(locked);
     for (int y = firstRow; y < endRow; ++y) {
-        const std::uint32_t* line = pixels.data() + static_cast<std::size_t>(y) * SCREEN_WIDTH;
+        const std::uint32_t* line = frames.frame() + static_cast<std::size_t>(y) * SCREEN_WIDTH;
         std::uint32_t* out = row;
         for (int x = 0; x < SCREEN_WIDTH; ++x) out = std::fill_n(out, scale, line[x]);
         for (std::size_t copy = 1; copy < scale; ++copy)
@@ -629,7 +552,7 @@ void WindowHost::layout() {
                       surface->format->Gmask == 0x0000FF00 && surface->format->Bmask == 0x000000FF;
     }
     fitTexture();
-    mustRender = true;
+    frames.drawWholeNext();
 }
 
 void WindowHost::handleEvents() {
@@ -701,7 +624,7 @@ void WindowHost::handleWindowEvent(const SDL_WindowEvent& event) {
         default:
             break;
     }
-    mustRender = true;
+    frames.drawWholeNext();
 }
 
 void WindowHost::handleButton(const SDL_MouseButtonEvent& event) {
@@ -733,16 +656,16 @@ void WindowHost::handleWheel(const SDL_MouseWheelEvent& event) {
         return;
     }
     if (gameWaits(view)) return;
-    for (; steps != 0 && arrowClickCount < arrowClicks.size(); steps += steps < 0 ? 1 : -1) {
-        ArrowClick click;
+    for (; steps != 0 && !madeClicks.full(); steps += steps < 0 ? 1 : -1) {
+        MadeClicks::Point click;
         if (!presentation().wheelClick(mouse.x, mouse.y, steps, click.x, click.y)) return;
-        arrowClicks[arrowClickCount++] = click;
+        madeClicks.push(click.x, click.y);
     }
 }
 
 void WindowHost::updateHotspotsHeld() {
     const bool held = tabHeld || middleHeld;
-    if (held != view.hotspots) mustRender = true;
+    if (held != view.hotspots) frames.drawWholeNext();
     view.hotspots = held;
 }
 
@@ -803,7 +726,7 @@ bool WindowHost::askBeforeQuit(QuitBy by) {
 // again while it is asked closes.
 void WindowHost::requestClose() {
     if (view.page == ComfortPage::quit || !askBeforeQuit(QuitBy::closing)) close();
-    mustRender = true;
+    frames.drawWholeNext();
 }
 
 void WindowHost::handleKeyUp(const SDL_KeyboardEvent& event) {
@@ -826,12 +749,11 @@ void WindowHost::handleKey(const SDL_KeyboardEvent& event) {
     if (handleComfortKey(event)) return;
     if ((event.keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) != 0) return;
     // A digit, of the number block too, may be a click the presentation asks for.
-    if (const std::uint8_t digit = digitOf(sym);
-        digit != 0 && arrowClickCount < arrowClicks.size()) {
-        ArrowClick click;
+    if (const std::uint8_t digit = digitOf(sym); digit != 0 && !madeClicks.full()) {
+        MadeClicks::Point click;
         if (presentation().keyClick(KeyPress{digit, scanCodeForCharacter(digit)}, click.x,
                                     click.y)) {
-            arrowClicks[arrowClickCount++] = click;
+            madeClicks.push(click.x, click.y);
             swallowText = true;
             return;
         }
@@ -881,17 +803,9 @@ void WindowHost::pointAt(int windowX, int windowY) {
 }
 
 MouseReading WindowHost::readMouse() {
-    if (arrowClickCount > 0) {
-        // A wheel step's click: pressed at one reading, let go at the next.
-        const ArrowClick click = arrowClicks[0];
-        MouseReading reading{click.x, click.y, !arrowPressed, false};
-        if (arrowPressed) {
-            std::copy(arrowClicks.begin() + 1, arrowClicks.end(), arrowClicks.begin());
-            --arrowClickCount;
-        }
-        arrowPressed = !arrowPressed;
-        return reading;
-    }
+    // A made click: pressed at one reading, let go at the next.
+    MouseReading made;
+    if (madeClicks.read(made)) return made;
     return mouse.take();
 }
 
@@ -925,7 +839,7 @@ void WindowHost::takeScreenshot(bool atScale) {
     seen.noteFrames = 0;
     seen.page = ComfortPage::none;
     seen.paused = false;
-    presentedFrame(seen, lastPage.data(), lastPalette.data(), shot.data());
+    presentedFrame(seen, frames.page(), frames.palette(), shot.data());
     char shown[256];
     if (saveScreenshot(shot.data(), atScale ? wholeScale : 1, shown, sizeof shown)) {
         setNote(view, "Bildschirmfoto gespeichert:", shown, false);

@@ -23,6 +23,7 @@
 #include "host/comfort_keys.h"
 #include "host/key_buffer.h"
 #include "host/mouse_latch.h"
+#include "host/presented_frame_cache.h"
 #include "host/retrace_pace.h"
 #include "host/web/web_keys.h"
 #include "host/window.h"
@@ -31,10 +32,15 @@ namespace zalt::host {
 
 namespace {
 
-constexpr int PAGE_BYTES = SCREEN_PIXELS;
-constexpr int PALETTE_BYTES = 768;
+constexpr double FRAME_PERIOD_MS = 1000.0 / RETRACES_PER_SECOND;
+// The retrace clock counts nanoseconds of the clock of emscripten_get_now,
+// which counts milliseconds.
+constexpr std::int64_t NANOSECONDS_PER_SECOND = 1'000'000'000;
+constexpr double NANOSECONDS_PER_MS = 1e6;
 
-constexpr double FRAME_PERIOD_MS = 1000.0 / 70.0;
+std::int64_t clockNow() {
+    return std::llround(emscripten_get_now() * NANOSECONDS_PER_MS);
+}
 // How long the game naps between looks while its tab is hidden.
 constexpr unsigned HIDDEN_NAP_MS = 250;
 // While a page of the edition is open only input changes anything; this is
@@ -139,9 +145,6 @@ class WebHost final : public Host {
     static void onLongPress(void* self);
 
     void pace(bool standsStill);
-    bool owesFrame() const { return frameDue <= owedUntil; }
-    void startClockAfresh();
-    bool samePageAsShown(const std::uint8_t* page, const std::uint8_t* palette) const;
     void present(const std::uint8_t* page, const std::uint8_t* palette, bool samePage,
                  bool overlayDue);
     void show();
@@ -153,24 +156,13 @@ class WebHost final : public Host {
     void endLongPress();
     void notePlayerInput();
 
-    // What the canvas shows now was made from these; a retrace with the same
-    // page, palette and view composes nothing, and one that composes the
-    // same frame again draws nothing, so an idle game leaves the browser
-    // alone. The overlays follow the game by themselves too (the markers,
-    // the name under the pointer, the meter): they are composed afresh at
-    // least every IDLE_SLEEP_FRAMES frames.
-    std::array<std::uint8_t, PAGE_BYTES> lastPage{};
-    std::array<std::uint8_t, PALETTE_BYTES> lastPalette{};
-    std::array<std::uint32_t, SCREEN_PIXELS> frame{};
-    std::array<std::uint32_t, SCREEN_PIXELS> shownFrame{};
-    std::array<std::uint8_t, PAGE_BYTES * 4> rgba{};
-    bool mustShow = true;
-    int framesSinceCompose = 0;
-    int unchangedFrames = 0;
+    // What the canvas shows now and what it was made from: an idle game
+    // leaves the browser alone.
+    PresentedFrameCache frames;
+    std::array<std::uint8_t, SCREEN_PIXELS * 4> rgba{};
 
-    // What the player asked to see over the picture, and what the canvas shows of it.
+    // What the player asked to see over the picture.
     ComfortView view;
-    ComfortView shownView;
     MadeClicks madeClicks;
     bool tabHeld = false;
     bool middleHeld = false;
@@ -185,12 +177,7 @@ class WebHost final : public Host {
     // A click or a key in a room of a game no file holds.
     bool actedInRoom = false;
 
-    // Frame n of the game is due at frameStart + n / 70 s; the frames due up
-    // to owedUntil are owed by a long sleep and run at once.
-    double frameStart = 0;
-    std::uint64_t framesSinceStart = 0;
-    double frameDue = 0;
-    double owedUntil = -1;
+    RetraceClock clock{NANOSECONDS_PER_SECOND};
     bool hidden = false;
 
     KeyBuffer keys;
@@ -226,7 +213,7 @@ WebHost::WebHost() {
     if (emscripten_get_visibility_status(&status) == EMSCRIPTEN_RESULT_SUCCESS) {
         hidden = status.hidden != 0;
     }
-    startClockAfresh();
+    clock.startAfresh(clockNow());
 }
 
 WebHost* WebHost::running = nullptr;
@@ -239,98 +226,57 @@ WebHost::~WebHost() {
 
 void WebHost::waitRetrace(const std::uint8_t* shownPage, const std::uint8_t* palette) {
     // The game's page and palette stay as they are until this returns.
-    const bool samePage = samePageAsShown(shownPage, palette);
-    pace(unchangedFrames >= IDLE_AFTER_FRAMES && samePage && view == shownView);
+    const bool samePage = frames.samePage(shownPage, palette);
+    pace(frames.standsStill(samePage, view));
     presentation().atRetrace();
-    // The last frame a long sleep owes looks at the overlays once more
-    // before the next sleep.
-    const bool lastOwed = owesFrame() && frameDue + FRAME_PERIOD_MS > owedUntil;
-    present(shownPage, palette, samePage, lastOwed || ++framesSinceCompose >= IDLE_SLEEP_FRAMES);
+    present(shownPage, palette, samePage, frames.overlayDue(clock.lastOwedFrame()));
     // While a page of the edition is open the game stands at this frame.
     while (gameWaits(view)) {
         sleepUntilInput(emscripten_get_now() +
                         (view.noteFrames > 0 ? FRAME_PERIOD_MS : PAGE_NAP_MS));
-        present(shownPage, palette, samePageAsShown(shownPage, palette), true);
+        present(shownPage, palette, frames.samePage(shownPage, palette), true);
     }
     if (view.noteFrames > 0) --view.noteFrames;
 }
 
-bool WebHost::samePageAsShown(const std::uint8_t* page, const std::uint8_t* palette) const {
-    return !mustShow && std::memcmp(lastPage.data(), page, PAGE_BYTES) == 0 &&
-           std::memcmp(lastPalette.data(), palette, PALETTE_BYTES) == 0;
-}
-
-// Composes when the picture may have changed (the page, the palette, the
-// view, or the overlays' own time is due) and draws when it did.
+// Shows the frame when the picture changed.
 void WebHost::present(const std::uint8_t* page, const std::uint8_t* palette, bool samePage,
                       bool overlayDue) {
-    if (!mustShow && samePage && view == shownView && !overlayDue) {
-        unchangedFrames = std::min(unchangedFrames + 1, IDLE_AFTER_FRAMES);
-        return;
-    }
-    if (!samePage) {
-        std::memcpy(lastPage.data(), page, PAGE_BYTES);
-        std::memcpy(lastPalette.data(), palette, PALETTE_BYTES);
-    }
-    shownView = view;
-    framesSinceCompose = 0;
-    // The overlays go onto this copy only, on its way to the canvas.
-    presentedFrame(view, page, palette, frame.data());
-    if (!mustShow && frame == shownFrame) {
-        unchangedFrames = std::min(unchangedFrames + 1, IDLE_AFTER_FRAMES);
-        return;
-    }
+    if (!frames.compose(view, page, palette, samePage, overlayDue)) return;
     show();
-    unchangedFrames = 0;
-    // Something moves again: the frames a long sleep still owes are let go.
-    if (owesFrame()) startClockAfresh();
+    clock.pictureChanged(clockNow());
 }
 
-void WebHost::startClockAfresh() {
-    frameStart = emscripten_get_now();
-    framesSinceStart = 0;
-    frameDue = frameStart;
-    owedUntil = -1;
-}
-
-// Returns when the next 1/70 second is due. While the picture stands still
-// it sleeps up to IDLE_SLEEP_FRAMES frames ahead, and the frames due
-// meanwhile run at once (woken by input: those due before it), so the game
-// counts every retrace as before. While the tab is hidden the game waits
-// where it is, and its clock starts afresh when the player comes back.
+// Returns when the next 1/70 second is due; a still picture sleeps until a
+// timer or the player's input resolves an awaited promise (the clock says
+// how long). While the tab is hidden the game waits where it is, and its
+// clock starts afresh when the player comes back.
 void WebHost::pace(bool standsStill) {
-    ++framesSinceStart;
-    frameDue = frameStart + FRAME_PERIOD_MS * static_cast<double>(framesSinceStart);
-    if (owesFrame()) return;
-    const double now = emscripten_get_now();
-    if (now > frameDue + FRAME_PERIOD_MS * FRAMES_BEHIND_LIMIT) {
-        frameStart = now;
-        framesSinceStart = 0;
-        frameDue = now;
-    }
-    bool owed = false;
-    if (standsStill && !hidden) {
-        const double deadline = frameDue + FRAME_PERIOD_MS * (IDLE_SLEEP_FRAMES - 1);
-        owedUntil = sleepUntilInput(deadline) != 0 ? emscripten_get_now() : deadline;
-        owed = owesFrame();
-    }
-    if (!owed) {
+    struct Waits {
+        static std::int64_t now() { return clockNow(); }
+        static bool sleepForInput(std::int64_t deadline) {
+            return sleepUntilInput(static_cast<double>(deadline) / NANOSECONDS_PER_MS) != 0;
+        }
         // Even a late frame hands the browser its turn: its events arrive then.
-        const double wait = std::clamp(frameDue - emscripten_get_now(), 0.0, FRAME_PERIOD_MS);
-        emscripten_sleep(static_cast<unsigned>(std::lround(wait)));
-    }
+        static void waitFor(std::int64_t due) {
+            const double wait = std::clamp(
+                static_cast<double>(due - clockNow()) / NANOSECONDS_PER_MS, 0.0, FRAME_PERIOD_MS);
+            emscripten_sleep(static_cast<unsigned>(std::lround(wait)));
+        }
+    } waits;
+    if (clock.pace(standsStill && !hidden, waits) == Paced::owed) return;
     // The tab may have been hidden meanwhile: not one more frame then.
     if (hidden) {
         while (hidden) emscripten_sleep(HIDDEN_NAP_MS);
-        startClockAfresh();
-        mustShow = true;
+        clock.startAfresh(clockNow());
+        frames.drawWholeNext();
     }
 }
 
 void WebHost::show() {
-    mustShow = false;
-    shownFrame = frame;
-    for (std::size_t i = 0; i < frame.size(); ++i) {
+    const std::uint32_t* frame = frames.frame();
+    frames.shown();
+    for (std::size_t i = 0; i < static_cast<std::size_t>(SCREEN_PIXELS); ++i) {
         const std::uint32_t pixel = frame[i];
         rgba[4 * i] = static_cast<std::uint8_t>(pixel >> 16);
         rgba[4 * i + 1] = static_cast<std::uint8_t>(pixel >> 8);

@@ -16,6 +16,7 @@
 #include "host/key_buffer.h"
 #include "host/mouse_latch.h"
 #include "host/pc_keys.h"
+#include "host/presented_frame_cache.h"
 #include "host/retrace_pace.h"
 #include "host/screen.h"
 #include "host/screenshot.h"
@@ -28,21 +29,11 @@ namespace {
 
 // Each of the 200 rows 1.2 times as tall: the picture of the monitors the game was made for.
 constexpr int TALL_HEIGHT = 240;
-constexpr int PALETTE_SIZE = 768;
 constexpr wchar_t CLASS_NAME[] = L"Zalt";
 // The program's icon in its resources (windows/zalt.rc).
 constexpr int ICON_RESOURCE = 1;
-constexpr int FRAMES_PER_SECOND = 70;
 // Not in every SDK's headers: a timer with the resolution of the clock, not of the scheduler.
 constexpr DWORD HIGH_RESOLUTION_TIMER = 0x00000002;
-
-// A wheel step becomes a click on a scroll arrow: pressed at one reading of
-// the mouse, released at the next.
-struct ArrowClick {
-    std::int16_t x = 0;
-    std::int16_t y = 0;
-};
-constexpr std::size_t ARROW_CLICK_LIMIT = 4;
 
 bool held(int virtualKey) {
     return (::GetKeyState(virtualKey) & 0x8000) != 0;
@@ -85,9 +76,6 @@ class WindowHost final : public Host {
     void pump();
     void present(const std::uint8_t* page, const std::uint8_t* palette, bool samePage,
                  bool overlayDue);
-    bool samePageAsComposed(const std::uint8_t* page, const std::uint8_t* palette) const;
-    bool owesFrame() const;
-    void startClockAfresh();
     void show(HDC dc);
     void showNow();
     void drawBorders(HDC dc);
@@ -114,17 +102,10 @@ class WindowHost final : public Host {
     WindowOptions options;
     HWND window = nullptr;
     HANDLE timer = nullptr;
-    std::int64_t ticksPerSecond = 1;
-    std::int64_t frameStart = 0;
-    std::uint64_t framesSinceStart = 0;
-    std::int64_t frameDue = 0;
-    // Frames due up to here are owed by a long sleep: they run at once, and
-    // the input that came meanwhile waits in the queue for the first frame
-    // after them.
-    std::int64_t owedUntil = 0;
-    int unchangedFrames = 0;
-    int framesSinceCompose = 0;
-    ComfortView composedView;  // the view the shown picture was composed with
+    // In the performance counter's ticks. Frames owed by a long sleep run at
+    // once, and the input that came meanwhile waits in the queue for the
+    // first frame after them.
+    RetraceClock clock{1};
 
     Settings settings;
     Settings written;  // as the settings file holds them, or the start if it was not written
@@ -136,14 +117,10 @@ class WindowHost final : public Host {
     bool swallowText = false;  // the key that closed a page may still send its character
     int wheelRest = 0;         // a fine wheel's turn short of a whole step
 
-    // What the window shows now; a retrace that would show the same again
-    // does nothing, so the idle game costs next to nothing.
-    std::array<std::uint8_t, SCREEN_PIXELS> lastPage{};
-    std::array<std::uint8_t, PALETTE_SIZE> lastPalette{};
-    std::array<std::uint32_t, SCREEN_PIXELS> pixels{};
-    std::array<std::uint32_t, SCREEN_PIXELS> shownPixels{};
+    // What the window shows now and what it was made from: the square
+    // picture is drawn from the rows that changed only.
+    PresentedFrameCache frames;
     std::array<std::uint32_t, SCREEN_PIXELS> shot{};
-    bool mustRender = true;
 
     // Where the picture lies in the window's client area (in pixels: the
     // program is aware of each monitor's density, so nothing is scaled behind it).
@@ -160,9 +137,9 @@ class WindowHost final : public Host {
 
     KeyBuffer keys;
     MouseLatch mouse;
-    std::array<ArrowClick, ARROW_CLICK_LIMIT> arrowClicks{};
-    std::size_t arrowClickCount = 0;
-    bool arrowPressed = false;  // the first waiting click has been pressed
+    // A wheel step becomes a click on a scroll arrow, a digit a click on the
+    // phone's keys.
+    MadeClicks madeClicks;
 };
 
 WindowHost::~WindowHost() {
@@ -238,8 +215,8 @@ void WindowHost::open() {
     if (timer == nullptr) timer = ::CreateWaitableTimerExW(nullptr, nullptr, 0, TIMER_ALL_ACCESS);
     LARGE_INTEGER frequency{};
     ::QueryPerformanceFrequency(&frequency);
-    ticksPerSecond = std::max<std::int64_t>(1, frequency.QuadPart);
-    frameStart = clockNow();
+    clock = RetraceClock(frequency.QuadPart);
+    clock.startAfresh(clockNow());
 }
 
 void WindowHost::close() {
@@ -250,16 +227,11 @@ void WindowHost::close() {
 void WindowHost::waitRetrace(const std::uint8_t* shownPage, const std::uint8_t* palette) {
     if (window == nullptr) open();
     // The game's page and palette stay as they are until this returns.
-    const bool samePage = samePageAsComposed(shownPage, palette);
-    pace(unchangedFrames >= IDLE_AFTER_FRAMES && samePage && view == composedView);
-    const bool owed = owesFrame();
-    if (!owed) pump();
+    const bool samePage = frames.samePage(shownPage, palette);
+    pace(frames.standsStill(samePage, view));
+    if (!clock.owesFrame()) pump();
     presentation().atRetrace();
-    // The last frame a long sleep owes looks at the overlays once more
-    // before the next sleep.
-    const std::int64_t period = ticksPerSecond / FRAMES_PER_SECOND;
-    const bool lastOwed = owed && frameDue + period > owedUntil;
-    present(shownPage, palette, samePage, lastOwed || ++framesSinceCompose >= IDLE_SLEEP_FRAMES);
+    present(shownPage, palette, samePage, frames.overlayDue(clock.lastOwedFrame()));
     if (gameWaits(view)) waitWhilePaused(shownPage, palette);
     if (view.noteFrames > 0) --view.noteFrames;
 }
@@ -273,32 +245,24 @@ void WindowHost::pump() {
     }
 }
 
-// Frame n of the game is due at frameStart + n / 70 s. Returns when the
-// next one is due, waiting on the timer and taking the window's messages as
-// they come; no busy wait. While the picture stands still it sleeps up to
-// IDLE_SLEEP_FRAMES frames ahead: woken by the deadline, the frames due
-// meanwhile run at once; woken by input, those due before it run at once and
-// the input waits for the next. Either way the game counts every retrace.
+// Returns when the next frame is due, waiting on the timer and taking the
+// window's messages as they come; no busy wait. A still picture sleeps
+// longer (the clock says how long), and the input that wakes it stays in the
+// queue for the next frame.
 void WindowHost::pace(bool standsStill) {
     if (!options.paced) return;
-    ++framesSinceStart;
-    frameDue = frameStart +
-               static_cast<std::int64_t>(framesSinceStart) * ticksPerSecond / FRAMES_PER_SECOND;
-    if (frameDue <= owedUntil) return;
-    const std::int64_t period = ticksPerSecond / FRAMES_PER_SECOND;
-    if (clockNow() > frameDue + period * FRAMES_BEHIND_LIMIT) {
-        startClockAfresh();
-        return;
-    }
-    if (standsStill) {
-        const std::int64_t deadline = frameDue + period * (IDLE_SLEEP_FRAMES - 1);
-        owedUntil = sleepUntil(deadline) ? clockNow() : deadline;
-        if (frameDue <= owedUntil) return;
-    }
-    while (clockNow() < frameDue) {
-        sleepUntil(frameDue);
-        pump();
-    }
+    struct Waits {
+        WindowHost& host;
+        static std::int64_t now() { return clockNow(); }
+        bool sleepForInput(std::int64_t deadline) { return host.sleepUntil(deadline); }
+        void waitFor(std::int64_t due) {
+            while (clockNow() < due) {
+                host.sleepUntil(due);
+                host.pump();
+            }
+        }
+    } waits{*this};
+    clock.pace(standsStill, waits);
 }
 
 // Sleeps on the timer until the deadline; true when input came first (it
@@ -307,9 +271,10 @@ bool WindowHost::sleepUntil(std::int64_t deadline) {
     for (std::int64_t now = clockNow(); now < deadline; now = clockNow()) {
         // In units of 100 ns, negative for a time from now.
         LARGE_INTEGER wait{};
-        wait.QuadPart = -std::max<std::int64_t>(1, (deadline - now) * 10'000'000 / ticksPerSecond);
+        wait.QuadPart =
+            -std::max<std::int64_t>(1, (deadline - now) * 10'000'000 / clock.ticksPerSecond());
         if (timer == nullptr || ::SetWaitableTimer(timer, &wait, 0, nullptr, nullptr, FALSE) == 0) {
-            ::Sleep(static_cast<DWORD>((deadline - now) * 1000 / ticksPerSecond + 1));
+            ::Sleep(static_cast<DWORD>((deadline - now) * 1000 / clock.ticksPerSecond() + 1));
             continue;
         }
         if (::MsgWaitForMultipleObjectsEx(1, &timer, INFINITE, QS_ALLINPUT, MWMO_INPUTAVAILABLE) ==
@@ -319,49 +284,12 @@ bool WindowHost::sleepUntil(std::int64_t deadline) {
     return false;
 }
 
-// The cheap mark of an unchanged picture: one comparison of the game's
-// 64,000 bytes and its palette, no colours looked up, no overlays drawn.
-bool WindowHost::samePageAsComposed(const std::uint8_t* page, const std::uint8_t* palette) const {
-    return !mustRender && std::memcmp(lastPage.data(), page, SCREEN_PIXELS) == 0 &&
-           std::memcmp(lastPalette.data(), palette, PALETTE_SIZE) == 0;
-}
-
-bool WindowHost::owesFrame() const {
-    return options.paced && frameDue <= owedUntil;
-}
-
-void WindowHost::startClockAfresh() {
-    frameStart = clockNow();
-    framesSinceStart = 0;
-    frameDue = frameStart;
-    owedUntil = 0;
-}
-
-// Composes when the picture may have changed (the page, the palette, the
-// view, or the overlays' own time is due) and draws when it did.
+// Draws the frame when the picture changed.
 void WindowHost::present(const std::uint8_t* page, const std::uint8_t* palette, bool samePage,
                          bool overlayDue) {
-    if (!mustRender && samePage && view == composedView && !overlayDue) {
-        unchangedFrames = std::min(unchangedFrames + 1, IDLE_AFTER_FRAMES);
-        return;
-    }
-    if (!samePage) {
-        std::memcpy(lastPage.data(), page, SCREEN_PIXELS);
-        std::memcpy(lastPalette.data(), palette, PALETTE_SIZE);
-    }
-    composedView = view;
-    framesSinceCompose = 0;
-    // The overlays go onto this copy only, on its way to the screen.
-    presentedFrame(view, page, palette, pixels.data());
-    if (!mustRender && pixels == shownPixels) {
-        unchangedFrames = std::min(unchangedFrames + 1, IDLE_AFTER_FRAMES);
-        return;
-    }
+    if (!frames.compose(view, page, palette, samePage, overlayDue)) return;
     showNow();
-    unchangedFrames = 0;
-    // Something moves again: the frames a long sleep still owes are let go,
-    // so that it moves at 70 frames a second from here.
-    if (owesFrame()) startClockAfresh();
+    clock.pictureChanged(clockNow());
 }
 
 void WindowHost::showNow() {
@@ -374,20 +302,11 @@ void WindowHost::showNow() {
 // The square picture is drawn from the rows that changed only; the 4:3 one whole.
 void WindowHost::show(HDC dc) {
     if (::IsIconic(window) != 0 || target.right <= target.left) return;
-    int firstRow = 0;
-    int endRow = SCREEN_HEIGHT;
-    const bool whole = mustRender;
-    if (!whole) {
-        const auto rowDiffers = [&](int y) {
-            const std::size_t at = static_cast<std::size_t>(y) * SCREEN_WIDTH;
-            return std::memcmp(pixels.data() + at, shownPixels.data() + at,
-                               SCREEN_WIDTH * sizeof(std::uint32_t)) != 0;
-        };
-        while (firstRow < endRow && !rowDiffers(firstRow)) ++firstRow;
-        while (endRow > firstRow && !rowDiffers(endRow - 1)) --endRow;
-    }
-    shownPixels = pixels;
-    mustRender = false;
+    const bool whole = frames.wholeDue();
+    const FrameRows rows = whole ? FrameRows{} : frames.changedRows();
+    const int firstRow = rows.first;
+    const int endRow = rows.end;
+    frames.shown();
     if (whole) drawBorders(dc);
     if (firstRow >= endRow) return;
     if (settings.aspect == Aspect::fourThree) {
@@ -406,7 +325,7 @@ void WindowHost::show(HDC dc) {
     ::SetStretchBltMode(dc, COLORONCOLOR);
     ::StretchDIBits(dc, target.left, target.top + firstRow * scale, target.right - target.left,
                     (endRow - firstRow) * scale, 0, 0, SCREEN_WIDTH, endRow - firstRow,
-                    pixels.data() + static_cast<std::size_t>(firstRow) * SCREEN_WIDTH, &info,
+                    frames.frame() + static_cast<std::size_t>(firstRow) * SCREEN_WIDTH, &info,
                     DIB_RGB_COLORS, SRCCOPY);
 }
 
@@ -447,7 +366,7 @@ void WindowHost::drawTall(HDC dc) {
     info.bmiHeader.biCompression = BI_RGB;
     ::SetStretchBltMode(wholeDc, COLORONCOLOR);
     ::StretchDIBits(wholeDc, 0, 0, SCREEN_WIDTH * wholeScale, SCREEN_HEIGHT * wholeScale, 0, 0,
-                    SCREEN_WIDTH, SCREEN_HEIGHT, pixels.data(), &info, DIB_RGB_COLORS, SRCCOPY);
+                    SCREEN_WIDTH, SCREEN_HEIGHT, frames.frame(), &info, DIB_RGB_COLORS, SRCCOPY);
     ::SetStretchBltMode(dc, HALFTONE);
     ::SetBrushOrgEx(dc, 0, 0, nullptr);
     ::StretchBlt(dc, target.left, target.top, target.right - target.left,
@@ -459,7 +378,7 @@ void WindowHost::drawTall(HDC dc) {
 // the host only waits for messages, and the game goes on at the frame it left.
 void WindowHost::waitWhilePaused(const std::uint8_t* page, const std::uint8_t* palette) {
     while (gameWaits(view)) {
-        const DWORD timeout = view.noteFrames > 0 ? 1000 / FRAMES_PER_SECOND : INFINITE;
+        const DWORD timeout = view.noteFrames > 0 ? 1000 / RETRACES_PER_SECOND : INFINITE;
         const DWORD woke =
             ::MsgWaitForMultipleObjectsEx(0, nullptr, timeout, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
         if (woke == WAIT_TIMEOUT && view.noteFrames > 0) {
@@ -467,9 +386,9 @@ void WindowHost::waitWhilePaused(const std::uint8_t* page, const std::uint8_t* p
         } else {
             pump();
         }
-        present(page, palette, samePageAsComposed(page, palette), true);
+        present(page, palette, frames.samePage(page, palette), true);
     }
-    startClockAfresh();
+    clock.startAfresh(clockNow());
 }
 
 // Square pixels: the largest whole scale that fits, centred with black
@@ -499,7 +418,7 @@ void WindowHost::layout() {
     target.top = (clientHeight - height) / 2;
     target.right = target.left + width;
     target.bottom = target.top + height;
-    mustRender = true;
+    frames.drawWholeNext();
 }
 
 LRESULT WindowHost::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -512,7 +431,7 @@ LRESULT WindowHost::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_PAINT: {
             PAINTSTRUCT paint;
             const HDC dc = ::BeginPaint(window, &paint);
-            mustRender = true;
+            frames.drawWholeNext();
             if (dc != nullptr) show(dc);
             ::EndPaint(window, &paint);
             return 0;
@@ -536,7 +455,7 @@ LRESULT WindowHost::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_ACTIVATE:
             // Away from the window the game waits; back, it goes on.
             view.paused = LOWORD(wParam) == WA_INACTIVE || HIWORD(wParam) != 0;
-            mustRender = true;
+            frames.drawWholeNext();
             return 0;
         case WM_DPICHANGED: {
             // The window keeps its look on a screen of another density.
@@ -660,16 +579,16 @@ void WindowHost::handleWheel(int delta) {
         return;
     }
     if (gameWaits(view)) return;
-    for (; steps != 0 && arrowClickCount < arrowClicks.size(); steps += steps < 0 ? 1 : -1) {
-        ArrowClick click;
+    for (; steps != 0 && !madeClicks.full(); steps += steps < 0 ? 1 : -1) {
+        MadeClicks::Point click;
         if (!presentation().wheelClick(mouse.x, mouse.y, steps, click.x, click.y)) return;
-        arrowClicks[arrowClickCount++] = click;
+        madeClicks.push(click.x, click.y);
     }
 }
 
 void WindowHost::updateHotspotsHeld() {
     const bool on = tabHeld || middleHeld;
-    if (on != view.hotspots) mustRender = true;
+    if (on != view.hotspots) frames.drawWholeNext();
     view.hotspots = on;
 }
 
@@ -707,7 +626,7 @@ bool WindowHost::handleComfortKey(unsigned virtualKey, bool repeat) {
 // (the load question's Ja, too, ends the room by Esc).
 void WindowHost::toPage(const ComfortInput& input) {
     presentation().pageInput(view, input);
-    mustRender = true;
+    frames.drawWholeNext();
     if (!view.quitConfirmed) return;
     view.quitConfirmed = false;
     if (view.quitBy == QuitBy::closing) close();
@@ -729,7 +648,7 @@ bool WindowHost::askBeforeQuit(QuitBy by) {
 // again while it is asked closes.
 void WindowHost::requestClose() {
     if (view.page == ComfortPage::quit || !askBeforeQuit(QuitBy::closing)) close();
-    mustRender = true;
+    frames.drawWholeNext();
 }
 
 void WindowHost::handleKey(unsigned virtualKey, bool repeat) {
@@ -743,12 +662,11 @@ void WindowHost::handleKey(unsigned virtualKey, bool repeat) {
     if (handleComfortKey(virtualKey, repeat)) return;
     if (held(VK_CONTROL) || held(VK_MENU) || held(VK_LWIN) || held(VK_RWIN)) return;
     // A digit, of the number block too, may be a click the presentation asks for.
-    if (const std::uint8_t digit = digitOfKey(virtualKey);
-        digit != 0 && arrowClickCount < arrowClicks.size()) {
-        ArrowClick click;
+    if (const std::uint8_t digit = digitOfKey(virtualKey); digit != 0 && !madeClicks.full()) {
+        MadeClicks::Point click;
         if (presentation().keyClick(KeyPress{digit, scanCodeForCharacter(digit)}, click.x,
                                     click.y)) {
-            arrowClicks[arrowClickCount++] = click;
+            madeClicks.push(click.x, click.y);
             swallowText = true;
             return;
         }
@@ -775,17 +693,9 @@ void WindowHost::pointAt(int clientX, int clientY) {
 }
 
 MouseReading WindowHost::readMouse() {
-    if (arrowClickCount > 0) {
-        // A wheel step's click: pressed at one reading, let go at the next.
-        const ArrowClick click = arrowClicks[0];
-        MouseReading reading{click.x, click.y, !arrowPressed, false};
-        if (arrowPressed) {
-            std::copy(arrowClicks.begin() + 1, arrowClicks.end(), arrowClicks.begin());
-            --arrowClickCount;
-        }
-        arrowPressed = !arrowPressed;
-        return reading;
-    }
+    // A made click: pressed at one reading, let go at the next.
+    MouseReading made;
+    if (madeClicks.read(made)) return made;
     return mouse.take();
 }
 
@@ -843,7 +753,7 @@ void WindowHost::takeScreenshot(bool atScale) {
     seen.noteFrames = 0;
     seen.page = ComfortPage::none;
     seen.paused = false;
-    presentedFrame(seen, lastPage.data(), lastPalette.data(), shot.data());
+    presentedFrame(seen, frames.page(), frames.palette(), shot.data());
     char shown[256];
     if (saveScreenshot(shot.data(), atScale ? wholeScale : 1, shown, sizeof shown)) {
         setNote(view, "Bildschirmfoto gespeichert:", shown, false);
