@@ -11,17 +11,15 @@
 
 #include "host/file_rules.h"
 #include "host/folders.h"
+#include "host/screen.h"
 #include "host/screenshot.h"
 #include "host/win32/win32_paths.h"
 
 namespace zalt::host {
 namespace {
 
-constexpr int WIDTH = 320;
-constexpr int HEIGHT = 200;
-
 // One row of the picture as the encoder takes it: blue, green, red.
-unsigned char row[WIDTH * SHOT_SCALE_MAX * 3];
+unsigned char row[SCREEN_WIDTH * SHOT_SCALE_MAX * 3];
 
 // The rows of a 320 x 200 picture, from the frame (scaled) or from RGB bytes.
 struct RowSource {
@@ -31,17 +29,17 @@ struct RowSource {
     void fill(int y) const {
         const int gameY = y / scale;
         unsigned char* out = row;
-        for (int x = 0; x < WIDTH; ++x) {
+        for (int x = 0; x < SCREEN_WIDTH; ++x) {
             unsigned char blue = 0;
             unsigned char green = 0;
             unsigned char red = 0;
             if (frame != nullptr) {
-                const std::uint32_t pixel = frame[gameY * WIDTH + x];
+                const std::uint32_t pixel = frame[gameY * SCREEN_WIDTH + x];
                 blue = static_cast<unsigned char>(pixel & 0xFF);
                 green = static_cast<unsigned char>((pixel >> 8) & 0xFF);
                 red = static_cast<unsigned char>((pixel >> 16) & 0xFF);
             } else {
-                const std::uint8_t* in = rgb + (gameY * WIDTH + x) * 3;
+                const std::uint8_t* in = rgb + (gameY * SCREEN_WIDTH + x) * 3;
                 red = in[0];
                 green = in[1];
                 blue = in[2];
@@ -76,8 +74,8 @@ bool comReady() {
 
 bool encode(const WidePath& path, const RowSource& source) {
     if (!comReady()) return false;
-    const UINT width = static_cast<UINT>(WIDTH * source.scale);
-    const UINT height = static_cast<UINT>(HEIGHT * source.scale);
+    const UINT width = static_cast<UINT>(SCREEN_WIDTH * source.scale);
+    const UINT height = static_cast<UINT>(SCREEN_HEIGHT * source.scale);
     Held<IWICImagingFactory> factory;
     Held<IWICStream> stream;
     Held<IWICBitmapEncoder> encoder;
