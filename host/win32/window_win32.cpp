@@ -22,13 +22,12 @@
 #include "host/screenshot.h"
 #include "host/win32/win32_keys.h"
 #include "host/window.h"
+#include "host/window_comforts.h"
 
 namespace zalt::host {
 
 namespace {
 
-// Each of the 200 rows 1.2 times as tall: the picture of the monitors the game was made for.
-constexpr int TALL_HEIGHT = 240;
 constexpr wchar_t CLASS_NAME[] = L"Zalt";
 // The program's icon in its resources (windows/zalt.rc).
 constexpr int ICON_RESOURCE = 1;
@@ -37,10 +36,6 @@ constexpr DWORD HIGH_RESOLUTION_TIMER = 0x00000002;
 
 bool held(int virtualKey) {
     return (::GetKeyState(virtualKey) & 0x8000) != 0;
-}
-
-int pictureHeight(Aspect aspect) {
-    return aspect == Aspect::fourThree ? TALL_HEIGHT : SCREEN_HEIGHT;
 }
 
 std::int64_t clockNow() {
@@ -52,10 +47,7 @@ std::int64_t clockNow() {
 class WindowHost final : public Host {
   public:
     WindowHost(const Settings& start, WindowOptions chosen)
-        : options(chosen),
-          settings(start),
-          written(start),
-          view(startingView(start, Edition::window)) {}
+        : options(chosen), settings(start), view(startingView(start, Edition::window)) {}
     ~WindowHost() override;
 
     void waitRetrace(const std::uint8_t* shownPage, const std::uint8_t* palette) override;
@@ -95,7 +87,6 @@ class WindowHost final : public Host {
     void rememberSettings();
     void updateHotspotsHeld();
     void toPage(const ComfortInput& input);
-    bool askBeforeQuit(QuitBy by);
     void requestClose();
     [[noreturn]] void close();
 
@@ -107,8 +98,7 @@ class WindowHost final : public Host {
     // first frame after them.
     RetraceClock clock{1};
 
-    Settings settings;
-    Settings written;  // as the settings file holds them, or the start if it was not written
+    WindowSettings settings;
     ComfortView view;
     bool fullScreen = false;
     WINDOWPLACEMENT windowed{};  // where the window was before full screen
@@ -185,10 +175,10 @@ void WindowHost::open() {
     constexpr DWORD STYLE = WS_OVERLAPPEDWINDOW;
     RECT work{};
     ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
-    int scale = std::clamp(settings.scale, SCALE_MIN, SCALE_MAX);
+    int scale = std::clamp(settings.now.scale, SCALE_MIN, SCALE_MAX);
     RECT frame{};
     for (;; --scale) {
-        frame = RECT{0, 0, SCREEN_WIDTH * scale, pictureHeight(settings.aspect) * scale};
+        frame = RECT{0, 0, SCREEN_WIDTH * scale, pictureHeight(settings.now.aspect) * scale};
         ::AdjustWindowRectEx(&frame, STYLE, FALSE, 0);
         if (scale == SCALE_MIN || (frame.right - frame.left <= work.right - work.left &&
                                    frame.bottom - frame.top <= work.bottom - work.top))
@@ -206,7 +196,7 @@ void WindowHost::open() {
         std::fprintf(stderr, "zalt: cannot open a window\n");
         std::exit(1);
     }
-    if (settings.fullScreen) setFullScreen(true);
+    if (settings.now.fullScreen) setFullScreen(true);
     ::ShowWindow(window, SW_SHOWNORMAL);
     ::SetForegroundWindow(window);
     layout();
@@ -309,7 +299,7 @@ void WindowHost::show(HDC dc) {
     frames.shown();
     if (whole) drawBorders(dc);
     if (firstRow >= endRow) return;
-    if (settings.aspect == Aspect::fourThree) {
+    if (settings.now.aspect == Aspect::fourThree) {
         drawTall(dc);
         return;
     }
@@ -391,33 +381,15 @@ void WindowHost::waitWhilePaused(const std::uint8_t* page, const std::uint8_t* p
     clock.startAfresh(clockNow());
 }
 
-// Square pixels: the largest whole scale that fits, centred with black
-// borders. The 4:3 picture: as large as fits.
+// The picture where fitPicture puts it in the client area.
 void WindowHost::layout() {
     RECT client{};
     ::GetClientRect(window, &client);
     clientWidth = client.right - client.left;
     clientHeight = client.bottom - client.top;
-    int width = 0;
-    int height = 0;
-    if (settings.aspect == Aspect::square) {
-        const int scale =
-            std::max(1, std::min(clientWidth / SCREEN_WIDTH, clientHeight / SCREEN_HEIGHT));
-        width = SCREEN_WIDTH * scale;
-        height = SCREEN_HEIGHT * scale;
-        wholeScale = scale;
-    } else {
-        const double fit = std::min(static_cast<double>(clientWidth) / SCREEN_WIDTH,
-                                    static_cast<double>(clientHeight) / TALL_HEIGHT);
-        width = std::max(1, static_cast<int>(SCREEN_WIDTH * fit + 0.5));
-        height = std::max(1, static_cast<int>(TALL_HEIGHT * fit + 0.5));
-        wholeScale =
-            std::clamp(std::min(width / SCREEN_WIDTH, height / SCREEN_HEIGHT), 1, SHOT_SCALE_MAX);
-    }
-    target.left = (clientWidth - width) / 2;
-    target.top = (clientHeight - height) / 2;
-    target.right = target.left + width;
-    target.bottom = target.top + height;
+    const PictureFit fit = fitPicture(clientWidth, clientHeight, settings.now.aspect);
+    target = RECT{fit.x, fit.y, fit.x + fit.width, fit.y + fit.height};
+    wholeScale = fit.wholeScale;
     frames.drawWholeNext();
 }
 
@@ -587,67 +559,77 @@ void WindowHost::handleWheel(int delta) {
 }
 
 void WindowHost::updateHotspotsHeld() {
-    const bool on = tabHeld || middleHeld;
-    if (on != view.hotspots) frames.drawWholeNext();
-    view.hotspots = on;
+    if (holdHotspots(view, tabHeld || middleHeld)) frames.drawWholeNext();
+}
+
+// The keys the edition keeps for itself, as Windows names them.
+WindowKey windowKey(unsigned virtualKey) {
+    switch (virtualKey) {
+        case VKEY_TAB:
+            return WindowKey::tab;
+        case VKEY_RETURN:
+            return WindowKey::enter;
+        case 'A':
+            return WindowKey::letterA;
+        case VKEY_F11:
+            return WindowKey::f11;
+        case VKEY_F12:
+            return WindowKey::f12;
+        case VKEY_ESCAPE:
+            return WindowKey::escape;
+        default:
+            return WindowKey::other;
+    }
 }
 
 // The edition's own keys; none of them reaches the game.
 bool WindowHost::handleComfortKey(unsigned virtualKey, bool repeat) {
     const bool alt = held(VK_MENU);
-    const bool ctrl = held(VK_CONTROL);
+    // Ctrl with Alt is AltGr here: it types, it does not change the picture.
+    const KeyModifiers modifiers{alt, held(VK_CONTROL) && !alt, held(VK_SHIFT),
+                                 held(VK_LWIN) || held(VK_RWIN)};
     const bool first = !repeat;
-    if (virtualKey == VKEY_TAB) {
-        tabHeld = true;
-        updateHotspotsHeld();
-    } else if (virtualKey == VKEY_F11 || (alt && virtualKey == VKEY_RETURN)) {
-        if (first) setFullScreen(!fullScreen);
-    } else if (ctrl && !alt && virtualKey == 'A') {
-        if (first) toggleAspect();
-    } else if (virtualKey == VKEY_F12) {
-        if (first) takeScreenshot(!held(VK_SHIFT));
-    } else if (const ComfortAction action = comfortActionOf(functionKey(virtualKey));
-               action != ComfortAction::none) {
-        if (first && applyComfortAction(view, action)) {
-            settings.names = view.names;
-            settings.penalties = view.penalties;
-            rememberSettings();
-        }
-    } else if (virtualKey == VKEY_ESCAPE && !ctrl && !alt && !held(VK_LWIN) && !held(VK_RWIN)) {
-        // Esc goes on to the game unless it asks first.
-        return askBeforeQuit(QuitBy::escape);
-    } else {
-        return false;
+    switch (comfortKeyUse(windowKey(virtualKey), functionKey(virtualKey), modifiers)) {
+        case ComfortKeyUse::none:
+            return false;
+        case ComfortKeyUse::hotspots:
+            tabHeld = true;
+            updateHotspotsHeld();
+            break;
+        case ComfortKeyUse::fullScreen:
+            if (first) setFullScreen(!fullScreen);
+            break;
+        case ComfortKeyUse::aspect:
+            if (first) toggleAspect();
+            break;
+        case ComfortKeyUse::screenshot:
+        case ComfortKeyUse::screenshotSmall:
+            if (first) takeScreenshot(!modifiers.shift);
+            break;
+        case ComfortKeyUse::comfortAction:
+            if (first && applyComfortAction(view, comfortActionOf(functionKey(virtualKey)))) {
+                settings.remember(view);
+                rememberSettings();
+            }
+            break;
+        case ComfortKeyUse::askBeforeEscape:
+            // Esc goes on to the game unless it asks first.
+            return askBeforeQuit(view, QuitBy::escape, options.confirmQuit);
     }
     return true;
 }
 
-// A page's input; a Ja to the quit question does what the question held back
-// (the load question's Ja, too, ends the room by Esc).
+// A page's input; a Ja to the quit question that closing asked closes.
 void WindowHost::toPage(const ComfortInput& input) {
-    presentation().pageInput(view, input);
+    const PageAnswer answer = answerPage(view, input, keys);
     frames.drawWholeNext();
-    if (!view.quitConfirmed) return;
-    view.quitConfirmed = false;
-    if (view.quitBy == QuitBy::closing) close();
-    // Keys typed before the answer would reach the room before its Esc.
-    keys.clear();
-    keys.push(KeyPress{27, SCAN_ESCAPE});
-}
-
-// Opens the quit question when quitting now would lose the game; true then.
-bool WindowHost::askBeforeQuit(QuitBy by) {
-    if (!options.confirmQuit || view.page != ComfortPage::none || !presentation().quitLoses(by))
-        return false;
-    view.page = ComfortPage::quit;
-    view.quitBy = by;
-    return true;
+    if (answer == PageAnswer::close) close();
 }
 
 // The close button: the question first, unless nothing would be lost; closing
 // again while it is asked closes.
 void WindowHost::requestClose() {
-    if (view.page == ComfortPage::quit || !askBeforeQuit(QuitBy::closing)) close();
+    if (closesNow(view, options.confirmQuit)) close();
     frames.drawWholeNext();
 }
 
@@ -728,17 +710,17 @@ void WindowHost::setFullScreen(bool on) {
             window, nullptr, 0, 0, 0, 0,
             SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOOWNERZORDER | SWP_FRAMECHANGED);
     }
-    settings.fullScreen = on;
+    settings.now.fullScreen = on;
     layout();
     rememberSettings();
 }
 
 // In a window the scale stays and the window takes the new shape.
 void WindowHost::toggleAspect() {
-    settings.aspect = settings.aspect == Aspect::square ? Aspect::fourThree : Aspect::square;
+    settings.now.aspect = otherAspect(settings.now.aspect);
     if (!fullScreen) {
-        RECT frame{0, 0, SCREEN_WIDTH * settings.scale,
-                   pictureHeight(settings.aspect) * settings.scale};
+        RECT frame{0, 0, SCREEN_WIDTH * settings.now.scale,
+                   pictureHeight(settings.now.aspect) * settings.now.scale};
         ::AdjustWindowRectEx(&frame, WS_OVERLAPPEDWINDOW, FALSE, 0);
         ::SetWindowPos(window, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
                        SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -747,35 +729,15 @@ void WindowHost::toggleAspect() {
     rememberSettings();
 }
 
-// The frame as the player sees it, without the note of an earlier shot.
 void WindowHost::takeScreenshot(bool atScale) {
-    ComfortView seen = view;
-    seen.noteFrames = 0;
-    seen.page = ComfortPage::none;
-    seen.paused = false;
-    presentedFrame(seen, frames.page(), frames.palette(), shot.data());
-    char shown[256];
-    if (saveScreenshot(shot.data(), atScale ? wholeScale : 1, shown, sizeof shown)) {
-        setNote(view, "Bildschirmfoto gespeichert:", shown, false);
-    } else {
-        setNote(view, "Bildschirmfoto nicht gespeichert:", shown, true);
-    }
+    host::takeScreenshot(view, frames, shot.data(), atScale ? wholeScale : 1);
 }
 
 // The settings file follows full screen, the aspect and, in a window, its
 // whole scale; written only when one of them changed.
 void WindowHost::rememberSettings() {
-    Settings now = settings;
-    now.fullScreen = fullScreen;
-    if (!fullScreen && ::IsIconic(window) == 0 && ::IsZoomed(window) == 0) {
-        now.scale = std::clamp(
-            std::min(clientWidth / SCREEN_WIDTH, clientHeight / pictureHeight(now.aspect)),
-            SCALE_MIN, SCALE_MAX);
-    }
-    settings = now;
-    if (now == written) return;
-    written = now;
-    if (!saveSettings(now, stderr)) std::fprintf(stderr, "zalt: cannot write the settings file\n");
+    settings.remember(fullScreen, ::IsIconic(window) == 0 && ::IsZoomed(window) == 0, clientWidth,
+                      clientHeight);
 }
 
 }  // namespace
