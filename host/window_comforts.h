@@ -9,8 +9,10 @@
 #include "host/comfort.h"
 #include "host/comfort_keys.h"
 #include "host/key_buffer.h"
+#include "host/mouse_latch.h"
 #include "host/screen.h"
 #include "host/settings.h"
+#include "host/window.h"
 
 namespace zalt::host {
 
@@ -79,10 +81,10 @@ enum class ComfortKeyUse : std::uint8_t {
     hotspots,
     fullScreen,
     aspect,
-    screenshot,        // at the picture's scale
-    screenshotSmall,   // with Shift: at 1x
-    comfortAction,     // F1 to F10: the comfort the function key stands for
-    askBeforeEscape,   // Esc: the game gets it unless the quit question opens
+    screenshot,       // at the picture's scale
+    screenshotSmall,  // with Shift: at 1x
+    comfortAction,    // F1 to F10: the comfort the function key stands for
+    askBeforeEscape,  // Esc: the game gets it unless the quit question opens
 };
 
 // function is the key as the PC's F1 to F10 (no key for any other).
@@ -107,7 +109,65 @@ bool holdHotspots(ComfortView& view, bool held);
 
 // The frame as the player sees it, without the note of an earlier shot,
 // into a PNG file; the note says where it went.
-void takeScreenshot(ComfortView& view, const PresentedFrameCache& frames,
-                    std::uint32_t* shot, int scale);
+void takeScreenshot(ComfortView& view, const PresentedFrameCache& frames, std::uint32_t* shot,
+                    int scale);
+
+enum class WindowButton : std::uint8_t { left, right, middle, other };
+
+// What a button does before the game sees it: the middle one shows the
+// markers while it is held, a press on an open page goes to the page.
+enum class ButtonUse : std::uint8_t { game, hotspots, page };
+ButtonUse buttonUse(const ComfortView& view, WindowButton button, bool down);
+
+// The game's input and the edition's comforts around it, as the native
+// windows take them; each window host adds the system calls under them.
+class ComfortedWindow : public Host {
+  public:
+    ComfortedWindow(const Settings& start, WindowOptions chosen)
+        : options(chosen), settings(start), view(startingView(start, Edition::window)) {}
+
+    int mouseButtons() override { return 2; }
+    MouseReading readMouse() override;
+    void setMousePosition(std::int16_t x, std::int16_t y) override { mouse.moveTo(x, y); }
+    bool peekKey(KeyPress& key) override { return keys.peek(key); }
+    bool readKey(KeyPress& key) override { return keys.pop(key); }
+
+  protected:
+    // What only the window's system can do.
+    virtual void redrawWhole() = 0;
+    virtual void afterPageInput() {}
+    [[noreturn]] virtual void close() = 0;
+    virtual void toggleFullScreen() = 0;
+    virtual void toggleAspect() = 0;
+    virtual void takeScreenshot(bool atScale) = 0;
+    virtual void rememberSettings() = 0;
+
+    // The edition's own keys; true when the key was one (it goes no further).
+    bool handleComfortKey(WindowKey key, KeyPress function, KeyModifiers held, bool first);
+    void releaseTab();
+    // A button pressed or let go where the pointer is now.
+    void handleButton(WindowButton button, bool down);
+    // Whole steps of the wheel, < 0 away from the player.
+    void handleWheel(int steps);
+    void toPage(const ComfortInput& input);
+    // The close button: the question first, unless nothing would be lost;
+    // closing again while it is asked closes.
+    void requestClose();
+
+    WindowOptions options;
+    WindowSettings settings;
+    ComfortView view;
+    KeyBuffer keys;
+    MouseLatch mouse;
+    // A wheel step becomes a click on a scroll arrow, a digit a click on the
+    // phone's keys.
+    MadeClicks madeClicks;
+
+  private:
+    void updateHotspotsHeld();
+
+    bool tabHeld = false;
+    bool middleHeld = false;
+};
 
 }  // namespace zalt::host

@@ -135,18 +135,12 @@ WindowKey windowKey(SDL_Keycode sym) {
     }
 }
 
-class WindowHost final : public Host {
+class WindowHost final : public ComfortedWindow {
   public:
-    WindowHost(const Settings& start, WindowOptions chosen)
-        : options(chosen), settings(start), view(startingView(start, Edition::window)) {}
+    WindowHost(const Settings& start, WindowOptions chosen) : ComfortedWindow(start, chosen) {}
     ~WindowHost() override;
 
     void waitRetrace(const std::uint8_t* shownPage, const std::uint8_t* palette) override;
-    int mouseButtons() override { return 2; }
-    MouseReading readMouse() override;
-    void setMousePosition(std::int16_t x, std::int16_t y) override;
-    bool peekKey(KeyPress& key) override { return keys.peek(key); }
-    bool readKey(KeyPress& key) override { return keys.pop(key); }
 
   private:
     void open();
@@ -158,10 +152,10 @@ class WindowHost final : public Host {
     void handleEvents();
     void handleEvent(const SDL_Event& event);
     void handleWindowEvent(const SDL_WindowEvent& event);
-    void handleButton(const SDL_MouseButtonEvent& event);
-    void handleWheel(const SDL_MouseWheelEvent& event);
+    void handleButtonEvent(const SDL_MouseButtonEvent& event);
+    void handleWheelEvent(const SDL_MouseWheelEvent& event);
     void handleKey(const SDL_KeyboardEvent& event);
-    bool handleComfortKey(const SDL_KeyboardEvent& event);
+    bool handleComfortKeyEvent(const SDL_KeyboardEvent& event);
     void handleKeyUp(const SDL_KeyboardEvent& event);
     void handleText(const char* text);
     void pointAt(int windowX, int windowY);
@@ -172,16 +166,13 @@ class WindowHost final : public Host {
     void waitWhilePaused(const std::uint8_t* page, const std::uint8_t* palette);
     void toTexture(int firstRow, int endRow);
     void toWindowSurface(int firstRow, int endRow, bool whole);
-    void toggleFullScreen();
-    void toggleAspect();
-    void takeScreenshot(bool atScale);
-    void rememberSettings();
-    void updateHotspotsHeld();
-    void toPage(const ComfortInput& input);
-    void requestClose();
-    [[noreturn]] void close();
+    void redrawWhole() override { frames.drawWholeNext(); }
+    [[noreturn]] void close() override;
+    void toggleFullScreen() override;
+    void toggleAspect() override;
+    void takeScreenshot(bool atScale) override;
+    void rememberSettings() override;
 
-    WindowOptions options;
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* texture = nullptr;
@@ -190,10 +181,6 @@ class WindowHost final : public Host {
     SDL_Texture* wholeScaled = nullptr;
     int wholeScale = 1;
 
-    WindowSettings settings;
-    ComfortView view;
-    bool tabHeld = false;
-    bool middleHeld = false;
     bool swallowText = false;  // the key that closed a page may still send its character
     bool probeToKeep = false;  // the OpenGL answer is new: the settings file keeps it
     bool trimmed = false;
@@ -225,13 +212,7 @@ class WindowHost final : public Host {
     SDL_Event heldEvent{};
     bool eventHeld = false;
 
-    KeyBuffer keys;
     std::uint8_t pendingScan = 0;  // the key whose character is about to arrive
-
-    MouseLatch mouse;
-    // A wheel step becomes a click on a scroll arrow, a digit a click on the
-    // phone's keys.
-    MadeClicks madeClicks;
 };
 
 WindowHost::~WindowHost() {
@@ -588,10 +569,10 @@ void WindowHost::handleEvent(const SDL_Event& event) {
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
-            handleButton(event.button);
+            handleButtonEvent(event.button);
             break;
         case SDL_MOUSEWHEEL:
-            handleWheel(event.wheel);
+            handleWheelEvent(event.wheel);
             break;
         default:
             break;
@@ -624,100 +605,30 @@ void WindowHost::handleWindowEvent(const SDL_WindowEvent& event) {
     frames.drawWholeNext();
 }
 
-void WindowHost::handleButton(const SDL_MouseButtonEvent& event) {
+void WindowHost::handleButtonEvent(const SDL_MouseButtonEvent& event) {
     pointAt(event.x, event.y);
-    const bool down = event.type == SDL_MOUSEBUTTONDOWN;
-    if (event.button == SDL_BUTTON_MIDDLE) {
-        middleHeld = down;
-        updateHotspotsHeld();
-        return;
-    }
-    // A click on a page goes to the page, a click on the paused window wakes
-    // the game; neither reaches the game.
-    if (down && view.page != ComfortPage::none) {
-        toPage(ComfortInput{InputKind::click, {}, mouse.x, mouse.y, 0});
-        return;
-    }
-    if (down && view.paused) {
-        view.paused = false;
-        return;
-    }
-    if (event.button == SDL_BUTTON_LEFT || event.button == SDL_BUTTON_RIGHT)
-        mouse.button(event.button == SDL_BUTTON_LEFT, down);
+    handleButton(event.button == SDL_BUTTON_LEFT     ? WindowButton::left
+                 : event.button == SDL_BUTTON_RIGHT  ? WindowButton::right
+                 : event.button == SDL_BUTTON_MIDDLE ? WindowButton::middle
+                                                     : WindowButton::other,
+                 event.type == SDL_MOUSEBUTTONDOWN);
 }
 
-void WindowHost::handleWheel(const SDL_MouseWheelEvent& event) {
-    int steps = event.direction == SDL_MOUSEWHEEL_FLIPPED ? event.y : -event.y;
-    if (view.page != ComfortPage::none) {
-        toPage(ComfortInput{InputKind::wheel, {}, mouse.x, mouse.y, steps});
-        return;
-    }
-    if (gameWaits(view)) return;
-    for (; steps != 0 && !madeClicks.full(); steps += steps < 0 ? 1 : -1) {
-        MadeClicks::Point click;
-        if (!presentation().wheelClick(mouse.x, mouse.y, steps, click.x, click.y)) return;
-        madeClicks.push(click.x, click.y);
-    }
-}
-
-void WindowHost::updateHotspotsHeld() {
-    if (holdHotspots(view, tabHeld || middleHeld)) frames.drawWholeNext();
+void WindowHost::handleWheelEvent(const SDL_MouseWheelEvent& event) {
+    handleWheel(event.direction == SDL_MOUSEWHEEL_FLIPPED ? event.y : -event.y);
 }
 
 // The edition's own keys; none of them reaches the game.
-bool WindowHost::handleComfortKey(const SDL_KeyboardEvent& event) {
+bool WindowHost::handleComfortKeyEvent(const SDL_KeyboardEvent& event) {
     const SDL_Keycode sym = event.keysym.sym;
     const KeyModifiers held{(event.keysym.mod & KMOD_ALT) != 0, (event.keysym.mod & KMOD_CTRL) != 0,
                             (event.keysym.mod & KMOD_SHIFT) != 0,
                             (event.keysym.mod & KMOD_GUI) != 0};
-    const bool first = event.repeat == 0;
-    switch (comfortKeyUse(windowKey(sym), functionKey(sym), held)) {
-        case ComfortKeyUse::none:
-            return false;
-        case ComfortKeyUse::hotspots:
-            tabHeld = true;
-            updateHotspotsHeld();
-            break;
-        case ComfortKeyUse::fullScreen:
-            if (first) toggleFullScreen();
-            break;
-        case ComfortKeyUse::aspect:
-            if (first) toggleAspect();
-            break;
-        case ComfortKeyUse::screenshot:
-        case ComfortKeyUse::screenshotSmall:
-            if (first) takeScreenshot(!held.shift);
-            break;
-        case ComfortKeyUse::comfortAction:
-            if (first && applyComfortAction(view, comfortActionOf(functionKey(sym)))) {
-                settings.remember(view);
-                rememberSettings();
-            }
-            break;
-        case ComfortKeyUse::askBeforeEscape:
-            // Esc goes on to the game unless it asks first.
-            return askBeforeQuit(view, QuitBy::escape, options.confirmQuit);
-    }
-    return true;
-}
-
-// A page's input; a Ja to the quit question that closing asked closes.
-void WindowHost::toPage(const ComfortInput& input) {
-    if (answerPage(view, input, keys) == PageAnswer::close) close();
-}
-
-// The close button: the question first, unless nothing would be lost; closing
-// again while it is asked closes.
-void WindowHost::requestClose() {
-    if (closesNow(view, options.confirmQuit)) close();
-    frames.drawWholeNext();
+    return handleComfortKey(windowKey(sym), functionKey(sym), held, event.repeat == 0);
 }
 
 void WindowHost::handleKeyUp(const SDL_KeyboardEvent& event) {
-    if (event.keysym.sym == SDLK_TAB) {
-        tabHeld = false;
-        updateHotspotsHeld();
-    }
+    if (event.keysym.sym == SDLK_TAB) releaseTab();
 }
 
 void WindowHost::handleKey(const SDL_KeyboardEvent& event) {
@@ -730,7 +641,7 @@ void WindowHost::handleKey(const SDL_KeyboardEvent& event) {
         swallowText = true;
         return;
     }
-    if (handleComfortKey(event)) return;
+    if (handleComfortKeyEvent(event)) return;
     if ((event.keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) != 0) return;
     // A digit, of the number block too, may be a click the presentation asks for.
     if (const std::uint8_t digit = digitOf(sym); digit != 0 && !madeClicks.full()) {
@@ -784,17 +695,6 @@ void WindowHost::pointAt(int windowX, int windowY) {
     const int y = static_cast<int>(std::floor(outputY * SCREEN_HEIGHT / target.h));
     mouse.x = static_cast<std::int16_t>(std::clamp(x, 0, int{POINTER_MAX_X}));
     mouse.y = static_cast<std::int16_t>(std::clamp(y, 0, int{POINTER_MAX_Y}));
-}
-
-MouseReading WindowHost::readMouse() {
-    // A made click: pressed at one reading, let go at the next.
-    MouseReading made;
-    if (madeClicks.read(made)) return made;
-    return mouse.take();
-}
-
-void WindowHost::setMousePosition(std::int16_t x, std::int16_t y) {
-    mouse.moveTo(x, y);
 }
 
 void WindowHost::toggleFullScreen() {

@@ -459,15 +459,16 @@ void WebHost::pointAt(double clientX, double clientY) {
 // Buttons as the browser numbers them: 0 left, 1 middle, 2 right. A click
 // on an open page goes to the page, not to the game.
 void WebHost::press(unsigned short button, bool down) {
-    if (button == 1) {
-        middleHeld = down;
-        updateHotspotsHeld();
-        return;
-    }
-    if (down && view.page != ComfortPage::none) {
-        toPage(ComfortInput{InputKind::click, {}, mouse.x, mouse.y, 0});
-        return;
-    }
+    const ButtonUse use = buttonUse(view,
+                                    button == 0   ? WindowButton::left
+                                    : button == 1 ? WindowButton::middle
+                                    : button == 2 ? WindowButton::right
+                                                  : WindowButton::other,
+                                    down);
+    if (use == ButtonUse::hotspots) middleHeld = down;
+    if (use == ButtonUse::hotspots) updateHotspotsHeld();
+    if (use == ButtonUse::page) toPage(ComfortInput{InputKind::click, {}, mouse.x, mouse.y, 0});
+    if (use != ButtonUse::game) return;
     if (down) notePlayerInput();
     if (button == 0 || button == 2) mouse.button(button == 0, down);
 }

@@ -44,18 +44,12 @@ std::int64_t clockNow() {
     return now.QuadPart;
 }
 
-class WindowHost final : public Host {
+class WindowHost final : public ComfortedWindow {
   public:
-    WindowHost(const Settings& start, WindowOptions chosen)
-        : options(chosen), settings(start), view(startingView(start, Edition::window)) {}
+    WindowHost(const Settings& start, WindowOptions chosen) : ComfortedWindow(start, chosen) {}
     ~WindowHost() override;
 
     void waitRetrace(const std::uint8_t* shownPage, const std::uint8_t* palette) override;
-    int mouseButtons() override { return 2; }
-    MouseReading readMouse() override;
-    void setMousePosition(std::int16_t x, std::int16_t y) override;
-    bool peekKey(KeyPress& key) override { return keys.peek(key); }
-    bool readKey(KeyPress& key) override { return keys.pop(key); }
 
     static LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam,
                                             LPARAM lParam);
@@ -75,22 +69,22 @@ class WindowHost final : public Host {
     void waitWhilePaused(const std::uint8_t* page, const std::uint8_t* palette);
     void layout();
     void handleKey(unsigned virtualKey, bool repeat);
-    bool handleComfortKey(unsigned virtualKey, bool repeat);
+    bool handleComfortKeyMessage(unsigned virtualKey, bool repeat);
     void handleCharacter(char16_t unit, std::uint8_t hardwareScan);
-    void handleButton(int button, bool down, LPARAM lParam);
-    void handleWheel(int delta);
+    void handleButtonMessage(WindowButton button, bool down, LPARAM lParam);
+    void handleWheelMessage(int delta);
     bool cursorHidden(LPARAM lParam) const;
     void pointAt(int clientX, int clientY);
     void setFullScreen(bool on);
-    void toggleAspect();
-    void takeScreenshot(bool atScale);
-    void rememberSettings();
-    void updateHotspotsHeld();
-    void toPage(const ComfortInput& input);
-    void requestClose();
-    [[noreturn]] void close();
+    void redrawWhole() override { frames.drawWholeNext(); }
+    // The page's pixels are drawn whole after its input.
+    void afterPageInput() override { frames.drawWholeNext(); }
+    [[noreturn]] void close() override;
+    void toggleFullScreen() override { setFullScreen(!fullScreen); }
+    void toggleAspect() override;
+    void takeScreenshot(bool atScale) override;
+    void rememberSettings() override;
 
-    WindowOptions options;
     HWND window = nullptr;
     HANDLE timer = nullptr;
     // In the performance counter's ticks. Frames owed by a long sleep run at
@@ -98,14 +92,10 @@ class WindowHost final : public Host {
     // first frame after them.
     RetraceClock clock{1};
 
-    WindowSettings settings;
-    ComfortView view;
     bool fullScreen = false;
     WINDOWPLACEMENT windowed{};  // where the window was before full screen
-    bool tabHeld = false;
-    bool middleHeld = false;
-    bool swallowText = false;  // the key that closed a page may still send its character
-    int wheelRest = 0;         // a fine wheel's turn short of a whole step
+    bool swallowText = false;    // the key that closed a page may still send its character
+    int wheelRest = 0;           // a fine wheel's turn short of a whole step
 
     // What the window shows now and what it was made from: the square
     // picture is drawn from the rows that changed only.
@@ -124,12 +114,6 @@ class WindowHost final : public Host {
     HBITMAP wholeBitmap = nullptr;
     HGDIOBJ wholeOld = nullptr;
     int wholeBitmapScale = 0;
-
-    KeyBuffer keys;
-    MouseLatch mouse;
-    // A wheel step becomes a click on a scroll arrow, a digit a click on the
-    // phone's keys.
-    MadeClicks madeClicks;
 };
 
 WindowHost::~WindowHost() {
@@ -461,8 +445,7 @@ LRESULT WindowHost::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_KEYUP:
         case WM_SYSKEYUP:
             if (wParam == VKEY_TAB) {
-                tabHeld = false;
-                updateHotspotsHeld();
+                releaseTab();
             }
             return 0;
         case WM_CHAR:
@@ -484,18 +467,18 @@ LRESULT WindowHost::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         case WM_LBUTTONDOWN:
         case WM_LBUTTONUP:
-            handleButton(0, message == WM_LBUTTONDOWN, lParam);
+            handleButtonMessage(WindowButton::left, message == WM_LBUTTONDOWN, lParam);
             return 0;
         case WM_RBUTTONDOWN:
         case WM_RBUTTONUP:
-            handleButton(1, message == WM_RBUTTONDOWN, lParam);
+            handleButtonMessage(WindowButton::right, message == WM_RBUTTONDOWN, lParam);
             return 0;
         case WM_MBUTTONDOWN:
         case WM_MBUTTONUP:
-            handleButton(2, message == WM_MBUTTONDOWN, lParam);
+            handleButtonMessage(WindowButton::middle, message == WM_MBUTTONDOWN, lParam);
             return 0;
         case WM_MOUSEWHEEL:
-            handleWheel(GET_WHEEL_DELTA_WPARAM(wParam));
+            handleWheelMessage(GET_WHEEL_DELTA_WPARAM(wParam));
             return 0;
         default:
             break;
@@ -513,7 +496,7 @@ bool WindowHost::cursorHidden(LPARAM) const {
     return ::PtInRect(&target, point) != 0;
 }
 
-void WindowHost::handleButton(int button, bool down, LPARAM lParam) {
+void WindowHost::handleButtonMessage(WindowButton button, bool down, LPARAM lParam) {
     pointAt(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
     // The button's release reaches the window even off it.
     if (down) {
@@ -522,44 +505,15 @@ void WindowHost::handleButton(int button, bool down, LPARAM lParam) {
                 ::GetKeyState(VK_MBUTTON)) >= 0) {
         ::ReleaseCapture();
     }
-    if (button == 2) {
-        middleHeld = down;
-        updateHotspotsHeld();
-        return;
-    }
-    // A click on a page goes to the page, a click on the paused window wakes
-    // the game; neither reaches the game.
-    if (down && view.page != ComfortPage::none) {
-        toPage(ComfortInput{InputKind::click, {}, mouse.x, mouse.y, 0});
-        return;
-    }
-    if (down && view.paused) {
-        view.paused = false;
-        return;
-    }
-    mouse.button(button == 0, down);
+    handleButton(button, down);
 }
 
-void WindowHost::handleWheel(int delta) {
+void WindowHost::handleWheelMessage(int delta) {
     // A notch is 120; a fine wheel sends less at a time.
     wheelRest += delta;
-    int steps = -(wheelRest / WHEEL_DELTA);
+    const int steps = -(wheelRest / WHEEL_DELTA);
     wheelRest %= WHEEL_DELTA;
-    if (steps == 0) return;
-    if (view.page != ComfortPage::none) {
-        toPage(ComfortInput{InputKind::wheel, {}, mouse.x, mouse.y, steps});
-        return;
-    }
-    if (gameWaits(view)) return;
-    for (; steps != 0 && !madeClicks.full(); steps += steps < 0 ? 1 : -1) {
-        MadeClicks::Point click;
-        if (!presentation().wheelClick(mouse.x, mouse.y, steps, click.x, click.y)) return;
-        madeClicks.push(click.x, click.y);
-    }
-}
-
-void WindowHost::updateHotspotsHeld() {
-    if (holdHotspots(view, tabHeld || middleHeld)) frames.drawWholeNext();
+    if (steps != 0) handleWheel(steps);
 }
 
 // The keys the edition keeps for itself, as Windows names them.
@@ -583,54 +537,12 @@ WindowKey windowKey(unsigned virtualKey) {
 }
 
 // The edition's own keys; none of them reaches the game.
-bool WindowHost::handleComfortKey(unsigned virtualKey, bool repeat) {
+bool WindowHost::handleComfortKeyMessage(unsigned virtualKey, bool repeat) {
     const bool alt = held(VK_MENU);
     // Ctrl with Alt is AltGr here: it types, it does not change the picture.
     const KeyModifiers modifiers{alt, held(VK_CONTROL) && !alt, held(VK_SHIFT),
                                  held(VK_LWIN) || held(VK_RWIN)};
-    const bool first = !repeat;
-    switch (comfortKeyUse(windowKey(virtualKey), functionKey(virtualKey), modifiers)) {
-        case ComfortKeyUse::none:
-            return false;
-        case ComfortKeyUse::hotspots:
-            tabHeld = true;
-            updateHotspotsHeld();
-            break;
-        case ComfortKeyUse::fullScreen:
-            if (first) setFullScreen(!fullScreen);
-            break;
-        case ComfortKeyUse::aspect:
-            if (first) toggleAspect();
-            break;
-        case ComfortKeyUse::screenshot:
-        case ComfortKeyUse::screenshotSmall:
-            if (first) takeScreenshot(!modifiers.shift);
-            break;
-        case ComfortKeyUse::comfortAction:
-            if (first && applyComfortAction(view, comfortActionOf(functionKey(virtualKey)))) {
-                settings.remember(view);
-                rememberSettings();
-            }
-            break;
-        case ComfortKeyUse::askBeforeEscape:
-            // Esc goes on to the game unless it asks first.
-            return askBeforeQuit(view, QuitBy::escape, options.confirmQuit);
-    }
-    return true;
-}
-
-// A page's input; a Ja to the quit question that closing asked closes.
-void WindowHost::toPage(const ComfortInput& input) {
-    const PageAnswer answer = answerPage(view, input, keys);
-    frames.drawWholeNext();
-    if (answer == PageAnswer::close) close();
-}
-
-// The close button: the question first, unless nothing would be lost; closing
-// again while it is asked closes.
-void WindowHost::requestClose() {
-    if (closesNow(view, options.confirmQuit)) close();
-    frames.drawWholeNext();
+    return handleComfortKey(windowKey(virtualKey), functionKey(virtualKey), modifiers, !repeat);
 }
 
 void WindowHost::handleKey(unsigned virtualKey, bool repeat) {
@@ -641,7 +553,7 @@ void WindowHost::handleKey(unsigned virtualKey, bool repeat) {
         swallowText = true;
         return;
     }
-    if (handleComfortKey(virtualKey, repeat)) return;
+    if (handleComfortKeyMessage(virtualKey, repeat)) return;
     if (held(VK_CONTROL) || held(VK_MENU) || held(VK_LWIN) || held(VK_RWIN)) return;
     // A digit, of the number block too, may be a click the presentation asks for.
     if (const std::uint8_t digit = digitOfKey(virtualKey); digit != 0 && !madeClicks.full()) {
@@ -672,17 +584,6 @@ void WindowHost::pointAt(int clientX, int clientY) {
         std::floor(static_cast<double>(clientY - target.top) * SCREEN_HEIGHT / height));
     mouse.x = static_cast<std::int16_t>(std::clamp(x, 0, static_cast<int>(POINTER_MAX_X)));
     mouse.y = static_cast<std::int16_t>(std::clamp(y, 0, static_cast<int>(POINTER_MAX_Y)));
-}
-
-MouseReading WindowHost::readMouse() {
-    // A made click: pressed at one reading, let go at the next.
-    MouseReading made;
-    if (madeClicks.read(made)) return made;
-    return mouse.take();
-}
-
-void WindowHost::setMousePosition(std::int16_t x, std::int16_t y) {
-    mouse.moveTo(x, y);
 }
 
 // Full screen is a window without a frame over the whole monitor; back, the

@@ -215,6 +215,29 @@ TEST_F(QuitQuestion, JaDoesWhatTheQuestionHeldBack) {
     EXPECT_FALSE(keys.peek(key));
 }
 
+TEST(WindowComforts, ButtonsGoToTheMarkersThePageOrTheGame) {
+    struct Case {
+        WindowButton button;
+        bool down;
+        ComfortPage open;
+        ButtonUse use;
+    };
+    const Case cases[] = {
+        {WindowButton::middle, true, ComfortPage::none, ButtonUse::hotspots},
+        {WindowButton::middle, false, ComfortPage::help, ButtonUse::hotspots},
+        {WindowButton::left, true, ComfortPage::none, ButtonUse::game},
+        {WindowButton::right, true, ComfortPage::quit, ButtonUse::page},
+        {WindowButton::other, true, ComfortPage::quit, ButtonUse::page},
+        // The release of the press that closed the page is the game's again.
+        {WindowButton::left, false, ComfortPage::quit, ButtonUse::game},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        ComfortView view;
+        view.page = cases[i].open;
+        EXPECT_EQ(buttonUse(view, cases[i].button, cases[i].down), cases[i].use) << "case " << i;
+    }
+}
+
 TEST(WindowComforts, HotspotsSayWhenTheyChange) {
     ComfortView view;
     EXPECT_TRUE(holdHotspots(view, true));
