@@ -25,13 +25,11 @@
 #include "host/sdl/window_gl_probe.h"
 #include "host/utf8.h"
 #include "host/window.h"
+#include "host/window_comforts.h"
 
 namespace zalt::host {
 
 namespace {
-
-// Each of the 200 rows 1.2 times as tall: the picture of the monitors the game was made for.
-constexpr int TALL_HEIGHT = 240;
 
 // The retrace clock counts the monotonic clock's nanoseconds.
 using Clock = std::chrono::steady_clock;
@@ -116,21 +114,33 @@ bool isModifier(SDL_Keycode sym) {
     }
 }
 
-class WindowHost final : public Host {
+// The keys the edition keeps for itself, as SDL names them.
+WindowKey windowKey(SDL_Keycode sym) {
+    switch (sym) {
+        case SDLK_TAB:
+            return WindowKey::tab;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            return WindowKey::enter;
+        case SDLK_a:
+            return WindowKey::letterA;
+        case SDLK_F11:
+            return WindowKey::f11;
+        case SDLK_F12:
+            return WindowKey::f12;
+        case SDLK_ESCAPE:
+            return WindowKey::escape;
+        default:
+            return WindowKey::other;
+    }
+}
+
+class WindowHost final : public ComfortedWindow {
   public:
-    WindowHost(const Settings& start, WindowOptions chosen)
-        : options(chosen),
-          settings(start),
-          written(start),
-          view(startingView(start, Edition::window)) {}
+    WindowHost(const Settings& start, WindowOptions chosen) : ComfortedWindow(start, chosen) {}
     ~WindowHost() override;
 
     void waitRetrace(const std::uint8_t* shownPage, const std::uint8_t* palette) override;
-    int mouseButtons() override { return 2; }
-    MouseReading readMouse() override;
-    void setMousePosition(std::int16_t x, std::int16_t y) override;
-    bool peekKey(KeyPress& key) override { return keys.peek(key); }
-    bool readKey(KeyPress& key) override { return keys.pop(key); }
 
   private:
     void open();
@@ -142,10 +152,10 @@ class WindowHost final : public Host {
     void handleEvents();
     void handleEvent(const SDL_Event& event);
     void handleWindowEvent(const SDL_WindowEvent& event);
-    void handleButton(const SDL_MouseButtonEvent& event);
-    void handleWheel(const SDL_MouseWheelEvent& event);
+    void handleButtonEvent(const SDL_MouseButtonEvent& event);
+    void handleWheelEvent(const SDL_MouseWheelEvent& event);
     void handleKey(const SDL_KeyboardEvent& event);
-    bool handleComfortKey(const SDL_KeyboardEvent& event);
+    bool handleComfortKeyEvent(const SDL_KeyboardEvent& event);
     void handleKeyUp(const SDL_KeyboardEvent& event);
     void handleText(const char* text);
     void pointAt(int windowX, int windowY);
@@ -156,17 +166,13 @@ class WindowHost final : public Host {
     void waitWhilePaused(const std::uint8_t* page, const std::uint8_t* palette);
     void toTexture(int firstRow, int endRow);
     void toWindowSurface(int firstRow, int endRow, bool whole);
-    void toggleFullScreen();
-    void toggleAspect();
-    void takeScreenshot(bool atScale);
-    void rememberSettings();
-    void updateHotspotsHeld();
-    void toPage(const ComfortInput& input);
-    bool askBeforeQuit(QuitBy by);
-    void requestClose();
-    [[noreturn]] void close();
+    void redrawWhole() override { frames.drawWholeNext(); }
+    [[noreturn]] void close() override;
+    void toggleFullScreen() override;
+    void toggleAspect() override;
+    void takeScreenshot(bool atScale) override;
+    void rememberSettings() override;
 
-    WindowOptions options;
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* texture = nullptr;
@@ -175,11 +181,6 @@ class WindowHost final : public Host {
     SDL_Texture* wholeScaled = nullptr;
     int wholeScale = 1;
 
-    Settings settings;
-    Settings written;  // as the settings file holds them, or the start if it was not written
-    ComfortView view;
-    bool tabHeld = false;
-    bool middleHeld = false;
     bool swallowText = false;  // the key that closed a page may still send its character
     bool probeToKeep = false;  // the OpenGL answer is new: the settings file keeps it
     bool trimmed = false;
@@ -211,13 +212,7 @@ class WindowHost final : public Host {
     SDL_Event heldEvent{};
     bool eventHeld = false;
 
-    KeyBuffer keys;
     std::uint8_t pendingScan = 0;  // the key whose character is about to arrive
-
-    MouseLatch mouse;
-    // A wheel step becomes a click on a scroll arrow, a digit a click on the
-    // phone's keys.
-    MadeClicks madeClicks;
 };
 
 WindowHost::~WindowHost() {
@@ -226,10 +221,6 @@ WindowHost::~WindowHost() {
     if (renderer != nullptr) SDL_DestroyRenderer(renderer);
     if (window != nullptr) SDL_DestroyWindow(window);
     if (window != nullptr) SDL_Quit();
-}
-
-int pictureHeight(Aspect aspect) {
-    return aspect == Aspect::fourThree ? TALL_HEIGHT : SCREEN_HEIGHT;
 }
 
 void WindowHost::open() {
@@ -241,12 +232,12 @@ void WindowHost::open() {
         std::fprintf(stderr, "zalt: cannot open a window: %s\n", SDL_GetError());
         std::exit(1);
     }
-    const int scale = std::clamp(settings.scale, SCALE_MIN, SCALE_MAX);
+    const int scale = std::clamp(settings.now.scale, SCALE_MIN, SCALE_MAX);
     window = SDL_CreateWindow(
         "Zalt", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, SCREEN_WIDTH * scale,
-        pictureHeight(settings.aspect) * scale,
+        pictureHeight(settings.now.aspect) * scale,
         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
-            (settings.fullScreen ? static_cast<Uint32>(SDL_WINDOW_FULLSCREEN_DESKTOP) : 0u));
+            (settings.now.fullScreen ? static_cast<Uint32>(SDL_WINDOW_FULLSCREEN_DESKTOP) : 0u));
     bool drawing = window != nullptr && createRenderer(software);
     // A card that will not draw after all: the processor draws instead.
     if (!drawing && window != nullptr && options.renderer == Renderer::automatic)
@@ -270,12 +261,12 @@ void WindowHost::open() {
 bool WindowHost::openGlHasGraphicsCard() {
     std::array<char, OPENGL_TEXT> probedOn{};
     openGlProbedOn(probedOn.data(), probedOn.size());
-    if (probedOn != settings.openGlProbedOn) {
-        settings.openGlProbedOn = probedOn;
-        probeOpenGlRenderer(settings.openGlRenderer.data(), settings.openGlRenderer.size());
+    if (probedOn != settings.now.openGlProbedOn) {
+        settings.now.openGlProbedOn = probedOn;
+        probeOpenGlRenderer(settings.now.openGlRenderer.data(), settings.now.openGlRenderer.size());
         probeToKeep = true;
     }
-    return namesGraphicsCard(settings.openGlRenderer.data());
+    return namesGraphicsCard(settings.now.openGlRenderer.data());
 }
 
 bool WindowHost::createRenderer(bool software) {
@@ -298,7 +289,8 @@ void WindowHost::fitTexture() {
         return;
     }
     // The 4:3 picture takes the frame at 1x and makes its own whole scale.
-    const int scale = prescaled && settings.aspect == Aspect::square ? target.w / SCREEN_WIDTH : 1;
+    const int scale =
+        prescaled && settings.now.aspect == Aspect::square ? target.w / SCREEN_WIDTH : 1;
     if (texture != nullptr && scale == textureScale) return;
     if (texture != nullptr) SDL_DestroyTexture(texture);
     // The window's own format where it lays out its 32 bits as toTexture
@@ -500,9 +492,7 @@ void WindowHost::toTexture(int firstRow, int endRow) {
     SDL_UnlockTexture(texture);
 }
 
-// Square pixels: the largest whole scale that fits, centred with black
-// borders. The 4:3 picture: as large as fits, made from the largest whole
-// scale by one smooth step, so the rows stay even and the pixels crisp.
+// The picture where fitPicture puts it, in the renderer's output pixels.
 void WindowHost::layout() {
     int outputWidth = 0;
     int outputHeight = 0;
@@ -510,26 +500,14 @@ void WindowHost::layout() {
     int windowHeight = 0;
     SDL_GetRendererOutputSize(renderer, &outputWidth, &outputHeight);
     SDL_GetWindowSize(window, &windowWidth, &windowHeight);
-    if (settings.aspect == Aspect::square) {
-        const int scale =
-            std::max(1, std::min(outputWidth / SCREEN_WIDTH, outputHeight / SCREEN_HEIGHT));
-        target.w = SCREEN_WIDTH * scale;
-        target.h = SCREEN_HEIGHT * scale;
-        wholeScale = scale;
-    } else {
-        const double fit = std::min(static_cast<double>(outputWidth) / SCREEN_WIDTH,
-                                    static_cast<double>(outputHeight) / TALL_HEIGHT);
-        target.w = std::max(1, static_cast<int>(SCREEN_WIDTH * fit + 0.5));
-        target.h = std::max(1, static_cast<int>(TALL_HEIGHT * fit + 0.5));
-        wholeScale = std::clamp(std::min(target.w / SCREEN_WIDTH, target.h / SCREEN_HEIGHT), 1,
-                                SHOT_SCALE_MAX);
-    }
-    target.x = (outputWidth - target.w) / 2;
-    target.y = (outputHeight - target.h) / 2;
+    const PictureFit fit = fitPicture(outputWidth, outputHeight, settings.now.aspect);
+    target = SDL_Rect{fit.x, fit.y, fit.width, fit.height};
+    wholeScale = fit.wholeScale;
     outputPerWindowX = windowWidth > 0 ? static_cast<double>(outputWidth) / windowWidth : 1.0;
     outputPerWindowY = windowHeight > 0 ? static_cast<double>(outputHeight) / windowHeight : 1.0;
 
-    const bool tall = settings.aspect == Aspect::fourThree && SDL_RenderTargetSupported(renderer);
+    const bool tall =
+        settings.now.aspect == Aspect::fourThree && SDL_RenderTargetSupported(renderer);
     int width = 0;
     if (wholeScaled != nullptr) SDL_QueryTexture(wholeScaled, nullptr, nullptr, &width, nullptr);
     if (wholeScaled != nullptr && (!tall || width != SCREEN_WIDTH * wholeScale)) {
@@ -543,7 +521,7 @@ void WindowHost::layout() {
         if (wholeScaled != nullptr) SDL_SetTextureScaleMode(wholeScaled, SDL_ScaleModeLinear);
     }
     intoSurface = false;
-    if (prescaled && settings.aspect == Aspect::square) {
+    if (prescaled && settings.now.aspect == Aspect::square) {
         // The window's pixels as toWindowSurface writes them, one to one with the layout's.
         const SDL_Surface* surface = SDL_GetWindowSurface(window);
         intoSurface = surface != nullptr && surface->w == outputWidth &&
@@ -591,10 +569,10 @@ void WindowHost::handleEvent(const SDL_Event& event) {
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
-            handleButton(event.button);
+            handleButtonEvent(event.button);
             break;
         case SDL_MOUSEWHEEL:
-            handleWheel(event.wheel);
+            handleWheelEvent(event.wheel);
             break;
         default:
             break;
@@ -627,113 +605,30 @@ void WindowHost::handleWindowEvent(const SDL_WindowEvent& event) {
     frames.drawWholeNext();
 }
 
-void WindowHost::handleButton(const SDL_MouseButtonEvent& event) {
+void WindowHost::handleButtonEvent(const SDL_MouseButtonEvent& event) {
     pointAt(event.x, event.y);
-    const bool down = event.type == SDL_MOUSEBUTTONDOWN;
-    if (event.button == SDL_BUTTON_MIDDLE) {
-        middleHeld = down;
-        updateHotspotsHeld();
-        return;
-    }
-    // A click on a page goes to the page, a click on the paused window wakes
-    // the game; neither reaches the game.
-    if (down && view.page != ComfortPage::none) {
-        toPage(ComfortInput{InputKind::click, {}, mouse.x, mouse.y, 0});
-        return;
-    }
-    if (down && view.paused) {
-        view.paused = false;
-        return;
-    }
-    if (event.button == SDL_BUTTON_LEFT || event.button == SDL_BUTTON_RIGHT)
-        mouse.button(event.button == SDL_BUTTON_LEFT, down);
+    handleButton(event.button == SDL_BUTTON_LEFT     ? WindowButton::left
+                 : event.button == SDL_BUTTON_RIGHT  ? WindowButton::right
+                 : event.button == SDL_BUTTON_MIDDLE ? WindowButton::middle
+                                                     : WindowButton::other,
+                 event.type == SDL_MOUSEBUTTONDOWN);
 }
 
-void WindowHost::handleWheel(const SDL_MouseWheelEvent& event) {
-    int steps = event.direction == SDL_MOUSEWHEEL_FLIPPED ? event.y : -event.y;
-    if (view.page != ComfortPage::none) {
-        toPage(ComfortInput{InputKind::wheel, {}, mouse.x, mouse.y, steps});
-        return;
-    }
-    if (gameWaits(view)) return;
-    for (; steps != 0 && !madeClicks.full(); steps += steps < 0 ? 1 : -1) {
-        MadeClicks::Point click;
-        if (!presentation().wheelClick(mouse.x, mouse.y, steps, click.x, click.y)) return;
-        madeClicks.push(click.x, click.y);
-    }
-}
-
-void WindowHost::updateHotspotsHeld() {
-    const bool held = tabHeld || middleHeld;
-    if (held != view.hotspots) frames.drawWholeNext();
-    view.hotspots = held;
+void WindowHost::handleWheelEvent(const SDL_MouseWheelEvent& event) {
+    handleWheel(event.direction == SDL_MOUSEWHEEL_FLIPPED ? event.y : -event.y);
 }
 
 // The edition's own keys; none of them reaches the game.
-bool WindowHost::handleComfortKey(const SDL_KeyboardEvent& event) {
+bool WindowHost::handleComfortKeyEvent(const SDL_KeyboardEvent& event) {
     const SDL_Keycode sym = event.keysym.sym;
-    const bool alt = (event.keysym.mod & KMOD_ALT) != 0;
-    const bool ctrl = (event.keysym.mod & KMOD_CTRL) != 0;
-    const bool shift = (event.keysym.mod & KMOD_SHIFT) != 0;
-    const bool first = event.repeat == 0;
-    if (sym == SDLK_TAB) {
-        tabHeld = true;
-        updateHotspotsHeld();
-    } else if (sym == SDLK_F11 || (alt && (sym == SDLK_RETURN || sym == SDLK_KP_ENTER))) {
-        if (first) toggleFullScreen();
-    } else if (ctrl && sym == SDLK_a) {
-        if (first) toggleAspect();
-    } else if (sym == SDLK_F12) {
-        if (first) takeScreenshot(!shift);
-    } else if (const ComfortAction action = comfortActionOf(functionKey(sym));
-               action != ComfortAction::none) {
-        if (first && applyComfortAction(view, action)) {
-            settings.names = view.names;
-            settings.penalties = view.penalties;
-            rememberSettings();
-        }
-    } else if (sym == SDLK_ESCAPE && (event.keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) == 0) {
-        // Esc goes on to the game unless it asks first.
-        return askBeforeQuit(QuitBy::escape);
-    } else {
-        return false;
-    }
-    return true;
-}
-
-// A page's input; a Ja to the quit question does what the question held back
-// (the load question's Ja, too, ends the room by Esc).
-void WindowHost::toPage(const ComfortInput& input) {
-    presentation().pageInput(view, input);
-    if (!view.quitConfirmed) return;
-    view.quitConfirmed = false;
-    if (view.quitBy == QuitBy::closing) close();
-    // Keys typed before the answer would reach the room before its Esc.
-    keys.clear();
-    keys.push(KeyPress{27, SCAN_ESCAPE});
-}
-
-// Opens the quit question when quitting now would lose the game; true then.
-bool WindowHost::askBeforeQuit(QuitBy by) {
-    if (!options.confirmQuit || view.page != ComfortPage::none || !presentation().quitLoses(by))
-        return false;
-    view.page = ComfortPage::quit;
-    view.quitBy = by;
-    return true;
-}
-
-// The close button: the question first, unless nothing would be lost; closing
-// again while it is asked closes.
-void WindowHost::requestClose() {
-    if (view.page == ComfortPage::quit || !askBeforeQuit(QuitBy::closing)) close();
-    frames.drawWholeNext();
+    const KeyModifiers held{(event.keysym.mod & KMOD_ALT) != 0, (event.keysym.mod & KMOD_CTRL) != 0,
+                            (event.keysym.mod & KMOD_SHIFT) != 0,
+                            (event.keysym.mod & KMOD_GUI) != 0};
+    return handleComfortKey(windowKey(sym), functionKey(sym), held, event.repeat == 0);
 }
 
 void WindowHost::handleKeyUp(const SDL_KeyboardEvent& event) {
-    if (event.keysym.sym == SDLK_TAB) {
-        tabHeld = false;
-        updateHotspotsHeld();
-    }
+    if (event.keysym.sym == SDLK_TAB) releaseTab();
 }
 
 void WindowHost::handleKey(const SDL_KeyboardEvent& event) {
@@ -746,7 +641,7 @@ void WindowHost::handleKey(const SDL_KeyboardEvent& event) {
         swallowText = true;
         return;
     }
-    if (handleComfortKey(event)) return;
+    if (handleComfortKeyEvent(event)) return;
     if ((event.keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) != 0) return;
     // A digit, of the number block too, may be a click the presentation asks for.
     if (const std::uint8_t digit = digitOf(sym); digit != 0 && !madeClicks.full()) {
@@ -802,69 +697,38 @@ void WindowHost::pointAt(int windowX, int windowY) {
     mouse.y = static_cast<std::int16_t>(std::clamp(y, 0, int{POINTER_MAX_Y}));
 }
 
-MouseReading WindowHost::readMouse() {
-    // A made click: pressed at one reading, let go at the next.
-    MouseReading made;
-    if (madeClicks.read(made)) return made;
-    return mouse.take();
-}
-
-void WindowHost::setMousePosition(std::int16_t x, std::int16_t y) {
-    mouse.moveTo(x, y);
-}
-
 void WindowHost::toggleFullScreen() {
     const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
     SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-    settings.fullScreen = !full;
+    settings.now.fullScreen = !full;
     layout();
     rememberSettings();
 }
 
 // In a window the scale stays and the window takes the new shape.
 void WindowHost::toggleAspect() {
-    settings.aspect = settings.aspect == Aspect::square ? Aspect::fourThree : Aspect::square;
+    settings.now.aspect = otherAspect(settings.now.aspect);
     const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
     if (!full) {
-        SDL_SetWindowSize(window, SCREEN_WIDTH * settings.scale,
-                          pictureHeight(settings.aspect) * settings.scale);
+        SDL_SetWindowSize(window, SCREEN_WIDTH * settings.now.scale,
+                          pictureHeight(settings.now.aspect) * settings.now.scale);
     }
     layout();
     rememberSettings();
 }
 
-// The frame as the player sees it, without the note of an earlier shot.
 void WindowHost::takeScreenshot(bool atScale) {
-    ComfortView seen = view;
-    seen.noteFrames = 0;
-    seen.page = ComfortPage::none;
-    seen.paused = false;
-    presentedFrame(seen, frames.page(), frames.palette(), shot.data());
-    char shown[256];
-    if (saveScreenshot(shot.data(), atScale ? wholeScale : 1, shown, sizeof shown)) {
-        setNote(view, "Bildschirmfoto gespeichert:", shown, false);
-    } else {
-        setNote(view, "Bildschirmfoto nicht gespeichert:", shown, true);
-    }
+    host::takeScreenshot(view, frames, shot.data(), atScale ? wholeScale : 1);
 }
 
 // The settings file follows full screen, the aspect and, in a window, its
 // whole scale; written only when one of them changed.
 void WindowHost::rememberSettings() {
-    Settings now = settings;
     const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    now.fullScreen = full;
-    if (!full) {
-        int width = 0;
-        int height = 0;
-        SDL_GetWindowSize(window, &width, &height);
-        now.scale = std::clamp(std::min(width / SCREEN_WIDTH, height / pictureHeight(now.aspect)),
-                               SCALE_MIN, SCALE_MAX);
-    }
-    settings = now;
-    if (now == written) return;
-    written = now;
-    if (!saveSettings(now, stderr)) std::fprintf(stderr, "zalt: cannot write the settings file\n");
+    int width = 0;
+    int height = 0;
+    if (!full) SDL_GetWindowSize(window, &width, &height);
+    settings.remember(full, true, width, height);
 }
 
 }  // namespace

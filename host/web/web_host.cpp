@@ -27,6 +27,7 @@
 #include "host/retrace_pace.h"
 #include "host/web/web_keys.h"
 #include "host/window.h"
+#include "host/window_comforts.h"
 
 namespace zalt::host {
 
@@ -343,13 +344,9 @@ EM_BOOL WebHost::onKey(int, const EmscriptenKeyboardEvent* event, void* self) {
 // A page's input. A Ja to the quit question lets the Esc it held back go on;
 // a Ja to the load question sends the Esc that ends the room, and the game
 // loads the chosen game in its place.
+// The page asks only before an Esc: no answer here closes anything.
 void WebHost::toPage(const ComfortInput& input) {
-    presentation().pageInput(view, input);
-    if (!view.quitConfirmed) return;
-    view.quitConfirmed = false;
-    // Keys typed before the answer would reach the room before its Esc.
-    keys.clear();
-    keys.push(KeyPress{27, SCAN_ESCAPE});
+    answerPage(view, input, keys);
 }
 
 EM_BOOL WebHost::onKeyUp(int, const EmscriptenKeyboardEvent* event, void* self) {
@@ -369,7 +366,7 @@ EM_BOOL WebHost::onBlur(int, const EmscriptenFocusEvent*, void* self) {
 }
 
 void WebHost::updateHotspotsHeld() {
-    view.hotspots = tabHeld || middleHeld;
+    holdHotspots(view, tabHeld || middleHeld);
     tellComforts(view.hotspots, view.names, view.penalties);
 }
 
@@ -383,12 +380,10 @@ void WebHost::notePlayerInput() {
     }
 }
 
-// Opens the quit question when Esc would lose the game; true then.
+// Opens the quit question when Esc would lose the game; true then. The
+// browser always asks: its tab has no option to go without.
 bool WebHost::askBeforeQuit() {
-    if (view.page != ComfortPage::none || !presentation().quitLoses(QuitBy::escape)) return false;
-    view.page = ComfortPage::quit;
-    view.quitBy = QuitBy::escape;
-    return true;
+    return host::askBeforeQuit(view, QuitBy::escape, true);
 }
 
 EM_BOOL WebHost::onMouse(int type, const EmscriptenMouseEvent* event, void* self) {
@@ -464,15 +459,16 @@ void WebHost::pointAt(double clientX, double clientY) {
 // Buttons as the browser numbers them: 0 left, 1 middle, 2 right. A click
 // on an open page goes to the page, not to the game.
 void WebHost::press(unsigned short button, bool down) {
-    if (button == 1) {
-        middleHeld = down;
-        updateHotspotsHeld();
-        return;
-    }
-    if (down && view.page != ComfortPage::none) {
-        toPage(ComfortInput{InputKind::click, {}, mouse.x, mouse.y, 0});
-        return;
-    }
+    const ButtonUse use = buttonUse(view,
+                                    button == 0   ? WindowButton::left
+                                    : button == 1 ? WindowButton::middle
+                                    : button == 2 ? WindowButton::right
+                                                  : WindowButton::other,
+                                    down);
+    if (use == ButtonUse::hotspots) middleHeld = down;
+    if (use == ButtonUse::hotspots) updateHotspotsHeld();
+    if (use == ButtonUse::page) toPage(ComfortInput{InputKind::click, {}, mouse.x, mouse.y, 0});
+    if (use != ButtonUse::game) return;
     if (down) notePlayerInput();
     if (button == 0 || button == 2) mouse.button(button == 0, down);
 }

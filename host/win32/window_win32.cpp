@@ -22,13 +22,12 @@
 #include "host/screenshot.h"
 #include "host/win32/win32_keys.h"
 #include "host/window.h"
+#include "host/window_comforts.h"
 
 namespace zalt::host {
 
 namespace {
 
-// Each of the 200 rows 1.2 times as tall: the picture of the monitors the game was made for.
-constexpr int TALL_HEIGHT = 240;
 constexpr wchar_t CLASS_NAME[] = L"Zalt";
 // The program's icon in its resources (windows/zalt.rc).
 constexpr int ICON_RESOURCE = 1;
@@ -39,31 +38,18 @@ bool held(int virtualKey) {
     return (::GetKeyState(virtualKey) & 0x8000) != 0;
 }
 
-int pictureHeight(Aspect aspect) {
-    return aspect == Aspect::fourThree ? TALL_HEIGHT : SCREEN_HEIGHT;
-}
-
 std::int64_t clockNow() {
     LARGE_INTEGER now{};
     ::QueryPerformanceCounter(&now);
     return now.QuadPart;
 }
 
-class WindowHost final : public Host {
+class WindowHost final : public ComfortedWindow {
   public:
-    WindowHost(const Settings& start, WindowOptions chosen)
-        : options(chosen),
-          settings(start),
-          written(start),
-          view(startingView(start, Edition::window)) {}
+    WindowHost(const Settings& start, WindowOptions chosen) : ComfortedWindow(start, chosen) {}
     ~WindowHost() override;
 
     void waitRetrace(const std::uint8_t* shownPage, const std::uint8_t* palette) override;
-    int mouseButtons() override { return 2; }
-    MouseReading readMouse() override;
-    void setMousePosition(std::int16_t x, std::int16_t y) override;
-    bool peekKey(KeyPress& key) override { return keys.peek(key); }
-    bool readKey(KeyPress& key) override { return keys.pop(key); }
 
     static LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam,
                                             LPARAM lParam);
@@ -83,23 +69,22 @@ class WindowHost final : public Host {
     void waitWhilePaused(const std::uint8_t* page, const std::uint8_t* palette);
     void layout();
     void handleKey(unsigned virtualKey, bool repeat);
-    bool handleComfortKey(unsigned virtualKey, bool repeat);
+    bool handleComfortKeyMessage(unsigned virtualKey, bool repeat);
     void handleCharacter(char16_t unit, std::uint8_t hardwareScan);
-    void handleButton(int button, bool down, LPARAM lParam);
-    void handleWheel(int delta);
+    void handleButtonMessage(WindowButton button, bool down, LPARAM lParam);
+    void handleWheelMessage(int delta);
     bool cursorHidden(LPARAM lParam) const;
     void pointAt(int clientX, int clientY);
     void setFullScreen(bool on);
-    void toggleAspect();
-    void takeScreenshot(bool atScale);
-    void rememberSettings();
-    void updateHotspotsHeld();
-    void toPage(const ComfortInput& input);
-    bool askBeforeQuit(QuitBy by);
-    void requestClose();
-    [[noreturn]] void close();
+    void redrawWhole() override { frames.drawWholeNext(); }
+    // The page's pixels are drawn whole after its input.
+    void afterPageInput() override { frames.drawWholeNext(); }
+    [[noreturn]] void close() override;
+    void toggleFullScreen() override { setFullScreen(!fullScreen); }
+    void toggleAspect() override;
+    void takeScreenshot(bool atScale) override;
+    void rememberSettings() override;
 
-    WindowOptions options;
     HWND window = nullptr;
     HANDLE timer = nullptr;
     // In the performance counter's ticks. Frames owed by a long sleep run at
@@ -107,15 +92,10 @@ class WindowHost final : public Host {
     // first frame after them.
     RetraceClock clock{1};
 
-    Settings settings;
-    Settings written;  // as the settings file holds them, or the start if it was not written
-    ComfortView view;
     bool fullScreen = false;
     WINDOWPLACEMENT windowed{};  // where the window was before full screen
-    bool tabHeld = false;
-    bool middleHeld = false;
-    bool swallowText = false;  // the key that closed a page may still send its character
-    int wheelRest = 0;         // a fine wheel's turn short of a whole step
+    bool swallowText = false;    // the key that closed a page may still send its character
+    int wheelRest = 0;           // a fine wheel's turn short of a whole step
 
     // What the window shows now and what it was made from: the square
     // picture is drawn from the rows that changed only.
@@ -134,12 +114,6 @@ class WindowHost final : public Host {
     HBITMAP wholeBitmap = nullptr;
     HGDIOBJ wholeOld = nullptr;
     int wholeBitmapScale = 0;
-
-    KeyBuffer keys;
-    MouseLatch mouse;
-    // A wheel step becomes a click on a scroll arrow, a digit a click on the
-    // phone's keys.
-    MadeClicks madeClicks;
 };
 
 WindowHost::~WindowHost() {
@@ -185,10 +159,10 @@ void WindowHost::open() {
     constexpr DWORD STYLE = WS_OVERLAPPEDWINDOW;
     RECT work{};
     ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
-    int scale = std::clamp(settings.scale, SCALE_MIN, SCALE_MAX);
+    int scale = std::clamp(settings.now.scale, SCALE_MIN, SCALE_MAX);
     RECT frame{};
     for (;; --scale) {
-        frame = RECT{0, 0, SCREEN_WIDTH * scale, pictureHeight(settings.aspect) * scale};
+        frame = RECT{0, 0, SCREEN_WIDTH * scale, pictureHeight(settings.now.aspect) * scale};
         ::AdjustWindowRectEx(&frame, STYLE, FALSE, 0);
         if (scale == SCALE_MIN || (frame.right - frame.left <= work.right - work.left &&
                                    frame.bottom - frame.top <= work.bottom - work.top))
@@ -206,7 +180,7 @@ void WindowHost::open() {
         std::fprintf(stderr, "zalt: cannot open a window\n");
         std::exit(1);
     }
-    if (settings.fullScreen) setFullScreen(true);
+    if (settings.now.fullScreen) setFullScreen(true);
     ::ShowWindow(window, SW_SHOWNORMAL);
     ::SetForegroundWindow(window);
     layout();
@@ -309,7 +283,7 @@ void WindowHost::show(HDC dc) {
     frames.shown();
     if (whole) drawBorders(dc);
     if (firstRow >= endRow) return;
-    if (settings.aspect == Aspect::fourThree) {
+    if (settings.now.aspect == Aspect::fourThree) {
         drawTall(dc);
         return;
     }
@@ -391,33 +365,15 @@ void WindowHost::waitWhilePaused(const std::uint8_t* page, const std::uint8_t* p
     clock.startAfresh(clockNow());
 }
 
-// Square pixels: the largest whole scale that fits, centred with black
-// borders. The 4:3 picture: as large as fits.
+// The picture where fitPicture puts it in the client area.
 void WindowHost::layout() {
     RECT client{};
     ::GetClientRect(window, &client);
     clientWidth = client.right - client.left;
     clientHeight = client.bottom - client.top;
-    int width = 0;
-    int height = 0;
-    if (settings.aspect == Aspect::square) {
-        const int scale =
-            std::max(1, std::min(clientWidth / SCREEN_WIDTH, clientHeight / SCREEN_HEIGHT));
-        width = SCREEN_WIDTH * scale;
-        height = SCREEN_HEIGHT * scale;
-        wholeScale = scale;
-    } else {
-        const double fit = std::min(static_cast<double>(clientWidth) / SCREEN_WIDTH,
-                                    static_cast<double>(clientHeight) / TALL_HEIGHT);
-        width = std::max(1, static_cast<int>(SCREEN_WIDTH * fit + 0.5));
-        height = std::max(1, static_cast<int>(TALL_HEIGHT * fit + 0.5));
-        wholeScale =
-            std::clamp(std::min(width / SCREEN_WIDTH, height / SCREEN_HEIGHT), 1, SHOT_SCALE_MAX);
-    }
-    target.left = (clientWidth - width) / 2;
-    target.top = (clientHeight - height) / 2;
-    target.right = target.left + width;
-    target.bottom = target.top + height;
+    const PictureFit fit = fitPicture(clientWidth, clientHeight, settings.now.aspect);
+    target = RECT{fit.x, fit.y, fit.x + fit.width, fit.y + fit.height};
+    wholeScale = fit.wholeScale;
     frames.drawWholeNext();
 }
 
@@ -489,8 +445,7 @@ LRESULT WindowHost::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_KEYUP:
         case WM_SYSKEYUP:
             if (wParam == VKEY_TAB) {
-                tabHeld = false;
-                updateHotspotsHeld();
+                releaseTab();
             }
             return 0;
         case WM_CHAR:
@@ -512,18 +467,18 @@ LRESULT WindowHost::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         case WM_LBUTTONDOWN:
         case WM_LBUTTONUP:
-            handleButton(0, message == WM_LBUTTONDOWN, lParam);
+            handleButtonMessage(WindowButton::left, message == WM_LBUTTONDOWN, lParam);
             return 0;
         case WM_RBUTTONDOWN:
         case WM_RBUTTONUP:
-            handleButton(1, message == WM_RBUTTONDOWN, lParam);
+            handleButtonMessage(WindowButton::right, message == WM_RBUTTONDOWN, lParam);
             return 0;
         case WM_MBUTTONDOWN:
         case WM_MBUTTONUP:
-            handleButton(2, message == WM_MBUTTONDOWN, lParam);
+            handleButtonMessage(WindowButton::middle, message == WM_MBUTTONDOWN, lParam);
             return 0;
         case WM_MOUSEWHEEL:
-            handleWheel(GET_WHEEL_DELTA_WPARAM(wParam));
+            handleWheelMessage(GET_WHEEL_DELTA_WPARAM(wParam));
             return 0;
         default:
             break;
@@ -541,7 +496,7 @@ bool WindowHost::cursorHidden(LPARAM) const {
     return ::PtInRect(&target, point) != 0;
 }
 
-void WindowHost::handleButton(int button, bool down, LPARAM lParam) {
+void WindowHost::handleButtonMessage(WindowButton button, bool down, LPARAM lParam) {
     pointAt(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
     // The button's release reaches the window even off it.
     if (down) {
@@ -550,105 +505,44 @@ void WindowHost::handleButton(int button, bool down, LPARAM lParam) {
                 ::GetKeyState(VK_MBUTTON)) >= 0) {
         ::ReleaseCapture();
     }
-    if (button == 2) {
-        middleHeld = down;
-        updateHotspotsHeld();
-        return;
-    }
-    // A click on a page goes to the page, a click on the paused window wakes
-    // the game; neither reaches the game.
-    if (down && view.page != ComfortPage::none) {
-        toPage(ComfortInput{InputKind::click, {}, mouse.x, mouse.y, 0});
-        return;
-    }
-    if (down && view.paused) {
-        view.paused = false;
-        return;
-    }
-    mouse.button(button == 0, down);
+    handleButton(button, down);
 }
 
-void WindowHost::handleWheel(int delta) {
+void WindowHost::handleWheelMessage(int delta) {
     // A notch is 120; a fine wheel sends less at a time.
     wheelRest += delta;
-    int steps = -(wheelRest / WHEEL_DELTA);
+    const int steps = -(wheelRest / WHEEL_DELTA);
     wheelRest %= WHEEL_DELTA;
-    if (steps == 0) return;
-    if (view.page != ComfortPage::none) {
-        toPage(ComfortInput{InputKind::wheel, {}, mouse.x, mouse.y, steps});
-        return;
-    }
-    if (gameWaits(view)) return;
-    for (; steps != 0 && !madeClicks.full(); steps += steps < 0 ? 1 : -1) {
-        MadeClicks::Point click;
-        if (!presentation().wheelClick(mouse.x, mouse.y, steps, click.x, click.y)) return;
-        madeClicks.push(click.x, click.y);
-    }
+    if (steps != 0) handleWheel(steps);
 }
 
-void WindowHost::updateHotspotsHeld() {
-    const bool on = tabHeld || middleHeld;
-    if (on != view.hotspots) frames.drawWholeNext();
-    view.hotspots = on;
+// The keys the edition keeps for itself, as Windows names them.
+WindowKey windowKey(unsigned virtualKey) {
+    switch (virtualKey) {
+        case VKEY_TAB:
+            return WindowKey::tab;
+        case VKEY_RETURN:
+            return WindowKey::enter;
+        case 'A':
+            return WindowKey::letterA;
+        case VKEY_F11:
+            return WindowKey::f11;
+        case VKEY_F12:
+            return WindowKey::f12;
+        case VKEY_ESCAPE:
+            return WindowKey::escape;
+        default:
+            return WindowKey::other;
+    }
 }
 
 // The edition's own keys; none of them reaches the game.
-bool WindowHost::handleComfortKey(unsigned virtualKey, bool repeat) {
+bool WindowHost::handleComfortKeyMessage(unsigned virtualKey, bool repeat) {
     const bool alt = held(VK_MENU);
-    const bool ctrl = held(VK_CONTROL);
-    const bool first = !repeat;
-    if (virtualKey == VKEY_TAB) {
-        tabHeld = true;
-        updateHotspotsHeld();
-    } else if (virtualKey == VKEY_F11 || (alt && virtualKey == VKEY_RETURN)) {
-        if (first) setFullScreen(!fullScreen);
-    } else if (ctrl && !alt && virtualKey == 'A') {
-        if (first) toggleAspect();
-    } else if (virtualKey == VKEY_F12) {
-        if (first) takeScreenshot(!held(VK_SHIFT));
-    } else if (const ComfortAction action = comfortActionOf(functionKey(virtualKey));
-               action != ComfortAction::none) {
-        if (first && applyComfortAction(view, action)) {
-            settings.names = view.names;
-            settings.penalties = view.penalties;
-            rememberSettings();
-        }
-    } else if (virtualKey == VKEY_ESCAPE && !ctrl && !alt && !held(VK_LWIN) && !held(VK_RWIN)) {
-        // Esc goes on to the game unless it asks first.
-        return askBeforeQuit(QuitBy::escape);
-    } else {
-        return false;
-    }
-    return true;
-}
-
-// A page's input; a Ja to the quit question does what the question held back
-// (the load question's Ja, too, ends the room by Esc).
-void WindowHost::toPage(const ComfortInput& input) {
-    presentation().pageInput(view, input);
-    frames.drawWholeNext();
-    if (!view.quitConfirmed) return;
-    view.quitConfirmed = false;
-    if (view.quitBy == QuitBy::closing) close();
-    // Keys typed before the answer would reach the room before its Esc.
-    keys.clear();
-    keys.push(KeyPress{27, SCAN_ESCAPE});
-}
-
-// Opens the quit question when quitting now would lose the game; true then.
-bool WindowHost::askBeforeQuit(QuitBy by) {
-    if (!options.confirmQuit || view.page != ComfortPage::none || !presentation().quitLoses(by))
-        return false;
-    view.page = ComfortPage::quit;
-    view.quitBy = by;
-    return true;
-}
-
-// The close button: the question first, unless nothing would be lost; closing
-// again while it is asked closes.
-void WindowHost::requestClose() {
-    if (view.page == ComfortPage::quit || !askBeforeQuit(QuitBy::closing)) close();
-    frames.drawWholeNext();
+    // Ctrl with Alt is AltGr here: it types, it does not change the picture.
+    const KeyModifiers modifiers{alt, held(VK_CONTROL) && !alt, held(VK_SHIFT),
+                                 held(VK_LWIN) || held(VK_RWIN)};
+    return handleComfortKey(windowKey(virtualKey), functionKey(virtualKey), modifiers, !repeat);
 }
 
 void WindowHost::handleKey(unsigned virtualKey, bool repeat) {
@@ -659,7 +553,7 @@ void WindowHost::handleKey(unsigned virtualKey, bool repeat) {
         swallowText = true;
         return;
     }
-    if (handleComfortKey(virtualKey, repeat)) return;
+    if (handleComfortKeyMessage(virtualKey, repeat)) return;
     if (held(VK_CONTROL) || held(VK_MENU) || held(VK_LWIN) || held(VK_RWIN)) return;
     // A digit, of the number block too, may be a click the presentation asks for.
     if (const std::uint8_t digit = digitOfKey(virtualKey); digit != 0 && !madeClicks.full()) {
@@ -692,17 +586,6 @@ void WindowHost::pointAt(int clientX, int clientY) {
     mouse.y = static_cast<std::int16_t>(std::clamp(y, 0, static_cast<int>(POINTER_MAX_Y)));
 }
 
-MouseReading WindowHost::readMouse() {
-    // A made click: pressed at one reading, let go at the next.
-    MouseReading made;
-    if (madeClicks.read(made)) return made;
-    return mouse.take();
-}
-
-void WindowHost::setMousePosition(std::int16_t x, std::int16_t y) {
-    mouse.moveTo(x, y);
-}
-
 // Full screen is a window without a frame over the whole monitor; back, the
 // window takes the place it had.
 void WindowHost::setFullScreen(bool on) {
@@ -728,17 +611,17 @@ void WindowHost::setFullScreen(bool on) {
             window, nullptr, 0, 0, 0, 0,
             SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOOWNERZORDER | SWP_FRAMECHANGED);
     }
-    settings.fullScreen = on;
+    settings.now.fullScreen = on;
     layout();
     rememberSettings();
 }
 
 // In a window the scale stays and the window takes the new shape.
 void WindowHost::toggleAspect() {
-    settings.aspect = settings.aspect == Aspect::square ? Aspect::fourThree : Aspect::square;
+    settings.now.aspect = otherAspect(settings.now.aspect);
     if (!fullScreen) {
-        RECT frame{0, 0, SCREEN_WIDTH * settings.scale,
-                   pictureHeight(settings.aspect) * settings.scale};
+        RECT frame{0, 0, SCREEN_WIDTH * settings.now.scale,
+                   pictureHeight(settings.now.aspect) * settings.now.scale};
         ::AdjustWindowRectEx(&frame, WS_OVERLAPPEDWINDOW, FALSE, 0);
         ::SetWindowPos(window, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
                        SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -747,35 +630,15 @@ void WindowHost::toggleAspect() {
     rememberSettings();
 }
 
-// The frame as the player sees it, without the note of an earlier shot.
 void WindowHost::takeScreenshot(bool atScale) {
-    ComfortView seen = view;
-    seen.noteFrames = 0;
-    seen.page = ComfortPage::none;
-    seen.paused = false;
-    presentedFrame(seen, frames.page(), frames.palette(), shot.data());
-    char shown[256];
-    if (saveScreenshot(shot.data(), atScale ? wholeScale : 1, shown, sizeof shown)) {
-        setNote(view, "Bildschirmfoto gespeichert:", shown, false);
-    } else {
-        setNote(view, "Bildschirmfoto nicht gespeichert:", shown, true);
-    }
+    host::takeScreenshot(view, frames, shot.data(), atScale ? wholeScale : 1);
 }
 
 // The settings file follows full screen, the aspect and, in a window, its
 // whole scale; written only when one of them changed.
 void WindowHost::rememberSettings() {
-    Settings now = settings;
-    now.fullScreen = fullScreen;
-    if (!fullScreen && ::IsIconic(window) == 0 && ::IsZoomed(window) == 0) {
-        now.scale = std::clamp(
-            std::min(clientWidth / SCREEN_WIDTH, clientHeight / pictureHeight(now.aspect)),
-            SCALE_MIN, SCALE_MAX);
-    }
-    settings = now;
-    if (now == written) return;
-    written = now;
-    if (!saveSettings(now, stderr)) std::fprintf(stderr, "zalt: cannot write the settings file\n");
+    settings.remember(fullScreen, ::IsIconic(window) == 0 && ::IsZoomed(window) == 0, clientWidth,
+                      clientHeight);
 }
 
 }  // namespace
