@@ -134,16 +134,7 @@ async function inBrowser() {
     for (let run = 0; run < 5; run++) {
       const context = await browser.newContext({ baseURL: base, viewport: { width: 1000, height: 700 } });
       const page = await context.newPage();
-      await page.goto('index.html', { waitUntil: 'commit' });
-      const handle = await page.waitForFunction(() => {
-        const canvas = document.getElementById('canvas');
-        const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
-        for (let i = 0; i < data.length; i += 4) {
-          if (data[i] || data[i + 1] || data[i + 2]) return performance.now();
-        }
-        return false;
-      }, null, { polling: 'raf', timeout: 30_000 });
-      times.push(await handle.jsonValue());
+      times.push(await firstTitleFrame(page, 'index.html'));
       await context.close();
     }
     console.log(`median ${median(times).toFixed(0)} ms (runs: ${times.map((t) => t.toFixed(0)).join(', ')})`);

@@ -40,6 +40,22 @@ std::int64_t clockNow() {
         .count();
 }
 
+// Rows firstRow..endRow of the 320-wide frame into pixels of that stride from
+// out on, each game pixel a square of the scale: the window's surface and the
+// texture alike.
+void scaleRows(const std::uint32_t* frame, int firstRow, int endRow, std::size_t scale,
+               std::uint32_t* out, std::size_t stride) {
+    const std::size_t rowBytes = SCREEN_WIDTH * scale * sizeof(std::uint32_t);
+    for (int y = firstRow; y < endRow; ++y) {
+        const std::uint32_t* line = frame + static_cast<std::size_t>(y) * SCREEN_WIDTH;
+        std::uint32_t* pixel = out;
+        for (int x = 0; x < SCREEN_WIDTH; ++x) pixel = std::fill_n(pixel, scale, line[x]);
+        for (std::size_t copy = 1; copy < scale; ++copy)
+            std::memcpy(out + copy * stride, out, rowBytes);
+        out += scale * stride;
+    }
+}
+
 struct SpecialKey {
     SDL_Keycode sym;
     KeyPress key;
@@ -449,18 +465,10 @@ void WindowHost::toWindowSurface(int firstRow, int endRow, bool whole) {
     if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
     const auto scale = static_cast<std::size_t>(target.h / SCREEN_HEIGHT);
     const std::size_t stride = static_cast<std::size_t>(surface->pitch) / sizeof(std::uint32_t);
-    const std::size_t rowBytes = SCREEN_WIDTH * scale * sizeof(std::uint32_t);
     std::uint32_t* row =
         static_cast<std::uint32_t*>(surface->pixels) + static_cast<std::size_t>(target.y) * stride +
         static_cast<std::size_t>(target.x) + static_cast<std::size_t>(firstRow) * scale * stride;
-    for (int y = firstRow; y < endRow; ++y) {
-        const std::uint32_t* line = frames.frame() + static_cast<std::size_t>(y) * SCREEN_WIDTH;
-        std::uint32_t* out = row;
-        for (int x = 0; x < SCREEN_WIDTH; ++x) out = std::fill_n(out, scale, line[x]);
-        for (std::size_t copy = 1; copy < scale; ++copy)
-            std::memcpy(row + copy * stride, row, rowBytes);
-        row += scale * stride;
-    }
+    scaleRows(frames.frame(), firstRow, endRow, scale, row, stride);
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
     const int rows = static_cast<int>(scale);
     const SDL_Rect band = whole ? SDL_Rect{0, 0, surface->w, surface->h}
@@ -479,16 +487,8 @@ void WindowHost::toTexture(int firstRow, int endRow) {
     if (SDL_LockTexture(texture, &rows, &locked, &pitch) != 0) return;
     const auto scale = static_cast<std::size_t>(textureScale);
     const std::size_t stride = static_cast<std::size_t>(pitch) / sizeof(std::uint32_t);
-    const std::size_t rowBytes = SCREEN_WIDTH * scale * sizeof(std::uint32_t);
     std::uint32_t* row = static_cast<std::uint32_t*>(locked);
-    for (int y = firstRow; y < endRow; ++y) {
-        const std::uint32_t* line = frames.frame() + static_cast<std::size_t>(y) * SCREEN_WIDTH;
-        std::uint32_t* out = row;
-        for (int x = 0; x < SCREEN_WIDTH; ++x) out = std::fill_n(out, scale, line[x]);
-        for (std::size_t copy = 1; copy < scale; ++copy)
-            std::memcpy(row + copy * stride, row, rowBytes);
-        row += scale * stride;
-    }
+    scaleRows(frames.frame(), firstRow, endRow, scale, row, stride);
     SDL_UnlockTexture(texture);
 }
 
